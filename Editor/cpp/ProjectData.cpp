@@ -1553,9 +1553,9 @@ bool ProjectData::saveProjectWithProjectJsonFilePath(const QString &path, const 
         setError(tr("Failed to save the project") + ": " + tr("no project is open"));
         return false;
     }
-    const QString projectPath = getProjectPath();
-    // The project data go into the project folder and nowhere else.
-    if (!QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(projectPath + '/')) {
+    // The project data go into the project folder, or into the undo service's private
+    // temporary folder (a game build's copy), and nowhere else.
+    if (!isDataWriterTarget(QDir::cleanPath(QFileInfo(path).absoluteFilePath()))) {
         qWarning() << kSource << "ProjectData::saveProjectWithProjectJsonFilePath" << __LINE__ << "refused outside the project" << path;
         setError(tr("Failed to save the project"));
         return false;
@@ -1597,6 +1597,15 @@ bool ProjectData::saveProjectWithProjectJsonFilePath(const QString &path, const 
     SystemService::updateRecentByCurrentProject();
     setProcessFileCount(ProjectJsonWriter::kProgressSteps);
     return true;
+}
+
+bool ProjectData::isDataWriterTarget(const QString &path) const
+{
+    const UndoRedo *undoRedo = UndoRedo::instance();
+    const QString temporary = undoRedo && undoRedo->isTemporaryDirAvailable()
+            ? QDir::cleanPath(QFileInfo(undoRedo->getTemporaryDirPath()).absoluteFilePath())
+            : QString();
+    return path.startsWith(getProjectPath() + '/') || (!temporary.isEmpty() && path.startsWith(temporary + '/'));
 }
 
 void ProjectData::saveProjectWithProjectJsonFilePathAsync(const QString &path, const QVariantMap &options)

@@ -231,6 +231,8 @@ public:
     Q_INVOKABLE bool saveProject();
     Q_INVOKABLE void saveProjectAsync();
     bool saveProjectWithProjectJsonFilePath(const QString &path, const QVariantMap &options);
+    // A clean absolute path inside the project folder or the undo service's temporary folder.
+    bool isDataWriterTarget(const QString &path) const;
     // The resource files the last save could not find, relative to the project folder where
     // inside it. Their records are saved as they are; the save succeeds and alerts the user
     // (invokeAlertRequested), and a save job may pass this list on.

@@ -10,6 +10,7 @@
 #include "quick/AsyncProcessing.h"
 #include "quick/BuildGameItem.h"
 #include "quick/BuildGameWorker.h"
+#include "tool/DataSupport.h"
 #include "tool/ZipSupport.h"
 
 #include <quazip/quazip.h>
@@ -21,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -330,6 +332,35 @@ TEST_F(BuildGameTest, aPlainBuildWritesEveryFileUnderItsRegularNameAndTheKeyAnyw
     ASSERT_FALSE(project.isEmpty()) << "the project data are not plain JSON";
     EXPECT_EQ(project["imageList"].toArray()[0].toObject()["filename"].toString(), "img/001.png");
     EXPECT_EQ(project["animationOnlyList"].toArray()[1].toObject()["filename"].toString(), "animations/002/hero.sspj");
+}
+
+// The game's project data are what the project's data writer writes into a temporary copy
+// that does not stay; when the writer fails, so does the build, with no game folder left and
+// the failed save reported as well.
+TEST_F(BuildGameTest, theProjectDataComeFromTheProjectsDataWriter)
+{
+    loadFullProject();
+    QMutex lock;
+    QHash<QString, QByteArray> written;
+    mProject.setFileWriter([&](const QString &path, const QByteArray &bytes) {
+        QMutexLocker locker(&lock);
+        written.insert(path, bytes);
+        return DataSupport::writeFile(path, bytes);
+    });
+    const QString game = path("Game");
+    ASSERT_TRUE(buildInto(game, false));
+    const QStringList copies = written.keys().filter(QRegularExpression("/project\\.json$"));
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_FALSE(copies[0].startsWith(mFolder.path())) << "the project's own data were rewritten";
+    EXPECT_FALSE(QFileInfo::exists(copies[0])) << "the temporary copy stayed";
+    const QByteArray data = builtFile(game + "/data/project.json");
+    EXPECT_EQ(data, written.value(copies[0]));
+
+    mProject.setFileWriter([](const QString &, const QByteArray &) { return false; });
+    EXPECT_FALSE(buildInto(path("Broken"), false));
+    EXPECT_EQ(mItem.getError(), "Failed to build a game.");
+    EXPECT_FALSE(QFileInfo::exists(path("Broken")));
+    EXPECT_EQ(mAsync.getError(), "Failed to save the project");
 }
 
 TEST_F(BuildGameTest, anEncryptingBuildEncryptsTheDataFilesOnlyUnderANewKeyEachTime)

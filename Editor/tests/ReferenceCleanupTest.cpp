@@ -1,5 +1,6 @@
 #include "CommandFixture.h"
 #include "MessageCapture.h"
+#include "ProjectUndoDocument.h"
 #include "ProjectData.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/AnimOnlyData.h"
@@ -476,6 +477,21 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, ReferenceCleanupTest, ::testing::ValuesIn(ca
 namespace referencecleanup {
 
 // Plug-in 1 owns the kinds 1100 to 1199.
+// A tileset deleted with its image has a deletion of its own, whose undo shows that tileset.
+TEST_F(ReferenceCleanupTest, ATilesetDeletedWithItsImageLinksToItself)
+{
+    project.collection<TilesetData>().getData(1)->assignProperty("imageId", 5);
+    deleteItem(ProjectData::DataTypeImage, 5);
+    ASSERT_FALSE(project.collection<TilesetData>().getData(1));
+    UndoRedoDocument *former = UndoRedo::document();
+    UndoRedo::setDocument(ProjectUndoDocument::instance());
+    MessageCapture messages;
+    undoRedo.undo();
+    UndoRedo::setDocument(former);
+    ASSERT_TRUE(project.collection<TilesetData>().getData(1));
+    EXPECT_EQ(messages.count(R"({ \"refresh\": true, \"region\": 1, \"tilesetId\": 1 })"), 1);
+}
+
 TEST_F(ReferenceCleanupTest, APluginTakesItsCommandsAndConditionsAlongAndItsTilesetsBecomeNormal)
 {
     objectCommands() = { commandWith(1, 1100, {}), commandWith(2, 30, {}), commandWith(3, 1199, {}),

@@ -1,5 +1,6 @@
 #include "MessageCapture.h"
 #include "ProjectData.h"
+#include "ProjectData/LayerData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
@@ -62,10 +63,10 @@ protected:
         return add(scene->scenePartList, id, Gui::PartTypePhysics, Gui::PhysicsTypeDisk, { { "x", x }, { "y", y } });
     }
 
-    QList<int> paste(int pasteX, int pasteY, int offset, bool isScene = true, int owner = kSceneId)
+    QList<int> paste(int pasteX, int pasteY, int offset, bool isScene = true, int owner = kSceneId, int layer = -1)
     {
         undoRedo.beginSequence("pasteScenePartList");
-        const QList<int> ids = project.pasteScenePartList(isScene, owner, -1, pasteX, pasteY, offset);
+        const QList<int> ids = project.pasteScenePartList(isScene, owner, layer, pasteX, pasteY, offset);
         undoRedo.endSequence();
         return ids;
     }
@@ -198,6 +199,47 @@ TEST_F(ScenePartClipboardTest, PastingIntoAnObjectsLayoutClearsItsInstancesCopie
     undoRedo.undo();
     EXPECT_FALSE(object->physicsPartList.getData(pasted[0]));
     EXPECT_EQ(instance->sceneObject.physicsPartList.size(), 1) << "one step takes both back";
+}
+
+// Without a receiving layer each pasted part keeps its own, as long as the owner has it; cameras
+// and courses stay on no layer whatever is asked.
+TEST_F(ScenePartClipboardTest, APasteKeepsEachPartsLayerUnlessOneIsGiven)
+{
+    for (int id = 0; id < 3; id++)
+        scene->layerList.append(new LayerData(id));
+    add(scene->scenePartList, 1, Gui::PartTypeObject, -1, { { "x", 0 }, { "y", 0 } })->layerIndex = 2;
+    add(scene->scenePartList, 2, Gui::PartTypeObject, -1, { { "x", 10 }, { "y", 0 } });
+    add(scene->scenePartList, 3, Gui::PartTypeOthers, Gui::OthersTypeCamera, { { "x", 20 }, { "y", 0 } })->layerIndex
+            = -1;
+
+    struct Case {
+        const char *name;
+        int layerCount;
+        int layer;
+        QList<int> expected;
+    };
+    const Case cases[] = {
+        { "own layers", 3, -1, { 2, 0, -1 } },
+        { "the receiving layer", 3, 1, { 1, 1, -1 } },
+        { "a layer the scene lacks gives its top one", 2, -1, { 1, 0, -1 } },
+    };
+    for (const Case &c : cases) {
+        while (scene->layerList.size() > c.layerCount)
+            delete scene->layerList.takeLast();
+        project.copyScenePartList(true, kSceneId, { 1, 2, 3 });
+        const QList<int> pasted = paste(0, 0, 0, true, kSceneId, c.layer);
+        QList<int> layers;
+        for (int id : pasted)
+            layers.append(scene->scenePartList.getData(id)->layerIndex);
+        EXPECT_EQ(layers, c.expected) << c.name;
+        undoRedo.undo();
+    }
+
+    disk(4, 0, 0)->layerIndex = 2;
+    project.copyScenePartList(true, kSceneId, { 4 });
+    const QList<int> inObject = paste(0, 0, 0, false, kObjectId);
+    ASSERT_EQ(inObject.size(), 1);
+    EXPECT_EQ(object->physicsPartList.getData(inObject[0])->layerIndex, 0) << "an object's layout has layer 0 only";
 }
 
 } // namespace

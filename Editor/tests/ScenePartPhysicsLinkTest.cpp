@@ -314,6 +314,7 @@ TEST(ScenePartPriorityTest, ChosenPartsMoveInTheDrawingOrder)
         { { B }, ScenePartPhysics::MoveOneStepBack, { B, A, C, D, E } },
         { { B, D }, ScenePartPhysics::MoveOneStepFront, { A, C, E, B, D } },
         { { 99 }, ScenePartPhysics::MoveToBack, { A, B, C, D, E } },
+        { { C }, 7, { A, B, C, D, E } },
     };
     for (const auto &c : cases)
         EXPECT_EQ(ScenePartPhysics::reorderedIds(parts, c.chosen, c.kind), c.expected) << c.kind << c.chosen.first();

@@ -232,6 +232,7 @@ TEST_F(ScenePhysicsDetachTest, DeletingAPartOfAnObjectsLayoutLetsTheScenesPartsH
     addPart(onSub(joint(11, 7, { 1, 2, 3 }), "force", "connectSubId", 8));    // on another layout part
     addPart(onSub(joint(12, 6, { 2, 2, 3 }), "explosion", "connectSubId", 7)); // on another object's instance
     addPart(onSub(joint(13, 3, { 1, 0, 0 }, { -1, 9, 9 }), "rope", "connectSubId1", 7));
+    addPart(onSub(joint(14, 5, { 1, 0, 0 }, { 2, 4, 4 }), "axis", "upperSubId", 7));  // axis hung on it above
 
     undoRedo.beginSequence("setObjectPartMulti");
     const QVariant result = DeleteTreeItemCommand::Register(ProjectData::DataTypeScenePart, { 7 }, QString(),
@@ -244,6 +245,9 @@ TEST_F(ScenePhysicsDetachTest, DeletingAPartOfAnObjectsLayoutLetsTheScenesPartsH
     EXPECT_EQ(value(11, "connectId"), 1) << "another part of the layout";
     EXPECT_EQ(value(12, "connectId"), 2) << "another object's instance";
     EXPECT_FALSE(exists(13)) << "a rope whose start held the part goes";
+    EXPECT_EQ(value(14, "upperId"), 2) << "the axis hangs on its lower part";
+    EXPECT_EQ(value(14, "lowerId"), -1);
+    EXPECT_EQ(value(14, "lowerSubId"), -1) << "the axis still names a sub part below";
 
     undoRedo.undo();
     EXPECT_TRUE(object->physicsPartList.getData(7));

@@ -7,6 +7,7 @@
 #include "ProjectData/TransitionFlowLink.h"
 #include "ProjectData/TransitionPortalData.h"
 #include "ProjectData/VariableData.h"
+#include "SignalCounter.h"
 #include "tool/JsonWrapper.h"
 #include "tool/SwitchVariableSupport.h"
 
@@ -280,6 +281,28 @@ TEST_F(SwitchVariableSupportTest, ReassignChangesOnlyTheOwnersPairs)
     EXPECT_EQ(switchReferences(link), (QList<QPair<int, int>>{ { 7, 2001 }, { 0, 2000 }, { 7, 2001 } }));
     project.switchSupport().reassignId(8, 2001, 2002);
     EXPECT_EQ(switchReferences(link)[0], qMakePair(7, 2001)) << "an unknown owner moves nothing of another";
+}
+
+// References moved by a rename reach the views and a running test play, both ways; a move
+// that meets no reference tells nobody.
+TEST_F(SwitchVariableSupportTest, MovedReferencesAreAnnounced)
+{
+    addObject(7);
+    addSwitch(7, 2000, "Door");
+    addReferences({ { 7, 2000 } });
+    project.takePlayerObjectDirtySet();
+    SignalCounter flowChanged(&project.transitionFlowData(), &TransitionFlowData::changed);
+
+    const auto moved = project.switchSupport().reassignId(7, 2000, 2001);
+    EXPECT_EQ(flowChanged.count(), 1);
+    EXPECT_TRUE(project.takePlayerObjectDirtySet().contains(7));
+    project.switchSupport().takeBack(7, 2001, 2000, moved);
+    EXPECT_EQ(flowChanged.count(), 2);
+    EXPECT_TRUE(project.takePlayerObjectDirtySet().contains(7));
+
+    project.switchSupport().reassignId(7, 2500, 2501);
+    EXPECT_EQ(flowChanged.count(), 2);
+    EXPECT_TRUE(project.takePlayerObjectDirtySet().isEmpty());
 }
 
 // Portal and flow records and the tiles' gimmick lists (kept as JSON) have only the

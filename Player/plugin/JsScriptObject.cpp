@@ -9,7 +9,6 @@
 #include <js/PropertyAndElement.h>
 
 #include <cmath>
-#include <cstdio>
 
 namespace vexa {
 
@@ -95,17 +94,8 @@ bool JsScriptObject::readScriptText(const char* name, std::string& out) const
     JS::RootedValue value(_cx);
     if (!member(name, &value) || value.isObject() || value.isUndefined())
         return false;
-    char number[512];
-    if (value.isInt32())
-        std::snprintf(number, sizeof(number), "%d", value.toInt32());
-    else if (value.isDouble())
-        std::snprintf(number, sizeof(number), "%f", value.toDouble());
-    else if (value.isNull())
-        std::snprintf(number, sizeof(number), "null");
-    else
-        return cocos2d::jsval_to_std_string(_cx, value, &out);
-    out = number;
-    return true;
+    // The bindings' own text of the value: a number as the engine writes it, null as nothing.
+    return cocos2d::jsval_to_std_string(_cx, value, &out);
 }
 
 std::unique_ptr<data::ScriptObject> JsScriptObject::property(const char* name) const

@@ -67,9 +67,10 @@ void assign(ScenePartData &part, const QString &key, const QVariant &value)
 
 } // namespace
 
-ScenePartPaste::ScenePartPaste(int layerIndex, double dx, double dy, const QSet<int> &pastedIds)
+ScenePartPaste::ScenePartPaste(int layerIndex, int layerCount, double dx, double dy, const QSet<int> &pastedIds)
     : mPastedIds(pastedIds)
     , mLayerIndex(layerIndex)
+    , mLayerCount(layerCount)
     , mDx(dx)
     , mDy(dy)
 {
@@ -142,8 +143,14 @@ QJsonObject ScenePartPaste::payload(const ProjectData &project)
 
 void ScenePartPaste::adjust(ScenePartData &part) const
 {
-    if (mLayerIndex >= 0 && part.layerIndex >= 0)
-        part.layerIndex = mLayerIndex;
+    // Parts on no layer (cameras, courses) stay there; the others keep their own layer unless a
+    // receiving one is given. Copied from an owner with more layers, they go onto the top one.
+    if (part.layerIndex >= 0) {
+        if (mLayerIndex >= 0)
+            part.layerIndex = mLayerIndex;
+        else if (part.layerIndex >= mLayerCount && mLayerCount > 0)
+            part.layerIndex = mLayerCount - 1;
+    }
     if (part.partType == Gui::PartTypeObject) {
         SceneObjectData &instance = part.sceneObject;
         instance.setX(-1, -1, instance.doubleField("x") + mDx);
@@ -187,6 +194,8 @@ QList<int> ScenePartPaste::paste(ProjectData &project, bool isScene, int itemId,
 {
     QVariantMap params;
     TreeDataTemplate<ScenePartData> *parts = nullptr;
+    // An object's physics layout has the one layer 0.
+    int layerCount = 1;
     if (isScene) {
         params.insert("sceneId", itemId);
         SceneData *scene = project.collection<SceneData>().getData(itemId);
@@ -195,6 +204,7 @@ QList<int> ScenePartPaste::paste(ProjectData &project, bool isScene, int itemId,
             return {};
         }
         parts = &scene->scenePartList;
+        layerCount = scene->layerList.size();
     } else {
         params.insert("objectId", itemId);
         ObjectData *object = project.collection<ObjectData>().getData(itemId);
@@ -226,7 +236,7 @@ QList<int> ScenePartPaste::paste(ProjectData &project, bool isScene, int itemId,
         if (std::unique_ptr<TreeItem<ScenePartData>> node = build(element, &source))
             collectIds(*node, &pastedIds);
     }
-    const ScenePartPaste adjuster(layerIndex, pasteX - data.value("minX").toDouble() + pasteOffset,
+    const ScenePartPaste adjuster(layerIndex, layerCount, pasteX - data.value("minX").toDouble() + pasteOffset,
                                   pasteY - data.value("minY").toDouble() + pasteOffset,
                                   QSet<int>(pastedIds.begin(), pastedIds.end()));
     QList<int> idList;

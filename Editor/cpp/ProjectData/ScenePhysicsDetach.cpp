@@ -53,10 +53,11 @@ void ScenePhysicsDetach::detachFromPart(bool isScene, int ownerId, int partId)
             if (part->partType == kPartTypeObject && part->sceneObject.objectId() == ownerId)
                 instances.append(part->getId());
         }
-        if (!instances.isEmpty())
-            ScenePhysicsDetach(true, scene->getId(), scene->scenePartList).detach([&](int id, int subId) {
-                return subId == partId && instances.contains(id);
-            });
+        if (instances.isEmpty())
+            continue;
+        ScenePhysicsDetach through(true, scene->getId(), scene->scenePartList);
+        through.mThroughInstances = true;
+        through.detach([&](int id, int subId) { return subId == partId && instances.contains(id); });
     }
 }
 
@@ -149,6 +150,9 @@ bool ScenePhysicsDetach::visit(int partId, const Holds &held)
                 return true;
             }
             takeOver(partId, upper, lower);
+            // Held through an instance, an axis lets go of the lower sub part as well.
+            if (mThroughInstances && part->physics.type == Axis)
+                set(partId, lower.subId, -1);
         }
         return false;
     case Rope:

@@ -58,6 +58,8 @@ private:
     bool mIsScene;
     int mOwnerId;
     TreeDataTemplate<ScenePartData> &mParts;
+    // The parts let go of a layout part held through the object's instances.
+    bool mThroughInstances = false;
 };
 
 #endif // SCENEPHYSICSDETACH_H

@@ -3,7 +3,6 @@
 
 #include "DataCipher.h"
 #include "ProjectData.h"
-#include "ProjectJsonWriter.h"
 #include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/AnimParticleImageListData.h"
 #include "ProjectData/AnimationData.h"
@@ -16,6 +15,8 @@
 #include "ProjectData/SeData.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectData/VoiceData.h"
+#include "ProjectDataWorker.h"
+#include "UndoRedo.h"
 #include "tool/DataSupport.h"
 #include "tool/FontSupport.h"
 #include "tool/JsonWrapper.h"
@@ -29,7 +30,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
 
@@ -405,13 +405,20 @@ bool BuildGameWorker::writeLogos()
 
 bool BuildGameWorker::writeProjectData()
 {
-    // The project as it is in memory, not as last saved; names as they are in the game folder.
-    const QVariantMap options = { { "excludeUnused", true }, { "useRegularFilename", true } };
-    const QByteArray text = ProjectJsonWriter(ProjectData::instance(), options).writeUtf8();
-    QJsonParseError parseError;
-    if (!QJsonDocument::fromJson(text, &parseError).isObject())
-        return failBuild("BuildGameWorker::writeProjectData", "Bad json", parseError.errorString());
-    if (!writeData("data/project.json", text, true))
+    // The project as it is in memory, not as last saved, through the project's own data writer
+    // into the undo service's temporary folder; names as they are in the game folder.
+    const UndoRedo *undoRedo = UndoRedo::instance();
+    if (!undoRedo || !undoRedo->isTemporaryDirAvailable())
+        return failBuild("BuildGameWorker::writeProjectData", "no temporary folder");
+    const QString temporary = undoRedo->getTemporaryDirPath() + "/project.json";
+    const QVariantMap options = { { "indented", false }, { "excludeUnused", true }, { "useRegularFilename", true } };
+    const bool written = ProjectDataWorker().saveProjectWithProjectJsonFilePathWorker(temporary, options);
+    QByteArray text;
+    const bool read = written && DataSupport::readFile(temporary, text);
+    QFile::remove(temporary);
+    if (!written)
+        return failBuild("BuildGameWorker::writeProjectData", "Failed to saveProjectWithProjectJsonFilePath", temporary);
+    if (!read || !writeData("data/project.json", text, true))
         return false;
     emit messageChanged("data/project.json");
     return true;

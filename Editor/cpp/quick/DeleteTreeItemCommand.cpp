@@ -9,6 +9,7 @@
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/PluginData.h"
 #include "ProjectData/SceneData.h"
+#include "ProjectData/ScenePhysicsUpkeep.h"
 #include "ProjectData/SeData.h"
 #include "ProjectData/SwitchData.h"
 #include "ProjectData/TextData.h"
@@ -199,6 +200,12 @@ void DeleteTreeItemCommand::RegisterT(int dataType, const QList<int> &idList, co
         T *record = list->getData(id);
         if (record && !list->isFolderOrAbsent(id))
             clearFile(record);
+    }
+    // The placed instances' own copies of an object's layout go before its parts do, once.
+    if constexpr (std::is_same_v<T, ScenePartData>) {
+        const int objectId = params.value("objectId", -1).toInt();
+        if (objectId >= 0)
+            ScenePhysicsUpkeep::clearSceneObjectPhysicsPartHash(objectId);
     }
     for (int id : ids)
         expand(*list->root.find(id), allIdList);

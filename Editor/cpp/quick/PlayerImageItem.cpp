@@ -77,7 +77,13 @@ QSGNode *PlayerImageItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData 
     // The render thread may still have drawn with the old texture until now.
     delete mTexture;
     mTexture = nullptr;
-    if (mImage.isNull() || !window())
+    if (mImage.isNull()) {
+        // Without a frame the item is as large as the game's screen; the size is set on the
+        // item's own thread, after this pass.
+        QMetaObject::invokeMethod(this, &PlayerImageItem::updateSize, Qt::QueuedConnection);
+        return nullptr;
+    }
+    if (!window())
         return nullptr;
     mTexture = window()->createTextureFromImage(mImage);
     mTexture->setFiltering(QSGTexture::Nearest);

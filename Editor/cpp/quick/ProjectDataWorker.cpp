@@ -162,10 +162,21 @@ bool ProjectDataWorker::saveProjectWorker()
 {
     reportError(QString());
     ProjectData *project = ProjectData::instance();
-    if (project && project->saveProject())
-        return true;
-    reportError(project ? project->getError() : ProjectData::tr("Failed to save the project"));
-    return false;
+    return reportSaved(project, project && project->saveProject());
+}
+
+bool ProjectDataWorker::saveProjectWithProjectJsonFilePathWorker(const QString &path, const QVariantMap &options)
+{
+    reportError(QString());
+    ProjectData *project = ProjectData::instance();
+    return reportSaved(project, project && project->saveProjectWithProjectJsonFilePath(path, options));
+}
+
+bool ProjectDataWorker::reportSaved(const ProjectData *project, bool saved)
+{
+    if (!saved)
+        reportError(project ? project->getError() : ProjectData::tr("Failed to save the project"));
+    return saved;
 }
 
 void ProjectDataWorker::onSaveProjectRequested()

@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QtGlobal>
 
+class ProjectData;
+
 // One background job of AsyncProcessing. It lives on a thread of its own, runs the job
 // that its request names and deletes itself when the job is over, which ends the thread.
 class ProjectDataWorker : public QObject
@@ -21,6 +23,9 @@ public:
     // template and the copy are ProjectFolderMaker's, as ProjectData's own forms are.
     bool loadProjectWorker(const QString &filename);
     bool saveProjectWorker();
+    // The project data alone, written by the project's data writer to path (in the project
+    // folder or the undo service's temporary folder) with the writer's options.
+    bool saveProjectWithProjectJsonFilePathWorker(const QString &path, const QVariantMap &options);
     // An empty project from its settings (a JSON object text), without a template.
     bool createProjectWorker(const QString &projectName, const QString &projectBasePath, const QString &settings);
     bool createProjectByGameTypeWorker(const QString &projectName, const QString &projectBasePath, int gameType,
@@ -67,6 +72,8 @@ private:
     // ends the worker either way.
     void endJob(bool success);
     static bool reportCreated(bool created);
+    // A failed save reports the project's error; the result passes through.
+    static bool reportSaved(const ProjectData *project, bool saved);
     bool failCreation(const QString &why);
     // One sample's list object, its icon written to the icon folder under the next number;
     // empty when the archive is left out.

@@ -16,7 +16,6 @@
 #include "ProjectData/SceneInstanceUpkeep.h"
 #include "ProjectData/ScenePartData.h"
 #include "ProjectData/ScenePhysicsDetach.h"
-#include "ProjectData/ScenePhysicsUpkeep.h"
 #include "ProjectData/TilesetData.h"
 #include "ProjectData/TransitionActionReferences.h"
 #include "ProjectData/TransitionFlowData.h"
@@ -25,6 +24,7 @@
 #include "quick/PluginParameterCleanup.h"
 #include "quick/SwitchVariableCleanup.h"
 #include "quick/TextVoiceCleanup.h"
+#include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
 
 #include <QDebug>
@@ -284,8 +284,6 @@ void ReferrerListModel::removeScenePartReference(int scenePartId, const QVariant
     if (owner[0].toBool())
         releaseCourse(owner[1].toInt(), scenePartId);
     ScenePhysicsDetach::detachFromPart(owner[0].toBool(), owner[1].toInt(), scenePartId);
-    if (!owner[0].toBool())
-        ScenePhysicsUpkeep::clearSceneObjectPhysicsPartHash(owner[1].toInt());
 }
 
 namespace {
@@ -367,12 +365,14 @@ void ReferrerListModel::removeImageReference(int imageId)
         if (tileset->imageId() == imageId)
             tilesets.append(tileset->getId());
     }
-    if (!tilesets.isEmpty()) {
-        const QString link = ProjectData::getLinkJson(QVariantHash { { "region", Gui::RegionTileset } });
-        const QVariant result = DeleteTreeItemCommand::Register(ProjectData::DataTypeTileset, tilesets, link, {});
+    // Each tileset goes in a deletion of its own, whose undo shows that tileset.
+    for (int tilesetId : qAsConst(tilesets)) {
+        const QString link = JsonWrapper::getJsonString(
+                QVariantMap { { "region", Gui::RegionTileset }, { "tilesetId", tilesetId }, { "refresh", true } });
+        const QVariant result = DeleteTreeItemCommand::Register(ProjectData::DataTypeTileset, { tilesetId }, link, {});
         if (result.type() != QVariant::Bool)
             qWarning() << "cpp/quick/ReferrerListModel.cpp" << "ReferrerListModel::removeImageReference" << __LINE__
-                       << "tilesets not deleted" << result << tilesets;
+                       << "tileset not deleted" << result << tilesetId;
     }
     deleteResourceInfos(true, imageId);
     resetRemaining(ProjectData::DataTypeImage, 0, imageId);

@@ -1,5 +1,13 @@
 #include "ResourceReferrerListModel.h"
 
+#include <QDebug>
+
+namespace {
+
+const char *const kSource = "cpp/quick/ResourceReferrerListModel";
+
+} // namespace
+
 ResourceReferrerListModel::ResourceReferrerListModel(QObject *parent)
     : QStandardItemModel(parent)
 {
@@ -14,7 +22,9 @@ QHash<int, QByteArray> ResourceReferrerListModel::roleNames() const
 int ResourceReferrerListModel::getIdByIndex(const QModelIndex &index) const
 {
     const QStandardItem *item = itemFromIndex(index);
-    return item ? item->data(RoleId).toInt() : -1;
+    const int id = item ? item->data(RoleId).toInt() : -1;
+    qDebug() << kSource << "ResourceReferrerListModel::getIdByIndex" << __LINE__ << index << id;
+    return id;
 }
 
 void ResourceReferrerListModel::refresh()
@@ -31,4 +41,5 @@ void ResourceReferrerListModel::appendReferrer(const QString &text, int region, 
     item->setData(id, RoleId);
     item->setEditable(false);
     appendRow(item);
+    qDebug() << kSource << "ResourceReferrerListModel::appendReferrer" << __LINE__ << text << region << subRegion << id;
 }

@@ -1,6 +1,7 @@
 #ifndef RESOURCEREFERRERLISTMODEL_H
 #define RESOURCEREFERRERLISTMODEL_H
 
+#include <QDebug>
 #include <QStandardItemModel>
 
 // What the small per-resource "used by" models share: one row a referring record, with its
@@ -37,6 +38,8 @@ protected:
     {
         if (value == *member)
             return;
+        qDebug() << "cpp/quick/ResourceReferrerListModel" << "ResourceReferrerListModel::changeOwner" << __LINE__
+                 << *member << value;
         *member = value;
         emit (static_cast<Model *>(this)->*changed)();
         refresh();

@@ -71,6 +71,8 @@ QList<int> ScenePartPhysics::reorderedIds(const QList<int> &ids, const QList<int
         }
     }
     switch (moveKind) {
+    case MoveToFront:
+        return others + selected;
     case MoveOneStepFront:
         if (lastMark >= 0 && lastMark < others.count() - 1)
             return others.mid(0, lastMark + 1) + selected + others.mid(lastMark + 1);
@@ -82,7 +84,8 @@ QList<int> ScenePartPhysics::reorderedIds(const QList<int> &ids, const QList<int
             return others.mid(0, firstMark - 1) + selected + others.mid(firstMark - 1);
         return selected + others;
     default:
-        return others + selected;
+        // A kind of move that is none of these changes nothing.
+        return ids;
     }
 }
 

@@ -1188,9 +1188,13 @@ QString TreeListModel::makeUndoRegionMap(const QList<int> &idList, QVariantMap *
 // Edits need the project, the undo service and a collection: without them nothing is pushed.
 bool TreeListModel::canEdit(const char *function) const
 {
-    if (ProjectData::instance() && UndoRedo::instance() && mDataType >= 0 && mDataType < ProjectData::DataTypeMax)
+    if (mDataType < 0 || mDataType >= ProjectData::DataTypeMax) {
+        qWarning() << __FILE__ << function << __LINE__ << "Bad mDataType" << mDataType;
+        return false;
+    }
+    if (ProjectData::instance() && UndoRedo::instance())
         return true;
-    qWarning() << __FILE__ << function << __LINE__ << "no project, undo service or data type" << mDataType;
+    qWarning() << __FILE__ << function << __LINE__ << "no project or undo service";
     return false;
 }
 
@@ -1287,6 +1291,7 @@ void TreeListModel::moveIntoIndex(const QModelIndex &folderIndex, const QModelIn
 
 void TreeListModel::moveIdListIntoIndex(const QModelIndex &folderIndex, const QList<int> &idList)
 {
+    qDebug() << __FILE__ << "TreeListModel::moveIdListIntoIndex" << __LINE__ << folderIndex << idList;
     if (!canEdit("TreeListModel::moveIdListIntoIndex"))
         return;
     QVariantMap params;

@@ -276,6 +276,18 @@ void SwitchVariableSupport<T>::constructNode(const TreeItem<T> &node, int owner,
         constructNode(child, owner, collection, run);
 }
 
+namespace {
+
+// The references moved in place, past the records' own edits: every record that can hold one
+// is read again by the views and a running test play.
+void announceMovedReferences(const QList<int> &places)
+{
+    if (!places.isEmpty())
+        ProjectReferenceWalk::forEachRecord(&ProjectReferenceWalk::recordChanged);
+}
+
+} // namespace
+
 template<class T>
 typename SwitchVariableSupport<T>::MovedReferences SwitchVariableSupport<T>::reassignId(int owner, int oldId, int newId)
 {
@@ -288,6 +300,7 @@ typename SwitchVariableSupport<T>::MovedReferences SwitchVariableSupport<T>::rea
         ++place;
         return id == oldId ? newId : id;
     });
+    announceMovedReferences(moved.places);
     // A plug-in switched on later follows the load's moves to where the items are now.
     if (owner == 0) {
         for (auto it = mPluginParameterMoves.begin(); it != mPluginParameterMoves.end(); ++it) {
@@ -316,6 +329,7 @@ void SwitchVariableSupport<T>::takeBack(int owner, int newId, int oldId, const M
         ++next;
         return id == newId ? oldId : id;
     });
+    announceMovedReferences(moved.places);
     for (int key : moved.pluginParameterMoves)
         mPluginParameterMoves.insert(key, oldId);
 }

@@ -314,11 +314,12 @@ QtObject {
             function(next) { startPlayer(container, next) },
             function(next) { send({ "system": [{ "setFullScreen": false }] }); next(true) },
             function(next) { startPlayerProjectLoad(container, next) },
+            // The preview scene is made anew each time: the tile and screen sizes may have changed.
             function(next) {
-                if (!inPreviewScene || projectData.getPlayerSceneId() === particlePreviewSceneId)
-                    next(true)
-                else
+                if (inPreviewScene)
                     sendParticlePreviewScene(container, next)
+                else
+                    next(true)
             },
             function(next) { startPlayerScene(playedIn, false, container, next) },
             function(next) { startPlayerPreview("particle", container, next) },

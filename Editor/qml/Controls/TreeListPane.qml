@@ -56,6 +56,13 @@ Item {
     readonly property bool deleteable: hasSelection && treeModel.isDeleteable(selectedIdList)
 
     signal nameChanged(int id)
+    // The view's own reports, passed on: a click on a row, a row's or every row's flags
+    // changed from the tree, rows moved by a drag, and every selection change (folders too).
+    signal itemClicked(int itemId)
+    signal itemUpdated(int itemId)
+    signal itemsUpdated()
+    signal treeItemMoved()
+    signal selectedIdListChanged2(var idList)
     // The screen flow's start moved to another scene.
     signal startLinkChanged()
     // A drawing-mode key pressed in the scene list, for the scene canvas.
@@ -332,13 +339,13 @@ Item {
                 && treeModel.exists(sceneId) && ProjectData.getSceneDataValue(sceneId, "folder") !== true
     }
 
-    // The flow screen made for a scene not yet on the flow belongs to the same undo step as
-    // the start link, so that one undo leaves the flow as it was.
+    // The flow screen of a scene not yet on the flow is made first, as its own step: an undo
+    // of the start link leaves it on the flow.
     function setStartScene(sceneId) {
         if (!canStartScene(sceneId))
             return false
-        UndoRedo.beginSequence("setLinkFromStart")
         var screenId = ProjectData.makeAndGetTransitionFlowScreenIdBySceneId(sceneId)
+        UndoRedo.beginSequence("setLinkFromStart")
         if (screenId >= 0)
             ProjectData.setTransitionFlowScreenValue(screenId, "start", true)
         UndoRedo.endSequence()
@@ -490,12 +497,22 @@ Item {
             draggableCallback: pane.flowSceneList ? function(id) {
                 return ProjectData.getSceneDataValue(id, "folder") !== true && !ProjectData.isPlacedOnTransitionFlow(true, id)
             } : null
-            onSelectedIdListChanged: pane.selectedIdList = idList
+            onSelectedIdListChanged: {
+                pane.selectedIdList = idList
+                pane.selectedIdListChanged2(idList)
+            }
+            onItemClicked: pane.itemClicked(itemId)
+            onItemUpdated: pane.itemUpdated(itemId)
+            onItemsUpdated: pane.itemsUpdated()
+            onTreeItemMoved: pane.treeItemMoved()
             Keys.onDeletePressed: if (pane.editable) pane.deleteSelected(true)
             Keys.onPressed: {
+                // Only a row that may be renamed tells the tutorial of F2.
                 if (event.key === Qt.Key_F2 && pane.renamable) {
-                    Tutorial.report("onShortcutPressed", "F2")
-                    pane.renameSelected()
+                    if (treeView.canRename(treeView.focusId)) {
+                        Tutorial.report("onShortcutPressed", "F2")
+                        pane.renameSelected()
+                    }
                     return
                 }
                 // The scene list's letters choose how the scene canvas draws.

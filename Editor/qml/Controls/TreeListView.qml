@@ -24,7 +24,8 @@ Q.TreeView {
     property bool nameChangeable: true
     // Called with a row's id: whether that row may be renamed (every row of 0 or more when null).
     property var nameChangeableCallback: null
-    property bool multiple: true
+    // Several rows may be chosen at once (Ctrl and Shift clicks); a view chooses one by default.
+    property bool multiple: false
     property int focusId: -1
     // One of the selected rows is a folder.
     property bool selectedIsFolder: false
@@ -49,6 +50,8 @@ Q.TreeView {
     // Small rows with small icons, or, in the scene list, rows tall enough for the scenes' pictures.
     property bool simpleDisplay: true
     readonly property int simpleDisplayHeight: 24
+    // The state icons of a row end this far from the right edge of the name column.
+    readonly property int stateIconMargin: 54
     readonly property int richDisplayHeight: treeListModel !== null && treeListModel.dataType === ProjectData.DataTypeScene ? 64 : 24
     readonly property int rowHeight: simpleDisplay ? simpleDisplayHeight : richDisplayHeight
     onSimpleDisplayChanged: refreshIcons()
@@ -196,10 +199,14 @@ Q.TreeView {
                    ? (treeView.treeListModel.data(styleData.index, treeView.treeListModel.RoleColor) || "black") : "black"
             elide: Text.ElideRight
         }
+        // In place of the name, as wide as what it holds.
         TextInput {
             id: nameInput
             objectName: "treeNameInput"
-            anchors.fill: parent
+            x: rowIcon.x + rowIcon.width + (rowIcon.visible ? 4 : 0)
+            anchors.verticalCenter: parent.verticalCenter
+            width: contentWidth + 4
+            height: 20
             verticalAlignment: TextInput.AlignVCenter
             visible: cell.renaming
             selectByMouse: true
@@ -228,12 +235,17 @@ Q.TreeView {
                 pressedOnCurrent = second && mouse.modifiers === Qt.NoModifier
                         && treeView.isCurrentRow(styleData.index) && treeView.activeFocus
                 treeView.forceActiveFocus()
+                // A left press only prepares a drag: the selection it carries is the one before
+                // the press, and the click chooses the row.
                 if (mouse.button === Qt.RightButton)
                     treeView.rightClickRow(styleData.index)
-                else
+            }
+            onClicked: {
+                if (mouse.button !== Qt.LeftButton || dragged)
+                    return
+                if (!pressedOnCurrent || !treeView.scheduleClickRename(cell.rowId))
                     treeView.clickRow(styleData.index, mouse.modifiers)
             }
-            onClicked: if (pressedOnCurrent && !dragged) treeView.scheduleClickRename(cell.rowId)
             onDoubleClicked: {
                 clickRenameTimer.stop()
                 if (!cell.folder)
@@ -248,12 +260,10 @@ Q.TreeView {
                     return
                 var outside = treeView.dragKeys.length > 0
                 if (!dragging && Math.abs(mouse.y - pressPoint.y) > 6) {
-                    if (outside && !treeView.beginOutsideDrag(cell.rowId))
+                    if (outside ? !treeView.beginOutsideDrag(cell.rowId) : !treeView.beginDrag(styleData.index))
                         return
                     dragging = true
                     dragged = true
-                    if (!outside)
-                        treeView.beginDrag()
                 }
                 if (!dragging)
                     return
@@ -281,17 +291,17 @@ Q.TreeView {
             // What the mark stands for, in words.
             readonly property string text: treeView.stateMark(cell.infoBit)
             anchors.right: parent.right
-            anchors.rightMargin: 8
+            anchors.rightMargin: treeView.stateIconMargin
             anchors.verticalCenter: parent.verticalCenter
-            width: 16
-            height: 16
+            width: 20
+            height: 20
             visible: text !== "" && !cell.renaming
             source: visible ? treeView.stateIcon() : ""
         }
         // Lock and visibility of scene parts, for a row or every part below a folder.
         Row {
             anchors.right: parent.right
-            anchors.rightMargin: 4
+            anchors.rightMargin: treeView.stateIconMargin
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
             visible: cell.partRow && styleData.index.valid
@@ -300,8 +310,8 @@ Q.TreeView {
                         { "flag": "visible", "bit": 2, "mixed": 8, "on": "visible", "off": "invisible" }]
                 delegate: Rectangle {
                     objectName: "partFlag_" + modelData.flag
-                    width: 16
-                    height: 16
+                    width: 20
+                    height: 20
                     color: "transparent"
                     // Faint when locked, and for a folder whose parts differ.
                     opacity: (modelData.flag === "locked" && (cell.infoBit & modelData.bit)) ? 0.5
@@ -482,11 +492,13 @@ Q.TreeView {
                 === treeListModel.data(index, treeListModel.RoleId)
     }
 
+    // True when the rename was scheduled.
     function scheduleClickRename(id) {
         if (!clickRenameEnabled || !textChangedCallback || renamingId >= 0 || !canRename(id))
-            return
+            return false
         clickRenameTimer.rowId = id
         clickRenameTimer.restart()
+        return true
     }
 
     function canRename(id) {
@@ -516,10 +528,23 @@ Q.TreeView {
 
     // Drags
 
-    function beginDrag() {
-        var ids = selectionModel.getTreeSelectedIdList().filter(function(id) { return id >= 0 })
-        dragIds = ids
+    // A drag of a selected row carries the whole selection; an unselected row is chosen alone
+    // first. False when the row may not be dragged.
+    function beginDrag(index) {
+        if (index !== undefined && !holdForDrag(index))
+            return false
+        dragIds = selectionModel.getTreeSelectedIdList().filter(function(id) { return id >= 0 })
         dropTarget = { "kind": "none", "index": null }
+        return true
+    }
+
+    function holdForDrag(index) {
+        var id = index.valid ? treeListModel.data(index, treeListModel.RoleId) : -1
+        if (id < 0 || (draggableCallback && !draggableCallback(id)))
+            return false
+        if (!selectionModel.isSelected(index))
+            clickRow(index, Qt.NoModifier)
+        return true
     }
 
     function rowAt(x, y) {
@@ -609,9 +634,14 @@ Q.TreeView {
         id: hoverTimer
         property int folderId: -1
         interval: 500
+        // The waiting folder opens, or closes when it was opened meanwhile.
         onTriggered: {
             var index = treeView.treeListModel.getModelIndexById(folderId)
-            if (index.valid && treeView.dragIds.length > 0)
+            if (!index.valid || treeView.dragIds.length === 0)
+                return
+            if (treeView.isExpanded(index))
+                treeView.collapse(index)
+            else
                 treeView.expand(index)
         }
     }

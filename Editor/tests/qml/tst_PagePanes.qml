@@ -57,10 +57,16 @@ Item {
             UndoRedo.clear()
         }
 
+        // A case that changes the player count gives it back here, even when it fails.
+        property int formerPlayerCount: -1
+
         function cleanup() {
             while (UndoRedo.canUndo)
                 UndoRedo.undo()
             UndoRedo.clear()
+            if (formerPlayerCount >= 0)
+                ProjectData.setPlayerCount(formerPlayerCount)
+            formerPlayerCount = -1
         }
 
         // A movie file taken without its frame size (it could not be checked in time) has none,
@@ -459,7 +465,8 @@ Item {
             UndoRedo.undo()
             tryVerify(function() { return layerRepaints.count > 0 }, 5000, "its undo was not drawn")
 
-            // A press on the canvas is where the list's paste goes as well, onto the edit layer.
+            // A press on the canvas is where the list's paste goes as well; the part keeps its
+            // own layer there, whichever layer is being edited.
             scene.physicsList.copyWithPosition([disk])
             layers.setCurrentIndex(0)
             var pointer = findChild(canvas, "sceneLayoutMouseArea")
@@ -472,8 +479,8 @@ Item {
             compare(ProjectData.getScenePartPasteInfo(), pressed, "the press set no part paste point")
             var pasted = inSequence(function() { return scene.physicsList.pasteAtPosition(-1) })
             compare(pasted.length, 1)
-            compare(ProjectData.getScenePartDataValue(true, id, pasted[0], "layerIndex"), 0,
-                    "the pasted part kept its source layer")
+            compare(ProjectData.getScenePartDataValue(true, id, pasted[0], "layerIndex"), last,
+                    "the pasted part left its own layer")
             canvas.focusHandle.setFocusIdList([disk])
             scene.currentTab = 0
             tryCompare(canvas, "partTab", 0)
@@ -999,6 +1006,53 @@ Item {
             verify(layer.count > 0, "the scene's layers are offered")
             UndoRedo.undo()
             compare(ProjectData.getScenePartDataValue(true, id, part, "objectId"), Gui.StartPointObjectId)
+        }
+
+        // The player boxes of a start point show the stored bits after each click and after an
+        // undo, which reaches the page through the edit's jump link.
+        function test_startPointPlayerBoxesFollowTheStoredBits() {
+            formerPlayerCount = ProjectData.getPlayerCount()
+            ProjectData.setPlayerCount(2)
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            scene.currentTab = 1
+            var parts = scene.objectList.treeListModel
+            var part = inSequence(function() {
+                var added = parts.addItem(parts.getRootIndex(), "start")
+                ProjectData.setScenePartDataValue(true, id, added, "objectId", Gui.StartPointObjectId)
+                ProjectData.setScenePartDataValue(true, id, added, "startPointPlayerBit", 1)
+                return added
+            })
+            scene.objectList.refreshPartial()
+            scene.objectList.setSelectedIdList([part])
+            var loader = findChild(scene, "objectSetting")
+            tryVerify(function() {
+                return loader.status === Loader.Ready && loader.source.toString().indexOf("SceneStartPointSetting") >= 0
+            }, 5000, "the start point's settings are shown")
+            var boxes = [findChild(loader.item, "player1"), findChild(loader.item, "player2")]
+            var shown = function() { return boxes.map(function(box) { return box.checked }) }
+            var bits = function() { return ProjectData.getScenePartDataValue(true, id, part, "startPointPlayerBit") }
+            tryCompare(boxes[1], "enabled", true)
+
+            mouseClick(boxes[1])
+            compare(bits(), 3)
+            compare(shown(), [true, true])
+            mouseClick(boxes[0])
+            compare(bits(), 2)
+            compare(shown(), [false, true])
+            verify(!boxes[1].enabled, "the last player is held")
+
+            UndoRedo.undo()
+            compare(bits(), 3)
+            scene.linkInfo = { "region": Gui.RegionScene, "sceneId": id, "scenePartId": part, "refresh": true }
+            tryVerify(function() { return shown()[0] && shown()[1] }, 5000, "the boxes show the undone bits")
+            UndoRedo.undo()
+            compare(bits(), 1)
+            scene.linkInfo = { "region": Gui.RegionScene, "sceneId": id, "scenePartId": part, "refresh": true }
+            tryVerify(function() { return shown()[0] && !shown()[1] }, 5000, "the boxes show the first bits")
         }
 
         // An edit in a part's settings reaches the canvas and the part list at once: the

@@ -369,9 +369,13 @@ TestCase {
             { "showBox": false }, { "start": null }] })
         compare(projectData.captureRequests, 1)
 
-        // Played again in the running preview scene, nothing is staged and nothing waits.
+        // Played again in the running preview scene, the scene is staged anew (the tile or
+        // screen size may have changed since) before the emitters start.
         projectData.sentMessages = []
         requests.startParticlePreview(2, null, function(result) { results.push(result) })
+        compare(playerIf.stagings, 2)
+        compare(results, [true])
+        playerIf.particlePreviewSceneSended(true)
         compare(results, [true, true])
         compare(projectData.sentMessages.length, 2)
     }

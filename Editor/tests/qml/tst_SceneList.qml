@@ -74,7 +74,7 @@ Item {
             UndoRedo.clear()
         }
 
-        function test_settingTheStartSceneIsOneUndoStep() {
+        function test_settingTheStartSceneIsAnUndoStepAfterItsScreen() {
             verify(!ProjectData.isPlacedOnTransitionFlow(true, sceneB))
             compare(row(sceneA, model.RoleInfoBit), 1)
             var started = 0
@@ -89,10 +89,13 @@ Item {
 
             UndoRedo.undo()
             model.refreshPartial()
-            verify(!ProjectData.isPlacedOnTransitionFlow(true, sceneB), "the screen made for the scene is undone too")
+            verify(ProjectData.isPlacedOnTransitionFlow(true, sceneB), "the undo of the start took its screen too")
             compare(row(sceneA, model.RoleInfoBit), 1)
             compare(row(sceneB, model.RoleInfoBit), 0)
+            UndoRedo.undo()
+            verify(!ProjectData.isPlacedOnTransitionFlow(true, sceneB), "the screen is a step of its own")
 
+            UndoRedo.redo()
             UndoRedo.redo()
             model.refreshPartial()
             verify(ProjectData.isPlacedOnTransitionFlow(true, sceneB))

@@ -152,6 +152,24 @@ Item {
             tryVerify(function() { return nameRow("?") !== null }, 5000, "an empty name shows as ?")
         }
 
+        // The pane tells its host what its view reports: a part's flag clicked in the tree, a
+        // folder's flag for all its parts, and every change of the selection.
+        function test_thePaneReportsFlagClicksAndSelections() {
+            var reports = []
+            var report = function(name) { return function(id) { reports.push(id === undefined ? name : name + " " + id) } }
+            parts.itemUpdated.connect(report("item"))
+            parts.itemsUpdated.connect(report("items"))
+            parts.selectedIdListChanged2.connect(function(ids) { reports.push("selected " + ids.join(",")) })
+            tryVerify(function() { return nameRow("camera 2") !== null })
+            mouseClick(findChild(nameRow("camera 2").parent, "partFlag_visible"))
+            compare(model.data(model.getModelIndexById(cameras[1]), model.RoleInfoBit) & 2, 0, "the click left the part shown")
+            var folderName = model.data(model.getModelIndexById(folder), model.RoleName)
+            mouseClick(findChild(nameRow(folderName).parent, "partFlag_locked"))
+            parts.setSelectedIdList([cameras[1]])
+            tryVerify(function() { return reports.indexOf("selected " + cameras[1]) >= 0 })
+            compare(reports.slice(0, 2), ["item " + cameras[1], "items"])
+        }
+
         function test_aTakenPartNameAsksForTheValidOne() {
             var masks = applicationWindow.masks
             parts.rename(model.getModelIndexById(cameras[1]), "camera 3")

@@ -272,6 +272,49 @@ Item {
             compare(rowShape(model.getRootIndex()), "F(a G(b)) c")
         }
 
+        // The view y of the middle of a row, found by its id.
+        function rowMiddle(name) {
+            for (var y = 12; y < view.height; y += view.rowHeight) {
+                if (view.rowIdAt(100, y) === ids[name])
+                    return y
+            }
+            fail("row " + name + " is not shown")
+        }
+
+        // Rows chosen with the mouse, then one dragged by the mouse onto the upper half of F
+        // (the gap above it): a chosen row carries all chosen rows, another row goes alone.
+        function test_aMouseDragCarriesTheSelection_data() {
+            return [
+                { tag: "a chosen row carries the selection", pressed: "c", shape: "a c F(G(b))", selected: ["a", "c"] },
+                { tag: "a row not chosen goes alone", pressed: "b", shape: "b F(a G()) c", selected: ["b"] }
+            ]
+        }
+
+        function test_aMouseDragCarriesTheSelection(data) {
+            view = pane.treeListView
+            view.expand(index("F"))
+            view.expand(index("G"))
+            waitForRendering(view)
+            mouseClick(view, 100, rowMiddle("a"))
+            mouseClick(view, 100, rowMiddle("c"), Qt.LeftButton, Qt.ControlModifier)
+            tryCompare(pane, "selectedIdList", [ids.a, ids.c])
+
+            var from = rowMiddle(data.pressed)
+            mousePress(view, 100, from)
+            compare(pane.selectedIdList, [ids.a, ids.c], "a press alone changes no selection")
+            for (var y = from - 8; y > 29; y -= 8)
+                mouseMove(view, 100, y, -1, Qt.LeftButton)
+            mouseMove(view, 100, 29, -1, Qt.LeftButton)
+            mouseRelease(view, 100, 29)
+            compare(UndoRedo.lastTransactionName(), "moveTreeItem(1)")
+            compare(rowShape(model.getRootIndex()), data.shape)
+            tryCompare(mask, "count", 0)
+            tryCompare(pane, "selectedIdList", data.selected.map(function(name) { return ids[name] }))
+            UndoRedo.undo()
+            view.refreshPartial()
+            compare(rowShape(model.getRootIndex()), "F(a G(b)) c")
+        }
+
         function test_theInputMaskLiftsAfterFocusRunsAndRefreshes() {
             var view = pane.treeListView
             view.focusOn(ids.b)
@@ -508,6 +551,14 @@ Item {
             tryVerify(function() { return view.isExpanded(index("F")) }, 5000, "the hovered folder opens")
             verify(!view.endDrag(-20, -20))
             compare(view.dndTargetFolderId, -2)
+
+            // A waiting folder that was opened meanwhile closes when its time is up.
+            view.collapse(index("F"))
+            view.beginDrag()
+            view.updateDrag(150, 24 + 18)
+            view.expand(index("F"))
+            tryVerify(function() { return !view.isExpanded(index("F")) }, 5000, "the folder opened meanwhile stayed open")
+            view.endDrag(-20, -20)
         }
 
         // A row selected below the visible ones is scrolled into view; a drop among them keeps

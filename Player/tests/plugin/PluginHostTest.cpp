@@ -362,8 +362,8 @@ TEST_F(PluginHostTest, ScriptNumbersNoIntCanHoldAreRefusedAndLogged)
     EXPECT_EQ(lastLogLine(), "Plug-in value objectCreate y = 1e+12 is not a number an int can hold: ignored.");
 }
 
-// A plug-in's change command takes a script given as another value as that value's text: a whole
-// number in integer form, any other number with six decimals, a boolean, and null as "null".
+// A plug-in's change command takes a script given as another value as that value's text: a
+// number as the engine writes it, a boolean, and null as the empty text.
 TEST_F(PluginHostTest, AScriptGivenAsAValueIsThatValuesText)
 {
     cocos2d::ScriptingCore* core = cocos2d::ScriptingCore::getInstance();
@@ -376,7 +376,7 @@ TEST_F(PluginHostTest, AScriptGivenAsAValueIsThatValuesText)
         const char* name;
         bool read;
         const char* text;
-    } cases[] = {{"a", true, "2"},    {"b", true, "2.500000"}, {"c", true, "null"}, {"d", true, "true"},
+    } cases[] = {{"a", true, "2"},    {"b", true, "2.5"}, {"c", true, ""}, {"d", true, "true"},
                  {"e", true, "v + 1"}, {"f", false, "kept"},    {"g", false, "kept"}};
     for (const auto& c : cases) {
         std::string out = "kept";
@@ -389,7 +389,7 @@ TEST_F(PluginHostTest, AScriptGivenAsAValueIsThatValuesText)
     vexa::data::ObjectCommandSwitchVariableChangeData* command =
         vexa::data::ObjectCommandSwitchVariableChangeData::create(&changeObject);
     ASSERT_NE(command, nullptr);
-    EXPECT_STREQ(command->getAssignScript(), "null");
+    EXPECT_STREQ(command->getAssignScript(), "");
 }
 
 TEST_F(PluginHostTest, InstancesAreFoundInTheCurrentSceneWithTheirOwnVariables)

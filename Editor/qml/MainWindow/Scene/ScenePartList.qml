@@ -70,8 +70,8 @@ TreeListPane {
         ProjectData.setScenePartPasteInfo(corner[0], corner[1], 16)
     }
 
-    // Pasted parts go onto the layer given, or onto the layout's edit layer; cameras and courses
-    // stay on no layer. An object's physics layout has one layer, 0.
+    // Pasted parts go onto the layer given (the canvas's edit layer), or keep their own layers;
+    // cameras and courses stay on no layer.
     function pasteAtPosition(target, layerIndex) {
         var info = ProjectData.getScenePartPasteInfo()
         var x = info[0]
@@ -82,7 +82,7 @@ TreeListPane {
             x = Math.floor(centre.x)
             y = Math.floor(centre.y)
         }
-        var layer = layerIndex !== undefined ? layerIndex : !isScene ? 0 : layoutScreen ? layoutScreen.layerIndex : -1
+        var layer = layerIndex !== undefined ? layerIndex : -1
         var ids = ProjectData.pasteScenePartList(isScene, ownerId, layer, x, y, info[2], target)
         ProjectData.setScenePartPasteInfo(x, y, info[2] + 16)
         return ids
@@ -117,6 +117,11 @@ TreeListPane {
     }
 
     function refreshIcons() { treeListView.refreshIcons() }
+    // The rows rebuilt from the project, then the view.
+    function refreshModel() {
+        treeListModel.refresh()
+        refresh()
+    }
 
     treeListView.getIconFilename: iconOf
 

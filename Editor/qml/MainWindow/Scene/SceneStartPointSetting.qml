@@ -21,6 +21,10 @@ ScenePartSetting {
         layerChoice.reload()
     }
 
+    function hasPlayer(index) {
+        return ((playerBit >> index) & 1) === 1
+    }
+
     // Set bits among the players of the project; with one left, it is held.
     function usedPlayers() {
         var used = 0
@@ -64,11 +68,14 @@ ScenePartSetting {
                 Q.CheckBox {
                     objectName: "player" + (index + 1)
                     text: "%1%2".arg(qsTr("Player")).arg(index + 1)
-                    checked: (view.playerBit >> index) & 1
+                    checked: view.hasPlayer(index)
                     enabled: !view.locked && index < view.playerCount && !(checked && view.usedPlayers() <= 1)
                     onClicked: {
                         var bits = checked ? view.playerBit | (1 << index) : view.playerBit & ~(1 << index)
                         view.write("startPointPlayerBit", bits, false, undefined, "playerBit")
+                        // The click set the box itself: it follows the stored bits again, as
+                        // they are after this edit and after an undo.
+                        checked = Qt.binding(function() { return view.hasPlayer(index) })
                         view.reload()
                     }
                 }
