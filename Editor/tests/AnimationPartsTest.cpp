@@ -529,7 +529,7 @@ TEST_F(AnimationPartsTest, ResourceInfoNamesTheSheetCellOrTheKeyframeOfAFrame)
     EXPECT_EQ(project.getResourceInfoById(3, 1, 1, 3), cell9);
     EXPECT_EQ(project.getResourceInfo(3, 1, 1, 3), cell9) << "cell 3 is 15/300 s, inside the third frame";
     EXPECT_EQ(project.getResourceInfo(3, 1, 9, 0), firstCell) << "a missing direction gives the motion's";
-    EXPECT_EQ(project.getResourceInfo(99, 1, 1, 0), (QVariantList { true, -1, QString(), 0, 0, 0, QString() }));
+    EXPECT_EQ(project.getResourceInfo(99, 1, 1, 0), (QVariantList { true, -1, QString(), 1, 1, 0, QString() }));
     service.setFrameId(9);
     EXPECT_FALSE(service.getResourceInfo().isValid());
 

@@ -209,3 +209,31 @@ TEST_F(AnimationValueAccessTest, TimelineLengthsAndValuesWarnOfAMissingDirection
     EXPECT_EQ(project.getTimelineInfoValue(3, 9, 9, 5, "name"), QVariant(QString()));
     EXPECT_EQ(messages.warnings().size(), 3) << "an effect lacks no direction and no track";
 }
+
+// A resource outside the list reads as a default one, with a warning, except the first of an
+// effect animation, which is made when it is first asked for.
+TEST_F(AnimationValueAccessTest, ResourceInfoValuesOutsideTheListAreDefaultsAndAnEffectGetsItsFirst)
+{
+    EXPECT_EQ(project.getAnimationResourceInfoDataValue(3, 0, "hdivCount"), QVariant(3));
+    {
+        MessageCapture capture;
+        EXPECT_EQ(project.getAnimationResourceInfoDataValue(3, 1, "hdivCount"), QVariant(1));
+        EXPECT_TRUE(capture.hasWarning("index out of range 0 1 1")) << capture.warningText().toStdString();
+        EXPECT_FALSE(animation->getResourceInfoValue(0, 5).isValid());
+        EXPECT_TRUE(capture.hasWarning("invalid property value 5"));
+    }
+    animation->resourceInfoList.clear();
+    {
+        MessageCapture capture;
+        EXPECT_EQ(animation->getResourceInfoValue(0, "id"), QVariant(-1));
+        EXPECT_TRUE(animation->resourceInfoList.isEmpty()) << "a motion animation is given nothing";
+    }
+    animation->type = AnimationData::Effect;
+    MessageCapture capture;
+    EXPECT_EQ(animation->getResourceInfoValue(0, "id"), QVariant(-1));
+    ASSERT_EQ(animation->resourceInfoList.size(), 1);
+    EXPECT_EQ(animation->getResourceInfoValue(0, "vdivCount"), QVariant(1));
+    EXPECT_EQ(animation->resourceInfoList.size(), 1) << "the second call finds it";
+    EXPECT_TRUE(capture.warnings().isEmpty()) << capture.warningText().toStdString();
+    EXPECT_EQ(undoRedo.undoStack()->count(), 0);
+}

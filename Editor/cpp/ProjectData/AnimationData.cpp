@@ -419,11 +419,39 @@ QList<AnimFrame> *AnimationData::frameListOf(int motionId, int directionId)
 
 int AnimationData::resourceInfoIndexOf(const QString &name)
 {
-    static const QStringList names = QString("id/image/imageId/hdivCount/vdivCount").split('/');
-    const int index = names.indexOf(name);
+    const int index = resourceInfoNames().indexOf(name);
     if (index < 0)
         qWarning() << kSource << "AnimationData::resourceInfoIndexOf" << ("invalid property name: " + name);
     return index;
+}
+
+const QStringList &AnimationData::resourceInfoNames()
+{
+    static const QStringList names = QString("id/image/imageId/hdivCount/vdivCount").split('/');
+    return names;
+}
+
+QVariant AnimationData::getResourceInfoValue(int index, int propertyIndex)
+{
+    if (propertyIndex < 0 || propertyIndex >= resourceInfoNames().size()) {
+        qWarning() << kSource << "AnimationData::getResourceInfoValue" << "invalid property value" << propertyIndex;
+        return QVariant();
+    }
+    const QString &name = resourceInfoNames().at(propertyIndex);
+    // The first resource of an effect animation exists once it has been asked for.
+    if (type == Effect && index == 0 && resourceInfoList.isEmpty())
+        resourceInfoList.append(AnimResourceInfo());
+    if (index < 0 || index >= resourceInfoList.size()) {
+        qWarning() << kSource << "AnimationData::getResourceInfoValue" << "index out of range" << type << index
+                   << resourceInfoList.size();
+        return AnimResourceInfo().getValue(name);
+    }
+    return resourceInfoList.at(index).getValue(name);
+}
+
+QVariant AnimationData::getResourceInfoValue(int index, const QString &propertyName)
+{
+    return getResourceInfoValue(index, resourceInfoIndexOf(propertyName));
 }
 
 int AnimationData::getFrameListIndexAtTime(const QList<AnimFrame> &frames, int time300, int *start)
