@@ -434,6 +434,9 @@ TEST_F(AnimationPartsTest, FrameServiceReadsAndSetsTheChosenFrameUndoably)
     undoRedo.undo();
     EXPECT_EQ(direction().frameList[2].intField("alpha"), 255);
     EXPECT_EQ(direction().frameList[2].intField("imageTileX"), 0) << "the cell is one undo step";
+
+    direction().setField("resourceInfoId", 9);
+    EXPECT_EQ(service.getCellIndex(), -1) << "frames without a resource to show them have no cell";
 }
 
 TEST_F(AnimationPartsTest, FrameServiceWarnsOfAMissingFrameOfAMotionOnly)
