@@ -983,8 +983,7 @@ QList<int> AnimationData::moveFrameKeyframes(int motionId, int directionId, cons
         const int landing = cell + offset;
         // The first frame has no frame before it to give its time to, and no frame may start
         // at or past the end of the list: such moves would break the list.
-        if (standing.contains(landing) || cell <= 0 || landing <= 0 || qint64(landing) * 5 >= total
-            || !cells.contains(cell))
+        if (standing.contains(landing) || cell <= 0 || landing <= 0 || qint64(landing) * 5 >= total)
             return selection;
     }
     if (!hasImage)
@@ -993,19 +992,16 @@ QList<int> AnimationData::moveFrameKeyframes(int motionId, int directionId, cons
                                                   : resourceInfoById(getMotion(motionId)->getDirection(directionId)->intField("resourceInfoId"));
     if (!info->boolField("image"))
         return selection;
-    QList<int> order = selection;
-    if (offset > 0)
-        std::reverse(order.begin(), order.end());
-    QHash<int, int> moved;
+    QList<int> result = selection;
     std::unique_ptr<RecordEdit> recorded(RecordEdit::isRecorded(this) ? new RecordEdit("moveKeyframes") : nullptr);
-    for (int cell : order) {
-        int newCell = cell;
-        moveFrameKeyframe(motionId, directionId, cell, offset, &newCell);
-        moved.insert(cell, newCell);
+    // A later frame moves first when they move later, an earlier one when they move earlier.
+    for (int n = 0; n < selection.size(); n++) {
+        const int i = offset > 0 ? selection.size() - 1 - n : n;
+        // A cell at which no frame starts is skipped; the others still move.
+        if (!moveFrameKeyframe(motionId, directionId, selection[i], offset, &result[i]))
+            qWarning() << kSource << "AnimationData::moveKeyframes" << "index not found" << motionId << directionId
+                       << selection << result;
     }
-    QList<int> result;
-    for (int cell : selection)
-        result.append(moved.value(cell, cell));
     return result;
 }
 
@@ -1015,10 +1011,8 @@ bool AnimationData::moveFrameKeyframe(int motionId, int directionId, int cell, i
 {
     const QList<AnimFrame> frames = *frameListOf(motionId, directionId);
     const int k = frameCells(frames).indexOf(cell);
-    if (k <= 0) {
-        qWarning() << kSource << "AnimationData::moveKeyframes" << "index not found" << motionId << directionId << cell;
+    if (k <= 0)
         return false;
-    }
     // The list without the moved frame, whose time the frame before it takes.
     QList<AnimFrame> rest = frames;
     rest.removeAt(k);
