@@ -562,3 +562,18 @@ TEST_F(AnimationPartsTest, ResourceInfoNamesTheSheetCellOrTheKeyframeOfAFrame)
     resource->animationInfoList.first().keyframeList.clear();
     EXPECT_FALSE(service.getResourceInfo().isValid()) << "the keyframes are those of the first animation of that name";
 }
+
+// An effect draws its own frames from its first resource: when that image is replaced by a
+// smaller sheet, a frame on a cell the sheet no longer has goes back to the first cell.
+TEST_F(AnimationPartsTest, AReplacedImageRefitsTheOwnFramesOfAnEffectThatDrawsFromIt)
+{
+    animation->type = AnimationData::Effect;
+    animation->resourceInfoList = { sheet(1, 5, 2, 2) };
+    AnimFrame far = frame(1, 5);
+    far.setField("imageTileX", 3);
+    animation->frameList = { far };
+    animation->adjustFrameImages(true, 6);
+    EXPECT_EQ(animation->frameList[0].intField("imageTileX"), 3) << "another image changes nothing";
+    animation->adjustFrameImages(true, 5);
+    EXPECT_EQ(animation->frameList[0].intField("imageTileX"), 0);
+}
