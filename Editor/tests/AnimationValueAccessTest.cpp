@@ -237,3 +237,20 @@ TEST_F(AnimationValueAccessTest, ResourceInfoValuesOutsideTheListAreDefaultsAndA
     EXPECT_TRUE(capture.warnings().isEmpty()) << capture.warningText().toStdString();
     EXPECT_EQ(undoRedo.undoStack()->count(), 0);
 }
+
+// A keyframe value of a name the keyframe lacks is taken as a step and changes nothing; set
+// directly, it is ignored without a word.
+TEST_F(AnimationValueAccessTest, AnUnknownKeyframeValueChangesNothing)
+{
+    const AnimArea before = direction().getTimelineInfo(5)->areaList[0];
+    MessageCapture capture;
+    undoRedo.beginSequence("area");
+    animation->setKeyframeValue(1, 1, 5, 0, "depth", 3);
+    undoRedo.endSequence();
+    EXPECT_EQ(undoRedo.undoStack()->count(), 1);
+    EXPECT_TRUE(direction().getTimelineInfo(5)->areaList[0] == before);
+
+    AnimationData loose(*animation);
+    loose.setKeyframeValue(1, 1, 5, 0, "depth", 3);
+    EXPECT_TRUE(capture.warnings().isEmpty()) << capture.warningText().toStdString();
+}

@@ -1456,10 +1456,10 @@ void AnimationData::setKeyframeValue(int motionId, int directionId, int timeline
         qWarning() << kSource << "AnimDirection::TimelineInfo::setKeyframeValue" << "not found" << areaIndex << name << value;
         return;
     }
-    if (!AnimArea::fields().contains(name)) {
-        warn("AnimArea::setValue", "Unknown propertyName", name);
+    // A name the keyframe does not have is ignored when it is set directly; an undo step
+    // takes it as it is, and its command leaves the keyframe as it was.
+    if (!AnimArea::fields().contains(name) && !RecordEdit::isRecorded(this))
         return;
-    }
     const auto recorded = openEdit("setKeyframeValue");
     edit(keyed(name, { { "motionId", motionId }, { "directionId", directionId }, { "timelineId", timelineId },
                        { "areaIndex", areaIndex } }), value);
@@ -2021,10 +2021,14 @@ int AnimationData::pasteTimelineInfo(int motionId, int directionId, AnimDirectio
     }
     addTimelineInfo(timelineId, timeline.textField("name"));
     direction = getDirection(motionId, directionId);
-    const int index = idsOf(direction->timelineInfoList).indexOf(timelineId);
-    edit(keyed("setTimelineInfo", { { "motionId", motionId }, { "directionId", directionId },
-                                    { "timelineInfoIndex", index } }), timeline.toJson());
+    setTimelineInfo(motionId, directionId, idsOf(direction->timelineInfoList).indexOf(timelineId), timeline.toJson());
     return timelineId;
+}
+
+void AnimationData::setTimelineInfo(int motionId, int directionId, int timelineInfoIndex, const QString &timelineJson)
+{
+    edit(keyed("setTimelineInfo", { { "motionId", motionId }, { "directionId", directionId },
+                                    { "timelineInfoIndex", timelineInfoIndex } }), timelineJson);
 }
 
 QList<int> AnimationData::pasteFrameKeyframes(int motionId, int directionId, int cell, QList<AnimFrame> pasted)

@@ -78,6 +78,8 @@ public:
     // directions follow their resource, or lose their frames when it is gone.
     void setResourceInfoList(const QVariantList &list);
     void setTimelineName(int timelineId, const QString &name);
+    // Gives the timeline at index of the direction the values of the timeline the text holds.
+    void setTimelineInfo(int motionId, int directionId, int timelineInfoIndex, const QString &timelineJson);
     // The first wall and hit keyframes of a new direction, sized by its first captured image.
     void addWallHitKeyframe(int motionId, int directionId, int width, int height);
 
