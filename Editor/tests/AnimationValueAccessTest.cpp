@@ -9,6 +9,8 @@
 
 #include <QUndoStack>
 
+#include <functional>
+
 namespace {
 
 AnimDirection::TimelineInfo track(int id, int type, const QList<int> &frames)
@@ -253,4 +255,31 @@ TEST_F(AnimationValueAccessTest, AnUnknownKeyframeValueChangesNothing)
     AnimationData loose(*animation);
     loose.setKeyframeValue(1, 1, 5, 0, "depth", 3);
     EXPECT_TRUE(capture.warnings().isEmpty()) << capture.warningText().toStdString();
+}
+
+// A value of a name its record lacks is taken as a step of the animation that changes nothing;
+// set directly, it is refused with the record's warning.
+TEST_F(AnimationValueAccessTest, AnUnknownNameIsAStepThatChangesNothingOrAWarningWhenSetDirectly)
+{
+    struct Case { const char *warning; std::function<void(AnimationData &)> set; };
+    const Case cases[] = {
+        { "AnimMotion::setValue \"Unknown propertyName\"", [](AnimationData &a) { a.setMotionValue(1, "depth", 3); } },
+        { "AnimDirection::setValue \"Unsupported propertyName\"",
+          [](AnimationData &a) { a.setDirectionValue(1, 1, "depth", 3); } },
+        { "AnimFrame::setValue \"Unknown propertyName\"", [](AnimationData &a) { a.setFrameValue(1, 1, 1, "depth", 3); } },
+    };
+    for (const Case &c : cases) {
+        const QByteArray before = animation->toJson(QString(), QString(), false, false).toUtf8();
+        const int steps = undoRedo.undoStack()->count();
+        undoRedo.beginSequence("unknown");
+        c.set(*animation);
+        undoRedo.endSequence();
+        EXPECT_EQ(undoRedo.undoStack()->count(), steps + 1) << c.warning;
+        EXPECT_EQ(animation->toJson(QString(), QString(), false, false).toUtf8(), before) << c.warning;
+
+        AnimationData loose(*animation);
+        MessageCapture capture;
+        c.set(loose);
+        EXPECT_TRUE(capture.hasWarning(c.warning)) << capture.warningText().toStdString();
+    }
 }

@@ -1341,16 +1341,24 @@ void AnimationData::setAnimationName(const QString &name)
     remakeFrameList(-1, -1);
 }
 
+// A name the record does not have is refused, with the warning, when it would be set
+// directly; an undo step takes it like any other, and its command changes nothing.
+bool AnimationData::refusesName(bool known, const char *method, const char *text, const QString &name) const
+{
+    if (known || RecordEdit::isRecorded(this))
+        return false;
+    warn(method, text, name);
+    return true;
+}
+
 void AnimationData::setMotionValue(int motionId, const QString &name, const QVariant &value)
 {
     static const QStringList names = { "id", "name", "dispFrameCount300", "loopCount", "infiniteLoop", "reversePlay" };
     AnimMotion *motion = getMotion(motionId);
     if (!motion)
         return;
-    if (!names.contains(name)) {
-        warn("AnimMotion::setValue", "Unknown propertyName", name);
+    if (refusesName(names.contains(name), "AnimMotion::setValue", "Unknown propertyName", name))
         return;
-    }
     if (name == "id") {
         // Ids stay unique in their list; a renumbering is undoable like any other edit.
         const int newId = value.toInt();
@@ -1381,10 +1389,8 @@ void AnimationData::setDirectionValue(int motionId, int directionId, const QStri
         direction->flagAddWallHitKeyframe = value.toBool();
         return;
     }
-    if (!names.contains(name)) {
-        warn("AnimDirection::setValue", "Unsupported propertyName", name);
+    if (refusesName(names.contains(name), "AnimDirection::setValue", "Unsupported propertyName", name))
         return;
-    }
     if (sameValue(direction->field(name), value))
         return;
     const auto recorded = openEdit("setDirectionValue");
@@ -1400,10 +1406,8 @@ void AnimationData::setFrameValue(int motionId, int directionId, int frameId, co
     const int index = frames ? idsOf(*frames).indexOf(frameId) : -1;
     if (index < 0)
         return;
-    if (!AnimFrame::fields().contains(name)) {
-        warn("AnimFrame::setValue", "Unknown propertyName", name);
+    if (refusesName(AnimFrame::fields().contains(name), "AnimFrame::setValue", "Unknown propertyName", name))
         return;
-    }
     if (name == "id") {
         const int newId = value.toInt();
         if (newId == frameId || idsOf(*frames).contains(newId))
@@ -1435,10 +1439,8 @@ void AnimationData::setTimelineValue(int motionId, int directionId, int timeline
     AnimDirection *direction = getDirection(motionId, directionId);
     if (!direction || !direction->getTimelineInfo(timelineId))
         return;
-    if (!names.contains(name)) {
-        warn("AnimDirection::TimelineInfo::setValue", "Unsupported propertyName", name);
+    if (refusesName(names.contains(name), "AnimDirection::TimelineInfo::setValue", "Unsupported propertyName", name))
         return;
-    }
     const auto recorded = openEdit("setTimelineValue");
     edit(keyed(name, { { "motionId", motionId }, { "directionId", directionId }, { "timelineId", timelineId } }), value);
 }
@@ -1469,10 +1471,8 @@ void AnimationData::setParticleValue(int particleId, const QString &name, const 
 {
     if (!getParticle(particleId))
         return;
-    if (!AnimParticle::fields().contains(name)) {
-        warn("AnimParticle::setValue", "Unknown propertyName", name);
+    if (refusesName(AnimParticle::fields().contains(name), "AnimParticle::setValue", "Unknown propertyName", name))
         return;
-    }
     if (name == "id") {
         const int newId = value.toInt();
         if (newId == particleId || getParticle(newId))

@@ -286,6 +286,7 @@ signals:
 
 private:
     static const QStringList &resourceInfoNames();
+    bool refusesName(bool known, const char *method, const char *text, const QString &name) const;
     void read(const JsonWrapper &json);
     // One step of an edit: a command while the animation belongs to the project, else direct.
     void edit(const PropertyHash &target, const QVariant &value);
