@@ -228,10 +228,8 @@ int ProjectData::getAnimationResourceInfoCount(int id)
 
 QVariant ProjectData::getAnimationResourceInfoDataValue(int id, int index, const QString &propertyName)
 {
-    const AnimationData *animation = collection<AnimationData>().getData(id);
-    if (!animation || index < 0 || index >= animation->resourceInfoList.size())
-        return AnimResourceInfo().getValue(propertyName);
-    return animation->resourceInfoList[index].getValue(propertyName);
+    AnimationData *animation = collection<AnimationData>().getData(id);
+    return animation ? animation->getResourceInfoValue(index, propertyName) : AnimResourceInfo().getValue(propertyName);
 }
 
 QVariant ProjectData::getAnimParticleValue(int animationId, const QString &propertyName)

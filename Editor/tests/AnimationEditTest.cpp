@@ -1,3 +1,4 @@
+#include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/ModifyAnimationDataCommand.h"
@@ -343,6 +344,15 @@ TEST_F(AnimationEditTest, FrameKeyframeMovesKeepTheTotalLengthAndStayInRange)
             EXPECT_EQ(frameLengths(direction()), lengths);
         }
     }
+    // Cell 4 starts no frame: it is told and skipped, and the frame at cell 2 still moves.
+    MessageCapture capture;
+    undoRedo.beginSequence("move");
+    EXPECT_EQ(animation->moveKeyframes(1, 1, AnimationData::kFrameTimelineId, { 2, 4 }, -1), (QList<int> { 1, 4 }));
+    undoRedo.endSequence();
+    EXPECT_EQ(frameLengths(direction()), (QList<int> { 5, 25, 15 }));
+    EXPECT_TRUE(capture.hasWarning("index not found")) << capture.warningText().toStdString();
+    undoRedo.undo();
+
     direction().setField("resourceInfoId", -1);
     EXPECT_TRUE(animation->moveKeyframes(1, 1, AnimationData::kFrameTimelineId, { 2 }, 1).isEmpty()) << "no image";
 }

@@ -434,6 +434,9 @@ TEST_F(AnimationPartsTest, FrameServiceReadsAndSetsTheChosenFrameUndoably)
     undoRedo.undo();
     EXPECT_EQ(direction().frameList[2].intField("alpha"), 255);
     EXPECT_EQ(direction().frameList[2].intField("imageTileX"), 0) << "the cell is one undo step";
+
+    direction().setField("resourceInfoId", 9);
+    EXPECT_EQ(service.getCellIndex(), -1) << "frames without a resource to show them have no cell";
 }
 
 TEST_F(AnimationPartsTest, FrameServiceWarnsOfAMissingFrameOfAMotionOnly)
@@ -529,7 +532,7 @@ TEST_F(AnimationPartsTest, ResourceInfoNamesTheSheetCellOrTheKeyframeOfAFrame)
     EXPECT_EQ(project.getResourceInfoById(3, 1, 1, 3), cell9);
     EXPECT_EQ(project.getResourceInfo(3, 1, 1, 3), cell9) << "cell 3 is 15/300 s, inside the third frame";
     EXPECT_EQ(project.getResourceInfo(3, 1, 9, 0), firstCell) << "a missing direction gives the motion's";
-    EXPECT_EQ(project.getResourceInfo(99, 1, 1, 0), (QVariantList { true, -1, QString(), 0, 0, 0, QString() }));
+    EXPECT_EQ(project.getResourceInfo(99, 1, 1, 0), (QVariantList { true, -1, QString(), 1, 1, 0, QString() }));
     service.setFrameId(9);
     EXPECT_FALSE(service.getResourceInfo().isValid());
 
@@ -558,4 +561,19 @@ TEST_F(AnimationPartsTest, ResourceInfoNamesTheSheetCellOrTheKeyframeOfAFrame)
     resource->animationInfoList.prepend(resource->animationInfoList.first());
     resource->animationInfoList.first().keyframeList.clear();
     EXPECT_FALSE(service.getResourceInfo().isValid()) << "the keyframes are those of the first animation of that name";
+}
+
+// An effect draws its own frames from its first resource: when that image is replaced by a
+// smaller sheet, a frame on a cell the sheet no longer has goes back to the first cell.
+TEST_F(AnimationPartsTest, AReplacedImageRefitsTheOwnFramesOfAnEffectThatDrawsFromIt)
+{
+    animation->type = AnimationData::Effect;
+    animation->resourceInfoList = { sheet(1, 5, 2, 2) };
+    AnimFrame far = frame(1, 5);
+    far.setField("imageTileX", 3);
+    animation->frameList = { far };
+    animation->adjustFrameImages(true, 6);
+    EXPECT_EQ(animation->frameList[0].intField("imageTileX"), 3) << "another image changes nothing";
+    animation->adjustFrameImages(true, 5);
+    EXPECT_EQ(animation->frameList[0].intField("imageTileX"), 0);
 }

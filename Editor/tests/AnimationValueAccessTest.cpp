@@ -9,6 +9,8 @@
 
 #include <QUndoStack>
 
+#include <functional>
+
 namespace {
 
 AnimDirection::TimelineInfo track(int id, int type, const QList<int> &frames)
@@ -208,4 +210,76 @@ TEST_F(AnimationValueAccessTest, TimelineLengthsAndValuesWarnOfAMissingDirection
     EXPECT_EQ(project.getTimelineInfoValue(3, 1, 1, 5, "name"), QVariant(QString()));
     EXPECT_EQ(project.getTimelineInfoValue(3, 9, 9, 5, "name"), QVariant(QString()));
     EXPECT_EQ(messages.warnings().size(), 3) << "an effect lacks no direction and no track";
+}
+
+// A resource outside the list reads as a default one, with a warning, except the first of an
+// effect animation, which is made when it is first asked for.
+TEST_F(AnimationValueAccessTest, ResourceInfoValuesOutsideTheListAreDefaultsAndAnEffectGetsItsFirst)
+{
+    EXPECT_EQ(project.getAnimationResourceInfoDataValue(3, 0, "hdivCount"), QVariant(3));
+    {
+        MessageCapture capture;
+        EXPECT_EQ(project.getAnimationResourceInfoDataValue(3, 1, "hdivCount"), QVariant(1));
+        EXPECT_TRUE(capture.hasWarning("index out of range 0 1 1")) << capture.warningText().toStdString();
+        EXPECT_FALSE(animation->getResourceInfoValue(0, 5).isValid());
+        EXPECT_TRUE(capture.hasWarning("invalid property value 5"));
+    }
+    animation->resourceInfoList.clear();
+    {
+        MessageCapture capture;
+        EXPECT_EQ(animation->getResourceInfoValue(0, "id"), QVariant(-1));
+        EXPECT_TRUE(animation->resourceInfoList.isEmpty()) << "a motion animation is given nothing";
+    }
+    animation->type = AnimationData::Effect;
+    MessageCapture capture;
+    EXPECT_EQ(animation->getResourceInfoValue(0, "id"), QVariant(-1));
+    ASSERT_EQ(animation->resourceInfoList.size(), 1);
+    EXPECT_EQ(animation->getResourceInfoValue(0, "vdivCount"), QVariant(1));
+    EXPECT_EQ(animation->resourceInfoList.size(), 1) << "the second call finds it";
+    EXPECT_TRUE(capture.warnings().isEmpty()) << capture.warningText().toStdString();
+    EXPECT_EQ(undoRedo.undoStack()->count(), 0);
+}
+
+// A keyframe value of a name the keyframe lacks is taken as a step and changes nothing; set
+// directly, it is ignored without a word.
+TEST_F(AnimationValueAccessTest, AnUnknownKeyframeValueChangesNothing)
+{
+    const AnimArea before = direction().getTimelineInfo(5)->areaList[0];
+    MessageCapture capture;
+    undoRedo.beginSequence("area");
+    animation->setKeyframeValue(1, 1, 5, 0, "depth", 3);
+    undoRedo.endSequence();
+    EXPECT_EQ(undoRedo.undoStack()->count(), 1);
+    EXPECT_TRUE(direction().getTimelineInfo(5)->areaList[0] == before);
+
+    AnimationData loose(*animation);
+    loose.setKeyframeValue(1, 1, 5, 0, "depth", 3);
+    EXPECT_TRUE(capture.warnings().isEmpty()) << capture.warningText().toStdString();
+}
+
+// A value of a name its record lacks is taken as a step of the animation that changes nothing;
+// set directly, it is refused with the record's warning.
+TEST_F(AnimationValueAccessTest, AnUnknownNameIsAStepThatChangesNothingOrAWarningWhenSetDirectly)
+{
+    struct Case { const char *warning; std::function<void(AnimationData &)> set; };
+    const Case cases[] = {
+        { "AnimMotion::setValue \"Unknown propertyName\"", [](AnimationData &a) { a.setMotionValue(1, "depth", 3); } },
+        { "AnimDirection::setValue \"Unsupported propertyName\"",
+          [](AnimationData &a) { a.setDirectionValue(1, 1, "depth", 3); } },
+        { "AnimFrame::setValue \"Unknown propertyName\"", [](AnimationData &a) { a.setFrameValue(1, 1, 1, "depth", 3); } },
+    };
+    for (const Case &c : cases) {
+        const QByteArray before = animation->toJson(QString(), QString(), false, false).toUtf8();
+        const int steps = undoRedo.undoStack()->count();
+        undoRedo.beginSequence("unknown");
+        c.set(*animation);
+        undoRedo.endSequence();
+        EXPECT_EQ(undoRedo.undoStack()->count(), steps + 1) << c.warning;
+        EXPECT_EQ(animation->toJson(QString(), QString(), false, false).toUtf8(), before) << c.warning;
+
+        AnimationData loose(*animation);
+        MessageCapture capture;
+        c.set(loose);
+        EXPECT_TRUE(capture.hasWarning(c.warning)) << capture.warningText().toStdString();
+    }
 }

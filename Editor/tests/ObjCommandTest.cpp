@@ -649,3 +649,26 @@ TEST_F(ObjCommandEditTest, AConnectionPointIsSetUnderEitherOfItsNames)
     undoRedo.undo();
     EXPECT_EQ(commands()[2].payload()->intField("connectId"), 2);
 }
+
+// A payload that is no object is refused with the failure of the reader's first member access,
+// told as a debug line under the reader's name.
+TEST(ObjCommandTest, APayloadThatIsNoObjectIsRefusedWithItsReadersFirstFailure)
+{
+    struct Case { int type; QJsonValue payload; const char *told; };
+    const Case cases[] = {
+        { 26, QJsonArray { 1 }, "ObjCommandMessageShow::fromJson" },
+        { 26, QJsonValue(), "containsKey() is called for kValue." },
+        { 29, QJsonValue(), "ObjCommandMovieShow::fromJson" },
+        { 29, 5, "[movieId] is applied for kValue." },
+        { 4, QString("move"), "[moveType] is applied for kValue." },
+        { 33, QJsonArray(), "[gameSpeed] is applied for kValue." },
+    };
+    for (const Case &c : cases) {
+        MessageCapture capture;
+        std::unique_ptr<ObjCommandPayload> read(
+                ObjCommandPayload::fromJson(ObjCommandPayload::kindOfType(c.type), JsonWrapper(c.payload)));
+        EXPECT_EQ(read, nullptr) << c.type;
+        EXPECT_EQ(capture.count(c.told), 1) << c.type << " " << c.told;
+        EXPECT_TRUE(capture.warnings().isEmpty()) << capture.warningText().toStdString();
+    }
+}

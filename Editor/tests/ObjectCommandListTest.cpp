@@ -151,3 +151,21 @@ TEST_F(ObjectCommandListTest, PayloadsAreReplacedFromListsAndObjectsAndUnreadabl
     undoRedo.undo();
     EXPECT_EQ(commands()[0].payload()->resetList[0].objectId, 5);
 }
+
+// A kind without settings still takes the step that carries the text, and says so.
+TEST_F(ObjectCommandListTest, PayloadTextForAKindWithoutSettingsIsPushedAndToldAsNotImplemented)
+{
+    ObjCommand unused;
+    unused.setField("id", 1);
+    unused.setField("commandType", 22);
+    commands() = { unused };
+    MessageCapture capture;
+    undoRedo.beginSequence("applyJson");
+    ObjectData::applyJson(5, ObjCommand::Action, 1, commands()[0], JsonWrapper(QString(R"({ "duration300": 300 })")));
+    undoRedo.endSequence();
+    ASSERT_EQ(undoRedo.undoStack()->count(), 1);
+    EXPECT_EQ(undoRedo.undoStack()->command(0)->childCount(), 1);
+    EXPECT_TRUE(capture.hasWarning("ObjectData::applyJson not implemented 22")) << capture.warningText().toStdString();
+    EXPECT_TRUE(capture.hasWarning("..\\Editor\\cpp\\ProjectData\\ObjectData ModifyObjectDataCommand::apply")) << capture.warningText().toStdString();
+    EXPECT_EQ(commands()[0].toJson(), unused.toJson());
+}

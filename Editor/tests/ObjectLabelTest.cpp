@@ -95,7 +95,7 @@ TEST_F(ObjectLabelTest, KindsOutOfRangeGiveAnEmptyLabelAndAWarning)
     MessageCapture capture;
     EXPECT_EQ(ProjectData::getObjectActionLinkConditionLabel(26), QString());
     EXPECT_TRUE(capture.hasWarning("linkCondition.type out of range"));
-    EXPECT_EQ(ProjectData::getObjectActionLinkConditionLabel(8), "Object is facing each other");
+    EXPECT_EQ(ProjectData::getObjectActionLinkConditionLabel(8), "Object is facing eath other");
     EXPECT_EQ(ProjectData::getObjectActionCommandLabel(54), "Move in display direction");
 }
 

@@ -8,6 +8,7 @@
 #include "ProjectData/PhysicsSimulationLayout.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include <QTemporaryDir>
@@ -405,6 +406,40 @@ TEST_F(PhysicsLayoutGeometryTest, TheActionIconIsTheDirectionsIconNotItsPicture)
     EXPECT_EQ(action->getActionIcon(8), icon);
     EXPECT_EQ(action->getActionImage(8).pixelColor(3, 3), QColor(Qt::red));
     EXPECT_TRUE(action->getActionIcon(9).isNull()) << "an object that does not exist";
+}
+
+// The ids on the way to an action's picture: each is -1 from the first record that is missing.
+TEST_F(PhysicsLayoutGeometryTest, TheAnimationInfoOfAnActionNamesEachIdOnTheWayToItsPicture)
+{
+    QTemporaryDir folder;
+    AnimationData *animation = addSheetAnimation(folder);
+    ASSERT_NE(animation, nullptr);
+    project.collection<ObjectData>().appendData(ObjectData::fromJson(JsonWrapper(picturedObject())));
+    ObjAction *action = project.collection<ObjectData>().getData(8)->getAction(3);
+    const AnimDirection &direction = animation->motionList[0].directionList[0];
+    ASSERT_FALSE(direction.frameList.isEmpty());
+    const int directionId = direction.id();
+    const int frameId = direction.frameList.first().id();
+
+    using Info = ObjAction::AnimationInfo;
+    struct Case { const char *name; std::function<void()> change; int objectId; Info expected; };
+    const Case cases[] = {
+        { "all found", [] {}, 8, Info { 2, 1, directionId, frameId } },
+        { "no such object", [] {}, 9, Info {} },
+        { "a direction without frames", [&] { animation->motionList[0].directionList[0].frameList.clear(); }, 8,
+          Info { 2, 1, directionId, -1 } },
+        { "a motion without directions", [&] { animation->motionList[0].directionList.clear(); }, 8,
+          Info { 2, 1, -1, -1 } },
+        { "a motion the animation lacks", [&] { action->setField("animMotionId", 7); }, 8, Info { 2, -1, -1, -1 } },
+    };
+    for (const Case &c : cases) {
+        c.change();
+        const Info info = action->getAnimationInfo(c.objectId);
+        EXPECT_EQ(QList<int>({ info.animationId, info.motionId, info.directionId, info.frameId }),
+                  QList<int>({ c.expected.animationId, c.expected.motionId, c.expected.directionId,
+                               c.expected.frameId }))
+                << c.name;
+    }
 }
 
 TEST_F(PhysicsLayoutGeometryTest, AnInstanceCopyIsPlacedByItsOwnValuesAndItsRopeEndsByTheCopies)

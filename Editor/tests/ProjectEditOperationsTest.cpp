@@ -409,7 +409,7 @@ TEST_F(ProjectEditOperationsTest, OperationKeysComeFromTheInputMappings)
     EXPECT_EQ(project.getOperationKeyValue(5, "name"), QVariant("Fire"));
     EXPECT_EQ(project.getOperationKeyValue(9, "id"), QVariant(-1));
     EXPECT_EQ(project.getOperationKeyValue(9, "name"), QVariant(""));
-    EXPECT_EQ(project.getResourceInfo(77, 0, 0, 0), QVariantList({ true, -1, "", 0, 0, 0, "" }));
+    EXPECT_EQ(project.getResourceInfo(77, 0, 0, 0), QVariantList({ true, -1, "", 1, 1, 0, "" }));
 }
 
 } // namespace

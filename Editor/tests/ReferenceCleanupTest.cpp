@@ -1197,8 +1197,11 @@ TEST_F(ReferenceCleanupTest, ATextOrAVoiceIsResetByAnEditPerPlaceInWalkOrder)
         undoRedo.endSequence();
         const QStringList edits = recordEdits(undoRedo);
         ASSERT_EQ(edits.size(), row.edits.size()) << edits.join('\n').toStdString();
-        for (int i = 0; i < edits.size(); i++)
-            EXPECT_TRUE(edits[i].contains(row.edits[i])) << edits[i].toStdString();
+        // An animation edit names its target's keys in the hash's order: each piece is looked for.
+        for (int i = 0; i < edits.size(); i++) {
+            for (const QString &piece : QString(row.edits[i]).split(',', Qt::SkipEmptyParts))
+                EXPECT_TRUE(edits[i].contains(piece)) << edits[i].toStdString() << " lacks " << piece.toStdString();
+        }
         EXPECT_EQ(probes[0](), -1);
         EXPECT_EQ(probes[2](), 3000) << "a command of another kind";
 

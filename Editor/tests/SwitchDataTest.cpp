@@ -1,3 +1,4 @@
+#include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SwitchData.h"
@@ -197,4 +198,24 @@ TEST_F(SwitchDataTest, ThePageRenameAnswersTheIdItEndsWith)
     undoRedo.undo();
     EXPECT_TRUE(project.getSwitchDataValue(7, 2010, "toBeSaved").toBool());
     EXPECT_EQ(project.getSwitchDataValue(7, 2010, "name").toString(), "lamp");
+}
+
+// The undo of an edit of an object's switch after the object has gone names the object it
+// looked for and changes nothing.
+TEST_F(SwitchDataTest, AnEditWhoseObjectIsGoneSaysSoOnUndo)
+{
+    auto *object = new ObjectData();
+    object->setId(7);
+    object->setupSystemSwitchList();
+    project.collection<ObjectData>().appendData(object);
+    undoRedo.beginSequence("switchInitialValue");
+    object->switchList.getData(1)->setInitialValue(7, true);
+    undoRedo.endSequence();
+    ASSERT_TRUE(object->switchList.getData(1)->initialValue());
+    project.collection<ObjectData>().deleteData(7);
+    MessageCapture capture;
+    undoRedo.undo();
+    EXPECT_TRUE(capture.hasWarning("..\\Editor\\cpp\\ProjectData\\SwitchData ModifySwitchDataCommand::apply"))
+            << capture.warningText().toStdString();
+    EXPECT_TRUE(capture.hasWarning("objectData not found 7")) << capture.warningText().toStdString();
 }

@@ -6131,7 +6131,7 @@ Change it anyway?</source>
         <translation>別のオブジェクトが近くにいる</translation>
     </message>
     <message>
-        <source>Object is facing each other</source>
+        <source>Object is facing eath other</source>
         <translation>オブジェクトが向かい合っている</translation>
     </message>
     <message>

@@ -419,11 +419,39 @@ QList<AnimFrame> *AnimationData::frameListOf(int motionId, int directionId)
 
 int AnimationData::resourceInfoIndexOf(const QString &name)
 {
-    static const QStringList names = QString("id/image/imageId/hdivCount/vdivCount").split('/');
-    const int index = names.indexOf(name);
+    const int index = resourceInfoNames().indexOf(name);
     if (index < 0)
         qWarning() << kSource << "AnimationData::resourceInfoIndexOf" << ("invalid property name: " + name);
     return index;
+}
+
+const QStringList &AnimationData::resourceInfoNames()
+{
+    static const QStringList names = QString("id/image/imageId/hdivCount/vdivCount").split('/');
+    return names;
+}
+
+QVariant AnimationData::getResourceInfoValue(int index, int propertyIndex)
+{
+    if (propertyIndex < 0 || propertyIndex >= resourceInfoNames().size()) {
+        qWarning() << kSource << "AnimationData::getResourceInfoValue" << "invalid property value" << propertyIndex;
+        return QVariant();
+    }
+    const QString &name = resourceInfoNames().at(propertyIndex);
+    // The first resource of an effect animation exists once it has been asked for.
+    if (type == Effect && index == 0 && resourceInfoList.isEmpty())
+        resourceInfoList.append(AnimResourceInfo());
+    if (index < 0 || index >= resourceInfoList.size()) {
+        qWarning() << kSource << "AnimationData::getResourceInfoValue" << "index out of range" << type << index
+                   << resourceInfoList.size();
+        return AnimResourceInfo().getValue(name);
+    }
+    return resourceInfoList.at(index).getValue(name);
+}
+
+QVariant AnimationData::getResourceInfoValue(int index, const QString &propertyName)
+{
+    return getResourceInfoValue(index, resourceInfoIndexOf(propertyName));
 }
 
 int AnimationData::getFrameListIndexAtTime(const QList<AnimFrame> &frames, int time300, int *start)
@@ -955,8 +983,7 @@ QList<int> AnimationData::moveFrameKeyframes(int motionId, int directionId, cons
         const int landing = cell + offset;
         // The first frame has no frame before it to give its time to, and no frame may start
         // at or past the end of the list: such moves would break the list.
-        if (standing.contains(landing) || cell <= 0 || landing <= 0 || qint64(landing) * 5 >= total
-            || !cells.contains(cell))
+        if (standing.contains(landing) || cell <= 0 || landing <= 0 || qint64(landing) * 5 >= total)
             return selection;
     }
     if (!hasImage)
@@ -965,19 +992,16 @@ QList<int> AnimationData::moveFrameKeyframes(int motionId, int directionId, cons
                                                   : resourceInfoById(getMotion(motionId)->getDirection(directionId)->intField("resourceInfoId"));
     if (!info->boolField("image"))
         return selection;
-    QList<int> order = selection;
-    if (offset > 0)
-        std::reverse(order.begin(), order.end());
-    QHash<int, int> moved;
+    QList<int> result = selection;
     std::unique_ptr<RecordEdit> recorded(RecordEdit::isRecorded(this) ? new RecordEdit("moveKeyframes") : nullptr);
-    for (int cell : order) {
-        int newCell = cell;
-        moveFrameKeyframe(motionId, directionId, cell, offset, &newCell);
-        moved.insert(cell, newCell);
+    // A later frame moves first when they move later, an earlier one when they move earlier.
+    for (int n = 0; n < selection.size(); n++) {
+        const int i = offset > 0 ? selection.size() - 1 - n : n;
+        // A cell at which no frame starts is skipped; the others still move.
+        if (!moveFrameKeyframe(motionId, directionId, selection[i], offset, &result[i]))
+            qWarning() << kSource << "AnimationData::moveKeyframes" << "index not found" << motionId << directionId
+                       << selection << result;
     }
-    QList<int> result;
-    for (int cell : selection)
-        result.append(moved.value(cell, cell));
     return result;
 }
 
@@ -987,10 +1011,8 @@ bool AnimationData::moveFrameKeyframe(int motionId, int directionId, int cell, i
 {
     const QList<AnimFrame> frames = *frameListOf(motionId, directionId);
     const int k = frameCells(frames).indexOf(cell);
-    if (k <= 0) {
-        qWarning() << kSource << "AnimationData::moveKeyframes" << "index not found" << motionId << directionId << cell;
+    if (k <= 0)
         return false;
-    }
     // The list without the moved frame, whose time the frame before it takes.
     QList<AnimFrame> rest = frames;
     rest.removeAt(k);
@@ -1319,16 +1341,24 @@ void AnimationData::setAnimationName(const QString &name)
     remakeFrameList(-1, -1);
 }
 
+// A name the record does not have is refused, with the warning, when it would be set
+// directly; an undo step takes it like any other, and its command changes nothing.
+bool AnimationData::refusesName(bool known, const char *method, const char *text, const QString &name) const
+{
+    if (known || RecordEdit::isRecorded(this))
+        return false;
+    warn(method, text, name);
+    return true;
+}
+
 void AnimationData::setMotionValue(int motionId, const QString &name, const QVariant &value)
 {
     static const QStringList names = { "id", "name", "dispFrameCount300", "loopCount", "infiniteLoop", "reversePlay" };
     AnimMotion *motion = getMotion(motionId);
     if (!motion)
         return;
-    if (!names.contains(name)) {
-        warn("AnimMotion::setValue", "Unknown propertyName", name);
+    if (refusesName(names.contains(name), "AnimMotion::setValue", "Unknown propertyName", name))
         return;
-    }
     if (name == "id") {
         // Ids stay unique in their list; a renumbering is undoable like any other edit.
         const int newId = value.toInt();
@@ -1359,10 +1389,8 @@ void AnimationData::setDirectionValue(int motionId, int directionId, const QStri
         direction->flagAddWallHitKeyframe = value.toBool();
         return;
     }
-    if (!names.contains(name)) {
-        warn("AnimDirection::setValue", "Unsupported propertyName", name);
+    if (refusesName(names.contains(name), "AnimDirection::setValue", "Unsupported propertyName", name))
         return;
-    }
     if (sameValue(direction->field(name), value))
         return;
     const auto recorded = openEdit("setDirectionValue");
@@ -1378,10 +1406,8 @@ void AnimationData::setFrameValue(int motionId, int directionId, int frameId, co
     const int index = frames ? idsOf(*frames).indexOf(frameId) : -1;
     if (index < 0)
         return;
-    if (!AnimFrame::fields().contains(name)) {
-        warn("AnimFrame::setValue", "Unknown propertyName", name);
+    if (refusesName(AnimFrame::fields().contains(name), "AnimFrame::setValue", "Unknown propertyName", name))
         return;
-    }
     if (name == "id") {
         const int newId = value.toInt();
         if (newId == frameId || idsOf(*frames).contains(newId))
@@ -1413,10 +1439,8 @@ void AnimationData::setTimelineValue(int motionId, int directionId, int timeline
     AnimDirection *direction = getDirection(motionId, directionId);
     if (!direction || !direction->getTimelineInfo(timelineId))
         return;
-    if (!names.contains(name)) {
-        warn("AnimDirection::TimelineInfo::setValue", "Unsupported propertyName", name);
+    if (refusesName(names.contains(name), "AnimDirection::TimelineInfo::setValue", "Unsupported propertyName", name))
         return;
-    }
     const auto recorded = openEdit("setTimelineValue");
     edit(keyed(name, { { "motionId", motionId }, { "directionId", directionId }, { "timelineId", timelineId } }), value);
 }
@@ -1434,10 +1458,10 @@ void AnimationData::setKeyframeValue(int motionId, int directionId, int timeline
         qWarning() << kSource << "AnimDirection::TimelineInfo::setKeyframeValue" << "not found" << areaIndex << name << value;
         return;
     }
-    if (!AnimArea::fields().contains(name)) {
-        warn("AnimArea::setValue", "Unknown propertyName", name);
+    // A name the keyframe does not have is ignored when it is set directly; an undo step
+    // takes it as it is, and its command leaves the keyframe as it was.
+    if (!AnimArea::fields().contains(name) && !RecordEdit::isRecorded(this))
         return;
-    }
     const auto recorded = openEdit("setKeyframeValue");
     edit(keyed(name, { { "motionId", motionId }, { "directionId", directionId }, { "timelineId", timelineId },
                        { "areaIndex", areaIndex } }), value);
@@ -1447,10 +1471,8 @@ void AnimationData::setParticleValue(int particleId, const QString &name, const 
 {
     if (!getParticle(particleId))
         return;
-    if (!AnimParticle::fields().contains(name)) {
-        warn("AnimParticle::setValue", "Unknown propertyName", name);
+    if (refusesName(AnimParticle::fields().contains(name), "AnimParticle::setValue", "Unknown propertyName", name))
         return;
-    }
     if (name == "id") {
         const int newId = value.toInt();
         if (newId == particleId || getParticle(newId))
@@ -1999,10 +2021,14 @@ int AnimationData::pasteTimelineInfo(int motionId, int directionId, AnimDirectio
     }
     addTimelineInfo(timelineId, timeline.textField("name"));
     direction = getDirection(motionId, directionId);
-    const int index = idsOf(direction->timelineInfoList).indexOf(timelineId);
-    edit(keyed("setTimelineInfo", { { "motionId", motionId }, { "directionId", directionId },
-                                    { "timelineInfoIndex", index } }), timeline.toJson());
+    setTimelineInfo(motionId, directionId, idsOf(direction->timelineInfoList).indexOf(timelineId), timeline.toJson());
     return timelineId;
+}
+
+void AnimationData::setTimelineInfo(int motionId, int directionId, int timelineInfoIndex, const QString &timelineJson)
+{
+    edit(keyed("setTimelineInfo", { { "motionId", motionId }, { "directionId", directionId },
+                                    { "timelineInfoIndex", timelineInfoIndex } }), timelineJson);
 }
 
 QList<int> AnimationData::pasteFrameKeyframes(int motionId, int directionId, int cell, QList<AnimFrame> pasted)

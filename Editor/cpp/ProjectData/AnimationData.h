@@ -78,6 +78,8 @@ public:
     // directions follow their resource, or lose their frames when it is gone.
     void setResourceInfoList(const QVariantList &list);
     void setTimelineName(int timelineId, const QString &name);
+    // Gives the timeline at index of the direction the values of the timeline the text holds.
+    void setTimelineInfo(int motionId, int directionId, int timelineInfoIndex, const QString &timelineJson);
     // The first wall and hit keyframes of a new direction, sized by its first captured image.
     void addWallHitKeyframe(int motionId, int directionId, int width, int height);
 
@@ -178,6 +180,11 @@ public:
     // motion or direction that does not exist.
     QList<AnimFrame> *frameListOf(int motionId, int directionId);
     static int resourceInfoIndexOf(const QString &name);
+    // A property of the resource info at index ("id", "image", "imageId", "hdivCount",
+    // "vdivCount"); a default resource's, with a warning, outside the list. An effect
+    // animation asked for its first resource while it has none is given one.
+    QVariant getResourceInfoValue(int index, int propertyIndex);
+    QVariant getResourceInfoValue(int index, const QString &propertyName);
 
     // The frame covering time300 (1/300 s) and its start, -1 for none.
     static int getFrameListIndexAtTime(const QList<AnimFrame> &frames, int time300, int *start = nullptr);
@@ -218,8 +225,8 @@ public:
         bool isImage = true;
         int id = -1;
         QString filename;
-        int hdivCount = 0;
-        int vdivCount = 0;
+        int hdivCount = 1;
+        int vdivCount = 1;
         int cellIndex = 0;
         QString animationName;
         QVariantList toList() const
@@ -278,6 +285,8 @@ signals:
     void changed(int id);
 
 private:
+    static const QStringList &resourceInfoNames();
+    bool refusesName(bool known, const char *method, const char *text, const QString &name) const;
     void read(const JsonWrapper &json);
     // One step of an edit: a command while the animation belongs to the project, else direct.
     void edit(const PropertyHash &target, const QVariant &value);

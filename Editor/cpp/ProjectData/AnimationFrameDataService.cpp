@@ -63,20 +63,25 @@ const AnimFrame *AnimationFrameDataService::frame() const
     return nullptr;
 }
 
+const AnimResourceInfo *AnimationFrameDataService::resourceInfo() const
+{
+    AnimationData *data = animation();
+    if (!data || !frames())
+        return nullptr;
+    if (data->type == AnimationData::Effect)
+        return data->resourceInfoList.isEmpty() ? nullptr : &data->resourceInfoList.first();
+    return data->resourceInfoById(data->getMotion(mMotionId)->getDirection(mDirectionId)->intField("resourceInfoId"));
+}
+
 bool AnimationFrameDataService::keyframes(QList<int> *times, int *total, const AnimOnlyData **resourceFound) const
 {
     AnimationData *data = animation();
     if (!data || !frames())
         return false;
-    const AnimResourceInfo *info = nullptr;
-    QString name = data->animationName;
-    if (data->type == AnimationData::Effect) {
-        info = data->resourceInfoList.isEmpty() ? nullptr : &data->resourceInfoList.first();
-    } else {
-        const AnimDirection *direction = data->getMotion(mMotionId)->getDirection(mDirectionId);
-        info = data->resourceInfoById(direction->intField("resourceInfoId"));
-        name = direction->textField("animationName");
-    }
+    const AnimResourceInfo *info = resourceInfo();
+    const QString name = data->type == AnimationData::Effect
+            ? data->animationName
+            : data->getMotion(mMotionId)->getDirection(mDirectionId)->textField("animationName");
     const AnimOnlyData *resource = info && !info->boolField("image") ? AnimOnlyData::find(info->intField("imageId")) : nullptr;
     if (!resource)
         return false;
@@ -155,11 +160,7 @@ void AnimationFrameDataService::setAnimIndex(int animIndex)
                        << mDirectionId << mFrameId;
         return;
     }
-    const AnimResourceInfo *info = nullptr;
-    if (data->type == AnimationData::Effect)
-        info = data->resourceInfoList.isEmpty() ? nullptr : &data->resourceInfoList.first();
-    else
-        info = data->resourceInfoById(data->getMotion(mMotionId)->getDirection(mDirectionId)->intField("resourceInfoId"));
+    const AnimResourceInfo *info = resourceInfo();
     // A sheet without columns has no cells to choose.
     if (!info || !info->boolField("image") || info->intField("hdivCount") <= 0)
         return;
@@ -171,15 +172,20 @@ void AnimationFrameDataService::setAnimIndex(int animIndex)
 
 int AnimationFrameDataService::getCellIndex() const
 {
+    if (!animation())
+        return -1;
+    // A selection without its frames or without a resource to show them has no cell.
     const QList<AnimFrame> *list = frames();
-    qint64 start = 0;
-    for (int i = 0; list && i < list->size(); i++) {
-        if (list->at(i).id() == mFrameId)
-            return static_cast<int>(start);
-        start += list->at(i).frameCount300();
-    }
-    if (!list)
+    if (!list || !resourceInfo()) {
         qDebug() << kSource << "AnimationFrameDataService::getCellIndex" << mItemId << mMotionId << mDirectionId << mFrameId;
+        return -1;
+    }
+    qint64 start = 0;
+    for (const AnimFrame &frame : *list) {
+        if (frame.id() == mFrameId)
+            return static_cast<int>(start);
+        start += frame.frameCount300();
+    }
     return -1;
 }
 

@@ -7,6 +7,7 @@
 
 class AnimationData;
 class AnimFrame;
+class AnimResourceInfo;
 class AnimOnlyData;
 
 // The values of one chosen frame for the animation views. It keeps only the ids of the
@@ -54,6 +55,8 @@ private:
     AnimationData *animation() const;
     const QList<AnimFrame> *frames() const;
     const AnimFrame *frame() const;
+    // The resource the selection's frames are shown from: an effect's first, else the direction's.
+    const AnimResourceInfo *resourceInfo() const;
     // The keyframe times and end of the frame list's animation-only animation; false when the
     // list is not drawn from one.
     bool keyframes(QList<int> *times, int *total, const AnimOnlyData **resource = nullptr) const;

@@ -6,9 +6,19 @@
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
 
+#include <QStringList>
 #include <QDebug>
 
 namespace {
+
+// The target's keys and values as the hash holds them, not in the order they were added.
+QString hashOrderText(const PropertyHash &target)
+{
+    QStringList entries;
+    for (auto it = target.cbegin(); it != target.cend(); ++it)
+        entries.append(QString("%1:%2").arg(it.key(), it.value().toString()));
+    return entries.join(',');
+}
 
 const char *const kSource = "cpp/ProjectData/ModifyAnimationDataCommand";
 
@@ -121,7 +131,7 @@ ModifyAnimationDataCommand::ModifyAnimationDataCommand(int animationId, const Pr
     : RecordEditCommand(target, value, jumpLink)
     , mAnimationId(animationId)
 {
-    setText(QString("ModifyAnimationDataCommand(%1: %2, %3)").arg(animationId).arg(targetText(target), value.toString()));
+    setText(QString("ModifyAnimationDataCommand(%1: %2, %3)").arg(animationId).arg(hashOrderText(target), value.toString()));
 }
 
 ModifyAnimationDataCommand::ModifyAnimationDataCommand(const ModifyAnimationDataCommand &other)

@@ -16,6 +16,8 @@
 namespace {
 
 const char *const kSource = "cpp/ProjectData/ModifyObjectDataCommand";
+// The source an edit of a command's or a link condition's settings names when its kind has none.
+const char *const kApplySource = "..\\Editor\\cpp\\ProjectData\\ObjectData";
 
 int gCommandCount = 0;
 
@@ -337,7 +339,7 @@ bool ModifyObjectDataCommand::command(ObjectData *object, const Step &step)
             ObjCommandPayload *payload = command->payload();
             mApplied = false;
             if (!payload) {
-                qWarning() << kSource << "ModifyObjectDataCommand::apply" << __LINE__ << "not implemented"
+                qWarning() << kApplySource << "ModifyObjectDataCommand::apply" << __LINE__ << "not implemented"
                            << command->commandType();
                 return;
             }
@@ -476,7 +478,7 @@ bool ModifyObjectDataCommand::linkCondition(ObjActionLink *link, const Step &ste
             const ObjActionLinkConditionPayload *payload = condition ? condition->payload() : nullptr;
             mApplied = false;
             if (!payload) {
-                qWarning() << kSource << "ModifyObjectDataCommand::apply" << __LINE__ << "not implemented"
+                qWarning() << kApplySource << "ModifyObjectDataCommand::apply" << __LINE__ << "not implemented"
                            << (condition ? condition->intField("type") : -1);
                 return;
             }

@@ -27,6 +27,10 @@ public:
 
     bool apply(const QVariant &value, bool recordOld, const UndoMergeableCommand *source) override
     {
+        if (!collection(mOwner)) {
+            qWarning().noquote() << mSource << mClassName + "::apply" << __LINE__ << "objectData not found" << mOwner;
+            return false;
+        }
         if (targetName() != "name")
             return ModifyResourceDataCommand::apply(value, recordOld, source);
         if (source)
@@ -36,12 +40,27 @@ public:
         return false;
     }
 
+    // Edits of another owner or another record never merge, whatever their target.
+    bool mergeWith(const UndoMergeableCommand *command) override
+    {
+        const auto *other = dynamic_cast<const ModifySwitchVariableCommand *>(command);
+        if (other && (other->mOwner != mOwner || other->mRecordId != mRecordId)) {
+            qDebug().noquote() << mSource << mClassName + "::mergeWith" << __LINE__ << "unmerged(2)" << mOwner
+                               << other->mOwner << mRecordId << other->mRecordId;
+            return false;
+        }
+        return ModifyResourceDataCommand::mergeWith(command);
+    }
+
 protected:
     ModifySwitchVariableCommand(const QString &className, int owner, int recordId, const PropertyHash &target,
                                 const QVariant &value, const QString &jumpLink)
         : ModifyResourceDataCommand(className, QString("%1, %2").arg(owner).arg(recordId), recordId, target, value,
                                     jumpLink)
         , mOwner(owner < 1 ? 0 : owner)
+        , mClassName(className)
+        // "ModifySwitchDataCommand" edits records of "SwitchData", whose source its messages name.
+        , mSource(QString("..\\Editor\\cpp\\ProjectData\\%1").arg(className.mid(6).chopped(7)))
     {
     }
     ModifySwitchVariableCommand(const ModifySwitchVariableCommand &other) = default;
@@ -164,6 +183,8 @@ private:
     }
 
     int mOwner;
+    QString mClassName;
+    QString mSource;
     int mNewId = -1;
     int mMovedFolderId = -1; // where the folder that held mNewId went, until undo
     typename SwitchVariableSupport<T>::MovedReferences mMoved;

@@ -153,25 +153,46 @@ QImage ObjAction::getActionIcon(int objectId) const
     return getCachedPicture(objectId, true, nullptr, nullptr);
 }
 
+ObjAction::AnimationInfo ObjAction::getAnimationInfo(int objectId) const
+{
+    AnimationInfo info;
+    AnimationData *animation = nullptr;
+    const AnimMotion *motion = objectMotion(objectId, &animation);
+    info.animationId = animation ? animation->getId() : -1;
+    info.motionId = motion ? motion->id() : -1;
+    if (!motion || motion->directionList.isEmpty())
+        return info;
+    const AnimDirection &direction = motion->directionList.first();
+    info.directionId = direction.id();
+    info.frameId = direction.frameList.isEmpty() ? -1 : direction.frameList.first().id();
+    return info;
+}
+
+AnimMotion *ObjAction::objectMotion(int objectId, AnimationData **animation) const
+{
+    ProjectData *project = ProjectData::instance();
+    const ObjectData *object = project ? project->collection<ObjectData>().getData(objectId) : nullptr;
+    *animation = object ? project->collection<AnimationData>().getData(object->field("animationId").toInt()) : nullptr;
+    return *animation ? (*animation)->getMotion(intField("animMotionId")) : nullptr;
+}
+
 QImage ObjAction::getCachedPicture(int objectId, bool icon, double *originX, double *originY) const
 {
     if (originX)
         *originX = 0;
     if (originY)
         *originY = 0;
-    ProjectData *project = ProjectData::instance();
-    const ObjectData *object = project ? project->collection<ObjectData>().getData(objectId) : nullptr;
-    AnimationData *animation = object
-            ? project->collection<AnimationData>().getData(object->field("animationId").toInt()) : nullptr;
-    AnimMotion *motion = animation ? animation->getMotion(intField("animMotionId")) : nullptr;
+    AnimationData *animation = nullptr;
+    AnimMotion *motion = objectMotion(objectId, &animation);
     if (!motion || motion->directionList.isEmpty())
         return QImage();
     const AnimDirection &direction = motion->directionList.first();
     if (originX || originY)
         animation->getImageOriginXy(motion->id(), direction.id(), -1, originX, originY);
     const QImage &cached = icon ? direction.icon : direction.image;
-    // Until the picture is cached, nothing is returned; the capture fills it.
-    if (cached.isNull() && !direction.frameList.isEmpty() && direction.frameList.first().id() >= 0)
-        project->captureIcon(animation->getId(), motion->id(), direction.id(), direction.frameList.first().id(), 0);
+    // Until the picture is cached, nothing is returned; the capture of the first frame fills it.
+    const AnimationInfo info = getAnimationInfo(objectId);
+    if (cached.isNull() && info.frameId >= 0)
+        ProjectData::instance()->captureIcon(info.animationId, info.motionId, info.directionId, info.frameId, 0);
     return cached;
 }

@@ -8,6 +8,9 @@
 #include <QList>
 #include <QRectF>
 
+class AnimationData;
+class AnimMotion;
+
 // One action box of an object's action program, with the commands the object runs in it.
 class ObjAction : public FieldRecord<ObjAction>
 {
@@ -44,12 +47,24 @@ public:
     // caches, with the same stand-in and capture request while none is cached.
     QImage getActionIcon(int objectId) const;
 
+    // The ids that lead to the picture of the object in this action, each -1 where there is none.
+    struct AnimationInfo
+    {
+        int animationId = -1;
+        int motionId = -1;
+        int directionId = -1; // the motion's first direction
+        int frameId = -1;     // that direction's first frame
+    };
+    AnimationInfo getAnimationInfo(int objectId) const;
+
     QList<ObjCommand> objCommandList;
     QList<Shortcut> shortcutList;
 
 private:
     // The first direction's cached image or icon, else the stand-in; origins as getActionImage.
     QImage getCachedPicture(int objectId, bool icon, double *originX, double *originY) const;
+    // The object's animation (or null) and the motion of this action in it (or null).
+    AnimMotion *objectMotion(int objectId, AnimationData **animation) const;
 };
 
 #endif // OBJACTION_H

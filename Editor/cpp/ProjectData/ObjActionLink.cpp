@@ -233,12 +233,17 @@ ObjectData *recordedOwner(int objectId, int commonActionSettingId, const ObjActi
     return nullptr;
 }
 
-PropertyHash linkTarget(const QString &target, int place, int commonActionSettingId)
+// The keys of an edit of the link at place: the common action setting that holds it comes first,
+// then the further key of the edit when there is one, then the link.
+PropertyHash linkTarget(const QString &target, int place, int commonActionSettingId, const QString &key = QString(),
+                        int keyValue = -1)
 {
     PropertyHash hash("target", target);
-    hash.insert("linkId", place);
     if (commonActionSettingId >= 0)
         hash.insert("commonActionSettingId", commonActionSettingId);
+    if (!key.isEmpty())
+        hash.insert(key, keyValue);
+    hash.insert("linkId", place);
     return hash;
 }
 
@@ -405,7 +410,11 @@ void ObjActionLink::setItemArrayItemValue(int objectId, int commonActionSettingI
         record.setField(key, value);
         return;
     }
-    PropertyHash target = linkTarget(propertyName, place, commonActionSettingId);
+    // A key-input condition names its link before the common action setting.
+    PropertyHash target("target", propertyName);
+    target.insert("linkId", place);
+    if (commonActionSettingId >= 0)
+        target.insert("commonActionSettingId", commonActionSettingId);
     target.insert("inputConditionId", record.intField("id"));
     owner->modify(target, value, conditionJump(commonActionSettingId, id()));
 }
@@ -471,8 +480,7 @@ void ObjActionLink::deleteLinkCondition(int objectId, int commonActionSettingId,
         linkConditionList.removeAt(index);
         return;
     }
-    PropertyHash target = linkTarget("deleteLinkCondition", place, commonActionSettingId);
-    target.insert("index", index);
+    const PropertyHash target = linkTarget("deleteLinkCondition", place, commonActionSettingId, "index", index);
     owner->modify(target, 0, conditionJump(commonActionSettingId, id()));
 }
 
@@ -490,8 +498,8 @@ void ObjActionLink::applyLinkConditionJson(int objectId, int commonActionSetting
         qWarning() << kSource << "ObjActionLink::applyLinkConditionJson" << "Invalid call";
         return;
     }
-    PropertyHash target = linkTarget("applyLinkConditionJson", place, commonActionSettingId);
-    target.insert("linkConditionId", linkConditionId);
+    const PropertyHash target = linkTarget("applyLinkConditionJson", place, commonActionSettingId, "linkConditionId",
+                                           linkConditionId);
     owner->modify(target, json, conditionJump(commonActionSettingId, id()));
 }
 

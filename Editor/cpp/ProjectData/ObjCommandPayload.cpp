@@ -1,5 +1,7 @@
 #include "ObjCommandPayload.h"
 
+#include <QDebug>
+
 #include <array>
 #include <memory>
 
@@ -346,13 +348,25 @@ ObjCommandPayload *ObjCommandPayload::fromJson(int kind, const JsonWrapper &json
                                             FieldValue::fromJson(item.value("itemId"), FieldType::Int).toInt() });
             }
         } else {
+            if (!json.isObject())
+                throw JsonWrapperException(notObjectFailure(kind));
             payload->readFields(FieldValue::object(json));
         }
     } catch (const JsonWrapperException &exception) {
-        RecordJson::warnUnreadable(className(kind) + "::fromJson", exception);
+        qDebug().noquote() << className(kind) + "::fromJson" << __LINE__ << exception.toString();
         return nullptr;
     }
     return payload.release();
+}
+
+// What the kind's first member access says of a payload that is no object: a member that is
+// read only when present is looked for first.
+QString ObjCommandPayload::notObjectFailure(int kind)
+{
+    const QVector<FieldTable<ObjCommandPayload>::Field> &fields = kindTable(kind).fields();
+    const bool presenceFirst = !fields.isEmpty() && (fields.first().optional || !fields.first().olderKey.isEmpty());
+    return presenceFirst || fields.isEmpty() ? QString("containsKey() is called for kValue.")
+                                             : QString("[%1] is applied for kValue.").arg(fields.first().key);
 }
 
 ObjCommandPayload ObjCommandPayload::newPayload(int kind)

@@ -72,6 +72,7 @@ public:
 
 private:
     static const FieldTable<ObjCommandPayload> &kindTable(int kind);
+    static QString notObjectFailure(int kind);
     static QString resetListJson(const QList<ResetEntry> &entries, const QString &indent);
 
     int mKind;

@@ -99,11 +99,6 @@ void ObjectData::applyJson(int objectId, int containerType, int actionId, ObjCom
     // A plug-in's edited embedded parameters go back to the texts they come from.
     if (type >= ObjCommandPayload::kFirstPluginType)
         PluginData::applyEmbeddedSetting(json);
-    ObjCommandPayload *payload = command.payload();
-    if (!payload) {
-        qWarning() << kSource << "ObjectData::applyJson" << "not implemented" << type;
-        return;
-    }
     // Unreadable text changes nothing (its reader would throw).
     if (!json.isArray() && !json.isObject()) {
         qWarning() << kSource << "ObjectData::applyJson" << "no payload" << type;
@@ -118,8 +113,16 @@ void ObjectData::applyJson(int objectId, int containerType, int actionId, ObjCom
         // A switch/variable reset's payload is a list; every other payload an object.
         const QJsonDocument document = json.isArray() ? QJsonDocument(json.toArray()) : QJsonDocument(json.toObject());
         object->modify(target, QString::fromUtf8(document.toJson(QJsonDocument::Compact)), jump);
+    }
+    // A kind without settings is told even when its edit was pushed; the pushed edit has given
+    // every other command its payload already.
+    ObjCommandPayload *payload = command.payload();
+    if (!payload) {
+        qWarning() << kSource << "ObjectData::applyJson" << "not implemented" << type;
         return;
     }
+    if (object)
+        return;
     std::unique_ptr<ObjCommandPayload> read(ObjCommandPayload::fromJson(payload->kind(), json));
     if (read)
         *payload = *read;

@@ -1325,6 +1325,8 @@ void ObjectData::setValue(int index, const QVariant &value)
         markForPlayer();
         return;
     case SetPreviewAdditionalDisplay:
+        // Marked before the preview is stored and again once it is there.
+        markForPlayer();
         setPreviewAdditionalDisplay(value.toString());
         markForPlayer();
         return;

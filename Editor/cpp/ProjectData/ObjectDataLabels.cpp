@@ -108,7 +108,7 @@ const QStringList &linkConditionKindNames()
             QT_TRANSLATE_NOOP("ObjectData", "Object is hit by an attack area of another object"),
             QT_TRANSLATE_NOOP("ObjectData", "Another object's attack area is nearby"),
             QT_TRANSLATE_NOOP("ObjectData", "Another object is nearby"),
-            QT_TRANSLATE_NOOP("ObjectData", "Object is facing each other"),
+            QT_TRANSLATE_NOOP("ObjectData", "Object is facing eath other"),
             QT_TRANSLATE_NOOP("ObjectData", "Object is facing another object"),
             QT_TRANSLATE_NOOP("ObjectData", "Another object is in the field of view"),
             QT_TRANSLATE_NOOP("ObjectData", "Object's direction is ..."),

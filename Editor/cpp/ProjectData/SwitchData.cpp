@@ -9,6 +9,8 @@
 #include "tool/PropertyHash.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QJsonDocument>
 
 namespace {
 
@@ -133,5 +135,8 @@ SwitchData *SwitchData::fromJson(const JsonWrapper &json)
 
 SwitchData *SwitchData::fromJson(const QString &text)
 {
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    qDebug().noquote() << "SwitchData::fromJson" << __LINE__ << QString::fromUtf8(document.toJson(QJsonDocument::Indented))
+                       << document.isEmpty() << document.isNull();
     return fromJson(JsonWrapper(text));
 }

@@ -463,6 +463,10 @@ QString getVacantName(const QStringList &names, const QString &base, int mode)
         }
         if (!name.startsWith(base))
             continue;
+        if (digitMode && name.size() > base.size()) {
+            qDebug() << kSource << "getVacantName" << __LINE__ << name;
+            qDebug() << kSource << "getVacantName" << __LINE__ << name.mid(base.size());
+        }
         largest = qMax<qint64>(largest, digitMode ? trailingNumber(name, base) : bracketNumber(name, base));
     }
     if (digitMode)

@@ -67,10 +67,12 @@ Rectangle {
         accepted = null
     }
 
+    // A pad is probed from the first opening on, also once the panel closes; only a capture
+    // takes what it reports.
     JoystickItem {
         id: joystick
-        controller: panel.visible && panel.capturing && panel.controller < ProjectData.ControllerPc
-                    ? panel.controller : -1
+        objectName: "joystickProbe"
+        controller: panel.controller < ProjectData.ControllerPc ? panel.controller : -1
         onLastInputIdChanged: if (lastInputId >= 0) panel.capture(lastInputId)
     }
 

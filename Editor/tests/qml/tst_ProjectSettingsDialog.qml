@@ -202,6 +202,8 @@ Item {
             findChild(inputPanel, "templateCombo").currentIndex = 1
             inputPanel.finish(true)
             compare(model.data(index, model.RoleValue)[3], templateIds[1])
+            compare(findChild(inputPanel, "joystickProbe").controller, ProjectData.ControllerXbox360,
+                    "the pad is still probed once the panel has closed")
             verify(model.data(index, model.RoleXbox360) !== "")
 
             // The choices show one at a time, however often they are clicked.
