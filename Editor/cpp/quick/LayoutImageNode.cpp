@@ -9,7 +9,6 @@
 #include "QuickItem.h"
 #include "QuickNodeFactory.h"
 
-#include <QSGImageNode>
 #include <QSGOpacityNode>
 #include <QSGRectangleNode>
 #include <QSGTransformNode>
@@ -70,9 +69,10 @@ const LayoutImageNode::Tileset &LayoutImageNode::tileset(int id)
     return *mTilesets.insert(id, entry);
 }
 
-QSGImageNode *LayoutImageNode::imageNode(QSGNode *group, QSGTexture *texture, const QRectF &target, const QRectF &source)
+QSGNode *LayoutImageNode::imageNode(QSGNode *group, QSGTexture *texture, const QRectF &target, const QRectF &source,
+                                    const QColor &tint)
 {
-    QSGImageNode *node = mFactory->imageNode(texture, target, source);
+    QSGNode *node = mFactory->tintedImageNode(texture, target, source, tint);
     group->appendChildNode(node);
     return node;
 }
@@ -129,14 +129,14 @@ void LayoutImageNode::updateCell(int x, int y, const LayerData &layer, const QSi
     const int w = size.width(), h = size.height();
     const QRectF target(x * w, y * h, w, h);
     if (!tile->hasSubtiles()) {
-        cell.tiles.append(imageNode(mTiles, texture, target, QRectF(tile->tileX * w, tile->tileY * h, w, h)));
+        cell.tiles.append(imageNode(mTiles, texture, target, QRectF(tile->tileX * w, tile->tileY * h, w, h), tint));
     } else {
         // Quarters top-left, top-right, bottom-left, bottom-right; subtiles count half tiles.
         for (int j = 0; j < 2; j++) {
             for (int i = 0; i < 2; i++) {
                 const QRectF quarter(x * w + i * w / 2, y * h + j * h / 2, w / 2, h / 2);
                 const QRectF piece(tile->subTileX[i][j] * w / 2, tile->subTileY[i][j] * h / 2, w / 2, h / 2);
-                cell.tiles.append(imageNode(mTiles, texture, quarter, piece));
+                cell.tiles.append(imageNode(mTiles, texture, quarter, piece, tint));
             }
         }
     }
@@ -184,7 +184,8 @@ void LayoutImageNode::updatePreview(const LayoutImageItem &item, const QSize &si
     if (item.mHoverTilesetId < 0 || selection.isEmpty() || item.mHoverCells.isEmpty())
         return;
     const Tileset &source = tileset(item.mHoverTilesetId);
-    QSGTexture *texture = mTextures.texture(*mFactory, item.mHoverTilesetId, source.image, QColor(255, 255, 255, 255));
+    const QColor white(255, 255, 255, 255);
+    QSGTexture *texture = mTextures.texture(*mFactory, item.mHoverTilesetId, source.image, white);
     if (!texture)
         return;
     const QRect &cells = item.mHoverCells;
@@ -194,7 +195,7 @@ void LayoutImageNode::updatePreview(const LayoutImageItem &item, const QSize &si
             const QPoint shown = item.frontTile(item.mHoverTilesetId,
                                                 QPoint(selection.x() + c % selection.width(), selection.y() + r % selection.height()));
             imageNode(mPreview, texture, QRectF((cells.x() + c) * w, (cells.y() + r) * h, w, h),
-                      QRectF(shown.x() * w, shown.y() * h, w, h));
+                      QRectF(shown.x() * w, shown.y() * h, w, h), white);
         }
     }
 }

@@ -13,7 +13,6 @@
 #include <vector>
 
 class LayoutImageItem;
-class QSGImageNode;
 class QSGOpacityNode;
 class QSGRectangleNode;
 class QSGTexture;
@@ -41,7 +40,7 @@ public:
 
 private:
     struct Cell {
-        QList<QSGImageNode *> tiles;
+        QList<QSGNode *> tiles;
         QList<QSGRectangleNode *> walls;
     };
     struct Tileset {
@@ -55,7 +54,8 @@ private:
     void clearCell(Cell &cell);
     void updateEmphasis(const LayoutImageItem &item, const LayerData &layer, const QSize &tile);
     void updatePreview(const LayoutImageItem &item, const QSize &tile);
-    QSGImageNode *imageNode(QSGNode *group, QSGTexture *texture, const QRectF &target, const QRectF &source);
+    QSGNode *imageNode(QSGNode *group, QSGTexture *texture, const QRectF &target, const QRectF &source,
+                       const QColor &tint);
 
     // Set for the length of one update.
     const QuickNodeFactory *mFactory = nullptr;

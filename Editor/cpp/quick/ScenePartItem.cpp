@@ -738,7 +738,7 @@ ScenePartItem::PartNode *ScenePartItem::buildNode(CanvasRoot *root, const QVecto
         auto *place = new QSGTransformNode;
         place->setMatrix(QMatrix4x4(picture.transform));
         const QRectF whole(QPointF(), QSizeF(picture.image.size()));
-        place->appendChildNode(factory.imageNode(texture, whole, whole));
+        place->appendChildNode(factory.tintedImageNode(texture, whole, whole, QColor(255, 255, 255, 255)));
         node->appendChildNode(place);
     }
     root->appendChildNode(node);
