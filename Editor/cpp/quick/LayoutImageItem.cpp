@@ -42,6 +42,7 @@ LayoutImageItem::LayoutImageItem(QQuickItem *parent)
     }
     mTimer.setInterval(kTimerInterval);
     connect(&mTimer, &QTimer::timeout, this, &LayoutImageItem::onTimerTimeout);
+    connect(this, &QQuickItem::visibleChanged, this, &LayoutImageItem::onVisibleChanged);
 }
 
 LayoutImageItem::~LayoutImageItem()
@@ -246,6 +247,12 @@ void LayoutImageItem::onTimerTimeout()
         update();
     else if (!mTilesChanged || !isVisible())
         mTimer.stop();
+}
+
+void LayoutImageItem::onVisibleChanged()
+{
+    if (isVisible() && (mTilesChanged || mPaintNodeUpdatePending) && !mTimer.isActive())
+        mTimer.start();
 }
 
 // --- tile edits

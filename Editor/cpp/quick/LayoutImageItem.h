@@ -130,6 +130,8 @@ protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
 private:
+    // A layer shown again reports the repaint that waited while it was hidden.
+    void onVisibleChanged();
     friend class LayoutImageNode;
 
     SceneData *scene() const;
