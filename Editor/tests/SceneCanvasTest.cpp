@@ -234,6 +234,15 @@ TEST_F(SceneCanvasTest, TilesAreTintedImageNodesWithWallsAndQuarters)
     paint();
     EXPECT_EQ(nodesOf<QSGOpacityNode>(root)[0]->opacity(), 0.0) << "hidden walls keep their nodes";
     EXPECT_EQ(nodesOf<FakeRectangleNode>(root).size(), 1);
+
+    // Under a zoom the wall stays one screen pixel thick.
+    for (const double zoom : { 2.0, 4.0, 0.5 }) {
+        item->setScaling(zoom);
+        paint();
+        const QList<FakeRectangleNode *> zoomed = nodesOf<FakeRectangleNode>(root);
+        ASSERT_EQ(zoomed.size(), 1);
+        EXPECT_EQ(zoomed[0]->rect(), QRectF(16, 2, 16, 1 / zoom)) << "zoom " << zoom;
+    }
 }
 
 TEST_F(SceneCanvasTest, TheBrushPreviewRepeatsTheSelection)

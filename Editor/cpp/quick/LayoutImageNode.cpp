@@ -19,15 +19,16 @@ const QColor kWallColor(255, 0, 0, 255);
 const QColor kEmphasisColor(255, 255, 0, 255);
 const qreal kPreviewOpacity = 0.5;
 
-// The wall lines run one eighth of a tile inside the tile's edges: top, left, right, bottom.
-QRectF wallRect(int bit, const QRectF &cell)
+// The wall lines run one eighth of a tile inside the tile's edges: top, left, right, bottom;
+// `line` thick, in dots.
+QRectF wallRect(int bit, const QRectF &cell, double line)
 {
     const double w = cell.width(), h = cell.height();
     switch (bit) {
-    case 0: return QRectF(cell.x(), cell.y() + int(h) / 8, w, 1);
-    case 1: return QRectF(cell.x() + int(w) / 8, cell.y(), 1, h);
-    case 2: return QRectF(cell.x() + 7 * int(w) / 8, cell.y(), 1, h);
-    default: return QRectF(cell.x(), cell.y() + 7 * int(h) / 8, w, 1);
+    case 0: return QRectF(cell.x(), cell.y() + int(h) / 8, w, line);
+    case 1: return QRectF(cell.x() + int(w) / 8, cell.y(), line, h);
+    case 2: return QRectF(cell.x() + 7 * int(w) / 8, cell.y(), line, h);
+    default: return QRectF(cell.x(), cell.y() + 7 * int(h) / 8, w, line);
     }
 }
 
@@ -89,6 +90,11 @@ void LayoutImageNode::update(const LayoutImageItem &item, const QuickNodeFactory
     mFactory = &factory;
     mItem = &item;
     mTilesets.clear();
+    // The walls are one screen pixel thick at every zoom: a new zoom lays every cell out again.
+    if (item.scaling() != mScaling) {
+        mScaling = item.scaling();
+        all = true;
+    }
     const int columns = qMin(mColumns, layer.horzLayoutTileCount()), rows = qMin(mRows, layer.vertLayoutTileCount());
     for (int y = 0; y < rows; y++) {
         for (int x = 0; x < columns; x++) {
@@ -155,7 +161,7 @@ void LayoutImageNode::updateWalls(Cell &cell, int x, int y, const LayerData::Til
     for (int bit = 0; bit < 4; bit++) {
         if (!(bits & (1 << bit)))
             continue;
-        QSGRectangleNode *line = mFactory->rectangleNode(wallRect(bit, area), kWallColor);
+        QSGRectangleNode *line = mFactory->rectangleNode(wallRect(bit, area, mScaling > 0 ? 1 / mScaling : 1), kWallColor);
         mWalls->appendChildNode(line);
         cell.walls.append(line);
     }

@@ -62,6 +62,8 @@ private:
     const LayoutImageItem *mItem = nullptr;
     int mColumns;
     int mRows;
+    // The zoom the walls were laid out for; none before the first update.
+    double mScaling = 0;
     std::vector<Cell> mCells;
     // A transform node that never moves rather than a plain node: the software renderer places a
     // node added later under a plain node without the item's transform, at the window's corner.
