@@ -34,10 +34,14 @@ QSGRectangleNode *QuickNodeFactory::rectangleNode(const QRectF &rect, const QCol
 }
 
 QSGNode *QuickNodeFactory::tintedImageNode(QSGTexture *texture, const QRectF &target, const QRectF &source,
-                                           const QColor &tint) const
+                                           const QColor &tint, QSGTexture::Filtering filtering) const
 {
-    if (!tintsInShader() || !texture)
-        return imageNode(texture, target, source);
+    if (!tintsInShader() || !texture) {
+        QSGImageNode *node = imageNode(texture, target, source);
+        if (node)
+            node->setFiltering(filtering);
+        return node;
+    }
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
     auto *material = TextureColorShader::createMaterial();
@@ -45,7 +49,7 @@ QSGNode *QuickNodeFactory::tintedImageNode(QSGTexture *texture, const QRectF &ta
     material->state()->color = tint;
     QT_WARNING_POP
     material->setFlag(QSGMaterial::Blending);
-    texture->setFiltering(QSGTexture::Nearest);
+    texture->setFiltering(filtering);
     auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4);
     QSGGeometry::updateTexturedRectGeometry(geometry, target, texture->convertToNormalizedSourceRect(source));
     auto *node = new QSGGeometryNode;

@@ -3,13 +3,13 @@
 
 #include <QColor>
 #include <QRectF>
+#include <QSGTexture>
 
 class QImage;
 class QQuickWindow;
 class QSGImageNode;
 class QSGNode;
 class QSGRectangleNode;
-class QSGTexture;
 
 // Makes the scene-graph objects the editor's drawing items are built of. Image and rectangle
 // nodes draw under every scene-graph backend (software, OpenGL on llvmpipe or hardware); tinted
@@ -35,7 +35,8 @@ public:
     // A node that shows the source rectangle of a texture it does not own under the tint. When
     // tints are not applied in a shader the texture must already carry the tint (as
     // `TintedTextureCache` makes it) and a plain image node shows it.
-    QSGNode *tintedImageNode(QSGTexture *texture, const QRectF &target, const QRectF &source, const QColor &tint) const;
+    QSGNode *tintedImageNode(QSGTexture *texture, const QRectF &target, const QRectF &source, const QColor &tint,
+                             QSGTexture::Filtering filtering = QSGTexture::Nearest) const;
 };
 
 // The factory of the window that shows an item.
