@@ -1432,6 +1432,12 @@ TEST_F(ScenePartCanvasTest, anEditRedrawsOnlyTheNodesOfThePartsItTouches)
     EXPECT_EQ(factory->textures, withGhost) << "a moved ghost makes nothing again";
     EXPECT_EQ(nodesOf<FakeImageNode>(root).mid(partNodes), ghost);
     EXPECT_EQ(item.hoverPictures()[0].transform.map(QPointF()), QPointF(26, 16));
+    // The magnet turned on puts the ghost where a click would place the part.
+    item.setAligning(true);
+    const QPoint snapped = item.placedPoint(30, 20);
+    ASSERT_NE(snapped, QPoint(30, 20));
+    EXPECT_EQ(item.hoverPictures()[0].transform.map(QPointF()), QPointF(snapped - QPoint(4, 4)));
+    item.setAligning(false);
     item.setHoverItemType(Gui::ItemTypeSceneObject);
     item.setHoverFocusId(kObject);
     const QVector<ScenePartItem::Picture> placing = item.hoverPictures();

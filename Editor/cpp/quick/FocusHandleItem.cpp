@@ -86,6 +86,7 @@ void FocusHandleItem::setAligning(bool aligning)
         return;
     mAligning = aligning;
     emit aligningChanged();
+    emit geometryShown();
 }
 
 void FocusHandleItem::setLimitedLayerIndex(int index)

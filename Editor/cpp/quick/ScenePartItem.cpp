@@ -569,8 +569,18 @@ QVector<ScenePartItem::Picture> ScenePartItem::hoverPictures() const
     return placedGhost;
 }
 
+void ScenePartItem::setAligning(bool aligning)
+{
+    if (aligning == mAligning)
+        return;
+    mAligning = aligning;
+    emit aligningChanged();
+    onHoverPositionChanged(mHoverPointer.x(), mHoverPointer.y());
+}
+
 bool ScenePartItem::onHoverPositionChanged(int x, int y)
 {
+    mHoverPointer = QPoint(x, y);
     const QPoint at = placedPoint(x, y);
     mHover = QPoint(int(at.x() / scaling()), int(at.y() / scaling()));
     if (mHoverFocusId < 0)

@@ -79,7 +79,7 @@ public:
     void setFocusId(int id);
 
     // Snaps the grid while placing parts.
-    Q_PROPERTY(bool aligning MEMBER mAligning NOTIFY aligningChanged)
+    Q_PROPERTY(bool aligning READ aligning WRITE setAligning NOTIFY aligningChanged)
 
     // Places a new part where the user clicked (item pixels), in the scene or the object's
     // layout: itemType 1 an object (id its object, 99999999 a start point), 2 a physics part (id
@@ -87,6 +87,9 @@ public:
     Q_INVOKABLE int createScenePart(int x, int y, int itemType, int id);
     // Where a click at x (item pixels) places a part: on the nearest grid line while aligning.
     static int placedCoordinate(int v, int pitch, double scaling, bool aligning);
+    bool aligning() const { return mAligning; }
+    // The ghost under the pointer moves to where a click would place the part now.
+    void setAligning(bool aligning);
     // Where a click at (x, y) would place a part, in item pixels: the ghost under the pointer.
     Q_INVOKABLE QPoint placedPoint(int x, int y) const;
     // Moves the ghost to where a click at (x, y) (item pixels) would place the part; true when a
@@ -176,6 +179,8 @@ private:
     int mHoverFocusId = -1;
     int mHoverItemType = -1;
     QPoint mHover;
+    // The last hover position, in item pixels, as the pointer gave it.
+    QPoint mHoverPointer;
     // Each drawn part's pictures, the drawn parts in the scene's order and all pictures in it.
     QHash<int, QVector<Picture>> mPartPictures;
     QList<int> mOrder;
