@@ -95,6 +95,13 @@ public:
     // Moves the ghost to where a click at (x, y) (item pixels) would place the part; true when a
     // ghost is shown.
     Q_INVOKABLE bool onHoverPositionChanged(int x, int y);
+    // Presses, drags and releases are the focus handle item's: the canvas answers them without
+    // effect, so that the views can hand every canvas item the same pointer calls.
+    Q_INVOKABLE int onPressed(int, int) const { return 0; }
+    Q_INVOKABLE bool onRightPressed(int, int) const { return false; }
+    Q_INVOKABLE bool onPositionChanged(int, int) const { return false; }
+    Q_INVOKABLE bool onReleased(int, int) const { return false; }
+    Q_INVOKABLE void updateCoords() { update(); }
     // The ghost's pictures, placed at the hover position.
     QVector<Picture> hoverPictures() const;
 
