@@ -1448,3 +1448,21 @@ TEST_F(ScenePartCanvasTest, anEditRedrawsOnlyTheNodesOfThePartsItTouches)
 }
 
 } // namespace
+
+// The implicit size follows the zoom: the scene's 2 x 2 screens of 64 dots, or one screen of an
+// object's physics layout; a missing scene leaves it alone.
+TEST_F(ScenePartCanvasTest, theImplicitSizeIsTheZoomedSceneOrOneScreenOfALayout)
+{
+    ScenePartItem onScene;
+    onScene.setSceneId(kScene);
+    onScene.setScaling(2.0);
+    EXPECT_EQ(QSizeF(onScene.implicitWidth(), onScene.implicitHeight()), QSizeF(256, 256));
+    ScenePartItem onLayout;
+    onLayout.setObjectId(kObject);
+    onLayout.setScaling(0.5);
+    EXPECT_EQ(QSizeF(onLayout.implicitWidth(), onLayout.implicitHeight()), QSizeF(32, 32));
+    ScenePartItem missing;
+    missing.setSceneId(99);
+    missing.setScaling(2.0);
+    EXPECT_EQ(QSizeF(missing.implicitWidth(), missing.implicitHeight()), QSizeF(16, 16));
+}

@@ -375,6 +375,23 @@ void ScenePartItem::repaint()
     update();
 }
 
+void ScenePartItem::scalingUpdated()
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project)
+        return;
+    const double s = scaling();
+    if (mSceneId >= 0) {
+        const SceneData *data = scene();
+        if (!data)
+            return;
+        setImplicitSize(project->getScreenWidth() * data->horzScreenCount() * s,
+                        project->getScreenHeight() * data->vertScreenCount() * s);
+    }
+    if (mObjectId >= 0 && project->collection<ObjectData>().getData(mObjectId))
+        setImplicitSize(project->getScreenWidth() * s, project->getScreenHeight() * s);
+}
+
 SceneData *ScenePartItem::scene() const
 {
     ProjectData *project = ProjectData::instance();

@@ -153,6 +153,9 @@ signals:
     void paintNodeUpdated();
 
 protected:
+    // The implicit size follows the zoom: the scene's screens, or one screen for an object's
+    // physics layout.
+    void scalingUpdated() override;
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
 private:
