@@ -180,6 +180,12 @@ TEST_F(ObjectListModelsTest, NewCommonActionsJoinTheGroupAndDeletingOneTakesItsE
     EXPECT_EQ(object->commonActionSettingList.size(), 3);
     EXPECT_EQ(object->commonActionGroup.actionIdList, QList<int>({ 9, 1, 3 }));
     EXPECT_TRUE(part->sceneObject.commonActionCommandListObject.contains(4));
+
+    // An id the list does not hold still takes a placed instance's stale copy away.
+    part->sceneObject.commonActionCommandListObject.insert(7, part->sceneObject.commonActionCommandListObject.value(4));
+    inSequence("objectCommonActionListModel.deleteById", [&] { model.deleteById(7); });
+    EXPECT_FALSE(part->sceneObject.commonActionCommandListObject.contains(7));
+    EXPECT_EQ(object->commonActionSettingList.size(), 3);
 }
 
 TEST_F(ObjectListModelsTest, CommonActionsMoveOnePlaceAStepAndRowsFollowTheListKeepingTheirSelection)
