@@ -147,6 +147,11 @@ TEST_F(ObjectListModelsTest, CutAndPasteOfCommandsAreOneStepEachAndReachThePlace
     undoRedo.undo();
     EXPECT_EQ(commandIds(object->actionList.at(0).objCommandList), QList<int>({ 1, 3, 4 }));
     EXPECT_EQ(commandIds(part->sceneObject.actionCommandListObject.value(2)), QList<int>({ 1, 3, 4 }));
+
+    // An id the action no longer holds still takes a placed instance's stale copy away.
+    object->actionList[0].objCommandList.removeLast();
+    inSequence("objectActionCommandList.deleteById", [&] { model.deleteById(4); });
+    EXPECT_EQ(commandIds(part->sceneObject.actionCommandListObject.value(2)), QList<int>({ 1, 3 }));
 }
 
 TEST_F(ObjectListModelsTest, NewCommonActionsJoinTheGroupAndDeletingOneTakesItsEntryAlongInOneStep)
