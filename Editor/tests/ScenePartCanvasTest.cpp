@@ -496,6 +496,15 @@ TEST_F(ScenePartCanvasTest, aPressOnAHandleOfSeveralFocusedMovesThemAll)
     EXPECT_EQ(handle.mode(), FocusHandleItem::ModeBoundingSelecting);
     handle.onReleased(98, 98, 0);
     EXPECT_TRUE(handle.getFocusIdList().isEmpty());
+
+    // Without the scene the keyboard's moves name what is missing, for each focused part.
+    handle.setSceneId(99);
+    handle.setFocusIdList({ left, right });
+    ASSERT_EQ(handle.getFocusIdList().size(), 2);
+    MessageCapture messages;
+    EXPECT_TRUE(handle.moveByDot(1, 0));
+    EXPECT_EQ(messages.count("sceneData/objectData not found"), 2);
+    EXPECT_EQ(value(left, "x"), 64.0);
 }
 
 // A loop keeps the side opposite a side handle where it was, along its own turned axes; a corner

@@ -615,6 +615,14 @@ void FocusHandleItem::moveAll(const QPointF &d, const QPointF &whole)
             moveAnimationOne(id, d, whole);
         return;
     }
+    ProjectData *project = ProjectData::instance();
+    if (mItemType != Gui::ItemTypePortal
+        && !(project && project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene(), ownerId() }))) {
+        for (int id : qAsConst(mFocusIdList))
+            qWarning() << kSource << "FocusHandleItem::moveAll" << __LINE__ << "sceneData/objectData not found"
+                       << mSceneId << mObjectId << id;
+        return;
+    }
     QList<int> connected;
     QList<QPair<int, int>> moves;
     for (int i = 0; i < mFocusIdList.size(); i++) {
