@@ -1475,3 +1475,27 @@ TEST_F(ScenePartCanvasTest, theImplicitSizeIsTheZoomedSceneOrOneScreenOfALayout)
     missing.setScaling(2.0);
     EXPECT_EQ(QSizeF(missing.implicitWidth(), missing.implicitHeight()), QSizeF(16, 16));
 }
+
+// A creation drag makes a new physics disk or rectangle opaque and at least one dot in size,
+// whether or not the pointer moved; a part of another kind keeps its colour.
+TEST_F(ScenePartCanvasTest, aCreationDragMakesOnlyDisksAndRectanglesOpaque)
+{
+    handle.setItemType(Gui::ItemTypeScenePhysics);
+    const struct {
+        int type;
+        bool moved;
+        bool opaque;
+    } cases[] = { { Gui::PhysicsTypeDisk, false, true },
+                  { Gui::PhysicsTypeRectangle, true, true },
+                  { Gui::PhysicsTypePin, true, false } };
+    for (const auto &c : cases) {
+        const int id = create(32, 32, 2, c.type);
+        part(id)->setValue(true, kScene, "a", 100);
+        handle.setFocusIdList({ id });
+        handle.setPhysicsDiskCreating();
+        if (c.moved)
+            handle.onPositionChanged(40, 40, 0);
+        EXPECT_TRUE(handle.onReleased(40, 40, 0)) << c.type;
+        EXPECT_EQ(value(id, "a"), c.opaque ? 255.0 : 100.0) << c.type;
+    }
+}

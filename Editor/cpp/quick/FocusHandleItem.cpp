@@ -438,6 +438,13 @@ bool FocusHandleItem::onPressed(int mouseX, int mouseY, int modifiers)
     return focusId() != oldId || focusIdx() != oldIdx;
 }
 
+// A disk or a rectangle of the physics parts, which a creation drag makes opaque.
+bool FocusHandleItem::isCreatedBody(int id) const
+{
+    const int type = partValue(id, "type").toInt();
+    return mItemType == Gui::ItemTypeScenePhysics && (type == Gui::PhysicsTypeDisk || type == Gui::PhysicsTypeRectangle);
+}
+
 bool FocusHandleItem::onPositionChanged(int mouseX, int mouseY, int modifiers)
 {
     if (mPartCreating) {
@@ -445,8 +452,10 @@ bool FocusHandleItem::onPositionChanged(int mouseX, int mouseY, int modifiers)
             return false;
         if (!mPartCreatingMoved) {
             mPartCreatingMoved = true;
-            for (int id : qAsConst(mFocusIdList))
-                setPartValue(id, "a", 255);
+            for (int id : qAsConst(mFocusIdList)) {
+                if (isCreatedBody(id))
+                    setPartValue(id, "a", 255);
+            }
         }
     }
     if (mMode == ModeBoundingSelecting) {
@@ -513,10 +522,11 @@ bool FocusHandleItem::onReleased(int mouseX, int mouseY, int modifiers)
     if (!(mPartCreating && !mPartCreatingMoved))
         changed = onPositionChanged(mouseX, mouseY, modifiers);
     mHandlePressed = false;
-    if (mPartCreating && mItemType == Gui::ItemTypeScenePhysics) {
+    if (mPartCreating) {
         for (int id : qAsConst(mFocusIdList)) {
-            const int type = partValue(id, "type").toInt();
-            if (type != Gui::PhysicsTypeDisk && type != Gui::PhysicsTypeRectangle)
+            if (mItemType == Gui::ItemTypeScenePhysics)
+                qDebug() << kSource << "FocusHandleItem::onReleased" << __LINE__ << id << partValue(id, "type").toInt();
+            if (!isCreatedBody(id))
                 continue;
             setPartValue(id, "a", 255);
             for (const char *side : { "width", "height" }) {

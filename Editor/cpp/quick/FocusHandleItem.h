@@ -286,6 +286,7 @@ private:
     ScenePartData *part(int partId) const;
     bool isPart(int partId) const;
     QVariant partValue(int partId, const QString &name) const;
+    bool isCreatedBody(int id) const;
     void setPartValue(int partId, const QString &name, const QVariant &value);
     QList<int> partIds() const;
     QList<int> portalIds() const;
