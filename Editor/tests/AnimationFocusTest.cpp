@@ -217,3 +217,22 @@ TEST_F(AnimationFocusTest, anEmitterMovesAndSpreadsByItsBox)
     EXPECT_EQ(emitter("x"), 57.0);
     EXPECT_EQ(emitter("y"), 53.5);
 }
+
+// The animation image's id names no area: a timeline carrying it is neither read nor written.
+TEST_F(AnimationFocusTest, theAnimationImageIdIsUnsupported)
+{
+    EXPECT_EQ(handle.property("AnimationImageId").toInt(), 99999999);
+    AnimDirection::TimelineInfo image = direction()->timelineInfoList.first();
+    image.setField("id", FocusHandleItem::kAnimationImageId);
+    direction()->timelineInfoList.append(image);
+    MessageCapture messages;
+    const ItemInfo info = handle.getItemInfo(FocusHandleItem::kAnimationImageId, -1, Gui::ItemTypeAnimation);
+    EXPECT_FALSE(info.valid);
+    EXPECT_TRUE(messages.hasWarning("Unsupported focusId")) << messages.warningText().toStdString();
+    ItemInfo moved = handle.getItemInfo(kWall, -1, Gui::ItemTypeAnimation);
+    moved.x += 5;
+    handle.setItemInfo(FocusHandleItem::kAnimationImageId, -1, Gui::ItemTypeAnimation, moved, -1);
+    EXPECT_TRUE(messages.hasWarning("Unsupported id")) << messages.warningText().toStdString();
+    EXPECT_EQ(direction()->timelineInfoList.last().areaList.first().toJson(), image.areaList.first().toJson())
+            << "nothing written";
+}

@@ -334,6 +334,26 @@ TEST_F(ObjectActionGraphGestureTest, ThePictureShowsBoxesTitlesGroupsLinksArrows
     EXPECT_EQ(band.last().line, QLineF(528, 24, 700, 300)) << "the link being drawn runs from the box to the mouse";
 }
 
+// Lines keep their width on the screen at every zoom: the edges of handles and boxes one pixel,
+// the link being drawn two, a link's ribbon 2 units inside an outline of one pixel.
+TEST_F(ObjectActionGraphGestureTest, LinesKeepTheirScreenWidthAtEveryZoom)
+{
+    ActionGraphEdit(*object).appendNewLink({ A, 4, -1 }, { A, 6, -1 });
+    const QColor black(0, 0, 0, 255);
+    for (const double zoom : { 1.0, 2.0, 4.0 }) {
+        item.setScaling(zoom);
+        item.setFocusGraphItem(A, 6, -1);
+        const ActionGraphPicture picture = item.picture();
+        EXPECT_TRUE(hasRect(picture, QRectF(476, -4, 8, 1 / zoom), black)) << "a handle's top edge at zoom " << zoom;
+        EXPECT_TRUE(hasRect(picture, QRectF(240, 0, 96, 1 / zoom), black)) << "a box's top edge at zoom " << zoom;
+        const QList<ActionGraphPicture::Stroke> strokes = picture.strokes();
+        ASSERT_FALSE(strokes.isEmpty());
+        EXPECT_DOUBLE_EQ(strokes.first().width, 2 + 1 / zoom) << "the link at zoom " << zoom;
+        item.startLinking(A, 6, -1, 700, 300);
+        EXPECT_DOUBLE_EQ(item.picture().strokes().last().width, 2 / zoom) << "the band at zoom " << zoom;
+    }
+}
+
 // With emphasis, what the focus does not touch is drawn at a quarter of its alpha, titles at 0.25.
 TEST_F(ObjectActionGraphGestureTest, EmphasisFadesWhatTheFocusDoesNotTouch)
 {

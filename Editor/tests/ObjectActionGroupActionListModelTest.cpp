@@ -1,4 +1,5 @@
 #include "ActionGraphFixture.h"
+#include "MessageCapture.h"
 #include "quick/ObjectActionGroupActionListModel.h"
 
 namespace {
@@ -46,6 +47,28 @@ TEST_F(ObjectActionGroupActionListModelTest, TheGroupsMembersLeaveOneByOneInOneS
     EXPECT_EQ(ids(), QList<int>({ 2 }));
     EXPECT_EQ(object->getActionGroup(7)->actionIdList, QList<int>({ 2 }));
     undoRedo.undo();
+    EXPECT_EQ(object->getActionGroup(7)->actionIdList, QList<int>({ 1, 2 }));
+
+    // An action that is no member leaves the group as it is, but its box is measured again.
+    object->getActionGroup(7)->setField("width", 1.0);
+    model.deleteById(3);
+    EXPECT_EQ(object->getActionGroup(7)->actionIdList, QList<int>({ 1, 2 }));
+    EXPECT_GT(object->getActionGroup(7)->doubleField("width"), 96.0) << "the box spans its members again";
+
+    // A missing object or group is named and nothing changes.
+    const struct {
+        int item;
+        int group;
+        const char *warning;
+    } missing[] = { { 99, 7, "object id not found" }, { 5, 99, "group id not found" } };
+    for (const auto &c : missing) {
+        ObjectActionGroupActionListModel other;
+        other.setItemId(c.item);
+        other.setGroupId(c.group);
+        MessageCapture messages;
+        other.deleteById(2);
+        EXPECT_TRUE(messages.hasWarning(c.warning)) << messages.warningText().toStdString();
+    }
     EXPECT_EQ(object->getActionGroup(7)->actionIdList, QList<int>({ 1, 2 }));
 }
 

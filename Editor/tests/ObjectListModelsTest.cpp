@@ -147,6 +147,11 @@ TEST_F(ObjectListModelsTest, CutAndPasteOfCommandsAreOneStepEachAndReachThePlace
     undoRedo.undo();
     EXPECT_EQ(commandIds(object->actionList.at(0).objCommandList), QList<int>({ 1, 3, 4 }));
     EXPECT_EQ(commandIds(part->sceneObject.actionCommandListObject.value(2)), QList<int>({ 1, 3, 4 }));
+
+    // An id the action no longer holds still takes a placed instance's stale copy away.
+    object->actionList[0].objCommandList.removeLast();
+    inSequence("objectActionCommandList.deleteById", [&] { model.deleteById(4); });
+    EXPECT_EQ(commandIds(part->sceneObject.actionCommandListObject.value(2)), QList<int>({ 1, 3 }));
 }
 
 TEST_F(ObjectListModelsTest, NewCommonActionsJoinTheGroupAndDeletingOneTakesItsEntryAlongInOneStep)
@@ -180,6 +185,12 @@ TEST_F(ObjectListModelsTest, NewCommonActionsJoinTheGroupAndDeletingOneTakesItsE
     EXPECT_EQ(object->commonActionSettingList.size(), 3);
     EXPECT_EQ(object->commonActionGroup.actionIdList, QList<int>({ 9, 1, 3 }));
     EXPECT_TRUE(part->sceneObject.commonActionCommandListObject.contains(4));
+
+    // An id the list does not hold still takes a placed instance's stale copy away.
+    part->sceneObject.commonActionCommandListObject.insert(7, part->sceneObject.commonActionCommandListObject.value(4));
+    inSequence("objectCommonActionListModel.deleteById", [&] { model.deleteById(7); });
+    EXPECT_FALSE(part->sceneObject.commonActionCommandListObject.contains(7));
+    EXPECT_EQ(object->commonActionSettingList.size(), 3);
 }
 
 TEST_F(ObjectListModelsTest, CommonActionsMoveOnePlaceAStepAndRowsFollowTheListKeepingTheirSelection)

@@ -234,6 +234,15 @@ TEST_F(SceneCanvasTest, TilesAreTintedImageNodesWithWallsAndQuarters)
     paint();
     EXPECT_EQ(nodesOf<QSGOpacityNode>(root)[0]->opacity(), 0.0) << "hidden walls keep their nodes";
     EXPECT_EQ(nodesOf<FakeRectangleNode>(root).size(), 1);
+
+    // Under a zoom the wall stays one screen pixel thick.
+    for (const double zoom : { 2.0, 4.0, 0.5 }) {
+        item->setScaling(zoom);
+        paint();
+        const QList<FakeRectangleNode *> zoomed = nodesOf<FakeRectangleNode>(root);
+        ASSERT_EQ(zoomed.size(), 1);
+        EXPECT_EQ(zoomed[0]->rect(), QRectF(16, 2, 16, 1 / zoom)) << "zoom " << zoom;
+    }
 }
 
 TEST_F(SceneCanvasTest, TheBrushPreviewRepeatsTheSelection)
@@ -470,4 +479,33 @@ TEST_F(SceneCanvasTest, ErasedAreasAreReportedForTheAutoTilesAround)
     stroke([&] { item->drawSelection(-1, 2, 0, 3, 1, QRect(0, 0, 1, 1)); });
     stroke([&] { item->floodFillTile(0, 1, -1, QRect(0, 0, 1, 1)); });
     EXPECT_EQ(reports, (QList<QList<int>> { { -1, 1, 0, 1, 1 }, { -1, 2, 0, 2, 2 }, { -1, 0, 0, 2, 2 } }));
+}
+
+// The floating tile operations on a missing scene or layer do nothing and say which is missing.
+TEST_F(SceneCanvasTest, FloatingTileOperationsWarnOfAMissingSceneOrLayer)
+{
+    const std::function<void(LayoutImageItem &)> operations[] = {
+        [](LayoutImageItem &i) { i.moveToHoverTileList(0, 0, 1, 1); },
+        [](LayoutImageItem &i) { EXPECT_FALSE(i.moveHoverTileList(1, 0)); },
+        [](LayoutImageItem &i) { i.clearHoverTileList(); },
+        [](LayoutImageItem &i) { i.restoreHoverTileList(0, 0, 1, 1); },
+        [](LayoutImageItem &i) { EXPECT_EQ(i.copyHoverTileList(), (QVariantList { 0, 0 })); },
+        [](LayoutImageItem &i) { EXPECT_TRUE(i.pasteHoverTileList(0, 0, 0).isEmpty()); },
+    };
+    const struct {
+        int scene;
+        int layer;
+        const char *warning;
+    } cases[] = { { 99, 0, "sceneData not found" }, { kScene, 5, "layerData not found" } };
+    for (const auto &c : cases) {
+        LayoutImageItem missing;
+        missing.setSceneId(c.scene);
+        missing.setLayerIndex(c.layer);
+        for (const auto &operation : operations) {
+            MessageCapture messages;
+            operation(missing);
+            EXPECT_EQ(messages.warnings().size(), 1) << c.warning;
+            EXPECT_TRUE(messages.hasWarning(c.warning)) << messages.warningText().toStdString();
+        }
+    }
 }

@@ -138,6 +138,15 @@ TEST_F(SceneListModelsTest, playerCharacterRowsAreAWorkingCopyThatDropsDeletedOb
         list.removeAt(0);
     list.apply();
     EXPECT_TRUE(record.objectIdList(0).isEmpty());
+    EXPECT_EQ(list.roleNames().value(list.roleId()), "id");
+
+    // A player outside the four: an empty list, and applying it is refused with a warning.
+    PlayerCharacterListModel outside;
+    outside.setIndex(4);
+    EXPECT_EQ(outside.rowCount(), 0);
+    MessageCapture messages;
+    outside.apply();
+    EXPECT_TRUE(messages.hasWarning("Out of range")) << messages.warningText().toStdString();
 }
 
 } // namespace

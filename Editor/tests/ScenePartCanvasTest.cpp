@@ -496,6 +496,15 @@ TEST_F(ScenePartCanvasTest, aPressOnAHandleOfSeveralFocusedMovesThemAll)
     EXPECT_EQ(handle.mode(), FocusHandleItem::ModeBoundingSelecting);
     handle.onReleased(98, 98, 0);
     EXPECT_TRUE(handle.getFocusIdList().isEmpty());
+
+    // Without the scene the keyboard's moves name what is missing, for each focused part.
+    handle.setSceneId(99);
+    handle.setFocusIdList({ left, right });
+    ASSERT_EQ(handle.getFocusIdList().size(), 2);
+    MessageCapture messages;
+    EXPECT_TRUE(handle.moveByDot(1, 0));
+    EXPECT_EQ(messages.count("sceneData/objectData not found"), 2);
+    EXPECT_EQ(value(left, "x"), 64.0);
 }
 
 // A loop keeps the side opposite a side handle where it was, along its own turned axes; a corner
@@ -1432,6 +1441,12 @@ TEST_F(ScenePartCanvasTest, anEditRedrawsOnlyTheNodesOfThePartsItTouches)
     EXPECT_EQ(factory->textures, withGhost) << "a moved ghost makes nothing again";
     EXPECT_EQ(nodesOf<FakeImageNode>(root).mid(partNodes), ghost);
     EXPECT_EQ(item.hoverPictures()[0].transform.map(QPointF()), QPointF(26, 16));
+    // The magnet turned on puts the ghost where a click would place the part.
+    item.setAligning(true);
+    const QPoint snapped = item.placedPoint(30, 20);
+    ASSERT_NE(snapped, QPoint(30, 20));
+    EXPECT_EQ(item.hoverPictures()[0].transform.map(QPointF()), QPointF(snapped - QPoint(4, 4)));
+    item.setAligning(false);
     item.setHoverItemType(Gui::ItemTypeSceneObject);
     item.setHoverFocusId(kObject);
     const QVector<ScenePartItem::Picture> placing = item.hoverPictures();
@@ -1442,3 +1457,45 @@ TEST_F(ScenePartCanvasTest, anEditRedrawsOnlyTheNodesOfThePartsItTouches)
 }
 
 } // namespace
+
+// The implicit size follows the zoom: the scene's 2 x 2 screens of 64 dots, or one screen of an
+// object's physics layout; a missing scene leaves it alone.
+TEST_F(ScenePartCanvasTest, theImplicitSizeIsTheZoomedSceneOrOneScreenOfALayout)
+{
+    ScenePartItem onScene;
+    onScene.setSceneId(kScene);
+    onScene.setScaling(2.0);
+    EXPECT_EQ(QSizeF(onScene.implicitWidth(), onScene.implicitHeight()), QSizeF(256, 256));
+    ScenePartItem onLayout;
+    onLayout.setObjectId(kObject);
+    onLayout.setScaling(0.5);
+    EXPECT_EQ(QSizeF(onLayout.implicitWidth(), onLayout.implicitHeight()), QSizeF(32, 32));
+    ScenePartItem missing;
+    missing.setSceneId(99);
+    missing.setScaling(2.0);
+    EXPECT_EQ(QSizeF(missing.implicitWidth(), missing.implicitHeight()), QSizeF(16, 16));
+}
+
+// A creation drag makes a new physics disk or rectangle opaque and at least one dot in size,
+// whether or not the pointer moved; a part of another kind keeps its colour.
+TEST_F(ScenePartCanvasTest, aCreationDragMakesOnlyDisksAndRectanglesOpaque)
+{
+    handle.setItemType(Gui::ItemTypeScenePhysics);
+    const struct {
+        int type;
+        bool moved;
+        bool opaque;
+    } cases[] = { { Gui::PhysicsTypeDisk, false, true },
+                  { Gui::PhysicsTypeRectangle, true, true },
+                  { Gui::PhysicsTypePin, true, false } };
+    for (const auto &c : cases) {
+        const int id = create(32, 32, 2, c.type);
+        part(id)->setValue(true, kScene, "a", 100);
+        handle.setFocusIdList({ id });
+        handle.setPhysicsDiskCreating();
+        if (c.moved)
+            handle.onPositionChanged(40, 40, 0);
+        EXPECT_TRUE(handle.onReleased(40, 40, 0)) << c.type;
+        EXPECT_EQ(value(id, "a"), c.opaque ? 255.0 : 100.0) << c.type;
+    }
+}

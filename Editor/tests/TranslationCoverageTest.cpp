@@ -272,7 +272,7 @@ TEST(TranslationInForce, TheGroupPagesReadInTheirEnglishNames)
 }
 
 // The plug-in preview's headers and the auto tile settings read as the English editor names them.
-TEST(TranslationInForce, ThePluginPreviewHeadersReadInTheirEnglishNames)
+TEST(TranslationInForce, PluginHeadersAndThePortalAreaButtonReadInTheirEnglishNames)
 {
     QTemporaryDir settingsTmp;
     SettingsFolder settingsFolder { settingsTmp.path() };
@@ -283,6 +283,7 @@ TEST(TranslationInForce, ThePluginPreviewHeadersReadInTheirEnglishNames)
         { "PluginPreview", "LinkCondition List", "Link Conditions List" },
         { "PluginPreview", "AutoTile", "Auto Tiles" },
         { "TilesetAutoTileCustomSetting", "AutoTile settings", "Auto Tile Settings" },
+        { "TransitionPortalAreaSetting", "Add portal", "Add Portal" },
     };
     useLocale("en_US");
     for (const auto &c : cases)

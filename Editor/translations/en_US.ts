@@ -824,4 +824,11 @@ Are you sure?</translation>
         <translation>Auto Tile Settings</translation>
     </message>
 </context>
+<context>
+    <name>TransitionPortalAreaSetting</name>
+    <message>
+        <source>Add portal</source>
+        <translation>Add Portal</translation>
+    </message>
+</context>
 </TS>

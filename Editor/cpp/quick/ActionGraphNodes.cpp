@@ -9,7 +9,6 @@
 #include <QMatrix4x4>
 #include <QSet>
 #include <QVector>
-#include <QSGImageNode>
 #include <QSGRectangleNode>
 #include <QSGTexture>
 #include <QSGTransformNode>
@@ -92,12 +91,12 @@ QSGNode *ActionGraphNodes::shapeNode(const ActionGraphPicture &picture, const Ac
         mTextures.insert(image.key, texture);
     }
     const bool straight = qFuzzyIsNull(image.angle);
-    QSGImageNode *picked = factory.imageNode(texture, straight ? image.rect : image.rect.translated(-image.pivot),
-                                             QRectF(QPointF(), texture->textureSize()));
+    // Titles and icons are drawn smaller than their pictures.
+    QSGNode *picked = factory.tintedImageNode(texture, straight ? image.rect : image.rect.translated(-image.pivot),
+                                              QRectF(QPointF(), texture->textureSize()), QColor(255, 255, 255, 255),
+                                              image.smooth ? QSGTexture::Linear : QSGTexture::Nearest);
     if (!picked)
         return nullptr;
-    // Titles and icons are drawn smaller than their pictures.
-    picked->setFiltering(image.smooth ? QSGTexture::Linear : QSGTexture::Nearest);
     QSGNode *node = picked;
     if (!straight) {
         node = turned(image.pivot, image.angle);

@@ -123,20 +123,20 @@ void ActionGraphPicture::addRoundedOutline(const QRectF &rect, int radius, doubl
     addPolyline(points, width, color);
 }
 
-void ActionGraphPicture::addDashedOutline(const QRectF &rect, const QColor &first, const QColor &second)
+void ActionGraphPicture::addDashedOutline(const QRectF &rect, double width, const QColor &first, const QColor &second)
 {
     constexpr double dash = 4;
     const auto along = [&](double x, double y, bool horizontal, double length) {
         for (int i = 0; i * dash < length; i++) {
             const double size = std::min(dash, length - i * dash);
-            const QRectF piece = horizontal ? QRectF(x + i * dash, y, size, 1) : QRectF(x, y + i * dash, 1, size);
+            const QRectF piece = horizontal ? QRectF(x + i * dash, y, size, width) : QRectF(x, y + i * dash, width, size);
             addRect(piece, i % 2 == 0 ? first : second);
         }
     };
     along(rect.left(), rect.top(), true, rect.width());
-    along(rect.left(), rect.bottom() - 1, true, rect.width());
+    along(rect.left(), rect.bottom() - width, true, rect.width());
     along(rect.left(), rect.top(), false, rect.height());
-    along(rect.right() - 1, rect.top(), false, rect.height());
+    along(rect.right() - width, rect.top(), false, rect.height());
 }
 
 void ActionGraphPicture::addPolyline(const QVector<QPointF> &points, double width, const QColor &color,

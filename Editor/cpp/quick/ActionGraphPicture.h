@@ -62,8 +62,9 @@ public:
     // inside it, `width` thick.
     void addRoundedRect(const QRectF &rect, int radius, const QColor &color);
     void addRoundedOutline(const QRectF &rect, int radius, double width, const QColor &color);
-    // A frame of 4-unit dashes alternating between the two colours, as shortcut boxes have.
-    void addDashedOutline(const QRectF &rect, const QColor &first, const QColor &second);
+    // A frame of lines `width` wide in 4-unit dashes alternating between the two colours, as shortcut
+    // boxes have.
+    void addDashedOutline(const QRectF &rect, double width, const QColor &first, const QColor &second);
     // A polyline, whole or in dashes of `on` units every `period` units of its length.
     void addPolyline(const QVector<QPointF> &points, double width, const QColor &color, double period = 0,
                      double on = 0);

@@ -86,6 +86,7 @@ void FocusHandleItem::setAligning(bool aligning)
         return;
     mAligning = aligning;
     emit aligningChanged();
+    emit geometryShown();
 }
 
 void FocusHandleItem::setLimitedLayerIndex(int index)
@@ -437,6 +438,13 @@ bool FocusHandleItem::onPressed(int mouseX, int mouseY, int modifiers)
     return focusId() != oldId || focusIdx() != oldIdx;
 }
 
+// A disk or a rectangle of the physics parts, which a creation drag makes opaque.
+bool FocusHandleItem::isCreatedBody(int id) const
+{
+    const int type = partValue(id, "type").toInt();
+    return mItemType == Gui::ItemTypeScenePhysics && (type == Gui::PhysicsTypeDisk || type == Gui::PhysicsTypeRectangle);
+}
+
 bool FocusHandleItem::onPositionChanged(int mouseX, int mouseY, int modifiers)
 {
     if (mPartCreating) {
@@ -444,8 +452,10 @@ bool FocusHandleItem::onPositionChanged(int mouseX, int mouseY, int modifiers)
             return false;
         if (!mPartCreatingMoved) {
             mPartCreatingMoved = true;
-            for (int id : qAsConst(mFocusIdList))
-                setPartValue(id, "a", 255);
+            for (int id : qAsConst(mFocusIdList)) {
+                if (isCreatedBody(id))
+                    setPartValue(id, "a", 255);
+            }
         }
     }
     if (mMode == ModeBoundingSelecting) {
@@ -512,10 +522,11 @@ bool FocusHandleItem::onReleased(int mouseX, int mouseY, int modifiers)
     if (!(mPartCreating && !mPartCreatingMoved))
         changed = onPositionChanged(mouseX, mouseY, modifiers);
     mHandlePressed = false;
-    if (mPartCreating && mItemType == Gui::ItemTypeScenePhysics) {
+    if (mPartCreating) {
         for (int id : qAsConst(mFocusIdList)) {
-            const int type = partValue(id, "type").toInt();
-            if (type != Gui::PhysicsTypeDisk && type != Gui::PhysicsTypeRectangle)
+            if (mItemType == Gui::ItemTypeScenePhysics)
+                qDebug() << kSource << "FocusHandleItem::onReleased" << __LINE__ << id << partValue(id, "type").toInt();
+            if (!isCreatedBody(id))
                 continue;
             setPartValue(id, "a", 255);
             for (const char *side : { "width", "height" }) {
@@ -612,6 +623,14 @@ void FocusHandleItem::moveAll(const QPointF &d, const QPointF &whole)
     if (mItemType == Gui::ItemTypeAnimation) {
         for (int id : qAsConst(mFocusIdList))
             moveAnimationOne(id, d, whole);
+        return;
+    }
+    ProjectData *project = ProjectData::instance();
+    if (mItemType != Gui::ItemTypePortal
+        && !(project && project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene(), ownerId() }))) {
+        for (int id : qAsConst(mFocusIdList))
+            qWarning() << kSource << "FocusHandleItem::moveAll" << __LINE__ << "sceneData/objectData not found"
+                       << mSceneId << mObjectId << id;
         return;
     }
     QList<int> connected;

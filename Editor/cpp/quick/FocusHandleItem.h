@@ -63,11 +63,15 @@ class FocusHandleItem : public FocusShapeItem
     // Per focused thing {id, idx, corners: [x0, y0, ... x3, y3], handles: [x, y, ...]} in item
     // pixels: where the frames and handles are drawn (frame handles first, then points).
     Q_PROPERTY(QVariantList focusFrames READ focusFrames NOTIFY geometryShown)
+    Q_PROPERTY(int AnimationImageId READ animationImageId CONSTANT)
 
 public:
     enum Mode { ModeRopeExtending = 0, ModeCrossMouse = 1, ModeCoursePointAppending = 2,
                 ModeBoundingSelecting = 3, ModeSpringLayouting = 4 };
     Q_ENUM(Mode)
+    // The focus id that stands for the animation image, which has no geometry of its own.
+    static constexpr int kAnimationImageId = 99999999;
+    static int animationImageId() { return kAnimationImageId; }
     static constexpr int kHandleSize = 8;
     static constexpr int kFlashTicks = 25;
     static constexpr int kRopePointSpacing = 48;
@@ -282,6 +286,7 @@ private:
     ScenePartData *part(int partId) const;
     bool isPart(int partId) const;
     QVariant partValue(int partId, const QString &name) const;
+    bool isCreatedBody(int id) const;
     void setPartValue(int partId, const QString &name, const QVariant &value);
     QList<int> partIds() const;
     QList<int> portalIds() const;

@@ -207,7 +207,7 @@ ItemInfo FocusHandleItem::animationItemInfo(int focusId) const
     const AnimDirection::TimelineInfo *timeline = dir ? dir->getTimelineInfo(focusId) : nullptr;
     if (!timeline)
         return info;
-    if (focusId == Gui::StartPointObjectId) {
+    if (focusId == kAnimationImageId) {
         qWarning() << "cpp/quick/FocusHandleItem" << "FocusHandleItem::animationItemInfo" << __LINE__
                    << "Unsupported focusId" << focusId;
         return info;
@@ -499,6 +499,11 @@ void FocusHandleItem::setAnimationItemInfo(int id, const ItemInfo &info)
     if (!timeline) {
         qWarning() << "cpp/quick/FocusHandleItem" << "FocusHandleItem::setAnimationItemInfo" << __LINE__
                    << "timelineInfo not found" << mAnimationId << mMotionId << mDirectionId << id;
+        return;
+    }
+    if (id == kAnimationImageId) {
+        qWarning() << "cpp/quick/FocusHandleItem" << "FocusHandleItem::setAnimationItemInfo" << __LINE__
+                   << "Unsupported id" << id;
         return;
     }
     int keyframeFrame = -1;

@@ -7,7 +7,6 @@
 #include "TintedTextureCache.h"
 
 #include <QDebug>
-#include <QSGImageNode>
 #include <QSGRectangleNode>
 
 #include <cmath>
@@ -155,9 +154,10 @@ QSGNode *LayoutBgItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
                                               ? project->collection<ImageData>().getData(imageId)
                                               : nullptr;
             const QImage image = record ? record->image() : QImage();
-            if (QSGTexture *texture = root->textures.texture(nodeFactory(), imageId, image, QColor(255, 255, 255, 255))) {
+            const QColor white(255, 255, 255, 255);
+            if (QSGTexture *texture = root->textures.texture(nodeFactory(), imageId, image, white)) {
                 for (const auto &piece : pieces(data->getValue("bgImagePlacement").toInt(), size, image.size()))
-                    root->appendChildNode(nodeFactory().imageNode(texture, piece.first, piece.second));
+                    root->appendChildNode(nodeFactory().tintedImageNode(texture, piece.first, piece.second, white));
             }
         }
     }

@@ -16,6 +16,8 @@
 
 namespace {
 
+const char *const kSource = "cpp/quick/LayoutFrontItem";
+
 const QColor kGridColor(65, 105, 225, 128);
 const QColor kBorderColor(255, 111, 0, 255);
 const QColor kSelectionColor(255, 0, 0, 255);
@@ -115,12 +117,14 @@ void LayoutFrontItem::setGridVisible(bool visible)
 
 void LayoutFrontItem::setScreenBorderVisible(bool visible)
 {
+    qDebug() << kSource << "LayoutFrontItem::setScreenBorderVisible" << __LINE__ << visible;
     if (change(&mScreenBorderVisible, visible, &LayoutFrontItem::screenBorderVisibleChanged))
         scheduleDrawing();
 }
 
 void LayoutFrontItem::setForceGridVisible(bool visible)
 {
+    qDebug() << kSource << "LayoutFrontItem::setForceGridVisible" << __LINE__ << visible;
     if (change(&mForceGridVisible, visible, &LayoutFrontItem::forceGridVisibleChanged))
         scheduleDrawing();
 }
@@ -144,6 +148,7 @@ void LayoutFrontItem::setVertMargin(int margin)
 
 void LayoutFrontItem::setDrawMode(int mode)
 {
+    qDebug() << kSource << "LayoutFrontItem::setDrawMode" << __LINE__ << mode << mDrawMode;
     if (change(&mDrawMode, mode, &LayoutFrontItem::drawModeChanged))
         scheduleDrawing();
 }

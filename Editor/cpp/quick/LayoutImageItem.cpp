@@ -42,6 +42,7 @@ LayoutImageItem::LayoutImageItem(QQuickItem *parent)
     }
     mTimer.setInterval(kTimerInterval);
     connect(&mTimer, &QTimer::timeout, this, &LayoutImageItem::onTimerTimeout);
+    connect(this, &QQuickItem::visibleChanged, this, &LayoutImageItem::onVisibleChanged);
 }
 
 LayoutImageItem::~LayoutImageItem()
@@ -138,6 +139,18 @@ LayerData *LayoutImageItem::layer() const
 {
     const SceneData *data = scene();
     return data && mLayerIndex >= 0 && mLayerIndex < data->layerList.size() ? data->layerList[mLayerIndex] : nullptr;
+}
+
+LayerData *LayoutImageItem::floatingLayer(const char *method, int line) const
+{
+    if (!scene()) {
+        qWarning() << kSource << method << line << "sceneData not found" << mSceneId;
+        return nullptr;
+    }
+    LayerData *data = layer();
+    if (!data)
+        qWarning() << kSource << method << line << "layerData not found" << mLayerIndex;
+    return data;
 }
 
 void LayoutImageItem::updateImplicitSize()
@@ -246,6 +259,12 @@ void LayoutImageItem::onTimerTimeout()
         update();
     else if (!mTilesChanged || !isVisible())
         mTimer.stop();
+}
+
+void LayoutImageItem::onVisibleChanged()
+{
+    if (isVisible() && (mTilesChanged || mPaintNodeUpdatePending) && !mTimer.isActive())
+        mTimer.start();
 }
 
 // --- tile edits
@@ -378,7 +397,7 @@ void LayoutImageItem::markCell(const QPoint &cell)
 
 void LayoutImageItem::moveToHoverTileList(int x0, int y0, int x1, int y1)
 {
-    LayerData *data = layer();
+    LayerData *data = floatingLayer("LayoutImageItem::moveToHoverTileList", __LINE__);
     if (!data)
         return;
     const QRect area = TileGrid::cellRect(QPoint(x0, y0), QPoint(x1, y1))
@@ -404,7 +423,7 @@ void LayoutImageItem::moveToHoverTileList(int x0, int y0, int x1, int y1)
 
 bool LayoutImageItem::moveHoverTileList(int dx, int dy)
 {
-    LayerData *data = layer();
+    LayerData *data = floatingLayer("LayoutImageItem::moveHoverTileList", __LINE__);
     if (!data)
         return false;
     const QMap<int, LayerData::TileData> moving = data->hoverTiles();
@@ -426,7 +445,7 @@ bool LayoutImageItem::moveHoverTileList(int dx, int dy)
 
 void LayoutImageItem::clearHoverTileList()
 {
-    LayerData *data = layer();
+    LayerData *data = floatingLayer("LayoutImageItem::clearHoverTileList", __LINE__);
     if (!data)
         return;
     for (int index : data->hoverTiles().keys())
@@ -437,7 +456,7 @@ void LayoutImageItem::clearHoverTileList()
 
 void LayoutImageItem::restoreHoverTileList(int x0, int y0, int x1, int y1)
 {
-    LayerData *data = layer();
+    LayerData *data = floatingLayer("LayoutImageItem::restoreHoverTileList", __LINE__);
     if (!data)
         return;
     const QRect area = TileGrid::cellRect(QPoint(x0, y0), QPoint(x1, y1))
@@ -448,6 +467,7 @@ void LayoutImageItem::restoreHoverTileList(int x0, int y0, int x1, int y1)
         if (!area.contains(cell))
             continue;
         const LayerData::TileData tile = data->hoverTiles().value(index);
+        qDebug() << kSource << "LayoutImageItem::restoreHoverTileList" << __LINE__ << cell.x() << cell.y() << tile.toJson();
         data->setTileData(mSceneId, data->id, cell.x(), cell.y(), tile.tilesetId, tile.tileX, tile.tileY);
         data->deleteHoverTile(index);
         markCell(cell);
@@ -500,7 +520,7 @@ bool LayoutImageItem::readTileList(const QByteArray &text, QList<QPair<QPoint, L
 
 QVariantList LayoutImageItem::copyHoverTileList()
 {
-    const LayerData *data = layer();
+    const LayerData *data = floatingLayer("LayoutImageItem::copyHoverTileList", __LINE__);
     ProjectData *project = ProjectData::instance();
     if (!data || !project || data->hoverTiles().isEmpty())
         return { 0, 0 };
@@ -514,7 +534,7 @@ QVariantList LayoutImageItem::copyHoverTileList()
 
 QVariantList LayoutImageItem::pasteHoverTileList(int pasteX, int pasteY, int pasteOffset)
 {
-    LayerData *data = layer();
+    LayerData *data = floatingLayer("LayoutImageItem::pasteHoverTileList", __LINE__);
     ProjectData *project = ProjectData::instance();
     const QSize tile = projectTileSize();
     QList<QPair<QPoint, LayerData::TileData>> tiles;
@@ -545,6 +565,12 @@ QVariantList LayoutImageItem::getHoverTileInfo() const
         return { -1, 0, 0 };
     const LayerData::TileData &first = data->hoverTiles().first();
     return { first.tilesetId, first.tileX, first.tileY };
+}
+
+void LayoutImageItem::clearHoverTileset()
+{
+    qDebug() << kSource << "LayoutImageItem::clearHoverTileset" << __LINE__;
+    onHoverPositionChanged(0, 0, 0, 0, -1, QRect(-1, -1, 0, 0));
 }
 
 bool LayoutImageItem::hasHoverTiles() const

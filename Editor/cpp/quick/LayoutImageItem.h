@@ -95,7 +95,7 @@ public:
     Q_INVOKABLE void removeBoundingRect(int x0, int y0, int x1, int y1);
     // The rectangles covering the cells: runs of each row, joined with equal runs below them.
     static QList<QRect> cellRects(const QList<QPoint> &cells);
-    Q_INVOKABLE void clearHoverTileset() { onHoverPositionChanged(0, 0, 0, 0, -1, QRect(-1, -1, 0, 0)); }
+    Q_INVOKABLE void clearHoverTileset();
 
     // The "Tile/ItemList" text of tiles at cells: the box's width and height and each tile
     // relative to its top-left cell, in the given order.
@@ -130,6 +130,11 @@ protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
 private:
+    // The layer the floating tile operations work on; null, with a warning naming the method and
+    // the line, when the scene or the layer is missing.
+    LayerData *floatingLayer(const char *method, int line) const;
+    // A layer shown again reports the repaint that waited while it was hidden.
+    void onVisibleChanged();
     friend class LayoutImageNode;
 
     SceneData *scene() const;

@@ -9,7 +9,6 @@
 #include "QuickItem.h"
 #include "QuickNodeFactory.h"
 
-#include <QSGImageNode>
 #include <QSGOpacityNode>
 #include <QSGRectangleNode>
 #include <QSGTransformNode>
@@ -20,15 +19,16 @@ const QColor kWallColor(255, 0, 0, 255);
 const QColor kEmphasisColor(255, 255, 0, 255);
 const qreal kPreviewOpacity = 0.5;
 
-// The wall lines run one eighth of a tile inside the tile's edges: top, left, right, bottom.
-QRectF wallRect(int bit, const QRectF &cell)
+// The wall lines run one eighth of a tile inside the tile's edges: top, left, right, bottom;
+// `line` thick, in dots.
+QRectF wallRect(int bit, const QRectF &cell, double line)
 {
     const double w = cell.width(), h = cell.height();
     switch (bit) {
-    case 0: return QRectF(cell.x(), cell.y() + int(h) / 8, w, 1);
-    case 1: return QRectF(cell.x() + int(w) / 8, cell.y(), 1, h);
-    case 2: return QRectF(cell.x() + 7 * int(w) / 8, cell.y(), 1, h);
-    default: return QRectF(cell.x(), cell.y() + 7 * int(h) / 8, w, 1);
+    case 0: return QRectF(cell.x(), cell.y() + int(h) / 8, w, line);
+    case 1: return QRectF(cell.x() + int(w) / 8, cell.y(), line, h);
+    case 2: return QRectF(cell.x() + 7 * int(w) / 8, cell.y(), line, h);
+    default: return QRectF(cell.x(), cell.y() + 7 * int(h) / 8, w, line);
     }
 }
 
@@ -70,9 +70,10 @@ const LayoutImageNode::Tileset &LayoutImageNode::tileset(int id)
     return *mTilesets.insert(id, entry);
 }
 
-QSGImageNode *LayoutImageNode::imageNode(QSGNode *group, QSGTexture *texture, const QRectF &target, const QRectF &source)
+QSGNode *LayoutImageNode::imageNode(QSGNode *group, QSGTexture *texture, const QRectF &target, const QRectF &source,
+                                    const QColor &tint)
 {
-    QSGImageNode *node = mFactory->imageNode(texture, target, source);
+    QSGNode *node = mFactory->tintedImageNode(texture, target, source, tint);
     group->appendChildNode(node);
     return node;
 }
@@ -89,6 +90,11 @@ void LayoutImageNode::update(const LayoutImageItem &item, const QuickNodeFactory
     mFactory = &factory;
     mItem = &item;
     mTilesets.clear();
+    // The walls are one screen pixel thick at every zoom: a new zoom lays every cell out again.
+    if (item.scaling() != mScaling) {
+        mScaling = item.scaling();
+        all = true;
+    }
     const int columns = qMin(mColumns, layer.horzLayoutTileCount()), rows = qMin(mRows, layer.vertLayoutTileCount());
     for (int y = 0; y < rows; y++) {
         for (int x = 0; x < columns; x++) {
@@ -129,14 +135,14 @@ void LayoutImageNode::updateCell(int x, int y, const LayerData &layer, const QSi
     const int w = size.width(), h = size.height();
     const QRectF target(x * w, y * h, w, h);
     if (!tile->hasSubtiles()) {
-        cell.tiles.append(imageNode(mTiles, texture, target, QRectF(tile->tileX * w, tile->tileY * h, w, h)));
+        cell.tiles.append(imageNode(mTiles, texture, target, QRectF(tile->tileX * w, tile->tileY * h, w, h), tint));
     } else {
         // Quarters top-left, top-right, bottom-left, bottom-right; subtiles count half tiles.
         for (int j = 0; j < 2; j++) {
             for (int i = 0; i < 2; i++) {
                 const QRectF quarter(x * w + i * w / 2, y * h + j * h / 2, w / 2, h / 2);
                 const QRectF piece(tile->subTileX[i][j] * w / 2, tile->subTileY[i][j] * h / 2, w / 2, h / 2);
-                cell.tiles.append(imageNode(mTiles, texture, quarter, piece));
+                cell.tiles.append(imageNode(mTiles, texture, quarter, piece, tint));
             }
         }
     }
@@ -155,7 +161,7 @@ void LayoutImageNode::updateWalls(Cell &cell, int x, int y, const LayerData::Til
     for (int bit = 0; bit < 4; bit++) {
         if (!(bits & (1 << bit)))
             continue;
-        QSGRectangleNode *line = mFactory->rectangleNode(wallRect(bit, area), kWallColor);
+        QSGRectangleNode *line = mFactory->rectangleNode(wallRect(bit, area, mScaling > 0 ? 1 / mScaling : 1), kWallColor);
         mWalls->appendChildNode(line);
         cell.walls.append(line);
     }
@@ -184,7 +190,8 @@ void LayoutImageNode::updatePreview(const LayoutImageItem &item, const QSize &si
     if (item.mHoverTilesetId < 0 || selection.isEmpty() || item.mHoverCells.isEmpty())
         return;
     const Tileset &source = tileset(item.mHoverTilesetId);
-    QSGTexture *texture = mTextures.texture(*mFactory, item.mHoverTilesetId, source.image, QColor(255, 255, 255, 255));
+    const QColor white(255, 255, 255, 255);
+    QSGTexture *texture = mTextures.texture(*mFactory, item.mHoverTilesetId, source.image, white);
     if (!texture)
         return;
     const QRect &cells = item.mHoverCells;
@@ -194,7 +201,7 @@ void LayoutImageNode::updatePreview(const LayoutImageItem &item, const QSize &si
             const QPoint shown = item.frontTile(item.mHoverTilesetId,
                                                 QPoint(selection.x() + c % selection.width(), selection.y() + r % selection.height()));
             imageNode(mPreview, texture, QRectF((cells.x() + c) * w, (cells.y() + r) * h, w, h),
-                      QRectF(shown.x() * w, shown.y() * h, w, h));
+                      QRectF(shown.x() * w, shown.y() * h, w, h), white);
         }
     }
 }

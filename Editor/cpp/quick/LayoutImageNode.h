@@ -13,7 +13,6 @@
 #include <vector>
 
 class LayoutImageItem;
-class QSGImageNode;
 class QSGOpacityNode;
 class QSGRectangleNode;
 class QSGTexture;
@@ -41,7 +40,7 @@ public:
 
 private:
     struct Cell {
-        QList<QSGImageNode *> tiles;
+        QList<QSGNode *> tiles;
         QList<QSGRectangleNode *> walls;
     };
     struct Tileset {
@@ -55,13 +54,16 @@ private:
     void clearCell(Cell &cell);
     void updateEmphasis(const LayoutImageItem &item, const LayerData &layer, const QSize &tile);
     void updatePreview(const LayoutImageItem &item, const QSize &tile);
-    QSGImageNode *imageNode(QSGNode *group, QSGTexture *texture, const QRectF &target, const QRectF &source);
+    QSGNode *imageNode(QSGNode *group, QSGTexture *texture, const QRectF &target, const QRectF &source,
+                       const QColor &tint);
 
     // Set for the length of one update.
     const QuickNodeFactory *mFactory = nullptr;
     const LayoutImageItem *mItem = nullptr;
     int mColumns;
     int mRows;
+    // The zoom the walls were laid out for; none before the first update.
+    double mScaling = 0;
     std::vector<Cell> mCells;
     // A transform node that never moves rather than a plain node: the software renderer places a
     // node added later under a plain node without the item's transform, at the window's corner.

@@ -4,6 +4,7 @@
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/ObjectListEdit.h"
 #include "ProjectData/ObjectUpkeep.h"
+#include "ProjectData/SceneInstanceUpkeep.h"
 #include "quick/Gui.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
@@ -283,12 +284,16 @@ void ObjectActionCommandListModel::deleteById(int id)
     const QList<ObjCommand> *commands = commandList(&object, false);
     if (!commands)
         return;
-    for (int index = commands->size() - 1; index >= 0; index--) {
+    bool deleted = false;
+    for (int index = commands->size() - 1; index >= 0 && !deleted; index--) {
         if (commands->at(index).id() == id) {
             object->deleteCommand(containerType(), mActionId, index);
-            break;
+            deleted = true;
         }
     }
+    // Placed instances drop their copy of the command in every case.
+    if (!deleted)
+        SceneInstanceUpkeep::commandRemoved(object->getId(), containerType(), mActionId, id);
     emit selectedIdListChanged();
 }
 

@@ -253,6 +253,8 @@ private:
     void paintBoxes(ActionGraphPicture &picture, ObjectData &data);
     void paintLinks(ActionGraphPicture &picture, ObjectData &data);
     void paintFocus(ActionGraphPicture &picture);
+    // A width of that many screen pixels in graph units.
+    double pixels(double width) const;
     bool isGroupDimmed(int groupId) const;
     void paintGroup(ActionGraphPicture &picture, const QRectF &rect, const QColor &color, const QString &name,
                     bool collapsed, double outline);

@@ -37,8 +37,9 @@ const QRectF kArrowRect(-8, -9, 16, 16);
 // The white mark inside the chosen link's arrow head.
 const QRectF kFocusArrowRect(-7, -8.5, 14, 14.5);
 constexpr double kHandle = 8;
+// The dash pattern repeats every 16 units of a link; 8 of its 14 columns are drawn.
 constexpr double kDashPeriod = 16;
-constexpr double kDashOn = 9;
+constexpr double kDashOn = kDashPeriod * 8 / 14;
 constexpr double kRadiansToDegrees = 57.29578;
 
 QColor halved(const QColor &color)
@@ -65,12 +66,13 @@ QString colorKey(const QColor &color)
     return color.name(QColor::HexArgb);
 }
 
-// A white square with a black edge, as the handles of a chosen element are drawn.
-void addHandle(ActionGraphPicture &picture, const QPointF &corner)
+// A white square with a black edge one screen pixel (`pixel` units) wide, as the handles of a
+// chosen element are drawn.
+void addHandle(ActionGraphPicture &picture, const QPointF &corner, double pixel)
 {
     const QRectF square(corner, QSizeF(kHandle, kHandle));
     picture.addRect(square, kWhite);
-    picture.addOutline(square, 1, kBlack);
+    picture.addOutline(square, pixel, kBlack);
 }
 
 bool isBoxLinked(const ObjectData &data, int actionId)
@@ -138,6 +140,12 @@ ActionGraphPicture ObjectActionGraphItem::picture()
     return picture;
 }
 
+// Lines keep their width in screen pixels at every zoom.
+double ObjectActionGraphItem::pixels(double width) const
+{
+    return mScaling > 0 ? width / mScaling : width;
+}
+
 QImage ObjectActionGraphItem::titleImage(const QString &text)
 {
     auto found = mTitleImages.find(text);
@@ -200,7 +208,7 @@ void ObjectActionGraphItem::paintGroup(ActionGraphPicture &picture, const QRectF
                                        const QString &name, bool collapsed, double outline)
 {
     picture.addRect(rect, color);
-    picture.addOutline(rect, outline, kBlack);
+    picture.addOutline(rect, pixels(outline), kBlack);
     if (!name.isEmpty())
         picture.addImage(QStringLiteral("title:") + name, titleImage(name), geometry::groupTitle(rect, titleImage(name).size()));
     picture.addImage(collapsed ? QStringLiteral("arrow:right") : QStringLiteral("arrow:down"),
@@ -214,10 +222,10 @@ void ObjectActionGraphItem::paintBox(ActionGraphPicture &picture, const QRectF &
     if (rounded) {
         const int radius = static_cast<int>(std::min(8.0, std::min(rect.width(), rect.height()) / 2));
         picture.addRoundedRect(rect, radius, color);
-        picture.addRoundedOutline(rect, radius, outline, kBlack);
+        picture.addRoundedOutline(rect, radius, pixels(outline), kBlack);
     } else {
         picture.addRect(rect, color);
-        picture.addOutline(rect, outline, kBlack);
+        picture.addOutline(rect, pixels(outline), kBlack);
     }
     const QImage title = titleImage(name);
     const geometry::BoxLayout layout = geometry::layoutBox(rect, icon.size(), title.size(), iconHidden);
@@ -292,7 +300,7 @@ void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &
         for (int i = 0; i < action->shortcutList.size(); i++) {
             const QRectF rect = action->getCoord(i);
             picture.addRect(rect, color);
-            picture.addDashedOutline(rect, kWhite, kBlack);
+            picture.addDashedOutline(rect, pixels(1), kWhite, kBlack);
             paintTitle(picture, name, geometry::shortcutTitle(rect, titleImage(name).size()), opacity);
         }
         const bool isInitial = action->id() == initial;
@@ -310,7 +318,8 @@ void ObjectActionGraphItem::paintLinks(ActionGraphPicture &picture, ObjectData &
         if (curve.isEmpty())
             continue;
         picture.beginPiece(QStringLiteral("link:%1").arg(link.id()));
-        const double width = 2 + std::max(1.0, outlineWidth(Gui::TypeActionLink, link.id()));
+        // A ribbon 2 units wide inside its outline.
+        const double width = 2 + pixels(std::max(1.0, outlineWidth(Gui::TypeActionLink, link.id())));
         const bool toGroup = link.ends[0].type == Gui::TypeActionGroup || link.ends[1].type == Gui::TypeActionGroup;
         const bool counted = toGroup && link.intField("linkType") == Gui::LinkTypeCloseBunch;
         const auto boxId = [](const ObjActionLink::End &end) { return end.type == Gui::TypeAction ? end.id : -1; };
@@ -354,7 +363,7 @@ void ObjectActionGraphItem::paintFlow(ActionGraphPicture &picture, TransitionFlo
             continue;
         picture.beginPiece(QStringLiteral("link:%1").arg(link.id()));
         const bool toGroup = link.endType[0] == TransitionFlowLink::kGroup || link.endType[1] == TransitionFlowLink::kGroup;
-        paintLink(picture, curve, 3, kBlack, !toGroup && !link.hasCondition(data.isStartLink(link)),
+        paintLink(picture, curve, 2 + pixels(1), kBlack, !toGroup && !link.hasCondition(data.isStartLink(link)),
                   toGroup ? link.num() : -1);
     }
 }
@@ -364,7 +373,7 @@ void ObjectActionGraphItem::paintDragIn(ActionGraphPicture &picture)
     const double width = 16.0 * mDragLabel.size() + 8;
     const QRectF rect(mDragAt.x() - width / 2, mDragAt.y() - kDragHeight / 2, width, kDragHeight);
     picture.addRect(rect, kScreen);
-    picture.addOutline(rect, 1, kBlack);
+    picture.addOutline(rect, pixels(1), kBlack);
     if (!mDragLabel.isEmpty())
         picture.addImage(QStringLiteral("title:") + mDragLabel, titleImage(mDragLabel), rect);
 }
@@ -376,16 +385,16 @@ void ObjectActionGraphItem::paintFocus(ActionGraphPicture &picture)
         for (const double y : { r.top(), r.center().y(), r.bottom() }) {
             for (const double x : { r.left(), r.center().x(), r.right() }) {
                 if (x != r.center().x() || y != r.center().y())
-                    addHandle(picture, QPointF(x - kHandle / 2, y - kHandle / 2));
+                    addHandle(picture, QPointF(x - kHandle / 2, y - kHandle / 2), pixels(1));
             }
         }
     } else if (mFocus.type == Gui::TypeActionGroup && boxRect(mFocus, &r)) {
-        picture.addOutline(r.adjusted(-4, -4, 5, 5), 1, kBlack);
+        picture.addOutline(r.adjusted(-4, -4, 5, 5), pixels(1), kBlack);
     } else if (mFocus.type == Gui::TypeActionLink) {
         LinkShape shape;
         if (linkShape(mFocus.id, &shape) && shape.visible && shape.count > 1) {
-            addHandle(picture, shape.first - QPointF(kHandle / 2, kHandle / 2));
-            addHandle(picture, shape.last - QPointF(kHandle / 2, kHandle / 2));
+            addHandle(picture, shape.first - QPointF(kHandle / 2, kHandle / 2), pixels(1));
+            addHandle(picture, shape.last - QPointF(kHandle / 2, kHandle / 2), pixels(1));
             const geometry::Arrow arrow = geometry::arrowOf(shape.curve);
             picture.addImage(QStringLiteral("arrow:") + colorKey(kWhite), triangleImage(kWhite, false),
                              kFocusArrowRect.translated(arrow.position), -arrow.angle * kRadiansToDegrees,
@@ -398,5 +407,5 @@ void ObjectActionGraphItem::paintRubberBand(ActionGraphPicture &picture)
 {
     QRectF start;
     if ((mMode == Linking || mMode == PasteLinking) && boxRect(mLinkStart, &start))
-        picture.addStroke(QLineF(start.center(), mLinkMouse), 2, kBlack);
+        picture.addStroke(QLineF(start.center(), mLinkMouse), pixels(2), kBlack);
 }

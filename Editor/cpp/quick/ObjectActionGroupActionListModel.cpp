@@ -157,9 +157,21 @@ void ObjectActionGroupActionListModel::deleteById(int id)
         }
     }
     ObjectData *data = object();
-    const ObjActionGroup *group = data ? data->getActionGroup(mGroupId) : nullptr;
-    if (group && group->actionIdList.contains(id))
+    if (!data) {
+        qWarning() << kSource << "ObjectActionGroupActionListModel::deleteById" << "object id not found" << mItemId;
+        return;
+    }
+    ObjActionGroup *group = data->getActionGroup(mGroupId);
+    if (!group) {
+        qWarning() << kSource << "ObjectActionGroupActionListModel::deleteById" << "group id not found" << mGroupId;
+        return;
+    }
+    if (group->actionIdList.contains(id)) {
         moveAction(id, -1);
+        return;
+    }
+    // The move sizes the group itself; otherwise its box is measured again all the same.
+    ActionGraphUpkeep(*data).updateGroupSize(*group, -1, -1);
 }
 
 void ObjectActionGroupActionListModel::setNewState(int id, int newState)

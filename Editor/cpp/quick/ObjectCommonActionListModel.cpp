@@ -3,6 +3,7 @@
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/ObjectListEdit.h"
+#include "ProjectData/SceneInstanceUpkeep.h"
 #include "tool/DataSupport.h"
 
 #include <QDebug>
@@ -166,14 +167,18 @@ void ObjectCommonActionListModel::deleteById(int id)
     ObjectData *found = object("object id not found");
     if (!found)
         return;
-    for (int index = 0; index < found->commonActionSettingList.size(); index++) {
+    bool deleted = false;
+    for (int index = 0; index < found->commonActionSettingList.size() && !deleted; index++) {
         if (found->commonActionSettingList.at(index).intField("id") != id)
             continue;
         ObjectListEdit edit(*found);
         edit.removeActionId(found->commonActionGroup, found->commonActionSettingList.at(index).objAction.id());
         found->deleteCommonAction(index);
-        break;
+        deleted = true;
     }
+    // Placed instances drop their copy of that common action's commands in every case.
+    if (!deleted)
+        SceneInstanceUpkeep::listRemoved(found->getId(), Gui::CommandContainerCommonAction, id);
     emit selectedIdListChanged();
 }
 

@@ -21,6 +21,11 @@ ObjectGraphItemListModel::ObjectGraphItemListModel(QObject *parent)
     refresh();
 }
 
+ObjectGraphItemListModel::~ObjectGraphItemListModel()
+{
+    qDebug() << kSource << "ObjectGraphItemListModel::~ObjectGraphItemListModel";
+}
+
 QHash<int, QByteArray> ObjectGraphItemListModel::roleNames() const
 {
     return { { RoleName, "name" }, { RoleId, "id" }, { RoleType, "type" }, { RoleActionId1, "actionId1" },
@@ -31,6 +36,7 @@ void ObjectGraphItemListModel::setItemId(int id)
 {
     if (mItemId == id)
         return;
+    qDebug() << kSource << "ObjectGraphItemListModel::setItemId" << id << mItemId;
     mItemId = id;
     emit itemIdChanged();
     refresh();
@@ -53,6 +59,7 @@ ObjectData *ObjectGraphItemListModel::object() const
 
 void ObjectGraphItemListModel::refresh()
 {
+    qDebug() << kSource << "ObjectGraphItemListModel::refresh";
     clear();
     setColumnCount(1);
     refreshPartial();
@@ -112,6 +119,7 @@ void ObjectGraphItemListModel::setRelations(QStandardItem *row, ObjectData &obje
 
 void ObjectGraphItemListModel::refreshPartial()
 {
+    qDebug() << kSource << "ObjectGraphItemListModel::refreshPartial";
     ObjectData *data = object();
     if (!data)
         return;
@@ -131,6 +139,7 @@ void ObjectGraphItemListModel::refreshPartial()
         }
         mergeCategory(category, *data, wantedEntries(*data, categories[i].type));
     }
+    qDebug() << kSource << "ObjectGraphItemListModel::refreshPartial" << "End of refreshPartial";
 }
 
 void ObjectGraphItemListModel::mergeCategory(QStandardItem *category, ObjectData &object, const QList<Entry> &wanted)

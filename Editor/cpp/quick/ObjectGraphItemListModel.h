@@ -22,6 +22,7 @@ public:
     Q_ENUM(Role)
 
     explicit ObjectGraphItemListModel(QObject *parent = nullptr);
+    ~ObjectGraphItemListModel() override;
     QHash<int, QByteArray> roleNames() const override;
 
     int itemId() const { return mItemId; }

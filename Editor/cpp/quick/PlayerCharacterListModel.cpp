@@ -22,7 +22,7 @@ PlayerCharacterListModel::PlayerCharacterListModel(QObject *parent)
 
 QHash<int, QByteArray> PlayerCharacterListModel::roleNames() const
 {
-    return { { RoleNameValue, "name" }, { RoleIdValue, "objectId" } };
+    return { { RoleNameValue, "name" }, { RoleIdValue, "id" } };
 }
 
 void PlayerCharacterListModel::setIndex(int index)
@@ -103,6 +103,11 @@ void PlayerCharacterListModel::apply()
         return;
     PlayerCharacterData *record = &project->playerCharacterData();
     const QList<int> rows = ids();
+    // A player outside the four is refused by the record, which says so.
+    if (mIndex < 0 || mIndex >= PlayerCharacterData::MaxPlayers) {
+        record->clearObjectId(mIndex);
+        return;
+    }
     if (rows == record->objectIdList(mIndex))
         return;
     record->clearObjectId(mIndex);

@@ -1,9 +1,13 @@
 #include "QuickNodeFactory.h"
 
+#include "TextureColorShader.h"
+
 #include <QImage>
 #include <QQuickWindow>
+#include <QSGGeometryNode>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
+#include <QSGRendererInterface>
 #include <QSGTexture>
 
 QSGImageNode *QuickNodeFactory::imageNode(QSGTexture *texture, const QRectF &target, const QRectF &source) const
@@ -29,6 +33,32 @@ QSGRectangleNode *QuickNodeFactory::rectangleNode(const QRectF &rect, const QCol
     return node;
 }
 
+QSGNode *QuickNodeFactory::tintedImageNode(QSGTexture *texture, const QRectF &target, const QRectF &source,
+                                           const QColor &tint, QSGTexture::Filtering filtering) const
+{
+    if (!tintsInShader() || !texture) {
+        QSGImageNode *node = imageNode(texture, target, source);
+        if (node)
+            node->setFiltering(filtering);
+        return node;
+    }
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    auto *material = TextureColorShader::createMaterial();
+    material->state()->texture = texture;
+    material->state()->color = tint;
+    QT_WARNING_POP
+    material->setFlag(QSGMaterial::Blending);
+    texture->setFiltering(filtering);
+    auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4);
+    QSGGeometry::updateTexturedRectGeometry(geometry, target, texture->convertToNormalizedSourceRect(source));
+    auto *node = new QSGGeometryNode;
+    node->setGeometry(geometry);
+    node->setMaterial(material);
+    node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
+    return node;
+}
+
 QSGTexture *WindowNodeFactory::createTexture(const QImage &image) const
 {
     return mWindow && !image.isNull() ? mWindow->createTextureFromImage(image) : nullptr;
@@ -42,4 +72,10 @@ QSGImageNode *WindowNodeFactory::createImageNode() const
 QSGRectangleNode *WindowNodeFactory::createRectangleNode() const
 {
     return mWindow ? mWindow->createRectangleNode() : nullptr;
+}
+
+bool WindowNodeFactory::tintsInShader() const
+{
+    const QSGRendererInterface *renderer = mWindow ? mWindow->rendererInterface() : nullptr;
+    return renderer && renderer->graphicsApi() == QSGRendererInterface::OpenGL;
 }

@@ -35,6 +35,20 @@ QString pluginCommandInfo(const ObjCommand &copy)
     return QString("{\"id\": -1, \"name\": %1, \"parameter\": []}").arg(JsonWrapper::getJsonString(name));
 }
 
+// The motion a copy's label names: that of the action, or of the common action, whose commands
+// are listed; -1 for the commands run at disappearing.
+int labelMotionId(ObjectData &object, int containerType, int actionId)
+{
+    const ObjAction *action = nullptr;
+    if (containerType == Gui::CommandContainerAction) {
+        action = object.getAction(actionId);
+    } else if (containerType == Gui::CommandContainerCommonAction) {
+        const ObjCommonActionSetting *setting = object.getCommonActionSetting(actionId);
+        action = setting ? &setting->objAction : nullptr;
+    }
+    return action ? action->intField("animMotionId") : -1;
+}
+
 } // namespace
 
 SceneObjectActionCommandListModel::SceneObjectActionCommandListModel(QObject *parent)
@@ -135,8 +149,7 @@ SceneObjectActionCommandListModel::shownCopies(ObjectData &object, int objectId,
                                                const QList<ObjCommand> &instanceList,
                                                const QList<ObjCommand> &objectList, const QString &filter)
 {
-    const ObjAction *action = containerType == Gui::CommandContainerAction ? object.getAction(actionId) : nullptr;
-    const int motionId = action ? action->intField("animMotionId") : -1;
+    const int motionId = labelMotionId(object, containerType, actionId);
     QList<Shown> shown;
     for (const ObjCommand &copy : instanceList) {
         const auto original = std::find_if(objectList.cbegin(), objectList.cend(),
@@ -224,11 +237,10 @@ void SceneObjectActionCommandListModel::applyTo(int id, const QString &jsonStr)
     copy = findCopy(id, "applyTo");
     ObjectData *object = nullptr;
     findPlaced(mItemId, mScenePartId, &object, "applyTo");
-    const ObjAction *action = object && mContainerType == Gui::CommandContainerAction ? object->getAction(mActionId) : nullptr;
+    const int motionId = object ? labelMotionId(*object, mContainerType, mActionId) : -1;
     for (int row = 0; copy && row < rowCount(); row++) {
         if (item(row)->data(RoleIdValue).toInt() == id)
-            item(row)->setText(ObjectData::getActionCommandLabel(*copy, object ? object->getId() : -1,
-                                                                 action ? action->intField("animMotionId") : -1));
+            item(row)->setText(ObjectData::getActionCommandLabel(*copy, object ? object->getId() : -1, motionId));
     }
 }
 

@@ -375,6 +375,23 @@ void ScenePartItem::repaint()
     update();
 }
 
+void ScenePartItem::scalingUpdated()
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project)
+        return;
+    const double s = scaling();
+    if (mSceneId >= 0) {
+        const SceneData *data = scene();
+        if (!data)
+            return;
+        setImplicitSize(project->getScreenWidth() * data->horzScreenCount() * s,
+                        project->getScreenHeight() * data->vertScreenCount() * s);
+    }
+    if (mObjectId >= 0 && project->collection<ObjectData>().getData(mObjectId))
+        setImplicitSize(project->getScreenWidth() * s, project->getScreenHeight() * s);
+}
+
 SceneData *ScenePartItem::scene() const
 {
     ProjectData *project = ProjectData::instance();
@@ -569,8 +586,18 @@ QVector<ScenePartItem::Picture> ScenePartItem::hoverPictures() const
     return placedGhost;
 }
 
+void ScenePartItem::setAligning(bool aligning)
+{
+    if (aligning == mAligning)
+        return;
+    mAligning = aligning;
+    emit aligningChanged();
+    onHoverPositionChanged(mHoverPointer.x(), mHoverPointer.y());
+}
+
 bool ScenePartItem::onHoverPositionChanged(int x, int y)
 {
+    mHoverPointer = QPoint(x, y);
     const QPoint at = placedPoint(x, y);
     mHover = QPoint(int(at.x() / scaling()), int(at.y() / scaling()));
     if (mHoverFocusId < 0)
@@ -738,7 +765,7 @@ ScenePartItem::PartNode *ScenePartItem::buildNode(CanvasRoot *root, const QVecto
         auto *place = new QSGTransformNode;
         place->setMatrix(QMatrix4x4(picture.transform));
         const QRectF whole(QPointF(), QSizeF(picture.image.size()));
-        place->appendChildNode(factory.imageNode(texture, whole, whole));
+        place->appendChildNode(factory.tintedImageNode(texture, whole, whole, QColor(255, 255, 255, 255)));
         node->appendChildNode(place);
     }
     root->appendChildNode(node);

@@ -79,7 +79,7 @@ public:
     void setFocusId(int id);
 
     // Snaps the grid while placing parts.
-    Q_PROPERTY(bool aligning MEMBER mAligning NOTIFY aligningChanged)
+    Q_PROPERTY(bool aligning READ aligning WRITE setAligning NOTIFY aligningChanged)
 
     // Places a new part where the user clicked (item pixels), in the scene or the object's
     // layout: itemType 1 an object (id its object, 99999999 a start point), 2 a physics part (id
@@ -87,11 +87,21 @@ public:
     Q_INVOKABLE int createScenePart(int x, int y, int itemType, int id);
     // Where a click at x (item pixels) places a part: on the nearest grid line while aligning.
     static int placedCoordinate(int v, int pitch, double scaling, bool aligning);
+    bool aligning() const { return mAligning; }
+    // The ghost under the pointer moves to where a click would place the part now.
+    void setAligning(bool aligning);
     // Where a click at (x, y) would place a part, in item pixels: the ghost under the pointer.
     Q_INVOKABLE QPoint placedPoint(int x, int y) const;
     // Moves the ghost to where a click at (x, y) (item pixels) would place the part; true when a
     // ghost is shown.
     Q_INVOKABLE bool onHoverPositionChanged(int x, int y);
+    // Presses, drags and releases are the focus handle item's: the canvas answers them without
+    // effect, so that the views can hand every canvas item the same pointer calls.
+    Q_INVOKABLE int onPressed(int, int) const { return 0; }
+    Q_INVOKABLE bool onRightPressed(int, int) const { return false; }
+    Q_INVOKABLE bool onPositionChanged(int, int) const { return false; }
+    Q_INVOKABLE bool onReleased(int, int) const { return false; }
+    Q_INVOKABLE void updateCoords() { update(); }
     // The ghost's pictures, placed at the hover position.
     QVector<Picture> hoverPictures() const;
 
@@ -143,6 +153,9 @@ signals:
     void paintNodeUpdated();
 
 protected:
+    // The implicit size follows the zoom: the scene's screens, or one screen for an object's
+    // physics layout.
+    void scalingUpdated() override;
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
 private:
@@ -176,6 +189,8 @@ private:
     int mHoverFocusId = -1;
     int mHoverItemType = -1;
     QPoint mHover;
+    // The last hover position, in item pixels, as the pointer gave it.
+    QPoint mHoverPointer;
     // Each drawn part's pictures, the drawn parts in the scene's order and all pictures in it.
     QHash<int, QVector<Picture>> mPartPictures;
     QList<int> mOrder;

@@ -5,7 +5,6 @@
 #include "QuickItem.h"
 #include "TilesetImageItem.h"
 
-#include <QSGImageNode>
 #include <QSGRectangleNode>
 #include <QSGTexture>
 
@@ -79,7 +78,7 @@ void TilesetImageNode::build(const TilesetImageItem &item, const QuickNodeFactor
             continue;
         const QRectF rect(cell.first.x() * tile.width(), cell.first.y() * tile.height(), tile.width(), tile.height());
         const QRectF source(shown.x() * tile.width(), shown.y() * tile.height(), tile.width(), tile.height());
-        QSGImageNode *node = factory.imageNode(texture, rect, source);
+        QSGNode *node = factory.tintedImageNode(texture, rect, source, color);
         appendChildNode(node);
         mTileNodes.append(node);
     }

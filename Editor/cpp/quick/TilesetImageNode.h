@@ -9,7 +9,6 @@
 
 #include <vector>
 
-class QSGImageNode;
 class QSGRectangleNode;
 class QuickNodeFactory;
 class TilesetImageItem;
@@ -59,7 +58,7 @@ private:
     // Slot (row × columns + column) × 4 + wall index.
     std::vector<QSGRectangleNode *> mWalls;
     QList<QSGRectangleNode *> mSelectionNodes;
-    QList<QSGImageNode *> mTileNodes;
+    QList<QSGNode *> mTileNodes;
     QSGRectangleNode *mEmphasis = nullptr;
 };
 

@@ -18,12 +18,14 @@ QString TintedTextureCache::name(int key, const QColor &tint)
 QSGTexture *TintedTextureCache::texture(const QuickNodeFactory &factory, int key, const QImage &image,
                                         const QColor &tint)
 {
-    const QString found = name(key, tint);
+    // A shader applies the tint while drawing: every tint shares the untinted texture.
+    const QColor baked = factory.tintsInShader() ? QColor(255, 255, 255, 255) : tint;
+    const QString found = name(key, baked);
     if (QSGTexture *texture = mTextures.value(found))
         return texture;
     if (image.isNull())
         return nullptr;
-    QSGTexture *made = factory.createTexture(tinted(image, tint));
+    QSGTexture *made = factory.createTexture(tinted(image, baked));
     if (made)
         mTextures.insert(found, made);
     return made;

@@ -11,9 +11,11 @@ class QSGTexture;
 class QuickNodeFactory;
 
 // Textures of images multiplied by a tint, one per image key and tint, made on the render
-// thread while the user interface thread waits. Baking the tint into the texture lets plain
-// image nodes draw tinted tiles under every scene-graph backend. The cache owns its textures:
-// whoever owns the cache deletes it after the nodes that show them.
+// thread while the user interface thread waits. Where the node factory tints in a shader the
+// texture stays untinted and is shared by every tint; elsewhere baking the tint into the texture
+// lets plain image nodes draw tinted tiles. Either way `QuickNodeFactory::tintedImageNode` draws
+// it. The cache owns its textures: whoever owns the cache deletes it after the nodes that show
+// them.
 class TintedTextureCache
 {
 public:
@@ -22,7 +24,7 @@ public:
     TintedTextureCache &operator=(const TintedTextureCache &) = delete;
     ~TintedTextureCache();
 
-    // The texture of the image under that key with the tint; made on first use. Null when the
+    // The texture that draws the image under that key with the tint; made on first use. Null when the
     // image is null or no texture could be made (nothing is cached then, the next call tries
     // again).
     QSGTexture *texture(const QuickNodeFactory &factory, int key, const QImage &image, const QColor &tint);

@@ -106,6 +106,8 @@ void TreeListItemSelectionModel::setSelectedBetweenCurrentAnd(const QModelIndex 
         return;
     QModelIndex first = currentIndex();
     QModelIndex second = modelIndex;
+    qDebug() << kSource << "TreeListItemSelectionModel::setSelectedBetweenCurrentAnd" << __LINE__ << "currentIndex" << first;
+    qWarning() << kSource << "TreeListItemSelectionModel::setSelectedBetweenCurrentAnd" << __LINE__ << first.row() << second.row();
     if (!first.isValid()) {
         qWarning() << kSource << "TreeListItemSelectionModel::setSelectedBetweenCurrentAnd" << __LINE__
                    << "modelIndex1 not found" << first;
@@ -122,6 +124,7 @@ void TreeListItemSelectionModel::setSelectedBetweenCurrentAnd(const QModelIndex 
     const int role = idRole();
     const int id1 = first.data(role).toInt();
     const int id2 = second.data(role).toInt();
+    qDebug() << kSource << "TreeListItemSelectionModel::setSelectedBetweenCurrentAnd" << __LINE__ << id1 << id2 << first.data().toString() << second.data().toString();
     bool inside = false;
     // One end alone selects just that row: the range closes on the row that opened it.
     const bool sameRow = first == second;
@@ -142,6 +145,7 @@ void TreeListItemSelectionModel::setSelectedBetweenCurrentAnd(const QModelIndex 
 
 void TreeListItemSelectionModel::setSelectedBetween(int id1, int id2)
 {
+    qDebug() << kSource << "TreeListItemSelectionModel::setSelectedBetween" << __LINE__ << id1 << id2;
     clear();
     auto *standard = qobject_cast<QStandardItemModel *>(const_cast<QAbstractItemModel *>(model()));
     if (!standard)
@@ -150,13 +154,16 @@ void TreeListItemSelectionModel::setSelectedBetween(int id1, int id2)
     QStandardItem *top = topRow(standard);
     int position1 = -1;
     int position2 = -1;
+    qDebug() << kSource << "TreeListItemSelectionModel::setSelectedBetween" << __LINE__ << top->rowCount();
     for (int k = 0; k < top->rowCount(); k++) {
         const int id = top->child(k)->data(role).toInt();
+        qDebug() << kSource << "TreeListItemSelectionModel::setSelectedBetween" << __LINE__ << QString("%1=>%2").arg(k).arg(id);
         if (id == id1)
             position1 = k;
         if (id == id2)
             position2 = k;
     }
+    qDebug() << kSource << "TreeListItemSelectionModel::setSelectedBetween" << __LINE__ << position1 << position2;
     if (position1 < 0 && position2 < 0)
         return;
     if (position1 < 0 || position2 < 0) {
@@ -166,19 +173,30 @@ void TreeListItemSelectionModel::setSelectedBetween(int id1, int id2)
     }
     const int low = qMin(position1, position2);
     const int high = qMax(position1, position2);
-    for (int k = 0; k < top->rowCount(); k++)
-        select(top->child(k)->index(), k >= low && k <= high ? Select : Deselect);
+    for (int k = 0; k < top->rowCount(); k++) {
+        const bool inRange = k >= low && k <= high;
+        const QStandardItem *row = top->child(k);
+        qDebug() << kSource << "TreeListItemSelectionModel::setSelectedBetween" << __LINE__ << (inRange ? "select" : "deselect") << row->data(role).toInt()
+                 << row->text();
+        select(row->index(), inRange ? Select : Deselect);
+    }
 }
 
 QModelIndex TreeListItemSelectionModel::getFirstSelectedModelIndex() const
 {
-    if (!qobject_cast<QStandardItemModel *>(const_cast<QAbstractItemModel *>(model())) || selectedIndexes().isEmpty())
+    if (!qobject_cast<QStandardItemModel *>(const_cast<QAbstractItemModel *>(model()))) {
+        qDebug() << kSource << "TreeListItemSelectionModel::getFirstSelectedModelIndex" << __LINE__ << "not a QStandardItemModel"
+                 << model();
+        return QModelIndex();
+    }
+    if (selectedIndexes().isEmpty())
         return QModelIndex();
     return selectedIndexes().first();
 }
 
 void TreeListItemSelectionModel::setSelectedIdList(const QList<int> &idList)
 {
+    qDebug() << kSource << "TreeListItemSelectionModel::setSelectedIdList" << __LINE__ << idList;
     auto *standard = qobject_cast<QStandardItemModel *>(const_cast<QAbstractItemModel *>(model()));
     if (!standard)
         return;

@@ -90,6 +90,9 @@ Item {
                     id: columnTitle
                     x: 4
                     y: 4
+                    width: 160
+                    height: 24
+                    verticalAlignment: Text.AlignVCenter
                     text: qsTr("Player %1").arg(column.player + 1)
                 }
                 ListView {
@@ -103,7 +106,7 @@ Item {
                     model: page.models[column.player]
                     delegate: Item {
                         width: parent ? parent.width : 0
-                        height: 26
+                        height: 32
                         Label {
                             id: nameLabel
                             x: 4
@@ -131,7 +134,8 @@ Item {
                             anchors.right: parent.right
                             anchors.rightMargin: 4
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 26
+                            width: 28
+                            height: 28
                             text: "-"
                             onClicked: {
                                 Tutorial.report("onButtonClicked", "-")
@@ -147,7 +151,8 @@ Item {
                     anchors.bottomMargin: 4
                     anchors.right: parent.right
                     anchors.rightMargin: 4
-                    width: 26
+                    width: 28
+                    height: 28
                     text: "+"
                     onClicked: {
                         Tutorial.report("onButtonClicked", "+")

@@ -5,6 +5,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTimer>
 
 #include <memory>
 
@@ -111,6 +112,25 @@ TEST_F(SceneCanvasDrawingTest, ATilePaintedLaterShowsAtTheItemsPlace)
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(pixel(picture, 32 + 8, 16 + 8), QColor(Qt::red)) << "the new tile on its cell";
     EXPECT_EQ(pixel(picture, 8, 8), QColor(Qt::black)) << "nothing at the window's corner";
+}
+
+// A layer edited while hidden still tells the page of its repaint once it is shown again, so the
+// navigator's picture of it is refreshed.
+TEST_F(SceneCanvasDrawingTest, ALayerShownAgainReportsTheRepaintItMissed)
+{
+    items[0]->setVisible(false);
+    SignalCounter painted(items[0], &LayoutImageItem::paintNodeUpdated);
+    items[0]->drawTile(0, 0, kTileset, QRect(2, 0, 1, 1), 0, 0);
+    // The layer's 10 ms timer, started first, ticks before this one, before any frame is drawn.
+    QTimer later;
+    later.setSingleShot(true);
+    SignalCounter ticked(&later, &QTimer::timeout);
+    later.start(10);
+    ASSERT_TRUE(waitFor([&] { return ticked.count() > 0; }));
+    frame();
+    items[0]->setVisible(true);
+    EXPECT_EQ(pixel(frame(), 8, 8), QColor(Qt::blue));
+    EXPECT_TRUE(waitFor([&] { return painted.count() > 0; })) << "the repaint was never reported";
 }
 
 #include "ProjectData/ObjectData.h"

@@ -26,6 +26,19 @@ TestCase {
         object.destroy()
     }
 
+    // The frame preview lays the project's tile grid under the frame, a line through its centre.
+    function test_theFramePreviewShowsTheTileGridThroughItsCentre() {
+        var component = Qt.createComponent("../../qml/MainWindow/Animation/AnimationFramePreview.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var preview = component.createObject(testCase, { "width": 200, "height": 150 })
+        var grid = findChild(preview, "framePreviewGrid")
+        verify(grid, "the preview shows no grid")
+        compare([grid.gridWidth, grid.gridHeight], [ProjectData.tileWidth, ProjectData.tileHeight])
+        verify(Math.abs(grid.originX * grid.scaling - preview.width / 2) <= grid.scaling / 2, "no line through the centre")
+        verify(Math.abs(grid.originY * grid.scaling - preview.height / 2) <= grid.scaling / 2)
+        preview.destroy()
+    }
+
     // A template image that cannot be added takes back only what its own step recorded: the
     // user's edit before it stays.
     function test_aFailedTemplateImageKeepsThePreviousEdit() {

@@ -623,6 +623,18 @@ Item {
             dialog.cancel()
         }
 
+        // A text that does not parse opens the dialog with the fields as they were.
+        function test_theDisplayDialogKeepsItsFieldsOnAnUnreadableText() {
+            var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
+            var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
+            dialog.open(JSON.stringify({ "scaleX": 40 }), null)
+            tryCompare(dialog, "visible", true)
+            dialog.open("{ not json", null)
+            compare(dialog.values.scaleX, 40)
+            verify(dialog.visible)
+            dialog.cancel()
+        }
+
         // "New" beside the text menu makes a text from the text dialog in one step and chooses it.
         function test_theDisplayDialogMakesANewTextAndChoosesIt() {
             var languages = ProjectData.getGameInformationDataValue("language")

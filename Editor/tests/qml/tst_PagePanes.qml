@@ -1156,6 +1156,18 @@ Item {
             }
         }
 
+        // The tool bar holds the five tools at its left, the wall toggle and the zoom at its right.
+        function test_thePaletteToolBarHasTheToolsLeftAndTheViewRight() {
+            var tiles = page("Scene/SceneTilesetList")
+            var wall = findChild(tiles, "paletteWallButton"), zoom = findChild(tiles, "paletteZoom")
+            var pen = findChild(tiles, "drawModePen"), bucket = findChild(tiles, "drawModeBucket")
+            var left = function(item) { return item.mapToItem(tiles, 0, 0).x }
+            compare(left(pen), 4)
+            verify(left(bucket) + bucket.width <= left(wall), "the tools run into the wall toggle")
+            verify(left(wall) < left(zoom))
+            compare(left(zoom) + zoom.width, tiles.width - 4, "the zoom is not at the right")
+        }
+
         // The palette shown again has no picked tile: the canvas then draws with none.
         function test_theTilesetPaletteShownAgainForgetsItsPick() {
             var tiles = page("Scene/SceneTilesetList")

@@ -232,6 +232,21 @@ Item {
             compare(ProjectData.getTransitionPortalAreaValue(portalId, 1, "x"), 40, "one undo takes the drag back")
         }
 
+        // A view shown again reads the area as it was changed while the view was hidden.
+        function test_anAreaViewShownAgainReadsTheChangedArea() {
+            var portals = createTemporaryObject(portalsComponent, area)
+            var portalId = portals.addPortal(0, -1, 0, 0, 0)
+            var view = createTemporaryObject(areaComponent, area, { "portalId": portalId, "index": 1 })
+            view.updateSettings()
+            view.visible = false
+            UndoRedo.beginSequence("moveArea")
+            ProjectData.setTransitionPortalAreaValue(portalId, 1, "x", 72)
+            UndoRedo.endSequence()
+            view.visible = true
+            compare(findChild(view, "x1").value, 72)
+            UndoRedo.undo()
+        }
+
         // Spinning a place or size box in quick turns is one step; a flag is a step of its own.
         function test_quickTurnsOfABoxAreOneStep() {
             var portals = createTemporaryObject(portalsComponent, area)

@@ -181,6 +181,12 @@ TestCase {
         canvas.groupSelected.connect(function(id) { picked.push("group " + id) })
         canvas.readFocus()
         compare(picked, ["link -1"], "nothing focused picks no link")
+        // The snapping grid lies over the view, with a line through the graph's point (0, 0).
+        var grid = findChild(canvas, "transitionFlowGrid")
+        verify(grid, "the flow has no grid")
+        compare([grid.gridWidth, grid.gridHeight], [24, 24])
+        verify(grid.width >= canvas.viewport.width && grid.height >= canvas.viewport.height)
+        compare((grid.originX + grid.firstUnitX + canvas.originX) % 24, 0)
         canvas.destroy()
     }
 

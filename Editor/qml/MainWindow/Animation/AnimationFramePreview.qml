@@ -79,6 +79,17 @@ Rectangle {
     onRgbaChanged: frameImage.setRgba(rgba[0], rgba[1], rgba[2], rgba[3])
     onShownCellChanged: if (spriteStudio.visible) spriteStudio.setPlayFrame(shownCell)
 
+    // The project's tile grid at the picture's zoom, a line through the box's centre.
+    GridItem {
+        objectName: "framePreviewGrid"
+        anchors.fill: parent
+        scaling: frameImage.fit
+        gridWidth: Math.max(1, ProjectData.tileWidth)
+        gridHeight: Math.max(1, ProjectData.tileHeight)
+        originX: Math.round(preview.width / 2 / frameImage.fit)
+        originY: Math.round(preview.height / 2 / frameImage.fit)
+    }
+
     SsImageItem {
         id: spriteStudio
         objectName: "framePreviewSpriteStudio"

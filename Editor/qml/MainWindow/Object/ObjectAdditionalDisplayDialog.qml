@@ -33,7 +33,14 @@ Window {
 
     function open(json, callback) {
         var read = {}
-        var given = json === "" ? {} : JSON.parse(json)
+        var given = {}
+        try {
+            given = json === "" ? {} : JSON.parse(json)
+        } catch (error) {
+            // The fields keep what they show.
+            console.log("ObjectAdditionalDisplaySettingDialog.updateSettings(): ", json, error)
+            given = values
+        }
         for (var key in defaults)
             read[key] = given[key] !== undefined ? given[key] : defaults[key]
         for (key in given)

@@ -285,7 +285,12 @@ Item {
             inTransaction = false
             endEdit()
         }
-        addingStart = null
+        if (addingStart) {
+            addingStart = null
+            var dropped = addingBase.length > 0 || hasFloatingTiles()
+            placeBack()
+            endAdding(dropped, byRequest)
+        }
         spoiting = false
         if (removingStart) {
             removingStart = null
@@ -415,6 +420,18 @@ Item {
                 return true
         }
         return false
+    }
+    // Closes "AddTile", opened at the press; one that changed nothing leaves no undo step (and an
+    // undo that cancelled it takes back only it).
+    function endAdding(changed, byRequest) {
+        inTransaction = false
+        endEdit()
+        if (changed)
+            return
+        if (byRequest)
+            UndoRedo.rollBackLastSequenceOnNextRequest()
+        else
+            UndoRedo.rollBackLastSequence()
     }
     function floatingEdit(name, edit) {
         var opened = !inTransaction
@@ -646,6 +663,8 @@ Item {
                 // A press in the margin starts no selection.
                 if (!inGrid(tile))
                     return
+                beginEdit("AddTile", true)
+                inTransaction = true
                 addingStart = tile
                 addingKept = ctrl
                 addingPress = [mouseX / scaling, mouseY / scaling]
@@ -731,21 +750,20 @@ Item {
             inTransaction = false
             endEdit()
         }
-        if (addingStart && item) {
-            var end = gridTile(item.tileAt(mouseX, mouseY))
-            var picked = [addingStart[0], addingStart[1], end[0], end[1]]
-            var dragged = openedFar(mouseX, mouseY)
-            addingStart = null
-            // A plain click outside the selection only drops it.
-            if (dragged || addingKept) {
-                var base = addingBase
-                floatingEdit("AddTile", function() {
-                    item.moveToHoverTileList(picked[0], picked[1], picked[2], picked[3])
-                    setBounding(base.concat([picked]))
-                })
+        if (addingStart) {
+            var added = false
+            // A plain click outside the selection only drops it, which the press did.
+            if (item && (openedFar(mouseX, mouseY) || addingKept)) {
+                var end = gridTile(item.tileAt(mouseX, mouseY))
+                var picked = [addingStart[0], addingStart[1], end[0], end[1]]
+                item.moveToHoverTileList(picked[0], picked[1], picked[2], picked[3])
+                setBounding(addingBase.concat([picked]))
+                added = true
             } else {
                 syncBounding()
             }
+            addingStart = null
+            endAdding(added, false)
         }
         if (removingStart && item) {
             var last = item.tileAt(mouseX, mouseY)

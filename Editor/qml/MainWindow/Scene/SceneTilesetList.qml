@@ -140,13 +140,13 @@ Item {
     Rectangle {
         id: toolBar
         width: root.width
-        height: tools.height + 8
+        height: Math.max(tools.height, viewTools.height) + 8
         color: Theme.tabBack
-        Flow {
+        // The drawing modes at the left, the wall toggle and the zoom at the right.
+        Row {
             id: tools
             x: 4
             y: 4
-            width: parent.width - 8
             spacing: 2
             Repeater {
                 model: [[Gui.DrawModePen, qsTr("Pen(D)"), "drawModePen", "Pen", "pen"],
@@ -170,6 +170,12 @@ Item {
                     }
                 }
             }
+        }
+        Row {
+            id: viewTools
+            anchors { right: parent.right; rightMargin: 4 }
+            y: 4
+            spacing: 2
             MiniIconButton {
                 objectName: "paletteWallButton"
                 imageSource: "../../../icon/" + (root.wallVisible ? "wall_on.png" : "wall_off.png")
@@ -222,6 +228,10 @@ Item {
                         visible: parent.open
                         width: Math.max(1, image.horzTileCount * root.tileWidth * root.scaling)
                         height: Math.max(1, image.vertTileCount * root.tileHeight * root.scaling)
+                        TransparentChecker {
+                            objectName: "tilesetChecker"
+                            anchors.fill: parent
+                        }
                         TilesetImageItem {
                             id: image
                             objectName: "sceneTilesetImageItem"
@@ -251,6 +261,7 @@ Item {
                             }
                             onPressed: {
                                 if (mouse.button === Qt.RightButton) {
+                                    root.forceActiveFocus()
                                     paletteMenu.tilesetId = model.id
                                     paletteMenu.selection = image.selectionList
                                     paletteMenu.popup()

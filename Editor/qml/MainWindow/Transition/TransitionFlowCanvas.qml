@@ -242,16 +242,31 @@ Q.ScrollView {
     Item {
         width: canvas.areaWidth * canvas.scaling
         height: canvas.areaHeight * canvas.scaling
+        Rectangle {
+            anchors.fill: parent
+            color: "#404040"
+        }
+        // The grid screens snap to, over the view from the whole graph unit at its top left, in
+        // lines of one pixel at every zoom.
+        GridItem {
+            objectName: "transitionFlowGrid"
+            readonly property int firstUnitX: Math.floor(canvas.flickableItem.contentX / canvas.scaling)
+            readonly property int firstUnitY: Math.floor(canvas.flickableItem.contentY / canvas.scaling)
+            x: firstUnitX * canvas.scaling
+            y: firstUnitY * canvas.scaling
+            width: canvas.viewport.width + canvas.scaling
+            height: canvas.viewport.height + canvas.scaling
+            scaling: canvas.scaling
+            gridWidth: 24
+            gridHeight: 24
+            originX: -(firstUnitX + canvas.originX)
+            originY: -(firstUnitY + canvas.originY)
+        }
         Item {
             width: canvas.areaWidth
             height: canvas.areaHeight
             scale: canvas.scaling
             transformOrigin: Item.TopLeft
-
-            Rectangle {
-                anchors.fill: parent
-                color: "#404040"
-            }
 
             ObjectActionGraphItem {
                 id: graph

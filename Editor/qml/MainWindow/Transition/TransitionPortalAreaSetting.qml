@@ -84,6 +84,8 @@ Column {
     // has the new portal.
     onPortalIdChanged: updateSettings()
     onIndexChanged: updateSettings()
+    // Shown again, it reads what changed while it was hidden.
+    onVisibleChanged: if (visible) updateSettings()
 
     // The selector toggles its own bits; it is shown the stored ones again after each change.
     onRevisionChanged: {
