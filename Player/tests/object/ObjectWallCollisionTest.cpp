@@ -554,6 +554,19 @@ TEST_F(ObjectWallCollisionTest, AnObjectPlacedOnAFloorKnowsItStandsThereFromItsF
     expectNear(runner()->getPosition(), standing, "where it was placed");
 }
 
+TEST_F(ObjectWallCollisionTest, AnActionPlayedOnAnObjectSunkIntoTheFloorPutsItBackOnTheFloorAtOnce)
+{
+    std::string tiles;
+    for (int column = 0; column < 10; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20);
+    build("[" + placedJson(10, 1, 100, 560) + "]", tiles, R"("jumpInitialSpeed": 0)");
+    ASSERT_TRUE(landOnTiles());
+    const cocos2d::Vec2 standing = runner()->getPosition();
+    runner()->setPosition(standing + cocos2d::Vec2(0.0f, 6.0f));
+    runner()->playAction(runner()->getCurrentObjectAction()->getId(), -1, -1, false);
+    expectNear(runner()->getPosition(), standing, "on the floor before the next tick");
+}
+
 TEST_F(ObjectWallCollisionTest, SlopesLeftBehindLeaveTheRunnersListsInTheNextStep)
 {
     // A ramp to land on, and far from it a level slope that may be passed from both sides.
