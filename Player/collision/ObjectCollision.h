@@ -139,9 +139,10 @@ public:
     static bool applyTileEffects(Object* object, const std::vector<data::TileData*>& tiles, int conditionType);
     static bool applySlopeEffects(Object* object, cocos2d::__Array* slopes);
     // Marks the drawn tiles of the layer in the cells the rectangle covers for their gimmicks:
-    // Touch the wall tiles of gimmick tilesets that objects of that group set off, Attack every
-    // wall tile with tile data, Overlap any tile of a gimmick tileset that the group sets off.
-    enum class GimmickMark { Touch, Attack, Overlap };
+    // Touch the wall tiles of gimmick tilesets that objects of that group set off, CentreTouch
+    // likewise the tiles there that act on an overlapping centre, Attack every wall tile with tile
+    // data, Overlap any tile of a gimmick tileset that the group sets off.
+    enum class GimmickMark { Touch, CentreTouch, Attack, Overlap };
     static void markGimmickTiles(SceneLayer* layer, const cocos2d::Rect& area, int objectType, GimmickMark mark);
     // The overlap effects of the tiles under the object's centre moved by correction, from every
     // layer of the object's layer's kind; true when the object is to disappear.
