@@ -567,6 +567,40 @@ TEST_F(ObjectWallCollisionTest, AnActionPlayedOnAnObjectSunkIntoTheFloorPutsItBa
     expectNear(runner()->getPosition(), standing, "on the floor before the next tick");
 }
 
+TEST_F(ObjectWallCollisionTest, EveryWallAreaAppliesTheEffectsOfTheSlopesTouchedSoFar)
+{
+    // A ramp that costs 1 HP; a runner with one wall area, then with two side by side.
+    std::string slope = slopeJson(1, 320, 928, 480, 768);
+    const std::string noHp = R"("hpChanged": false, "hpChange": 0)";
+    slope.replace(slope.find(noHp), noHp.size(), R"("hpChanged": true, "hpChange": -1)");
+    for (int areas : {1, 2}) {
+        GameParts game = runnerGame("[" + placedJson(10, 1, 380, 600) + "," + slope + "]", "",
+                                    R"("jumpInitialSpeed": 0, "hp": 1000, "maxHp": 1000)");
+        if (areas == 2) {
+            const std::string timelines = R"("timelineInfoList": [)";
+            game.animations.replace(game.animations.find(timelines), timelines.size(),
+                                    timelines + R"({"id": 2, "name": "Wall 2", "timelineType": 0, "areaList": [{"frame": 0,
+                                        "x": 8, "y": 0, "width": 16, "height": 32, "valid": true, "interpType": 0,
+                                        "backside": false}]},)");
+        }
+        loadGame(game);
+        sizeRunnerImage();
+        ASSERT_NE(buildScene(1), nullptr);
+        layer = _scene->getSceneLayer(1);
+        bool onSlope = false;
+        for (int i = 0; i < 300 && !onSlope; ++i) {
+            tick(_scene, 1);
+            onSlope = (runner()->getSlopeBit() & 8) != 0;
+        }
+        ASSERT_TRUE(onSlope) << areas;
+        const double before = runner()->getPlayObjectData()->getHp();
+        tick(_scene, 1);
+        ASSERT_TRUE(runner()->getSlopeBit() & 8) << areas;
+        EXPECT_DOUBLE_EQ(runner()->getPlayObjectData()->getHp(), before - areas) << areas << " wall areas";
+        TearDown();
+    }
+}
+
 TEST_F(ObjectWallCollisionTest, SlopesLeftBehindLeaveTheRunnersListsInTheNextStep)
 {
     // A ramp to land on, and far from it a level slope that may be passed from both sides.
