@@ -242,7 +242,7 @@ void ObjectCollision::pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHi
     if (slide.slopes) {
         for (Slope* slope : *slide.slopes) {
             float push = 0.0f;
-            if (slope->checkPushBackX(slide.playerGroup, slide.slopeBoxOf(box), previous, tiles, step.x, push, 0.1f)) {
+            if (slope->checkPushBackX(slide.playerGroup, slide.slopeBoxOf(box), from, tiles, step.x, push, 0.1f)) {
                 *xHit = true;
                 box.origin.x += push;
             }
