@@ -168,7 +168,6 @@ bool AppDelegate::applicationDidFinishLaunching()
     Scene* first = Scene::create();
     first->addChild(logo);
     director->runWithScene(first);
-    vexa::DebugManager::getInstance()->setTestScriptAllowed(startedByEditor(_arguments));
     scheduleFrameLimit();
     if (_headlessRun)
         _headlessRun->start();

@@ -14,6 +14,7 @@
 #include "plugin/DllPluginManager.h"
 #include "plugin/JsPluginHost.h"
 #include "plugin/PluginLifecycle.h"
+#include "base/CCAutoreleasePool.h"
 #include "base/CCEventKeyboard.h"
 #include "debug/DebugManager.h"
 #include "gui/FontManager.h"
@@ -142,6 +143,9 @@ void GameManager::purge()
     cocos2d::Director::getInstance()->getScheduler()->unscheduleUpdate(s_sharedGameManager);
     s_sharedGameManager->removeLoadingScene();
     s_sharedGameManager->setCurrentLayer(nullptr);
+    // What the scene and the plug-ins left for the engine to release goes now, while the
+    // managers it may still call on exist.
+    cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
     vexa::DebugManager::purge();
     AudioManager::purge();
     InputManager::purge();

@@ -106,7 +106,7 @@ bool AudioManager::init(vexa::data::SoundSettingData* settings)
         return false;
     const int percents[] = {settings->getBgmVolume(), settings->getSeVolume(), settings->getVoiceVolume()};
     for (int channel = kBgm; channel <= kVoice; ++channel)
-        _masters[channel].reset(vexa::VolumeTimer::create(static_cast<float>(percents[channel]) * 0.01f));
+        _masters[channel].reset(vexa::SteppedVolumeTimer::create(static_cast<float>(percents[channel]) * 0.01f));
     return true;
 }
 
@@ -301,11 +301,13 @@ void AudioManager::stopAll(float fadeSeconds)
 void AudioManager::pause(Channel channel, int id, bool paused)
 {
     forEachInstance(channel, id, [paused](AudioInfo* info) {
-        info->getVolumeTimer()->setPaused(paused);
-        if (paused)
+        if (paused) {
+            info->getVolumeTimer()->pause();
             AudioEngine::pause(info->getAudioId());
-        else
+        } else {
+            info->getVolumeTimer()->resume();
             AudioEngine::resume(info->getAudioId());
+        }
     });
 }
 
@@ -320,14 +322,14 @@ void AudioManager::pauseAll()
 {
     AudioEngine::pauseAll();
     for (Channel channel : {kBgm, kSe, kVoice})
-        forEachInstance(channel, -1, [](AudioInfo* info) { info->getVolumeTimer()->setPaused(true); });
+        forEachInstance(channel, -1, [](AudioInfo* info) { info->getVolumeTimer()->pause(); });
 }
 
 void AudioManager::resumeAll()
 {
     AudioEngine::resumeAll();
     for (Channel channel : {kBgm, kSe, kVoice})
-        forEachInstance(channel, -1, [](AudioInfo* info) { info->getVolumeTimer()->setPaused(false); });
+        forEachInstance(channel, -1, [](AudioInfo* info) { info->getVolumeTimer()->resume(); });
 }
 
 bool AudioManager::isPlaying(Channel channel, int id) const
@@ -396,19 +398,16 @@ cocos2d::ActionInterval* AudioManager::fadeOutBgmVolume(float seconds, float vol
 
 float AudioManager::masterVolume(Channel channel) const
 {
-    const vexa::VolumeTimer* master = _masters[channel].get();
+    const vexa::SteppedVolumeTimer* master = _masters[channel].get();
     return getMute() || !master ? 0.0f : master->getValue();
 }
 
 void AudioManager::setMasterVolume(Channel channel, float volume, float seconds)
 {
-    volume = std::clamp(volume, 0.0f, 1.0f);
-    if (seconds > 0.0f && _masters[channel].get()) {
-        _masters[channel].get()->setValue(volume, seconds);
-        return;
-    }
-    // A slider or a fade step takes effect at once.
-    _masters[channel].reset(vexa::VolumeTimer::create(volume));
+    // A master volume steps to its new value at the next update; fades of it come from
+    // FadeToBgmVolume, which sets it each frame.
+    if (vexa::SteppedVolumeTimer* master = _masters[channel].get())
+        master->setValue(std::clamp(volume, 0.0f, 1.0f), seconds);
 }
 
 void AudioManager::setVolume(float volume, float seconds)

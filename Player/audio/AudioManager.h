@@ -1,6 +1,7 @@
 #pragma once
 
 #include "2d/CCActionInterval.h"
+#include "audio/SteppedVolumeTimer.h"
 #include "audio/VolumeTimer.h"
 #include "base/CCArray.h"
 #include "base/CCDictionary.h"
@@ -142,7 +143,7 @@ private:
     float masterVolume(Channel channel) const;
     void setMasterVolume(Channel channel, float volume, float seconds);
 
-    vexa::data::Retained<vexa::VolumeTimer> _masters[3];
+    vexa::data::Retained<vexa::SteppedVolumeTimer> _masters[3];
 };
 
 /** Moves the music master volume from a start to a target. */

@@ -15,8 +15,16 @@ VolumeTimer* VolumeTimer::create(float value)
 
 void VolumeTimer::update(float delta)
 {
-    if (!_paused)
+    switch (_hold) {
+    case kPaused:
+        return;
+    case kResuming:
+        _hold = kRunning;
+        return;
+    case kRunning:
         ValueTimer::update(delta);
+        return;
+    }
 }
 
 float VolumeTimer::interpolate(float start, float target, float elapsed, float duration)

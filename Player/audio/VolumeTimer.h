@@ -1,4 +1,4 @@
-// A sound volume (0 to 1) that moves linearly to a target over some seconds, and can be held
+// A sound volume (0 to 1) that moves linearly to a target over some seconds, and is held
 // while its sound is paused.
 #pragma once
 
@@ -11,15 +11,18 @@ public:
     static VolumeTimer* create(float value);
 
     void update(float delta) override;
-    void setPaused(bool paused) { _paused = paused; }
-    bool isPaused() const { return _paused; }
+    // A paused volume holds; one resumed moves on from the update after the next.
+    void pause() { _hold = kPaused; }
+    void resume() { _hold = kResuming; }
+    bool isPaused() const { return _hold == kPaused; }
 
     static float interpolate(float start, float target, float elapsed, float duration);
 
 private:
     VolumeTimer() = default;
 
-    bool _paused = false;
+    enum Hold { kRunning, kPaused, kResuming };
+    Hold _hold = kRunning;
 };
 
 } // namespace vexa

@@ -70,10 +70,14 @@ struct Size {
     int created;
 };
 
+// Before an action switch put the object right against walls at once, each wall area applied the
+// slope effects, pushes met slopes before tiles and broad-phase queries met cell by cell, the
+// moving scenes ended on a34b1370edecd104 and 281b5955ec7dada2 (1000), 00a6438d637bc695 (the
+// slopes of "small"), b4a0ec9f7f955bb9 and aac977ea392f2aa0 (10000).
 const Size kSizes[] = {
-    {"", 1000, 600, 4.0, {0x6b49e7e90fadcfc5ull, 0xa34b1370edecd104ull, 0x281b5955ec7dada2ull}, true, 10000},
-    {"small", 50, 60, 4.0, {0xf98fdf987a46b84dull, 0x3495a388454a984dull, 0x00a6438d637bc695ull}, true, 500},
-    {"10000", 10000, 120, 16.0, {0x22b518b728e17565ull, 0xb4a0ec9f7f955bb9ull, 0xaac977ea392f2aa0ull}, true, 10000},
+    {"", 1000, 600, 4.0, {0x6b49e7e90fadcfc5ull, 0xdc5e1097593d0104ull, 0x7bd297fc16877deaull}, true, 10000},
+    {"small", 50, 60, 4.0, {0xf98fdf987a46b84dull, 0x3495a388454a984dull, 0x771a491b093cfd0bull}, true, 500},
+    {"10000", 10000, 120, 16.0, {0x22b518b728e17565ull, 0x9294103fe3c613b9ull, 0xf05b232c5cfb20c9ull}, true, 10000},
     {"train", 400, 300, 4.0, {0, 0, 0}, false, 2000},
 };
 

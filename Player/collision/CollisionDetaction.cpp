@@ -51,7 +51,7 @@ void CollisionDetaction::clear()
         _node->setOnExitCallback(_savedExitCallback);
     if (_nodeList)
         for (CollisionNode* node : _nodeList->getList())
-            node->setDetaction(nullptr, 0);
+            node->setDetaction(nullptr);
     _staleNodes.clear();
     CC_SAFE_RELEASE_NULL(_nodeList);
     CC_SAFE_RELEASE_NULL(_node);
@@ -89,7 +89,7 @@ void CollisionDetaction::addCollisionNode(CollisionNode* node)
     if (!_nodeList || !node)
         return;
     _nodeList->pushBack(node);
-    node->setDetaction(this, ++_ordinals);
+    node->setDetaction(this);
     // Filed before the next query looks for it; the mark, which the new node always takes, counts
     // the change.
     node->markStale();
@@ -136,7 +136,7 @@ void CollisionDetaction::removeCollisionNode(CollisionNode* node)
     unfile(node);
     if (node->isStale())
         _staleNodes.erase(std::find(_staleNodes.begin(), _staleNodes.end(), node));
-    node->setDetaction(nullptr, 0);
+    node->setDetaction(nullptr);
     _nodeList->removeCollisionNode(node);
 }
 
@@ -453,11 +453,7 @@ void CollisionDetaction::checkNode(CollisionNode* node)
         --level;
         collectMeeting(_cells[static_cast<size_t>(cell)]->getList(), node, box, meeting);
     }
-    // In the order of the node list, whatever cells they were found in (those of one cell are in
-    // that order already).
-    const auto byOrdinal = [](const CollisionNode* a, const CollisionNode* b) { return a->getOrdinal() < b->getOrdinal(); };
-    if (!std::is_sorted(meeting.begin(), meeting.end(), byOrdinal))
-        std::sort(meeting.begin(), meeting.end(), byOrdinal);
+    // They meet in the order found: the node's cell, the cells below it, then the cells above.
     for (CollisionNode* other : meeting)
         other->retain();
     for (CollisionNode* other : meeting)

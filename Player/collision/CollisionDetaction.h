@@ -98,7 +98,6 @@ private:
     int _cellCount = 0;
     int _level = 0;
     unsigned int _pass = 0; // counts the fillings of the cells
-    unsigned int _ordinals = 0; // the last ordinal given to an added node
     // Nodes whose owners moved or changed since their filing, each once.
     std::vector<CollisionNode*> _staleNodes;
     // Counts what may change a query's answer; the last query and the count it left.

@@ -42,16 +42,13 @@ public:
     // it is in no cell list.
     unsigned int getFiledPass() const { return _filedPass; }
     void setFiledPass(unsigned int pass) { _filedPass = pass; }
-    // The detection whose list holds the node (none outside one), and the node's place in that
-    // list: its queries offer their nodes in that order.
+    // The detection whose list holds the node (none outside one).
     CollisionDetaction* getDetaction() const { return _detaction; }
-    void setDetaction(CollisionDetaction* detaction, unsigned int ordinal)
+    void setDetaction(CollisionDetaction* detaction)
     {
         _detaction = detaction;
-        _ordinal = ordinal;
         _stale = false;
     }
-    unsigned int getOrdinal() const { return _ordinal; }
     // The owner moved or its areas changed since the node was filed: its detection files it
     // again before its next query.
     void markStale();
@@ -68,7 +65,6 @@ private:
     int _cellIndex = -1;
     unsigned int _filedPass = 0;
     CollisionDetaction* _detaction = nullptr;
-    unsigned int _ordinal = 0;
     bool _stale = false;
     bool _hasPairBox = false;
     cocos2d::Rect _pairBox;

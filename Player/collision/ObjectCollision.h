@@ -139,9 +139,10 @@ public:
     static bool applyTileEffects(Object* object, const std::vector<data::TileData*>& tiles, int conditionType);
     static bool applySlopeEffects(Object* object, cocos2d::__Array* slopes);
     // Marks the drawn tiles of the layer in the cells the rectangle covers for their gimmicks:
-    // Touch the wall tiles of gimmick tilesets that objects of that group set off, Attack every
-    // wall tile with tile data, Overlap any tile of a gimmick tileset that the group sets off.
-    enum class GimmickMark { Touch, Attack, Overlap };
+    // Touch the wall tiles of gimmick tilesets that objects of that group set off, CentreTouch
+    // likewise the tiles there that act on an overlapping centre, Attack every wall tile with tile
+    // data, Overlap any tile of a gimmick tileset that the group sets off.
+    enum class GimmickMark { Touch, CentreTouch, Attack, Overlap };
     static void markGimmickTiles(SceneLayer* layer, const cocos2d::Rect& area, int objectType, GimmickMark mark);
     // The overlap effects of the tiles under the object's centre moved by correction, from every
     // layer of the object's layer's kind; true when the object is to disappear.
@@ -366,8 +367,14 @@ private:
     // The push cut by the slopes and tiles around rect (the object's wall area before the push):
     // a slope it runs onto lifts or stops it, a tile stops it.
     void limitPush(cocos2d::Vec2& push, const cocos2d::Rect& rect);
-    // Passes the push on to the objects behind rect; visited objects are not pushed again.
-    void pushChain(cocos2d::Vec2& push, const cocos2d::Rect& rect, cocos2d::__Array* visited);
+    void limitPushBySlopes(cocos2d::Vec2& push, const cocos2d::Rect& rect);
+    void limitPushByTiles(cocos2d::Vec2& push, const cocos2d::Rect& rect);
+    // The slopes around rect moved by the push; those not passable also go into walls when given.
+    std::vector<Slope*> pushSlopes(const cocos2d::Vec2& push, const cocos2d::Rect& rect, std::vector<Slope*>* walls);
+    // Passes the push on to the objects behind rect; visited objects are not pushed again. The
+    // first pusher's chain (restarts) visits from itself and its pusher anew for each object.
+    void pushChain(cocos2d::Vec2& push, const cocos2d::Rect& rect, cocos2d::__Array* visited, Object* pusher,
+                   bool restarts);
     // Moves the object by a layer push; the push is no move of its own this frame.
     void moveBy(const cocos2d::Vec2& push);
     // A slope went into the object's list of slopes it may pass through.

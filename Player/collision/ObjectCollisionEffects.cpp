@@ -138,11 +138,16 @@ void ObjectCollision::markGimmickTiles(SceneLayer* layer, const cocos2d::Rect& a
         layer, area,
         [&](TileMap* map, int column, int row, const cocos2d::Rect&) {
             Tile* tile = map->getTileSprite(column, row);
-            if (!tile || (mark != GimmickMark::Overlap && map->getWallBit(column, row) == 0))
+            const bool wallMet = mark == GimmickMark::Touch || mark == GimmickMark::Attack;
+            if (!tile || (wallMet && map->getWallBit(column, row) == 0))
                 return;
             switch (mark) {
             case GimmickMark::Touch:
                 if (tile->isGimmickTriggeredBy(objectType))
+                    tile->setTouchTrigger(true);
+                break;
+            case GimmickMark::CentreTouch:
+                if (map->getTileData2(column, row) && tile->isGimmickTriggeredBy(objectType))
                     tile->setTouchTrigger(true);
                 break;
             case GimmickMark::Attack:
@@ -171,6 +176,8 @@ bool ObjectCollision::applyCentreTileEffects(const cocos2d::Vec2& correction)
         layers = scene->getMenuLayerList();
     std::vector<data::TileData*>& found = stepLists().effectTiles;
     found.clear();
+    const data::ObjectData* definition = _object->getObjectData();
+    const int objectType = definition ? definition->getType() : -1;
     // Tiles that act on an overlapping centre do so from every layer of the object's kind.
     bool centreKnown = false;
     cocos2d::Rect centre;
@@ -188,6 +195,7 @@ bool ObjectCollision::applyCentreTileEffects(const cocos2d::Vec2& correction)
             centreKnown = true;
         }
         appendEffectTiles(layer, centre, 1, found);
+        markGimmickTiles(layer, centre, objectType, GimmickMark::CentreTouch);
     }
     return applyTileEffects(_object, found, 1);
 }

@@ -106,34 +106,55 @@ cocos2d::Vec2 ObjectCollision::getPushVector(WallHitInfoGroup* group, cocos2d::V
 
 void ObjectCollision::limitPush(cocos2d::Vec2& push, const cocos2d::Rect& rect)
 {
+    limitPushBySlopes(push, rect);
+    limitPushByTiles(push, rect);
+}
+
+std::vector<Slope*> ObjectCollision::pushSlopes(const cocos2d::Vec2& push, const cocos2d::Rect& rect,
+                                                std::vector<Slope*>* walls)
+{
+    std::vector<Slope*> slopes;
+    SceneLayer* layer = _object->getSceneLayer();
+    if (!layer || !layer->getSlopeList() || layer->getSlopeList()->count() == 0)
+        return slopes;
+    const cocos2d::Rect moved = movedRect(rect, push);
+    getCollisionSlopeListOfLayer(moved.origin, moved.origin + cocos2d::Vec2(moved.size.width, moved.size.height), push,
+                                 slopes);
+    cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();
+    for (Slope* slope : slopes)
+        if (walls && (!passable || !passable->containsObject(slope)))
+            walls->push_back(slope);
+    return slopes;
+}
+
+void ObjectCollision::limitPushBySlopes(cocos2d::Vec2& push, const cocos2d::Rect& rect)
+{
+    if (!_object->getObjectData() || push == cocos2d::Vec2::ZERO)
+        return;
+    const std::vector<Slope*> slopes = pushSlopes(push, rect, nullptr);
+    if (slopes.empty())
+        return;
+    const data::PlaySwitchData* slip =
+        _object->getPlayObjectData() ? _object->getPlayObjectData()->getSwitchData(data::PlayObjectData::SlipOnSlopeId)
+                                     : nullptr;
+    cocos2d::Vec2 correction = push;
+    bool landed = false;
+    bool underside = false;
+    if (checkSlopesForRecord(movedRect(rect, push), rect, &underside, &landed, slopes, correction,
+                             slip && slip->getValue()))
+        push += correction;
+}
+
+void ObjectCollision::limitPushByTiles(cocos2d::Vec2& push, const cocos2d::Rect& rect)
+{
     const data::ObjectData* definition = _object->getObjectData();
     SceneLayer* layer = _object->getSceneLayer();
-    if (!definition || !layer || push == cocos2d::Vec2::ZERO)
+    if (!definition || !layer || !definition->getCollideWithTile() || _object->isIgnoringTileWalls() ||
+        _object->isMovingOnCourse() || push == cocos2d::Vec2::ZERO)
         return;
-    std::vector<Slope*> walls; // the slopes that stop the push like walls
-    if (layer->getSlopeList() && layer->getSlopeList()->count() > 0) {
-        const cocos2d::Rect moved = movedRect(rect, push);
-        std::vector<Slope*> slopes;
-        getCollisionSlopeListOfLayer(moved.origin,
-                                     moved.origin + cocos2d::Vec2(moved.size.width, moved.size.height), push, slopes);
-        const data::PlaySwitchData* slip =
-            _object->getPlayObjectData()
-                ? _object->getPlayObjectData()->getSwitchData(data::PlayObjectData::SlipOnSlopeId)
-                : nullptr;
-        cocos2d::Vec2 correction = push;
-        bool landed = false;
-        bool underside = false;
-        if (!slopes.empty() &&
-            checkSlopesForRecord(moved, rect, &underside, &landed, slopes, correction, slip && slip->getValue()))
-            push += correction;
-        cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();
-        for (Slope* slope : slopes)
-            if (!passable || !passable->containsObject(slope))
-                walls.push_back(slope);
-    }
-    if (!definition->getCollideWithTile() || _object->isIgnoringTileWalls() || _object->isMovingOnCourse() ||
-        push == cocos2d::Vec2::ZERO)
-        return;
+    // The slopes that stop the push like walls.
+    std::vector<Slope*> walls;
+    pushSlopes(push, rect, &walls);
     cocos2d::Rect swept = rect;
     swept.merge(movedRect(rect, push));
     const std::vector<TileWall> tiles =
@@ -156,7 +177,8 @@ void ObjectCollision::limitPush(cocos2d::Vec2& push, const cocos2d::Rect& rect)
         push.y = info.boundMin.y - rect.origin.y;
 }
 
-void ObjectCollision::pushChain(cocos2d::Vec2& push, const cocos2d::Rect& rect, cocos2d::__Array* visited)
+void ObjectCollision::pushChain(cocos2d::Vec2& push, const cocos2d::Rect& rect, cocos2d::__Array* visited,
+                                Object* pusher, bool restarts)
 {
     SceneLayer* layer = _object->getSceneLayer();
     cocos2d::__Array* objects = layer ? layer->getObjectList() : nullptr;
@@ -165,6 +187,13 @@ void ObjectCollision::pushChain(cocos2d::Vec2& push, const cocos2d::Rect& rect, 
         if (other == _object || other->getDisabled() || visited->containsObject(other) ||
             other->getLayerId() != _object->getLayerId() || !isWallPair(_object, other))
             continue;
+        // The first pusher's chain starts again from it and its own pusher for each object in its way.
+        if (restarts) {
+            visited->removeAllObjects();
+            visited->addObject(_object);
+            if (pusher)
+                visited->addObject(pusher);
+        }
         const bool otherPushable = pushable(other);
         for (const cocos2d::Rect& wall : wallRects(other)) {
             const cocos2d::Vec2 before = other->getPosition();
@@ -193,18 +222,19 @@ void ObjectCollision::pushObject(const cocos2d::Vec2& move, const cocos2d::Rect&
     if (_wallHitInfoGroup.getWallHitInfoListCount() == 0)
         return;
     cocos2d::Vec2 push = getPushVector(&_wallHitInfoGroup, move, pusherRect);
+    // Slopes first, for every area, then tiles.
     for (const WallHitInfo& info : _wallHitInfoGroup.getWallHitInfoList())
-        limitPush(push, info.getBoundRect());
+        limitPushBySlopes(push, info.getBoundRect());
+    for (const WallHitInfo& info : _wallHitInfoGroup.getWallHitInfoList())
+        limitPushByTiles(push, info.getBoundRect());
     if (push == cocos2d::Vec2::ZERO)
         return;
     auto* visited = cocos2d::__Array::create();
-    for (const WallHitInfo& info : _wallHitInfoGroup.getWallHitInfoList()) {
-        visited->removeAllObjects();
-        visited->addObject(_object);
-        if (pusher)
-            visited->addObject(pusher);
-        pushChain(push, info.getBoundRect(), visited);
-    }
+    visited->addObject(_object);
+    if (pusher)
+        visited->addObject(pusher);
+    for (const WallHitInfo& info : _wallHitInfoGroup.getWallHitInfoList())
+        pushChain(push, info.getBoundRect(), visited, pusher, true);
     moveBy(push);
 }
 
@@ -212,7 +242,7 @@ void ObjectCollision::pushRect(cocos2d::Vec2& push, const cocos2d::Rect& rect, c
 {
     visited->addObject(_object);
     limitPush(push, rect);
-    pushChain(push, rect, visited);
+    pushChain(push, rect, visited, nullptr, false);
     moveBy(push);
 }
 

@@ -242,7 +242,7 @@ void ObjectCollision::pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHi
     if (slide.slopes) {
         for (Slope* slope : *slide.slopes) {
             float push = 0.0f;
-            if (slope->checkPushBackX(slide.playerGroup, slide.slopeBoxOf(box), previous, tiles, step.x, push, 0.1f)) {
+            if (slope->checkPushBackX(slide.playerGroup, slide.slopeBoxOf(box), from, tiles, step.x, push, 0.1f)) {
                 *xHit = true;
                 box.origin.x += push;
             }
@@ -558,9 +558,12 @@ cocos2d::Vec2 ObjectCollision::newUpdateWallHitInfo(WallHitInfo& record, int ind
     result.aheadTileWallBit |= aheadTileWallBits(grid, resolved, sceneMove,
                                                  _object->getObjectMovement()->getGravity(),
                                                  _object->getOnFloor(), oneWayFrom, playerGroup, lists.aheadTiles);
+    // Each area adds the slopes it touches and applies what all touched so far do.
     if (!slopes.empty() && _object->getSlopeTouchedList()) {
         addTouchedSlopes(record, slopes, _object->getSlopeTouchedList());
         _touchedSlopesHeld = true;
+        if (!result.dead)
+            result.dead = applySlopeEffects(_object, _object->getSlopeTouchedList());
     }
     return correction;
 }
@@ -644,11 +647,9 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         result.move += newUpdateWallHitInfo(record, index, wall, result);
         ++index;
     }
-    // Tiles under the object's centre, and the slopes its areas touch.
+    // Tiles under the object's centre.
     if (!result.dead)
         result.dead = applyCentreTileEffects(result.move);
-    if (!result.dead && !slopes.empty())
-        result.dead = applySlopeEffects(_object, _object->getSlopeTouchedList());
     handOverSideLists();
     reset();
     return result;

@@ -54,6 +54,7 @@ Tile::Tile(const Tile& other)
     , _y(other._y)
     , _column(other._column)
     , _row(other._row)
+    , _key(other._key)
     , _wide(other._wide)
     , _subtiles(other._subtiles)
 {
@@ -69,6 +70,7 @@ Tile::Tile(Tile&& other) noexcept
     , _y(other._y)
     , _column(other._column)
     , _row(other._row)
+    , _key(std::move(other._key))
     , _wide(other._wide)
     , _subtiles(other._subtiles)
 {
@@ -82,6 +84,7 @@ Tile& Tile::operator=(Tile other) noexcept
     std::swap(_y, other._y);
     std::swap(_column, other._column);
     std::swap(_row, other._row);
+    std::swap(_key, other._key);
     std::swap(_wide, other._wide);
     std::swap(_subtiles, other._subtiles);
     return *this;
@@ -98,6 +101,7 @@ bool Tile::read(const rapidjson::Value& json, const char* key, size_t keyLength)
 {
     if (!json.IsObject() || !parseCell(key, keyLength, _column, _row))
         return false;
+    _key.assign(key, keyLength);
     enum : unsigned { TilesetId = 1, X = 2, Y = 4, Subtiles = 8 };
     unsigned seen = 0;
     for (const auto& member : json.GetObject()) {
@@ -163,9 +167,9 @@ void Tile::setSubtileNumber(int index, int value)
     _subtiles.wide[index] = value;
 }
 
-std::string Tile::getId() const
+const std::string& Tile::getId() const
 {
-    return std::to_string(_column) + "," + std::to_string(_row);
+    return _key;
 }
 
 int Tile::getSubtileX(int i, int j) const

@@ -29,8 +29,8 @@ public:
     int getSubtileX(int i, int j) const;
     int getSubtileY(int i, int j) const;
 
-    // The cell key "column,row".
-    std::string getId() const;
+    // The cell key "column,row", as it was written.
+    const std::string& getId() const;
 
     int getTilesetId() const { return _tilesetId; }
     int getX() const { return _x; }
@@ -52,6 +52,7 @@ private:
     int _y = 0;
     int _column = 0;
     int _row = 0;
+    std::string _key;
     // Subtile numbers (column and row of each quarter) are small: they live in the tile as bytes,
     // and move to a heap array of their own only when one does not fit.
     bool _wide = false;

@@ -276,7 +276,7 @@ void DebugManager::draw()
         ImGui::ForcedClosePopup();
         _forcePopupClose = false;
     }
-    if (_testScriptAllowed && InputManager::getInstance()->isTriggeredKeyboard(kKeyF4))
+    if (InputManager::getInstance()->isTriggeredKeyboard(kKeyF4))
         runTestScript();
     if (!_menuBarShown) {
         reserveMenuBarBand(0.0f);

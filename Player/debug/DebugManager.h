@@ -114,8 +114,6 @@ public:
      */
     void applyDebugShaders(RenderTextureCtrl* chain, int layerId);
     /** The developer test script (F4) runs only where this allows it: never in a built game. */
-    bool getTestScriptAllowed() const { return _testScriptAllowed; }
-    void setTestScriptAllowed(bool allowed) { _testScriptAllowed = allowed; }
     /** Logs the script host's "Vexa", then evaluates "plugins/test.js" (a missing file: nothing). */
     void runTestScript();
     /** Per frame: F1 shows or hides the menu bar, Escape switches between window and full screen. */
@@ -214,7 +212,6 @@ private:
     bool _magnifyWindow = false;
     int _windowMagnification = 2;
     bool _executeLogOpen = false;
-    bool _testScriptAllowed = false;
     int _selectInputDevice = 0;
     bool _operationSettingsOpen = false;
     bool _keySettingsOpen = false;

@@ -94,7 +94,7 @@ bool VideoSprite::initWithFilename(const std::string& path, const cocos2d::Size&
         return false;
     libvlc_video_set_format(_player, "RGBA", _texWidth, _texHeight, _texWidth * 4);
     setFilename(cocos2d::__String::create(path));
-    _volumeTimer.reset(VideoVolumeTimer::create(0.0f));
+    _volumeTimer.reset(SteppedVolumeTimer::create(0.0f));
     return _volumeTimer.get() != nullptr;
 }
 

@@ -5,7 +5,7 @@
 #include "2d/CCSprite.h"
 #include "base/CCString.h"
 #include "data/Retained.h"
-#include "media/VideoVolumeTimer.h"
+#include "audio/SteppedVolumeTimer.h"
 
 #include <atomic>
 #include <mutex>
@@ -79,7 +79,7 @@ private:
 
     data::Retained<cocos2d::__String> _filename;
     std::atomic<EnumState> _state{kStateNotStarted};
-    data::Retained<VideoVolumeTimer> _volumeTimer;
+    data::Retained<SteppedVolumeTimer> _volumeTimer;
     libvlc_instance_t* _vlc = nullptr;
     libvlc_media_player_t* _player = nullptr;
     std::mutex _frameMutex;

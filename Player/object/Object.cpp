@@ -183,7 +183,8 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
         action->setPreActionID(action->getId());
         setupInertia(false);
     }
-    playActionAnimation(-1, false, motionId);
+    playActionAnimation(action, -1, false, motionId);
+    setInitialMoveDirection(moveDirectionId);
     setScale(scale);
     setRotation(rotation);
     setPosition(position);
@@ -354,22 +355,17 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int directionId, 
     if (changed && nextData->getJumpable() && definition &&
         (definition->getMovableWhenJumping() || definition->getMovableWhenFalling()))
         _fixJumpDirectionPending = true;
+    if (!nextData->getTakeOverMotion())
+        playActionAnimation(next, directionId, keepFrame);
     next->setup(changed);
-    // A bullet steers by its locus only in the action it was fired with; it falls and jumps as
-    // its actions say.
-    if (auto* bullet = asBullet()) {
-        if (current)
-            bullet->setBulletIgnored(true);
-        if (_objectMovement) {
-            _objectMovement->setIgnoredGravity(false);
-            _objectMovement->setIgnoredJump(false);
-        }
-    }
     setCurrentObjectAction(next);
     const bool common = next->getIsCommon() || (current && current->getIsCommon());
     if (!common)
         setPrevObjectActionId(actionId);
     next->setPreActionID(getPrevObjectActionId());
+    // The new action's areas may reach into a wall: the object is put right at once.
+    if (_player)
+        wallCollisionCorrection();
     if (changed) {
         // A running move pattern keeps steering: its heading is not the action's to reset.
         const bool patternRunning = getObjectTemplateMove() && getObjectTemplateMove()->getState() != 0;
@@ -382,8 +378,16 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int directionId, 
         if (_objectMovement && (nextData->getJumpable() || (nextData->getIgnoreGravity() && nextData->getGravity() == 100.0)))
             _objectMovement->setVertVelocity(cocos2d::Vec2::ZERO);
     }
-    if (!nextData->getTakeOverMotion())
-        playActionAnimation(directionId, keepFrame);
+    // A bullet steers by its locus only in the action it was fired with; it falls and jumps as
+    // its actions say.
+    if (auto* bullet = asBullet()) {
+        if (current)
+            bullet->setBulletIgnored(true);
+        if (_objectMovement) {
+            _objectMovement->setIgnoredGravity(false);
+            _objectMovement->setIgnoredJump(false);
+        }
+    }
     return next;
 }
 

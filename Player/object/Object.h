@@ -658,7 +658,9 @@ private:
     // Shows the current action's motion (or the motion given, when 0 or more) in the direction
     // record given, or (below 0) the one that fits the object; keepFrame goes on from the frame
     // shown when the motion stays the same.
-    void playActionAnimation(int directionId = -1, bool keepFrame = false, int motionId = -1);
+    void playActionAnimation(ObjectAction* action, int directionId, bool keepFrame, int motionId = -1);
+    // The movement's first heading: the given move direction, or the shown one for a generated shape.
+    void setInitialMoveDirection(int moveDirectionId);
     // The animation node follows the position, in layer coordinates.
     void syncPlayerPosition();
     // The direction number that four keys give (diagonals first), -1 for none.

@@ -47,9 +47,8 @@ bool Object::initAnimation(data::ObjectData* definition)
     return true;
 }
 
-void Object::playActionAnimation(int directionId, bool keepFrame, int motionId)
+void Object::playActionAnimation(ObjectAction* action, int directionId, bool keepFrame, int motionId)
 {
-    ObjectAction* action = getCurrentObjectAction();
     data::ObjectActionData* actionData = action ? action->getObjectActionData() : nullptr;
     if (!actionData)
         return;
@@ -86,6 +85,17 @@ void Object::removePlayer()
     CC_SAFE_RELEASE_NULL(_player);
     if (_objectMovement)
         _objectMovement->reset();
+}
+
+void Object::setInitialMoveDirection(int moveDirectionId)
+{
+    // A shape drawn in one generated direction starts out heading where it is shown facing.
+    const bool generated = isAutoGeneration();
+    const int directionId = generated && moveDirectionId < 0 ? _dispDirection : moveDirectionId;
+    const cocos2d::Vec2 direction = getDirectionVectorFromDirectionNo(directionId);
+    _objectMovement->setDirection(direction);
+    // A vehicle turns its picture to that heading, as in every tick.
+    updateCenterRotation();
 }
 
 bool Object::isAutoGeneration() const

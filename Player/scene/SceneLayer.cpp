@@ -588,11 +588,11 @@ void SceneLayer::updateObjectDispPriority()
     if (!std::is_sorted(_dispEntries.begin(), _dispEntries.end(), before))
         std::stable_sort(_dispEntries.begin(), _dispEntries.end(), before);
     _dispOrder.clear();
-    // A connected object already placed beside its owner stays there, placed or not, so it is
-    // always drawn directly behind or in front of its owner.
+    // A connected object is drawn beside its owner; one made at run time stays there, while one
+    // placed in the scene is ordered again in its own group, and the later place holds.
     _dispConnected.clear();
     for (const DispEntry& entry : _dispEntries) {
-        if (_dispConnected.empty() ||
+        if (entry.made == 0 || _dispConnected.empty() ||
             !std::binary_search(_dispConnected.begin(), _dispConnected.end(), entry.object))
             appendWithConnected(entry.object);
     }

@@ -58,6 +58,15 @@ void ViewportLightObject::update(float dt)
     }
 }
 
+void ViewportLightObject::updateDarkShader(float intensity)
+{
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(getViewportLightSpriteList(), element)
+    {
+        static_cast<ViewportLightSprite*>(element->getObject())->updateDarkShader(intensity);
+    }
+}
+
 ViewportLightSprite* ViewportLightObject::getViewportLightSprite(int settingId) const
 {
     return getViewportLightSpriteList()

@@ -22,6 +22,8 @@ public:
     ~ViewportLightObject() override;
 
     virtual void update(float dt);
+    // Gives every light the darkness of its layer.
+    void updateDarkShader(float intensity);
     ViewportLightSprite* getViewportLightSprite(int settingId) const;
     // Takes every sprite off the layer.
     void removeSprite(SceneLayer* layer);

@@ -102,6 +102,11 @@ void ViewportLightSceneLayer::update(float dt)
 {
     // A light's update cannot remove objects; the walk still runs over a copy.
     cocos2d::__Array* entries = cocos2d::__Array::createWithArray(getViewportLightObjectList());
+    if (Shader* dark = getSceneLayer() ? getSceneLayer()->getShader(Shader::kColorDarkMask) : nullptr) {
+        const float intensity = dark->getIgnored() ? 0.0f : dark->getIntensity();
+        for (ssize_t i = 0; i < entries->count(); ++i)
+            static_cast<ViewportLightObject*>(entries->getObjectAtIndex(i))->updateDarkShader(intensity);
+    }
     for (ssize_t i = 0; i < entries->count(); ++i)
         static_cast<ViewportLightObject*>(entries->getObjectAtIndex(i))->update(dt);
     drawMask();

@@ -46,6 +46,7 @@ bool ViewportLightSprite::init(Object* object, data::ObjectViewportLightSettingD
     _lightShape.reset(fanAt(setting, cocos2d::Vec2(width * 0.5f, height * 0.5f), static_cast<float>(setting->getRadius())));
     if (!_lightShape.get())
         return false;
+    setIntensityColor(TimerColor::create(cocos2d::Color3B::WHITE));
     // Placed at once, so that a view made during a tick already looks from its object.
     if (object->getSceneLayer())
         update(0.0f);
@@ -177,13 +178,17 @@ cocos2d::Vec2 ViewportLightSprite::placement() const
     return point + cocos2d::Vec2(static_cast<float>(setting->getAdjustX()), -static_cast<float>(setting->getAdjustY()));
 }
 
-void ViewportLightSprite::update(float /*dt*/)
+void ViewportLightSprite::update(float dt)
 {
     const cocos2d::Vec2 point = placement();
     setPosition(point);
     _lightShape.get()->setPosition(point);
     setVisible(checkSwitch());
+    if (!getObjectViewportLightSettingData()->getViewport())
+        getIntensityColor()->update(dt);
 }
+
+void ViewportLightSprite::updateDarkShader(float /*intensity*/) {}
 
 bool ViewportLightSprite::checkSwitch() const
 {

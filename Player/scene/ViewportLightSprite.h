@@ -8,6 +8,7 @@
 #include "data/RecordMacros.h"
 #include "collision/PolygonShape.h"
 #include "data/Retained.h"
+#include "TimerColor.h"
 
 #include <cstdint>
 #include <vector>
@@ -21,8 +22,11 @@ public:
     static ViewportLightSprite* create(Object* object, data::ObjectViewportLightSettingData* setting);
     ~ViewportLightSprite() override;
 
-    // Follows the object and shows only while the switch is on.
+    // Follows the object and shows only while the switch is on; a light's colour moves on.
     void update(float dt) override;
+    // The darkness of the layer, for a light that has an intensity of its own: the settings as
+    // read have none, so the darkness changes nothing here.
+    void updateDarkShader(float intensity);
     // Whether the fan meets one of the other object's wall areas while the switch is on.
     bool intersects(Object* other) const;
     // Whether the setting's switch is on; a switch that does not exist reads as off.
@@ -39,6 +43,8 @@ public:
     static constexpr unsigned int kRimPoints = 128;
 
     VEXA_RETAIN(data::ObjectViewportLightSettingData, ObjectViewportLightSettingData)
+    // The light's colour, white as read.
+    VEXA_RETAIN(TimerColor, IntensityColor)
 
 protected:
     ViewportLightSprite() = default;

@@ -1,8 +1,12 @@
 #include "debug/DebugExecuteLogWindow.h"
 #include "debug/DebugManager.h"
+#include "audio/AudioEngine.h"
 #include "audio/AudioManager.h"
 
 #include "base/CCString.h"
+#include "data/SoundSettingData.h"
+
+#include <rapidjson/document.h>
 #include "imgui/CCIMGUI.h"
 #include "platform/CCGLViewNull.h"
 
@@ -171,7 +175,16 @@ TEST(DebugManager, TheBandAWindowIsMadeWithIsTheMenuBarsHeight)
 TEST(DebugManager, SoundWindowChangesVolumesAtOnceAndCancelRestoresThem)
 {
     AudioManager* audio = AudioManager::getInstance();
-    audio->setBgmVolume(0.8f, 0.0f);
+    rapidjson::Document settings;
+    settings.Parse(R"({"bgmVolume": 80})");
+    if (!cocos2d::experimental::AudioEngine::lazyInit())
+        GTEST_SKIP() << "no audio device (set SDL_AUDIODRIVER=dummy)";
+    ASSERT_TRUE(audio->init(vexa::data::SoundSettingData::create(settings)));
+    // The audio manager takes a master volume at its next update, the next frame.
+    const auto bgmVolume = [audio] {
+        audio->update(0.0f);
+        return audio->getBgmVolume();
+    };
     vexa::DebugManager* manager = vexa::DebugManager::getInstance();
     vexa::DebugSoundData* sound = manager->getSoundData();
     ASSERT_NE(sound, nullptr);
@@ -180,26 +193,27 @@ TEST(DebugManager, SoundWindowChangesVolumesAtOnceAndCancelRestoresThem)
     manager->setSoundWindowOpen(true);
     sound->setEditBgmVolume(40.0f);
     sound->applyEdited();
-    EXPECT_FLOAT_EQ(audio->getBgmVolume(), 0.4f) << "a slider takes effect at once";
+    EXPECT_FLOAT_EQ(bgmVolume(), 0.4f) << "a slider takes effect in the next frame";
     manager->cancelSound();
     EXPECT_FALSE(manager->getSoundWindowOpen());
-    EXPECT_FLOAT_EQ(audio->getBgmVolume(), 0.8f);
+    EXPECT_FLOAT_EQ(bgmVolume(), 0.8f);
 
     manager->setSoundWindowOpen(true);
     EXPECT_FLOAT_EQ(sound->getEditBgmVolume(), 80.0f) << "opening starts from the committed volumes";
     sound->setEditBgmVolume(30.0f);
     manager->confirmSound();
-    EXPECT_FLOAT_EQ(audio->getBgmVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(bgmVolume(), 0.3f);
 
     manager->setSoundWindowOpen(true);
     sound->setEditBgmVolume(50.0f);
     sound->applyEdited();
     manager->setSoundWindowOpen(false); // the close box
-    EXPECT_FLOAT_EQ(audio->getBgmVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(bgmVolume(), 0.3f);
 
     manager->setSoundWindowOpen(true);
     manager->resetSound();
-    EXPECT_FLOAT_EQ(audio->getBgmVolume(), 0.8f) << "Reset returns to the start-up volumes";
+    EXPECT_FLOAT_EQ(bgmVolume(), 0.8f) << "Reset returns to the start-up volumes";
     vexa::DebugManager::purge();
     AudioManager::purge();
+    cocos2d::experimental::AudioEngine::end();
 }

@@ -15,6 +15,7 @@
 #include "2d/CCScene.h"
 #include "base/CCAutoreleasePool.h"
 #include "base/CCDirector.h"
+#include "base/CCInteger.h"
 #include "base/CCEventTranslatorSDL.h"
 #include "data/FlowLinkData.h"
 #include "data/GameInformationData.h"
@@ -1007,7 +1008,7 @@ TEST_F(GameFlow, ARestartEndsThePluginsOnTheGameAsItWasAndStartsThemOnTheResetOn
     std::system(("rm -rf '" + std::string(folder) + "'").c_str());
 }
 
-TEST_F(GameFlow, TheMenuKeysShowTheMenuBarAndRunTheTestScriptOnlyWhereAllowed)
+TEST_F(GameFlow, TheMenuKeysShowTheMenuBarAndRunTheTestScript)
 {
     load("[" + linkJson(1, 1, 2, 0) + "]");
     ASSERT_TRUE(InputManager::getInstance()->init(project->getInputMapping()));
@@ -1026,7 +1027,7 @@ TEST_F(GameFlow, TheMenuKeysShowTheMenuBarAndRunTheTestScriptOnlyWhereAllowed)
     sendKey(SDL_KEYUP, SDLK_F1);
     frames(1);
 
-    // F4 evaluates the game's "plugins/test.js" only where the test script is allowed.
+    // F4 evaluates the game's "plugins/test.js", in any play.
     char folder[] = "/tmp/tessal-test-script-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
     ASSERT_EQ(std::system(("mkdir -p '" + std::string(folder) + "/plugins'").c_str()), 0);
@@ -1043,17 +1044,13 @@ TEST_F(GameFlow, TheMenuKeysShowTheMenuBarAndRunTheTestScriptOnlyWhereAllowed)
     };
     const bool menuBar = debug->getMenuBarShown();
     debug->setMenuBarShown(false); // draw then stops before any window
-    for (const bool allowed : { false, true }) {
-        debug->setTestScriptAllowed(allowed);
-        const double before = runs();
-        sendKey(SDL_KEYDOWN, SDLK_F4);
-        ASSERT_GE(framesUntil([&] { return InputManager::getInstance()->isTriggeredKeyboard(50); }, 3), 0);
-        debug->draw();
-        EXPECT_EQ(runs(), before + (allowed ? 1 : 0)) << "allowed " << allowed;
-        sendKey(SDL_KEYUP, SDLK_F4);
-        frames(2);
-    }
-    debug->setTestScriptAllowed(false);
+    const double before = runs();
+    sendKey(SDL_KEYDOWN, SDLK_F4);
+    ASSERT_GE(framesUntil([&] { return InputManager::getInstance()->isTriggeredKeyboard(50); }, 3), 0);
+    debug->draw();
+    EXPECT_EQ(runs(), before + 1);
+    sendKey(SDL_KEYUP, SDLK_F4);
+    frames(2);
     debug->setMenuBarShown(menuBar);
     files->setSearchPaths(searchPaths);
     if (startedHere)
@@ -1227,4 +1224,14 @@ TEST_F(GameFlow, ALoadedSaveBringsBackTheObjectsTheSceneDoesNotBuildAndThoseMove
     EXPECT_EQ(movedWalker->getLayerId(), 2);
     EXPECT_EQ(movedWalker->getPosition(), walkerSaved);
     std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+}
+
+TEST(GameManagerPurge, ReleasesWhatWasLeftForTheEngineToRelease)
+{
+    GameManager::getInstance();
+    cocos2d::__Integer* left = cocos2d::__Integer::create(1);
+    left->retain();
+    GameManager::purge();
+    EXPECT_EQ(left->getReferenceCount(), 1u) << "the pool let go of it";
+    left->release();
 }

@@ -100,15 +100,15 @@ TEST_F(BroadPhase, AOneNodeQueryReportsItsCellItsSubtreeAndItsAncestors)
     detaction->updateCells();
     EXPECT_TRUE(pairs.empty()) << "filing alone reports nothing";
     detaction->checkNode(query);
-    // In the order the nodes were added, whatever cells they lie in.
-    Pairs expected = {{root->getNode(), query->getNode()}, {neighbour->getNode(), query->getNode()}};
+    // Cell by cell: the query's own cell first, then the cells above it up to the root's.
+    Pairs expected = {{neighbour->getNode(), query->getNode()}, {root->getNode(), query->getNode()}};
     EXPECT_EQ(pairs, expected);
     (void)elsewhere;
 
     pairs.clear();
     query->getNode()->setPosition(cocos2d::Vec2(505, 400));
     detaction->checkNode(query);
-    expected = {{root->getNode(), query->getNode()}, {elsewhere->getNode(), query->getNode()}};
+    expected = {{elsewhere->getNode(), query->getNode()}, {root->getNode(), query->getNode()}};
     EXPECT_EQ(pairs, expected) << "re-filed at its new place";
     EXPECT_FALSE(detaction->getCell(CollisionDetaction::levelOffset(3) + 3)->contains(query))
         << "gone from its old cell";

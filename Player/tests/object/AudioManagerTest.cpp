@@ -135,7 +135,10 @@ TEST_F(AudioManagerTest, ARestartOfTheGameSilencesEveryChannel)
 
 TEST_F(AudioManagerTest, MuteSilencesTheMastersAndPauseHoldsAFade)
 {
-    audio->setBgmVolume(0.5f, 0.0f);
+    // A master volume takes its new value at the next update, without a fade even when given one.
+    audio->setBgmVolume(0.5f, 2.0f);
+    EXPECT_FLOAT_EQ(audio->getBgmVolume(), 1.0f);
+    audio->update(0.0f);
     EXPECT_FLOAT_EQ(audio->getBgmVolume(), 0.5f);
     audio->setMute(true);
     EXPECT_FLOAT_EQ(audio->getBgmVolume(), 0.0f);
@@ -149,6 +152,8 @@ TEST_F(AudioManagerTest, MuteSilencesTheMastersAndPauseHoldsAFade)
     audio->update(0.5f);
     EXPECT_FLOAT_EQ(bgm->getVolumeTimer()->getValue(), 0.0f) << "a paused instance's fade waits";
     audio->resumeBgm(1);
+    audio->update(0.5f);
+    EXPECT_FLOAT_EQ(bgm->getVolumeTimer()->getValue(), 0.0f) << "a resumed fade goes on from the next update";
     audio->update(0.5f);
     EXPECT_NEAR(bgm->getVolumeTimer()->getValue(), 0.5f, 1e-4f);
 }

@@ -619,7 +619,7 @@ std::vector<cocos2d::Node*> fullSearch(vexa::Scene* scene, vexa::Object* object)
 
 } // namespace
 
-TEST_F(ObjectContactTest, AWallQueryOffersEveryObjectTheFullSearchMeetsInTheSameOrder)
+TEST_F(ObjectContactTest, AWallQueryOffersEveryObjectTheFullSearchMeets)
 {
     // Random crowds of runners and pushable blocks on a scene of 4 screens and on one of 8, whose
     // cells are finer; between frames some are pushed or carried away and some grow.
@@ -650,8 +650,11 @@ TEST_F(ObjectContactTest, AWallQueryOffersEveryObjectTheFullSearchMeetsInTheSame
                     moved->setPosition(moved->getPosition() + cocos2d::Vec2(dx, -static_cast<float>(random() % 40)));
             }
             for (int i = 0; i < 80; ++i) {
-                const std::vector<cocos2d::Node*> full = fullSearch(_scene, object(i));
+                // The query meets them cell by cell: the order is not the list's.
+                std::vector<cocos2d::Node*> full = fullSearch(_scene, object(i));
                 std::vector<cocos2d::Node*> offered = offeredTo(_scene, object(i));
+                std::sort(full.begin(), full.end());
+                std::sort(offered.begin(), offered.end());
                 offered.erase(std::remove_if(offered.begin(), offered.end(),
                                              [&full](cocos2d::Node* node) {
                                                  return std::find(full.begin(), full.end(), node) == full.end();

@@ -68,6 +68,21 @@ TEST_F(ObjectInstanceTest, ThePlacementsDirectionWinsOverTheDefinitionsAndAnArgu
     EXPECT_EQ(none->getMoveDirection(), 6) << "an argument of 0 leaves the definition's direction";
 }
 
+TEST_F(ObjectInstanceTest, TheMoveDirectionArgumentIsTheMovementsFirstHeading)
+{
+    ASSERT_NE(place(""), nullptr);
+    struct Case {
+        int moveDirection;
+        cocos2d::Vec2 heading;
+    };
+    for (const Case& c : {Case{6, {1, 0}}, Case{7, {-1, 1}}, Case{2, {0, -1}}, Case{-1, {0, 0}}}) {
+        vexa::Object* o = vexa::Object::create(_scene->getSceneLayer(1), 1, -1, cocos2d::Vec2(10, 10),
+                                               cocos2d::Vec2::ONE, 0.0f, c.moveDirection, -1, -1, -1);
+        ASSERT_NE(o, nullptr) << c.moveDirection;
+        EXPECT_EQ(o->getObjectMovement()->getDirection(), c.heading) << c.moveDirection;
+    }
+}
+
 TEST_F(ObjectInstanceTest, SetupWithoutAMoveDirectionSwapsBackToThePreviousOne)
 {
     vexa::Object* o = place(facing(90));

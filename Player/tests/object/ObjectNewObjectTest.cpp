@@ -70,11 +70,12 @@ TEST_F(ObjectNewObjectTest, AnObjectMadeWithLowerPriorityIsDrawnDirectlyBehindIt
     EXPECT_EQ(made->getLocalZOrder() + 1, maker->getLocalZOrder())
         << "made later and not placed, it would otherwise be drawn above both placed objects";
 
-    // A connected object in front goes directly after its owner, whatever its own group.
+    // A placed object connected in front of its owner is ordered again with the placed objects
+    // of its own group, after the made one and the maker: the later place holds.
     vexa::Object* placed = find(3);
     maker->addConnectObjectDispPriority(placed, false);
     tick(_scene, 1);
-    EXPECT_EQ(placed->getLocalZOrder(), maker->getLocalZOrder() + 1);
+    EXPECT_EQ(placed->getLocalZOrder(), maker->getLocalZOrder() + 2);
     EXPECT_EQ(made->getLocalZOrder() + 1, maker->getLocalZOrder());
 
     // A removed connected object is forgotten by its owner before the next draw order.

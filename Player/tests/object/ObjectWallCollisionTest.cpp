@@ -554,6 +554,53 @@ TEST_F(ObjectWallCollisionTest, AnObjectPlacedOnAFloorKnowsItStandsThereFromItsF
     expectNear(runner()->getPosition(), standing, "where it was placed");
 }
 
+TEST_F(ObjectWallCollisionTest, AnActionPlayedOnAnObjectSunkIntoTheFloorPutsItBackOnTheFloorAtOnce)
+{
+    std::string tiles;
+    for (int column = 0; column < 10; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20);
+    build("[" + placedJson(10, 1, 100, 560) + "]", tiles, R"("jumpInitialSpeed": 0)");
+    ASSERT_TRUE(landOnTiles());
+    const cocos2d::Vec2 standing = runner()->getPosition();
+    runner()->setPosition(standing + cocos2d::Vec2(0.0f, 6.0f));
+    runner()->playAction(runner()->getCurrentObjectAction()->getId(), -1, -1, false);
+    expectNear(runner()->getPosition(), standing, "on the floor before the next tick");
+}
+
+TEST_F(ObjectWallCollisionTest, EveryWallAreaAppliesTheEffectsOfTheSlopesTouchedSoFar)
+{
+    // A ramp that costs 1 HP; a runner with one wall area, then with two side by side.
+    std::string slope = slopeJson(1, 320, 928, 480, 768);
+    const std::string noHp = R"("hpChanged": false, "hpChange": 0)";
+    slope.replace(slope.find(noHp), noHp.size(), R"("hpChanged": true, "hpChange": -1)");
+    for (int areas : {1, 2}) {
+        GameParts game = runnerGame("[" + placedJson(10, 1, 380, 600) + "," + slope + "]", "",
+                                    R"("jumpInitialSpeed": 0, "hp": 1000, "maxHp": 1000)");
+        if (areas == 2) {
+            const std::string timelines = R"("timelineInfoList": [)";
+            game.animations.replace(game.animations.find(timelines), timelines.size(),
+                                    timelines + R"({"id": 2, "name": "Wall 2", "timelineType": 0, "areaList": [{"frame": 0,
+                                        "x": 8, "y": 0, "width": 16, "height": 32, "valid": true, "interpType": 0,
+                                        "backside": false}]},)");
+        }
+        loadGame(game);
+        sizeRunnerImage();
+        ASSERT_NE(buildScene(1), nullptr);
+        layer = _scene->getSceneLayer(1);
+        bool onSlope = false;
+        for (int i = 0; i < 300 && !onSlope; ++i) {
+            tick(_scene, 1);
+            onSlope = (runner()->getSlopeBit() & 8) != 0;
+        }
+        ASSERT_TRUE(onSlope) << areas;
+        const double before = runner()->getPlayObjectData()->getHp();
+        tick(_scene, 1);
+        ASSERT_TRUE(runner()->getSlopeBit() & 8) << areas;
+        EXPECT_DOUBLE_EQ(runner()->getPlayObjectData()->getHp(), before - areas) << areas << " wall areas";
+        TearDown();
+    }
+}
+
 TEST_F(ObjectWallCollisionTest, SlopesLeftBehindLeaveTheRunnersListsInTheNextStep)
 {
     // A ramp to land on, and far from it a level slope that may be passed from both sides.

@@ -223,6 +223,23 @@ TEST_F(TileGimmickTest, AnObjectMarksTheTileItStandsOnAndTheTilesItsAttackMeets)
     EXPECT_TRUE(block->getTouchAttackBox());
 }
 
+TEST_F(TileGimmickTest, ATouchGimmickWithoutWallsGoesOffUnderTheCentreOfAnObjectItActsOn)
+{
+    // Cell 2 has no walls and changes the HP of an overlapping centre; its gimmick fires while
+    // it is touched, and the centre over it counts as a touch.
+    std::string tiles = tileJson(6, 28, 2);
+    for (int column = 0; column < 12; ++column)
+        tiles += "," + tileJson(column, 29, 0);
+    build(R"("conditionType": 1, "hpChanged": true, "hpChange": -1, "playerMoveType": 1, "changeTileType": 1)",
+          "[" + placedJson(10, 1, 192, 880) + "]", tiles, R"("jumpInitialSpeed": 0, "hp": 1000, "maxHp": 1000)");
+    bool touched = false;
+    for (int i = 0; i < 120 && !touched; ++i) {
+        tick(_scene, 1);
+        touched = commonSwitch(1)->getValue();
+    }
+    EXPECT_TRUE(touched) << "the tile under the runner's centre was touched";
+}
+
 TEST_F(TileGimmickTest, ATileActsOnceWhereverTheSceneLoops)
 {
     // The runner stands with its centre on a tile without walls that costs 10 HP a frame while it

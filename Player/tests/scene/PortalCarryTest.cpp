@@ -19,6 +19,7 @@
 #include "physics/PhysicsBase.h"
 #include "scene/SceneLayer.h"
 #include "scene/ViewportLight.h"
+#include "scene/ViewportLightObject.h"
 #include "scene/ViewportLightSceneLayer.h"
 #include "scene/ViewportLightSprite.h"
 
@@ -476,6 +477,22 @@ TEST_F(PortalCarryLightTest, ACarriedObjectKeepsItsLightOnTheLayerItArrivesOn)
         EXPECT_NE(lights(2)->getViewportLightObject(carried), nullptr) << "lit where it arrived";
         EXPECT_EQ(lights(1)->getViewportLightObject(carried), nullptr) << "and no longer where it left";
     }
+}
+
+TEST_F(PortalCarryLightTest, ALightsColourStartsWhiteAndMovesWithTheFrames)
+{
+    vexa::ViewportLightObject* entry = lights(1)->getViewportLightObject(hero());
+    ASSERT_NE(entry, nullptr);
+    vexa::ViewportLightSprite* sprite = entry->getViewportLightSprite(4);
+    ASSERT_NE(sprite, nullptr);
+    vexa::TimerColor* colour = sprite->getIntensityColor();
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->getValue(), cocos2d::Color3B::WHITE);
+    colour->setValue(cocos2d::Color3B::BLACK, 1.0f);
+    for (int frame = 0; frame < 3; ++frame)
+        entry->update(0.25f);
+    EXPECT_LT(colour->getValue().r, 255) << "on its way to black";
+    EXPECT_GT(colour->getValue().r, 0);
 }
 
 TEST_F(PortalCarryLightTest, ALitObjectHasOneSetOfLightSpritesThatGoesWithIt)

@@ -52,6 +52,28 @@ TEST_F(SceneTest, SideViewDrawsPlacedObjectsByPartPriorityThenMadeOnesByInstance
     EXPECT_EQ(zOf(scene, 13), 4);
 }
 
+TEST_F(SceneTest, ConnectedObjectsAreDrawnBesideTheirOwnerAndPlacedOnesAgainInTheirOwnGroup)
+{
+    loadGame(drawOrderGame(0));
+    vexa::Scene* scene = buildScene(1);
+    ASSERT_NE(scene, nullptr);
+    vexa::SceneLayer* layer = scene->getSceneLayer(1);
+    vexa::Object* made =
+        vexa::Object::create(layer, 2, -1, cocos2d::Vec2(10, 10), cocos2d::Vec2::ONE, 0.0f, -1, -1, -1, -1);
+    ASSERT_NE(made, nullptr);
+    layer->addObject(made);
+    vexa::Object* owner = scene->getObjectInstance(-1, 12);
+    owner->addConnectObjectDispPriority(made, false);
+    owner->addConnectObjectDispPriority(scene->getObjectInstance(-1, 13), true);
+    tick(scene, 1);
+    // Group 5 draws 13 (behind 12), 12, the made one (in front of 12), 11; group 1 draws the
+    // placed 13 once more, and the made one not again.
+    EXPECT_EQ(zOf(scene, 12), 2);
+    EXPECT_EQ(made->getLocalZOrder(), 3);
+    EXPECT_EQ(zOf(scene, 11), 4);
+    EXPECT_EQ(zOf(scene, 13), 5);
+}
+
 TEST_F(SceneTest, TopViewDrawsLowerObjectsAboveWithinADisplayPriority)
 {
     loadGame(drawOrderGame(1));
