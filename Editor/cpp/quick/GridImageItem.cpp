@@ -4,6 +4,9 @@
 #include "ProjectData/ImageData.h"
 #include "SystemService.h"
 
+#include <QSGFlatColorMaterial>
+#include <QSGGeometryNode>
+#include <QDebug>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
 #include <QSGTexture>
@@ -15,13 +18,20 @@ namespace {
 
 const QColor kLineColor(65, 105, 225, 128);
 const QColor kFocusColor(255, 0, 0, 255);
-const double kFocusWidth = 3;
+const float kFocusWidth = 3;
+
+} // namespace
+
+namespace {
+
+const char *const kSource = "cpp/quick/GridImageItem";
 
 } // namespace
 
 GridImageItem::GridImageItem(QQuickItem *parent)
     : FrameSwapItem(parent)
 {
+    qDebug() << kSource << "GridImageItem::GridImageItem";
     setFlag(ItemHasContents);
     setImplicitSize(16, 16);
     setTransformOrigin(TopLeft);
@@ -34,6 +44,7 @@ GridImageItem::~GridImageItem()
 
 void GridImageItem::releaseResources()
 {
+    qDebug() << kSource << "GridImageItem::releaseResources";
     if (mTexture)
         disposeResources(std::make_unique<DeleteResourceRunnable>(std::exchange(mTexture, nullptr)));
 }
@@ -46,6 +57,7 @@ void GridImageItem::changed(bool *flag)
 
 void GridImageItem::setScaling(double scaling)
 {
+    qDebug() << kSource << "GridImageItem::setScaling" << scaling;
     if (qFuzzyCompare(scaling, mScaling))
         return;
     mScaling = scaling;
@@ -57,6 +69,7 @@ void GridImageItem::setScaling(double scaling)
 
 void GridImageItem::setGridding(bool gridding)
 {
+    qDebug() << kSource << "GridImageItem::setGridding" << gridding;
     if (gridding == mGridding)
         return;
     mGridding = gridding;
@@ -66,6 +79,7 @@ void GridImageItem::setGridding(bool gridding)
 
 void GridImageItem::setHorzDivCount(int count)
 {
+    qDebug() << kSource << "GridImageItem::setHorzDivCount" << count;
     if (count == mHorzDivCount || count < 1)
         return;
     mHorzDivCount = count;
@@ -75,6 +89,7 @@ void GridImageItem::setHorzDivCount(int count)
 
 void GridImageItem::setVertDivCount(int count)
 {
+    qDebug() << kSource << "GridImageItem::setVertDivCount" << count;
     if (count == mVertDivCount || count < 1)
         return;
     mVertDivCount = count;
@@ -84,6 +99,7 @@ void GridImageItem::setVertDivCount(int count)
 
 void GridImageItem::setFilename(const QString &filename)
 {
+    qDebug() << kSource << "GridImageItem::setFilename" << filename;
     if (filename == mFilename)
         return;
     mFilename = filename;
@@ -93,6 +109,7 @@ void GridImageItem::setFilename(const QString &filename)
 
 void GridImageItem::setFocusIndex(int index)
 {
+    qDebug() << kSource << "GridImageItem::setFocusIndex" << index;
     if (index == mFocusIndex)
         return;
     mFocusIndex = index;
@@ -156,15 +173,27 @@ void GridImageItem::drawFocus(QSGNode *root)
 {
     const int cellW = imageWidth() / mHorzDivCount;
     const int cellH = imageHeight() / mVertDivCount;
-    const double x0 = mFocusIndex % mHorzDivCount * cellW;
-    const double y0 = mFocusIndex / mHorzDivCount * cellH;
-    // Four bars of three screen pixels round the cell.
-    const double t = mScaling > 0 ? kFocusWidth / mScaling : kFocusWidth;
-    for (const QRectF &bar : { QRectF(x0, y0, cellW, t), QRectF(x0 + cellW - t, y0, t, cellH),
-                               QRectF(x0, y0 + cellH - t, cellW, t), QRectF(x0, y0, t, cellH) }) {
-        mFocusNodes.append(nodeFactory().rectangleNode(bar, kFocusColor));
-        root->appendChildNode(mFocusNodes.last());
+    const float x0 = mFocusIndex % mHorzDivCount * cellW;
+    const float y0 = mFocusIndex / mHorzDivCount * cellH;
+    const float x1 = x0 + cellW;
+    const float y1 = y0 + cellH;
+    auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 8);
+    geometry->setDrawingMode(QSGGeometry::DrawLines);
+    geometry->setLineWidth(kFocusWidth);
+    QSGGeometry::Point2D *points = geometry->vertexDataAsPoint2D();
+    const float corners[5][2] = { { x0, y0 }, { x1, y0 }, { x1, y1 }, { x0, y1 }, { x0, y0 } };
+    for (int side = 0; side < 4; side++) {
+        points[2 * side].set(corners[side][0], corners[side][1]);
+        points[2 * side + 1].set(corners[side + 1][0], corners[side + 1][1]);
     }
+    auto *material = new QSGFlatColorMaterial;
+    material->setColor(kFocusColor);
+    auto *frame = new QSGGeometryNode;
+    frame->setGeometry(geometry);
+    frame->setMaterial(material);
+    frame->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
+    mFocusNodes.append(frame);
+    root->appendChildNode(frame);
 }
 
 void GridImageItem::sizeLines()
@@ -178,6 +207,7 @@ void GridImageItem::sizeLines()
 
 QSGNode *GridImageItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
+    qDebug() << kSource << "GridImageItem::updatePaintNode" << oldNode;
     // Without the old tree (a new window took the item) the node lists point at deleted nodes.
     if (!oldNode) {
         mHorzLines.clear();

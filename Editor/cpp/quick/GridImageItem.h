@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 
+class QSGGeometryNode;
 class QSGRectangleNode;
 class QSGTexture;
 
@@ -84,7 +85,7 @@ private:
     QSGTexture *mTexture = nullptr;
     QList<QSGRectangleNode *> mHorzLines;
     QList<QSGRectangleNode *> mVertLines;
-    QList<QSGRectangleNode *> mFocusNodes;
+    QList<QSGGeometryNode *> mFocusNodes;
 };
 
 #endif // GRIDIMAGEITEM_H
