@@ -1499,6 +1499,9 @@ TEST_F(ImportExportTest, ANewParticleImageKeepsItsIdWhileItIsFree)
         addSparks(*project, 0);
         ImportExport exchange(*project);
         exchange.refreshForExport(ProjectData::DataTypeAnimation, { 5 });
+        const QMap<int, AssetEntry> exported = exchange.idSet(ImportExportReferences::kParticleImage);
+        ASSERT_EQ(exported.keys(), QList<int>({ 0 }));
+        EXPECT_TRUE(exported.first().name.isEmpty()) << "a particle image has no name";
         QString error;
         ASSERT_TRUE(exchange.exportAssets(folder.filePath("sparks"), "sparks", "", "", &error)) << error.toStdString();
         archive = folder.filePath("sparks.tslexport");
@@ -1516,6 +1519,8 @@ TEST_F(ImportExportTest, ANewParticleImageKeepsItsIdWhileItIsFree)
         ImportExport exchange(*project);
         QString error;
         ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << c.what << error.toStdString();
+        EXPECT_TRUE(exchange.idSet(ImportExportReferences::kParticleImage).value(0).name.isEmpty())
+                << c.what << ": the preview names no particle image either";
         ASSERT_TRUE(exchange.importAssets(&error)) << c.what << error.toStdString();
         EXPECT_EQ(exchange.mappedId(ImportExportReferences::kParticleImage, 0), c.expected) << c.what;
         const AnimationData *sparks =

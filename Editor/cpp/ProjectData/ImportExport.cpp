@@ -230,12 +230,6 @@ const TreeItem<T> *findItemByName(const TreeDataTemplate<T> &collection, const T
     return nullptr;
 }
 
-// How a particle image, which has no name, is shown.
-QString particleName(int id)
-{
-    return QFileInfo(AnimationData::getParticleImagePath(id)).completeBaseName();
-}
-
 // A font name that names a file directly inside the fonts folder.
 bool isPlainFontName(const QString &name)
 {
@@ -514,7 +508,7 @@ void ImportExport::collectOperationKey(int id)
 void ImportExport::collectParticleImage(int id)
 {
     if (id >= 0 && mProject.animParticleImageList().contains(id))
-        mIdSets[ImportExportReferences::kParticleImage].insert(id, { particleName(id), false });
+        mIdSets[ImportExportReferences::kParticleImage].insert(id, { QString(), false });
 }
 
 template<class T>
@@ -1077,14 +1071,14 @@ bool ImportExport::previewParticleImages(const QJsonObject &assets)
         const QByteArray digest = mArchiveDigests.value(AnimationData::getParticleImagePath(id));
         if (!digest.isEmpty() && projectImages.contains(digest)) {
             map.insert(id, projectImages.value(digest));
-            mIdSets[ImportExportReferences::kParticleImage].insert(id, { particleName(projectImages.value(digest)), true });
+            mIdSets[ImportExportReferences::kParticleImage].insert(id, { QString(), true });
             tellItemCompared();
             continue;
         }
         const int newId = !ids.contains(id) ? id : DataSupport::allocateNewId(ids, 1);
         ids.append(newId);
         map.insert(id, newId);
-        mIdSets[ImportExportReferences::kParticleImage].insert(id, { particleName(newId), false });
+        mIdSets[ImportExportReferences::kParticleImage].insert(id, { QString(), false });
         mNewParticleImages.append(id);
         tellItemCompared();
     }
