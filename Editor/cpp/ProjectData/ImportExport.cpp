@@ -546,6 +546,7 @@ void ImportExport::exportParticleImages(QStringList *lists, QList<ImportExportJo
     for (auto it = set.begin(); it != set.end(); ++it) {
         members->append({ AnimationData::getParticleImagePath(it.key()),
                           mProject.animParticleImageList().getFilename(it.key()), QByteArray(), true });
+        members->append(ImportExportJob::Member::itemEnd());
         ids.append(QString::number(it.key()));
     }
     lists->append(QString("\"particleImageIdList\":[%1]").arg(ids.join(',')));
@@ -590,6 +591,7 @@ bool ImportExport::exportFontFiles(QStringList *lists, QList<ImportExportJob::Me
         if (file.isEmpty())
             return false;
         members->append({ "fonts/" + it.key() + '.' + QFileInfo(file).suffix(), file, QByteArray(), true });
+        members->append(ImportExportJob::Member::itemEnd());
         names.append(JsonWrapper::getJsonString(it.key()));
     }
     lists->append(QString("\"fontNameList\":[%1]").arg(names.join(',')));
@@ -625,6 +627,7 @@ void ImportExport::exportList(int type, QStringList *lists, QList<ImportExportJo
             folders->insert(folder);
             members->append({ file.member, file.source, QByteArray(), true });
         }
+        members->append(ImportExportJob::Member::itemEnd());
     }
     lists->append(QString("%1:[%2]").arg(JsonWrapper::getJsonString(listKey(type)), items.join(',')));
 }
@@ -668,6 +671,8 @@ std::unique_ptr<ImportExportJob> ImportExport::prepareExport(const QString &path
     const QString keys = exportOperationKeys();
     if (!keys.isEmpty())
         lists.append(keys);
+    for (int i = 0; i < mIdSets.value(ImportExportReferences::kOperationKey).size(); i++)
+        job->members.append(ImportExportJob::Member::itemEnd());
     exportParticleImages(&lists, &job->members);
     if (!exportFontFiles(&lists, &job->members)) {
         fail(error, failed, "a font file is missing");
