@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QSGFlatColorMaterial>
-#include <QSGGeometryNode>
 #include <QSGRectangleNode>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -53,17 +51,6 @@ public:
         }
         return found;
     }
-    // The drawn line nodes (the focus frame).
-    QList<QSGGeometryNode *> frames()
-    {
-        QList<QSGGeometryNode *> found;
-        for (QSGNode *n = mRootNode->firstChild(); n; n = n->nextSibling()) {
-            auto *geometryNode = dynamic_cast<QSGGeometryNode *>(n);
-            if (geometryNode && geometryNode->geometry() && geometryNode->geometry()->drawingMode() == QSGGeometry::DrawLines)
-                found.append(geometryNode);
-        }
-        return found;
-    }
 
 private:
     std::unique_ptr<QSGNode> mRoot;
@@ -104,22 +91,15 @@ TEST(ImageItemsTest, TheGridFollowsTheDivisionsAndTheFocusFramesOneCell)
     item.setHorzDivCount(4);
     item.setFocusIndex(5);
     item.paint();
-    const QList<QSGGeometryNode *> frames = item.frames();
-    ASSERT_EQ(frames.size(), 1);
-    const QSGGeometry *frame = frames[0]->geometry();
-    EXPECT_EQ(frame->lineWidth(), 3);
-    EXPECT_EQ(static_cast<QSGFlatColorMaterial *>(frames[0]->material())->color(), QColor(255, 0, 0));
-    QList<QPointF> points;
-    for (int i = 0; i < frame->vertexCount(); i++)
-        points.append(QPointF(frame->vertexDataAsPoint2D()[i].x, frame->vertexDataAsPoint2D()[i].y));
-    EXPECT_EQ(points, (QList<QPointF> { { 16, 16 }, { 32, 16 }, { 32, 16 }, { 32, 32 },
-                                        { 32, 32 }, { 16, 32 }, { 16, 32 }, { 16, 16 } })) << "column 1 of row 1";
+    const QList<QRectF> frame = item.rects(QColor(255, 0, 0));
+    ASSERT_EQ(frame.size(), 4);
+    EXPECT_EQ(frame[0], QRectF(16, 16, 16, 3)) << "column 1 of row 1";
     item.setGridding(false);
     item.paint();
     EXPECT_EQ(item.rects(QColor(65, 105, 225, 128)).first().height(), 0) << "no grid: lines of no thickness";
     item.setFocusIndex(-1);
     item.paint();
-    EXPECT_TRUE(item.frames().isEmpty());
+    EXPECT_TRUE(item.rects(QColor(255, 0, 0)).isEmpty());
 }
 
 TEST(ImageItemsTest, AnImageComesFromItsRecordBeforeItsFileAndAMissingOneIsAPlaceholder)

@@ -4,8 +4,6 @@
 #include "ProjectData/ImageData.h"
 #include "SystemService.h"
 
-#include <QSGFlatColorMaterial>
-#include <QSGGeometryNode>
 #include <QDebug>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
@@ -18,12 +16,7 @@ namespace {
 
 const QColor kLineColor(65, 105, 225, 128);
 const QColor kFocusColor(255, 0, 0, 255);
-const float kFocusWidth = 3;
-
-} // namespace
-
-namespace {
-
+const double kFocusWidth = 3;
 const char *const kSource = "cpp/quick/GridImageItem";
 
 } // namespace
@@ -173,27 +166,15 @@ void GridImageItem::drawFocus(QSGNode *root)
 {
     const int cellW = imageWidth() / mHorzDivCount;
     const int cellH = imageHeight() / mVertDivCount;
-    const float x0 = mFocusIndex % mHorzDivCount * cellW;
-    const float y0 = mFocusIndex / mHorzDivCount * cellH;
-    const float x1 = x0 + cellW;
-    const float y1 = y0 + cellH;
-    auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 8);
-    geometry->setDrawingMode(QSGGeometry::DrawLines);
-    geometry->setLineWidth(kFocusWidth);
-    QSGGeometry::Point2D *points = geometry->vertexDataAsPoint2D();
-    const float corners[5][2] = { { x0, y0 }, { x1, y0 }, { x1, y1 }, { x0, y1 }, { x0, y0 } };
-    for (int side = 0; side < 4; side++) {
-        points[2 * side].set(corners[side][0], corners[side][1]);
-        points[2 * side + 1].set(corners[side + 1][0], corners[side + 1][1]);
+    const double x0 = mFocusIndex % mHorzDivCount * cellW;
+    const double y0 = mFocusIndex / mHorzDivCount * cellH;
+    // Four bars of three screen pixels round the cell.
+    const double t = mScaling > 0 ? kFocusWidth / mScaling : kFocusWidth;
+    for (const QRectF &bar : { QRectF(x0, y0, cellW, t), QRectF(x0 + cellW - t, y0, t, cellH),
+                               QRectF(x0, y0 + cellH - t, cellW, t), QRectF(x0, y0, t, cellH) }) {
+        mFocusNodes.append(nodeFactory().rectangleNode(bar, kFocusColor));
+        root->appendChildNode(mFocusNodes.last());
     }
-    auto *material = new QSGFlatColorMaterial;
-    material->setColor(kFocusColor);
-    auto *frame = new QSGGeometryNode;
-    frame->setGeometry(geometry);
-    frame->setMaterial(material);
-    frame->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
-    mFocusNodes.append(frame);
-    root->appendChildNode(frame);
 }
 
 void GridImageItem::sizeLines()

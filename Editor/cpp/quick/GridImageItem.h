@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QList>
 
-class QSGGeometryNode;
 class QSGRectangleNode;
 class QSGTexture;
 
@@ -85,7 +84,7 @@ private:
     QSGTexture *mTexture = nullptr;
     QList<QSGRectangleNode *> mHorzLines;
     QList<QSGRectangleNode *> mVertLines;
-    QList<QSGGeometryNode *> mFocusNodes;
+    QList<QSGRectangleNode *> mFocusNodes;
 };
 
 #endif // GRIDIMAGEITEM_H
