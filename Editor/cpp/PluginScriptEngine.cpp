@@ -121,9 +121,9 @@ QJSValue PluginScriptEngine::call(QJSValue function, const QJSValueList &argumen
     return value;
 }
 
-QJSValue PluginScriptEngine::fixedFunction(const char *source)
+QJSValue PluginScriptEngine::fixedFunction(const char *source, const char *fileName)
 {
-    return evaluate(QString::fromUtf8(source), "System.loadPlugin");
+    return evaluate(QString::fromUtf8(source), QString::fromLatin1(fileName));
 }
 
 QJSValue PluginScriptEngine::parseJson(const QString &json)
@@ -233,17 +233,14 @@ QVariantMap PluginScriptEngine::loadPlugin(const QString &script, int pluginId, 
 
 void PluginScriptEngine::unloadPlugin(int pluginId)
 {
-    QJSValue unload = mEngine.globalObject().property("Vexa").property("plugins").property("unload");
-    if (!unload.isCallable())
-        return;
-    const QJSValue result = call(unload, { pluginId });
+    const QJSValue result = evaluate(QString("Vexa.plugins.unload(%1)").arg(pluginId), "System.unloadPlugin");
     if (result.isError())
         qWarning() << kSource << "PluginScriptEngine::unloadPlugin" << __LINE__ << "Error" << errorDetails(result);
 }
 
 bool PluginScriptEngine::internalJson(int pluginId, QString *json)
 {
-    const QJSValue query = fixedFunction(kInternalQuery);
+    const QJSValue query = fixedFunction(kInternalQuery, "System.loadPlugin");
     const QJSValue text = query.isCallable() ? call(query, { pluginId }) : query;
     if (text.isError()) {
         qWarning() << kSource << "PluginScriptEngine::internalJson" << __LINE__ << errorDetails(text);
@@ -255,7 +252,7 @@ bool PluginScriptEngine::internalJson(int pluginId, QString *json)
 
 bool PluginScriptEngine::pluginInfo(int pluginId, QString *json)
 {
-    const QJSValue query = fixedFunction(kInfoQuery);
+    const QJSValue query = fixedFunction(kInfoQuery, "System.evaluate");
     const QJSValue text = reported(pluginId, query.isCallable() ? call(query, { pluginId }) : query);
     if (text.isError()) {
         qWarning() << kSource << "PluginScriptEngine::pluginInfo" << __LINE__ << errorDetails(text);
@@ -275,7 +272,7 @@ bool PluginScriptEngine::isLoaded(int pluginId)
 
 QVariant PluginScriptEngine::infoAnswer(int pluginId, const QString &category)
 {
-    const QJSValue function = fixedFunction(kInfoAnswer);
+    const QJSValue function = fixedFunction(kInfoAnswer, "System.evaluate");
     const QJSValue text = reported(pluginId, function.isCallable() ? call(function, { pluginId, category }) : function);
     if (!text.isString())
         return QVariant();
@@ -362,7 +359,7 @@ QString PluginScriptEngine::setParamValue(int pluginId, const QString &paramValu
     const QJSValue param = parseJson(paramValueJson);
     if (param.isError())
         return errorDetails(param);
-    const QJSValue function = fixedFunction(kParamValueCall);
+    const QJSValue function = fixedFunction(kParamValueCall, "System.evaluate");
     const QJSValue result = reported(pluginId, function.isCallable() ? call(function, { pluginId, param }) : function);
     return result.isError() ? errorDetails(result) : QString();
 }
@@ -373,7 +370,7 @@ QString PluginScriptEngine::tilesetParamChanged(int pluginId, const QString &par
     const QJSValue previous = parseJson(previousJson);
     if (param.isError() || previous.isError())
         return errorDetails(param.isError() ? param : previous);
-    const QJSValue function = fixedFunction(kParamChangedCall);
+    const QJSValue function = fixedFunction(kParamChangedCall, "System.evaluate");
     const QJSValue result =
             reported(pluginId, function.isCallable() ? call(function, { pluginId, param, previous }) : function);
     return result.isError() ? errorDetails(result) : QString();
@@ -384,7 +381,7 @@ QString PluginScriptEngine::updateArea(int pluginId, const QString &paramJson, i
     const QJSValue param = parseJson(paramJson);
     if (param.isError())
         return errorDetails(param);
-    const QJSValue function = fixedFunction(kUpdateAreaCall);
+    const QJSValue function = fixedFunction(kUpdateAreaCall, "System.evaluate");
     const QJSValue result = reported(
             pluginId, function.isCallable() ? call(function, { pluginId, param, x, y, width, height }) : function);
     return result.isError() ? errorDetails(result) : QString();
@@ -397,7 +394,7 @@ bool PluginScriptEngine::autoTileLayout(int pluginId, const QString &paramJson, 
         qWarning() << kSource << "PluginScriptEngine::autoTileLayout" << __LINE__ << "parameter parse" << paramJson;
         return false;
     }
-    const QJSValue function = fixedFunction(kAutoTileQuery);
+    const QJSValue function = fixedFunction(kAutoTileQuery, "System.evaluate");
     const QJSValue result = reported(pluginId, function.isCallable() ? call(function, { pluginId, param }) : function);
     if (result.isError()) {
         qWarning() << kSource << "PluginScriptEngine::autoTileLayout" << __LINE__ << pluginId << errorDetails(result);

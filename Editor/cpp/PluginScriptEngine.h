@@ -80,7 +80,7 @@ private:
     QJSValue call(QJSValue function, const QJSValueList &arguments);
     // A JSON text as a script value; an error value when it does not parse.
     QJSValue parseJson(const QString &json);
-    QJSValue fixedFunction(const char *source);
+    QJSValue fixedFunction(const char *source, const char *fileName);
     static QString errorDetails(const QJSValue &error);
     static QVariant checkedDeclaration(const QVariant &element);
     // A JSON number without a fraction that fits an int.

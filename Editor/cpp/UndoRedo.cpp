@@ -246,7 +246,7 @@ bool UndoRedo::canUndo() const
 bool UndoRedo::canRedo() const
 {
     const QUndoCommand *next = mUndoStack->command(mUndoStack->index());
-    return mUndoStack->canRedo() && !(next && next->id() == UnredoableCommand::kId);
+    return mUndoStack->canRedo() && !(next && next->id() == UnredoableCommand::markerId());
 }
 
 void UndoRedo::beginSequence(const QString &name)

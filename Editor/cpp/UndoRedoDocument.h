@@ -21,6 +21,9 @@ public:
     virtual ~UndoRedoDocument() = default;
 
     virtual void setModified(bool modified) = 0;
+    // The id of the marker command that makes a withdrawn step unredoable: the editor's by default.
+    static constexpr int kUnredoableMarkerId = 18;
+    virtual int unredoableMarkerId() const { return kUnredoableMarkerId; }
     // Shows the place a jump link names; an empty link drops a jump still waiting.
     virtual void showJumpLink(const QString &jumpLink) = 0;
     // The folder whose files the removal queue may delete besides the temporary folder.

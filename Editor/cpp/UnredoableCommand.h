@@ -8,13 +8,16 @@
 class UnredoableCommand : public QUndoCommand
 {
 public:
-    static constexpr int kId = 18;
-
     UnredoableCommand();
 
     static void Register();
+    // The marker id of the installed document, the editor's without one.
+    static int markerId();
 
-    int id() const override { return kId; }
+    int id() const override { return mId; }
+
+private:
+    const int mId;
 };
 
 #endif // UNREDOABLECOMMAND_H

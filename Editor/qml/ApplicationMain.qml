@@ -832,7 +832,9 @@ W.Window {
         dialog.show()
     }
 
-    function getQuickInfo(name) {
+    // Asked by name from program code, with the name and eight further values that no name
+    // answered here reads.
+    function getQuickInfo(name, arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) {
         var editingScene = mainWindow && mainWindow.visible && mainWindow.region === Gui.RegionScene && mainWindow.scene
         if (name === "editSceneId")
             return editingScene ? mainWindow.scene.sceneId : -1

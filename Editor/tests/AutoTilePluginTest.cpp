@@ -134,6 +134,31 @@ TEST_F(AutoTilePluginTest, ChangingToTypeOneRegistersItsAnimations)
     EXPECT_EQ(tileset->findTileData(15, 11), before) << "type 2 registers nothing";
 }
 
+// The main window as program code calls it: getQuickInfo with the name and eight values.
+class QuickInfoWindow : public QObject
+{
+    Q_OBJECT
+public:
+    QVariantList lastCall;
+    Q_INVOKABLE QVariant getQuickInfo(const QVariant &name, const QVariant &a1, const QVariant &a2, const QVariant &a3,
+                                      const QVariant &a4, const QVariant &a5, const QVariant &a6, const QVariant &a7,
+                                      const QVariant &a8)
+    {
+        lastCall = { name, a1, a2, a3, a4, a5, a6, a7, a8 };
+        return name.toString() == "editSceneId" ? 4 : 2;
+    }
+};
+
+TEST_F(AutoTilePluginTest, TheEditedSceneAndLayerComeFromTheMainWindow)
+{
+    QuickInfoWindow window;
+    project.setApplicationMain(&window);
+    EXPECT_EQ(evaluate("Vexa.ui.editSceneId + ',' + Vexa.ui.editLayerIndex").toString(), "4,2");
+    EXPECT_EQ(window.lastCall, (QVariantList { "editLayerIndex", 0, 0, 0, 0, 0, 0, 0, 0 }));
+    project.setApplicationMain(nullptr);
+    EXPECT_EQ(evaluate("Vexa.ui.editSceneId").toInt(), 0) << "without a main window";
+}
+
 TEST_F(AutoTilePluginTest, ScriptObjectsAnswerFromTheProject)
 {
     project.setTileWidth(32);
@@ -180,3 +205,5 @@ TEST_F(AutoTilePluginTest, ScriptObjectsAnswerFromTheProject)
     EXPECT_EQ(tileset->findTileData(1, 2)->tileAnimationList[0].keyTileX, 0) << "a source outside the grid is column 0";
 
 }
+
+#include "AutoTilePluginTest.moc"

@@ -326,6 +326,24 @@ TEST_F(ImportExportTest, AnObjectTravelsWithWhatItUsesAndComesBackWithNewIdsInOn
     EXPECT_EQ(input.inputMappingList.size(), 1);
 }
 
+// An export counts each item it writes, whatever files and folders come with it, and once
+// more for the closed archive.
+TEST_F(ImportExportTest, TheExportsProgressCountsEveryItem)
+{
+    std::unique_ptr<ProjectData> project = openProject(source);
+    fillSource(*project, source);
+    ImportExport exchange(*project);
+    exchange.refreshForExport(ProjectData::DataTypeObject, { 4 });
+    QString error;
+    std::unique_ptr<ImportExportJob> job = exchange.prepareExport(folder.filePath("counted"), "t", "", "", &error);
+    ASSERT_TRUE(job) << error.toStdString();
+    QList<QPair<int, int>> steps;
+    job->progress = [&steps](int done, int total) { steps.append({ done, total }); };
+    ASSERT_TRUE(exchange.finishExport(*job, job->run(*project), &error)) << error.toStdString();
+    // An image, an operation key, an animation and an object, then the closed archive.
+    EXPECT_EQ(steps, (QList<QPair<int, int>> { { 1, 5 }, { 2, 5 }, { 3, 5 }, { 4, 5 }, { 5, 5 } }));
+}
+
 // The preview's progress counts the archive's items: their number once, then each item as it
 // is compared, the ones found equal included. The project's files it digests are no items.
 TEST_F(ImportExportTest, ThePreviewsProgressCountsEveryArchiveItem)
@@ -1499,6 +1517,9 @@ TEST_F(ImportExportTest, ANewParticleImageKeepsItsIdWhileItIsFree)
         addSparks(*project, 0);
         ImportExport exchange(*project);
         exchange.refreshForExport(ProjectData::DataTypeAnimation, { 5 });
+        const QMap<int, AssetEntry> exported = exchange.idSet(ImportExportReferences::kParticleImage);
+        ASSERT_EQ(exported.keys(), QList<int>({ 0 }));
+        EXPECT_TRUE(exported.first().name.isEmpty()) << "a particle image has no name";
         QString error;
         ASSERT_TRUE(exchange.exportAssets(folder.filePath("sparks"), "sparks", "", "", &error)) << error.toStdString();
         archive = folder.filePath("sparks.tslexport");
@@ -1516,6 +1537,8 @@ TEST_F(ImportExportTest, ANewParticleImageKeepsItsIdWhileItIsFree)
         ImportExport exchange(*project);
         QString error;
         ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << c.what << error.toStdString();
+        EXPECT_TRUE(exchange.idSet(ImportExportReferences::kParticleImage).value(0).name.isEmpty())
+                << c.what << ": the preview names no particle image either";
         ASSERT_TRUE(exchange.importAssets(&error)) << c.what << error.toStdString();
         EXPECT_EQ(exchange.mappedId(ImportExportReferences::kParticleImage, 0), c.expected) << c.what;
         const AnimationData *sparks =

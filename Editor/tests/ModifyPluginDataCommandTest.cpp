@@ -9,6 +9,7 @@
 #include "tool/JsonWrapper.h"
 
 #include <QJSEngine>
+#include <QJsonDocument>
 #include <QUndoStack>
 #include <gtest/gtest.h>
 
@@ -201,5 +202,7 @@ TEST_F(ModifyPluginDataCommandTest, EntriesKeepAnAbsoluteScriptPathAndTheSourceP
     EXPECT_EQ(read->internalJson, "null");
     const QString written = read->toJson("", "", false, { { "excludeUnused", true }, { "useRegularFilename", true } });
     EXPECT_TRUE(written.contains("\"srcFilename\": \"\"")) << written.toStdString();
-    EXPECT_TRUE(written.contains("\"filename\": \"plugins/007.js\"")) << written.toStdString();
+    EXPECT_TRUE(written.contains(",\n\"filename\":\"plugins/007.js\",\n")) << "a line of its own, flush left: "
+                                                                         << written.toStdString();
+    EXPECT_TRUE(QJsonDocument::fromJson(written.toUtf8()).isObject()) << written.toStdString();
 }

@@ -454,6 +454,20 @@ TEST_F(ProjectDataPluginTest, UnknownPluginsChangeNothing)
     EXPECT_EQ(global("Vexa").property("version").toString(), "TESAL 0.8.0");
 }
 
+// A failing evaluation names what the editor was doing: a query or an unload.
+TEST_F(ProjectDataPluginTest, ScriptErrorsNameTheEvaluationTheyCameFrom)
+{
+    PluginScriptEngine &engine = project.pluginScriptEngine();
+    global("Vexa").setProperty("plugins", QJSValue());
+    MessageCapture messages;
+    QString json;
+    EXPECT_FALSE(engine.pluginInfo(1, &json));
+    EXPECT_TRUE(messages.hasWarning("System.evaluate")) << messages.warningText().toStdString();
+    engine.unloadPlugin(1);
+    EXPECT_TRUE(messages.hasWarning("Error")) << messages.warningText().toStdString();
+    EXPECT_TRUE(messages.hasWarning("System.unloadPlugin")) << messages.warningText().toStdString();
+}
+
 // Undoing a deletion brings a plug-in back from the script the project saved for it, and
 // from no other file its record may name.
 TEST_F(ProjectDataPluginTest, UndoingADeletionReloadsOnlyThePluginsOwnScript)

@@ -248,6 +248,16 @@ TEST_F(TimelineViewsTest, TheStripDrawsCellsMarksSpansAndTheSelection)
     EXPECT_EQ(nodes[28]->rect(), QRectF(14, 2, 1, 28)) << "the mark on cell 3";
     EXPECT_EQ(nodes[30]->color(), QColor(255, 255, 255, 192)) << "the empty keyframe's mark";
 
+    // Two areas in one cell: the cursor steps once per cell, so the second one marks the next cell.
+    direction().getTimelineInfo(5)->areaList = { area(3, 0.0), area(3, 0.0, false) };
+    strip.refresh();
+    root.reset(strip.updatePaintNode(root.release(), nullptr));
+    ASSERT_EQ(root->childCount(), 1 + 15 + 12 + 2);
+    QList<QRectF> marks;
+    for (QSGNode *n = root->lastChild()->previousSibling(); n; n = n->nextSibling())
+        marks.append(static_cast<QSGRectangleNode *>(n)->rect());
+    EXPECT_EQ(marks, (QList<QRectF> { QRectF(14, 2, 1, 28), QRectF(18, 2, 1, 28) }));
+
     direction().frameList = { frame(1, 2), frame(2, 10) };
     strip.setFrameType(true);
     strip.setSelection({});

@@ -1,6 +1,7 @@
 // Every text of the editor and of the companion has its Japanese translation, so a user who
 // chooses Japanese sees no English among it; the translation in force is the one chosen.
 #include "SystemService.h"
+#include "Tutorial/TutorialStringExpression.h"
 #include "SettingsFolder.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,28 @@ TEST(TranslationInForce, TheImportedAssetsFolderIsTranslated)
     for (const auto &[locale, translated] : { std::pair("ja_JP", "インポートされた素材"), std::pair("en_US", "Imported Resources") }) {
         useLocale(locale);
         EXPECT_EQ(name().toStdString(), translated) << locale;
+    }
+    useLocale("Raw");
+}
+
+// A scenario text the parser cannot read is told in the editor's language.
+TEST(TranslationInForce, TheScenarioParsersErrorsAreTranslated)
+{
+    QTemporaryDir settingsTmp;
+    SettingsFolder settingsFolder { settingsTmp.path() };
+    const struct { const char *locale; const char *text; const char *error; } cases[] = {
+        { "en_US", " x", "Cannot Parse as Text String Error:   x" },
+        { "ja_JP", "\"x", "\"...\"が閉じてないエラー: \"x" },
+        { "en_US", "qsTr(\"x", "Mismatch Error: qsTr(\"...\"):  qsTr(\"x" },
+        { "ja_JP", "QT_TRANSLATE_NOOP(\"c\")", "見つからないエラー: \", \" または \",\"QT_TRANSLATE_NOOP(\"c\")" },
+        { "en_US", "qsTr(\"%1\").arg(\"a\"", "Unclosed .arg( Error:  .arg(\"a\"" },
+    };
+    for (const auto &c : cases) {
+        useLocale(c.locale);
+        QString rest;
+        QStringList errors;
+        TutorialStringExpression().parse(c.text, QString(), rest, errors);
+        EXPECT_EQ(errors.join('|').toStdString(), c.error) << c.locale << " " << c.text;
     }
     useLocale("Raw");
 }

@@ -831,4 +831,27 @@ Are you sure?</translation>
         <translation>Add Portal</translation>
     </message>
 </context>
+<context>
+    <name>TutorialManager</name>
+    <message>
+        <source>unterminated "...": </source>
+        <translation>Unclosed "..." Error:  </translation>
+    </message>
+    <message>
+        <source>not matched %1...%2: </source>
+        <translation>Mismatch Error: %1...%2:  </translation>
+    </message>
+    <message>
+        <source>not found %1 or %2: </source>
+        <translation>Not Found Error: %1 or %2</translation>
+    </message>
+    <message>
+        <source>unable to parse as string: </source>
+        <translation>Cannot Parse as Text String Error:  </translation>
+    </message>
+    <message>
+        <source>not closed %1: </source>
+        <translation>Unclosed %1 Error:  </translation>
+    </message>
+</context>
 </TS>

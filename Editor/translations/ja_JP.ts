@@ -11288,6 +11288,26 @@ Change %2 to %1 ?</source>
 <context>
     <name>TutorialManager</name>
     <message>
+        <source>unterminated "...": </source>
+        <translation>"..."が閉じてないエラー: </translation>
+    </message>
+    <message>
+        <source>not matched %1...%2: </source>
+        <translation>不整合エラー: %1...%2: </translation>
+    </message>
+    <message>
+        <source>not found %1 or %2: </source>
+        <translation>見つからないエラー: %1 または %2</translation>
+    </message>
+    <message>
+        <source>unable to parse as string: </source>
+        <translation>文字列として解析できないエラー: </translation>
+    </message>
+    <message>
+        <source>not closed %1: </source>
+        <translation>%1が閉じてないエラー: </translation>
+    </message>
+    <message>
         <source>Parse error</source>
         <translation>解析エラー</translation>
     </message>

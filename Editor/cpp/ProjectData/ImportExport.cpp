@@ -230,12 +230,6 @@ const TreeItem<T> *findItemByName(const TreeDataTemplate<T> &collection, const T
     return nullptr;
 }
 
-// How a particle image, which has no name, is shown.
-QString particleName(int id)
-{
-    return QFileInfo(AnimationData::getParticleImagePath(id)).completeBaseName();
-}
-
 // A font name that names a file directly inside the fonts folder.
 bool isPlainFontName(const QString &name)
 {
@@ -514,7 +508,7 @@ void ImportExport::collectOperationKey(int id)
 void ImportExport::collectParticleImage(int id)
 {
     if (id >= 0 && mProject.animParticleImageList().contains(id))
-        mIdSets[ImportExportReferences::kParticleImage].insert(id, { particleName(id), false });
+        mIdSets[ImportExportReferences::kParticleImage].insert(id, { QString(), false });
 }
 
 template<class T>
@@ -552,6 +546,7 @@ void ImportExport::exportParticleImages(QStringList *lists, QList<ImportExportJo
     for (auto it = set.begin(); it != set.end(); ++it) {
         members->append({ AnimationData::getParticleImagePath(it.key()),
                           mProject.animParticleImageList().getFilename(it.key()), QByteArray(), true });
+        members->append(ImportExportJob::Member::itemEnd());
         ids.append(QString::number(it.key()));
     }
     lists->append(QString("\"particleImageIdList\":[%1]").arg(ids.join(',')));
@@ -596,6 +591,7 @@ bool ImportExport::exportFontFiles(QStringList *lists, QList<ImportExportJob::Me
         if (file.isEmpty())
             return false;
         members->append({ "fonts/" + it.key() + '.' + QFileInfo(file).suffix(), file, QByteArray(), true });
+        members->append(ImportExportJob::Member::itemEnd());
         names.append(JsonWrapper::getJsonString(it.key()));
     }
     lists->append(QString("\"fontNameList\":[%1]").arg(names.join(',')));
@@ -631,6 +627,7 @@ void ImportExport::exportList(int type, QStringList *lists, QList<ImportExportJo
             folders->insert(folder);
             members->append({ file.member, file.source, QByteArray(), true });
         }
+        members->append(ImportExportJob::Member::itemEnd());
     }
     lists->append(QString("%1:[%2]").arg(JsonWrapper::getJsonString(listKey(type)), items.join(',')));
 }
@@ -674,6 +671,8 @@ std::unique_ptr<ImportExportJob> ImportExport::prepareExport(const QString &path
     const QString keys = exportOperationKeys();
     if (!keys.isEmpty())
         lists.append(keys);
+    for (int i = 0; i < mIdSets.value(ImportExportReferences::kOperationKey).size(); i++)
+        job->members.append(ImportExportJob::Member::itemEnd());
     exportParticleImages(&lists, &job->members);
     if (!exportFontFiles(&lists, &job->members)) {
         fail(error, failed, "a font file is missing");
@@ -1077,14 +1076,14 @@ bool ImportExport::previewParticleImages(const QJsonObject &assets)
         const QByteArray digest = mArchiveDigests.value(AnimationData::getParticleImagePath(id));
         if (!digest.isEmpty() && projectImages.contains(digest)) {
             map.insert(id, projectImages.value(digest));
-            mIdSets[ImportExportReferences::kParticleImage].insert(id, { particleName(projectImages.value(digest)), true });
+            mIdSets[ImportExportReferences::kParticleImage].insert(id, { QString(), true });
             tellItemCompared();
             continue;
         }
         const int newId = !ids.contains(id) ? id : DataSupport::allocateNewId(ids, 1);
         ids.append(newId);
         map.insert(id, newId);
-        mIdSets[ImportExportReferences::kParticleImage].insert(id, { particleName(newId), false });
+        mIdSets[ImportExportReferences::kParticleImage].insert(id, { QString(), false });
         mNewParticleImages.append(id);
         tellItemCompared();
     }

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 const char *const kSource = "cpp/ProjectData/ImportExportJob";
@@ -48,7 +50,9 @@ QByteArray ImportExportJob::member(const QString &name) const
 
 int ImportExportJob::stepCount() const
 {
-    return mMode == Export ? members.size() + 1 : paths.size();
+    if (mMode != Export)
+        return paths.size();
+    return int(std::count_if(members.begin(), members.end(), [](const Member &m) { return m.isItemEnd(); })) + 1;
 }
 
 bool ImportExportJob::step()
@@ -83,6 +87,11 @@ bool ImportExportJob::runExport(ProjectData &project)
         return false;
     QStringList digests;
     for (const Member &member : qAsConst(members)) {
+        if (member.isItemEnd()) {
+            if (!step())
+                return false;
+            continue;
+        }
         bool written = false;
         if (member.name.endsWith('/'))
             written = zip.addFolder(member.name);
@@ -100,8 +109,6 @@ bool ImportExportJob::runExport(ProjectData &project)
                                    .arg(JsonWrapper::getJsonString(member.name),
                                         JsonWrapper::getJsonString(QString::fromLatin1(digest.toBase64()))));
         }
-        if (!step())
-            return false;
     }
     return zip.addData("data/digest.json", ("{" + digests.join(',') + "}").toUtf8()) && zip.close() && step();
 }

@@ -26,13 +26,17 @@ class ImportExportJob
 public:
     enum Mode { Export = 0, Preview = 1, Import = 2 };
 
-    // An archive member an export writes: a folder (name ending with "/"), bytes, or a file.
+    // An archive member an export writes: a folder (name ending with "/"), bytes, or a file;
+    // or, with no name, the end of one exported item, which the progress counts.
     struct Member {
         QString name;
         QString sourcePath;
         QByteArray bytes;
         // Whether "data/digest.json" lists the member with its source file's digest.
         bool digested = false;
+
+        static Member itemEnd() { return {}; }
+        bool isItemEnd() const { return name.isEmpty(); }
     };
 
     ImportExportJob(Mode mode, const QString &archive);

@@ -103,6 +103,15 @@ void NameData::ObjectText::add(const char *key, bool value)
     mText.append(value ? QLatin1String("true") : QLatin1String("false"));
 }
 
+void NameData::ObjectText::addFlush(const char *key, const QString &value)
+{
+    if (!mFirst)
+        mText.append(QLatin1String(",\n"));
+    mFirst = false;
+    mText.append(QLatin1Char('"')).append(QLatin1String(key)).append(QLatin1String("\":\""));
+    mText.append(JsonWrapper::escapeString(value)).append(QLatin1Char('"'));
+}
+
 void NameData::ObjectText::add(const char *key, const QString &value)
 {
     startMember(key);

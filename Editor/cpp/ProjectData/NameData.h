@@ -56,6 +56,8 @@ protected:
         void add(const char *key, int value);
         void add(const char *key, bool value);
         void add(const char *key, const QString &value);
+        // '"key":"value"' at the start of its line, without indentation or a blank.
+        void addFlush(const char *key, const QString &value);
         void addIdName(const NameData &record);
         QString finish(int closeTabs, const QString &extra);
 

@@ -90,20 +90,23 @@ PluginData *PluginData::fromJson(const JsonWrapper &json)
 
 QString PluginData::toJson(const QString &indent, const QString &extra, bool folder, const QVariantMap &options) const
 {
-    QStringList members = idNameMembers();
+    ObjectText text(indent, 3);
+    for (const QString &member : idNameMembers())
+        text.add(member);
     if (!folder) {
         // A built game and an asset archive carry the script under its name inside the project.
-        const QString written = options.value("useRegularFilename").toBool()
-                ? regularName(getId(), DataSupport::getSuffix(filename))
-                : ProjectData::instance()->projectRelativePath(filename);
-        members.append(jsonMember("filename", written));
-        members.append(jsonMember("srcFilename", options.value("excludeUnused").toBool() ? QString() : srcFilename));
-        members.append(jsonMember("enabled", enabled && !options.value("pluginsDisabled").toBool()));
-        members.append("\"internalJson\": " + checkedValueText(internalJson));
-        members.append("\"paramValueJson\": " + checkedValueText(paramValueJson));
+        if (options.value("useRegularFilename").toBool())
+            text.addFlush("filename", regularName(getId(), DataSupport::getSuffix(filename)));
+        else
+            text.add("filename", ProjectData::instance()->projectRelativePath(filename));
+        text.add("srcFilename", options.value("excludeUnused").toBool() ? QString() : srcFilename);
+        text.add("enabled", enabled && !options.value("pluginsDisabled").toBool());
+        text.add("\"internalJson\": " + checkedValueText(internalJson));
+        text.add("\"paramValueJson\": " + checkedValueText(paramValueJson));
     }
-    members += keptJson.memberTexts();
-    return jsonObject(indent, 3, 2, members, extra);
+    for (const QString &member : keptJson.memberTexts())
+        text.add(member);
+    return text.finish(2, extra);
 }
 
 QString PluginData::regularName(int id, const QString &suffix)

@@ -102,9 +102,12 @@ TutorialManager::~TutorialManager()
         sInstance = nullptr;
     if (mPeer) {
         sendMessage({ "bye" });
-        // The farewell must leave before the socket goes.
         mPeer->flush();
         mPeer->disconnect(this);
+        // The farewell must leave before the socket goes.
+        QEventLoop farewell;
+        QTimer::singleShot(200, &farewell, &QEventLoop::quit);
+        farewell.exec(QEventLoop::ExcludeUserInputEvents);
     }
     killTimer(mTimerId);
 }
@@ -459,6 +462,8 @@ void TutorialManager::jumpTo(int id)
 
 void TutorialManager::setupTutorial()
 {
+    mReportedControl.clear();
+    mReportedTextIndex = -1;
     for (;;) {
         if (!mScenario)
             return;
@@ -967,11 +972,16 @@ void TutorialManager::onHandRaised(const QStringList &names)
     sendMessage({ "eventLog", "raisedHand", names.join(',') });
 }
 
+// A text area shown while a step is under way is remembered, with its "text" property, until
+// the next step is set up.
 void TutorialManager::reportControl(const QString &name, QObject *control, QObject *object)
 {
     Q_UNUSED(name)
-    Q_UNUSED(control)
     Q_UNUSED(object)
+    if (!control || !mIndicator || !QString(control->metaObject()->className()).contains("LabeledTextArea_QMLTYPE_"))
+        return;
+    mReportedControl = control;
+    mReportedTextIndex = control->metaObject()->indexOfProperty("text");
 }
 
 // ---- Tutorial list, CoffeeScript

@@ -196,6 +196,8 @@ private:
     QPointer<QQuickWindow> mMainWindow;
     std::unique_ptr<TutorialAction> mScenario;
     TutorialIndicator *mIndicator = nullptr;
+    QPointer<QObject> mReportedControl;
+    int mReportedTextIndex = -1;
     QHash<QString, QPointer<QObject>> mWindowObjects;
     QHash<QString, QPoint> mWindowPositions;
     QStringList mWindowStack;

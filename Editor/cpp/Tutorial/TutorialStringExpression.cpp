@@ -94,7 +94,7 @@ QString TutorialStringExpression::parse(const QString &text, const QString &cont
     if (text.startsWith(QLatin1Char('"'))) {
         const int end = closingQuote(text, 1);
         if (end < 0) {
-            errors.append(errorText("unterminated \"...\": ") + text);
+            errors.append(errorText(QT_TRANSLATE_NOOP("TutorialManager", "unterminated \"...\": ")) + text);
             return text;
         }
         rest = text.mid(end + 1);
@@ -103,7 +103,7 @@ QString TutorialStringExpression::parse(const QString &text, const QString &cont
     if (text.startsWith(kQsTrOpening)) {
         const int end = text.indexOf(kClosing, kQsTrOpening.size());
         if (end < 0) {
-            errors.append(errorText("not matched %1...%2: ").arg(kQsTrOpening, kClosing) + text);
+            errors.append(errorText(QT_TRANSLATE_NOOP("TutorialManager", "not matched %1...%2: ")).arg(kQsTrOpening, kClosing) + text);
             return text;
         }
         const QString source = text.mid(kQsTrOpening.size(), end - kQsTrOpening.size());
@@ -112,7 +112,7 @@ QString TutorialStringExpression::parse(const QString &text, const QString &cont
     if (text.startsWith(kNoopOpening)) {
         const int end = text.indexOf(kClosing, kNoopOpening.size());
         if (end < 0) {
-            errors.append(errorText("not matched %1...%2: ").arg(kNoopOpening, kClosing) + text);
+            errors.append(errorText(QT_TRANSLATE_NOOP("TutorialManager", "not matched %1...%2: ")).arg(kNoopOpening, kClosing) + text);
             return text;
         }
         int separator = text.indexOf(kSeparatorWithBlank, kNoopOpening.size());
@@ -122,7 +122,7 @@ QString TutorialStringExpression::parse(const QString &text, const QString &cont
             separatorSize = kSeparator.size();
         }
         if (separator < 0) {
-            errors.append(errorText("not found %1 or %2: ").arg(kSeparatorWithBlank, kSeparator) + text);
+            errors.append(errorText(QT_TRANSLATE_NOOP("TutorialManager", "not found %1 or %2: ")).arg(kSeparatorWithBlank, kSeparator) + text);
             return text;
         }
         const QString literalContext = text.mid(kNoopOpening.size(), separator - kNoopOpening.size());
@@ -130,7 +130,7 @@ QString TutorialStringExpression::parse(const QString &text, const QString &cont
         return parseArguments(translated(literalContext, source), text.mid(end + kClosing.size()), context, rest,
                               errors);
     }
-    errors.append(errorText("unable to parse as string: ") + text);
+    errors.append(errorText(QT_TRANSLATE_NOOP("TutorialManager", "unable to parse as string: ")) + text);
     return text;
 }
 
@@ -143,7 +143,7 @@ QString TutorialStringExpression::parseArguments(QString result, const QString &
         const QString argument = parse(text.mid(kArgOpening.size()), context, argumentRest, errors);
         result = result.arg(argument.mid(1, argument.size() - 2));
         if (!argumentRest.startsWith(QLatin1Char(')'))) {
-            errors.append(errorText("not closed %1: ").arg(kArgOpening) + text);
+            errors.append(errorText(QT_TRANSLATE_NOOP("TutorialManager", "not closed %1: ")).arg(kArgOpening) + text);
             return result;
         }
         text = argumentRest.mid(1);

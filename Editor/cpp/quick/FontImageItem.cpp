@@ -24,7 +24,9 @@ const char *const kSource = "cpp/quick/FontImageItem";
 FontImageItem::FontImageItem(QQuickItem *parent)
     : QuickItem(parent)
 {
+    qDebug() << kSource << "FontImageItem::FontImageItem";
     setFlag(ItemHasContents, true);
+    qDebug() << kSource << "setImplicitWH" << 16 << 16;
     setImplicitSize(16, 16);
     setTransformOrigin(TopLeft);
 }
@@ -38,6 +40,7 @@ void FontImageItem::setScaling(double scaling)
 {
     if (mScaling == scaling)
         return;
+    qDebug() << kSource << "setScaling" << scaling << mScaling;
     mScaling = scaling;
     emit scalingChanged();
     setScale(scaling);
@@ -46,6 +49,7 @@ void FontImageItem::setScaling(double scaling)
 
 void FontImageItem::setFontId(int fontId)
 {
+    qDebug() << kSource << "setFontId" << fontId << mFontId;
     if (mFontId == fontId)
         return;
     mFontId = fontId;
@@ -55,6 +59,7 @@ void FontImageItem::setFontId(int fontId)
 
 void FontImageItem::setLetterSpacing(int letterSpacing)
 {
+    qDebug() << kSource << "setLetterSpacing" << letterSpacing << mLetterSpacing;
     if (mLetterSpacing == letterSpacing)
         return;
     mLetterSpacing = letterSpacing;
@@ -64,6 +69,7 @@ void FontImageItem::setLetterSpacing(int letterSpacing)
 
 void FontImageItem::setLineSpacing(int lineSpacing)
 {
+    qDebug() << kSource << "setLineSpacing" << lineSpacing << mLineSpacing;
     if (mLineSpacing == lineSpacing)
         return;
     mLineSpacing = lineSpacing;
@@ -73,6 +79,7 @@ void FontImageItem::setLineSpacing(int lineSpacing)
 
 void FontImageItem::setText(const QString &text)
 {
+    qDebug() << kSource << "setText" << text << mText;
     if (mText == text)
         return;
     mText = text;
@@ -97,6 +104,7 @@ void FontImageItem::refresh()
             drawing = drawTrueType(family, font->getValue("fontSize").toInt());
     }
     mContentSize = drawing.isNull() ? QSize(16, 16) : drawing.size();
+    qDebug() << kSource << "setImplicitWH" << mContentSize.width() << mContentSize.height();
     {
         QMutexLocker locker(&mMutex);
         mDrawing = drawing;

@@ -4,6 +4,7 @@
 #include "ProjectData/ImageData.h"
 #include "SystemService.h"
 
+#include <QDebug>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
 #include <QSGTexture>
@@ -16,12 +17,14 @@ namespace {
 const QColor kLineColor(65, 105, 225, 128);
 const QColor kFocusColor(255, 0, 0, 255);
 const double kFocusWidth = 3;
+const char *const kSource = "cpp/quick/GridImageItem";
 
 } // namespace
 
 GridImageItem::GridImageItem(QQuickItem *parent)
     : FrameSwapItem(parent)
 {
+    qDebug() << kSource << "GridImageItem::GridImageItem";
     setFlag(ItemHasContents);
     setImplicitSize(16, 16);
     setTransformOrigin(TopLeft);
@@ -34,6 +37,7 @@ GridImageItem::~GridImageItem()
 
 void GridImageItem::releaseResources()
 {
+    qDebug() << kSource << "GridImageItem::releaseResources";
     if (mTexture)
         disposeResources(std::make_unique<DeleteResourceRunnable>(std::exchange(mTexture, nullptr)));
 }
@@ -46,6 +50,7 @@ void GridImageItem::changed(bool *flag)
 
 void GridImageItem::setScaling(double scaling)
 {
+    qDebug() << kSource << "GridImageItem::setScaling" << scaling;
     if (qFuzzyCompare(scaling, mScaling))
         return;
     mScaling = scaling;
@@ -57,6 +62,7 @@ void GridImageItem::setScaling(double scaling)
 
 void GridImageItem::setGridding(bool gridding)
 {
+    qDebug() << kSource << "GridImageItem::setGridding" << gridding;
     if (gridding == mGridding)
         return;
     mGridding = gridding;
@@ -66,6 +72,7 @@ void GridImageItem::setGridding(bool gridding)
 
 void GridImageItem::setHorzDivCount(int count)
 {
+    qDebug() << kSource << "GridImageItem::setHorzDivCount" << count;
     if (count == mHorzDivCount || count < 1)
         return;
     mHorzDivCount = count;
@@ -75,6 +82,7 @@ void GridImageItem::setHorzDivCount(int count)
 
 void GridImageItem::setVertDivCount(int count)
 {
+    qDebug() << kSource << "GridImageItem::setVertDivCount" << count;
     if (count == mVertDivCount || count < 1)
         return;
     mVertDivCount = count;
@@ -84,6 +92,7 @@ void GridImageItem::setVertDivCount(int count)
 
 void GridImageItem::setFilename(const QString &filename)
 {
+    qDebug() << kSource << "GridImageItem::setFilename" << filename;
     if (filename == mFilename)
         return;
     mFilename = filename;
@@ -93,6 +102,7 @@ void GridImageItem::setFilename(const QString &filename)
 
 void GridImageItem::setFocusIndex(int index)
 {
+    qDebug() << kSource << "GridImageItem::setFocusIndex" << index;
     if (index == mFocusIndex)
         return;
     mFocusIndex = index;
@@ -178,6 +188,7 @@ void GridImageItem::sizeLines()
 
 QSGNode *GridImageItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
+    qDebug() << kSource << "GridImageItem::updatePaintNode" << oldNode;
     // Without the old tree (a new window took the item) the node lists point at deleted nodes.
     if (!oldNode) {
         mHorzLines.clear();

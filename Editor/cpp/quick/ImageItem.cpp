@@ -6,15 +6,23 @@
 #include "ProjectData/TreeItem.h"
 #include "SystemService.h"
 
+#include <QDebug>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
 #include <QSGTexture>
 
 #include <utility>
 
+namespace {
+
+const char *const kSource = "cpp/quick/ImageItem";
+
+} // namespace
+
 ImageItem::ImageItem(QQuickItem *parent)
     : QuickItem(parent)
 {
+    qDebug() << kSource << "ImageItem::ImageItem";
     setFlag(ItemHasContents);
     setImplicitSize(16, 16);
     setTransformOrigin(TopLeft);
@@ -27,12 +35,14 @@ ImageItem::~ImageItem()
 
 void ImageItem::releaseResources()
 {
+    qDebug() << kSource << "ImageItem::releaseResources";
     if (mTexture)
         disposeResources(std::make_unique<DeleteResourceRunnable>(std::exchange(mTexture, nullptr)));
 }
 
 void ImageItem::setScaling(double scaling)
 {
+    qDebug() << kSource << "ImageItem::setScaling" << scaling;
     if (qFuzzyCompare(scaling, mScaling))
         return;
     mScaling = scaling;
@@ -44,6 +54,7 @@ void ImageItem::setScaling(double scaling)
 
 void ImageItem::setImageId(int id)
 {
+    qDebug() << kSource << "ImageItem::setImageId" << id;
     if (id == mImageId)
         return;
     mImageId = id;
@@ -53,6 +64,7 @@ void ImageItem::setImageId(int id)
 
 void ImageItem::setFilename(const QString &filename)
 {
+    qDebug() << kSource << "ImageItem::setFilename" << filename;
     if (filename == mFilename)
         return;
     mFilename = filename;
@@ -62,6 +74,7 @@ void ImageItem::setFilename(const QString &filename)
 
 void ImageItem::setImageWidth(int width)
 {
+    qDebug() << kSource << "ImageItem::setImageWidth" << width;
     if (width == mImageWidth)
         return;
     mImageWidth = width;
@@ -70,6 +83,7 @@ void ImageItem::setImageWidth(int width)
 
 void ImageItem::setImageHeight(int height)
 {
+    qDebug() << kSource << "ImageItem::setImageHeight" << height;
     if (height == mImageHeight)
         return;
     mImageHeight = height;
@@ -114,6 +128,7 @@ QImage ImageItem::load() const
 
 QSGNode *ImageItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
+    qDebug() << kSource << "ImageItem::updatePaintNode" << oldNode;
     if (mRebuild) {
         mRebuild = false;
         delete oldNode;

@@ -55,7 +55,11 @@ QSize SceneImageCapture::pictureSize(int sceneId, const QSize &targetSize) const
 bool SceneImageCapture::store(int sceneId, int layerIndex, const QImage &picture)
 {
     SceneData *data = scene(sceneId);
-    if (!data || layerIndex >= data->layerList.size() || picture.isNull()) {
+    if (!data) {
+        qWarning() << kSource << "SceneImageCapture::store" << "SceneData not found" << sceneId;
+        return false;
+    }
+    if (layerIndex >= data->layerList.size() || picture.isNull()) {
         qWarning() << kSource << "SceneImageCapture::store" << "nothing captured" << sceneId << layerIndex;
         return false;
     }

@@ -39,8 +39,13 @@ int ScriptUi::quickInfo(const char *name)
     if (!window)
         return 0;
     QVariant answer;
+    // The main window's function takes the name and eight further values, here all 0.
+    const QVariant zero(0);
     if (!QMetaObject::invokeMethod(window, "getQuickInfo", Q_RETURN_ARG(QVariant, answer),
-                                   Q_ARG(QVariant, QString::fromLatin1(name))))
+                                   Q_ARG(QVariant, QString::fromLatin1(name)), Q_ARG(QVariant, zero),
+                                   Q_ARG(QVariant, zero), Q_ARG(QVariant, zero), Q_ARG(QVariant, zero),
+                                   Q_ARG(QVariant, zero), Q_ARG(QVariant, zero), Q_ARG(QVariant, zero),
+                                   Q_ARG(QVariant, zero)))
         return 0;
     return answer.toInt();
 }

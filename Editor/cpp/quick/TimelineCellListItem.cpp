@@ -200,24 +200,48 @@ void TimelineCellListItem::fillFrameMarks(QSGNode *root, int count)
     }
 }
 
-void TimelineCellListItem::fillKeyframeMarks(QSGNode *root, int count)
+const QList<AnimArea> *TimelineCellListItem::areaList() const
 {
     bool complete = false;
     AnimationData *data = animation(&complete);
-    AnimMotion *motion = data->type == AnimationData::Effect ? nullptr : data->getMotion(mMotionId);
+    if (mFrameType || !data || data->type == AnimationData::Effect)
+        return nullptr;
+    AnimMotion *motion = data->getMotion(mMotionId);
     AnimDirection *direction = motion ? motion->getDirection(mDirectionId) : nullptr;
-    const QList<AnimArea> *areas = direction ? direction->getAreaList(mTimelineId) : nullptr;
+    return direction ? direction->getAreaList(mTimelineId) : nullptr;
+}
+
+// Walks the cells with a cursor into the areas: at each cell the cursor takes at most one step,
+// onto the next area when its frame has been reached. The entry of a cell is the index of the
+// area it starts, or -1.
+QVector<int> TimelineCellListItem::keyframeCells(const QList<AnimArea> &areas, int count)
+{
+    QVector<int> starts(count, -1);
+    int next = 0;
+    for (int i = 0; i < count; i++) {
+        if (next < areas.size() && areas.at(next).frame() <= i)
+            starts[i] = next++;
+    }
+    return starts;
+}
+
+void TimelineCellListItem::fillKeyframeMarks(QSGNode *root, int count)
+{
+    const QList<AnimArea> *areas = areaList();
     if (!areas)
         return;
-    for (const AnimArea &area : *areas) {
-        const int cell = area.frame();
-        if (cell < 0 || cell >= count || (mNonSelectionInvisible && !mSelection.contains(cell)))
+    const QVector<int> starts = keyframeCells(*areas, count);
+    for (int i = 0; i < count; i++) {
+        if (starts[i] < 0)
             continue;
-        if (mMarks[cell]) {
-            qWarning() << kSource << "leak4" << cell;
+        const AnimArea &area = areas->at(starts[i]);
+        if (mMarks[i]) {
+            qWarning() << kSource << "leak4" << i;
             continue;
         }
-        addMark(root, cell, area.boolField("valid") ? kKeyMark : kEmptyMark);
+        if (mNonSelectionInvisible && !mSelection.contains(area.frame()))
+            continue;
+        addMark(root, i, area.boolField("valid") ? kKeyMark : kEmptyMark);
     }
 }
 
@@ -254,24 +278,15 @@ void TimelineCellListItem::recolour(int count)
         else
             qWarning() << kSource << "is NULL" << cell << count;
     }
-    bool complete = false;
-    AnimationData *data = animation(&complete);
-    const QList<AnimArea> *areas = nullptr;
-    if (!mFrameType && data && data->type != AnimationData::Effect) {
-        AnimMotion *motion = data->getMotion(mMotionId);
-        AnimDirection *direction = motion ? motion->getDirection(mDirectionId) : nullptr;
-        areas = direction ? direction->getAreaList(mTimelineId) : nullptr;
-    }
+    const QList<AnimArea> *areas = areaList();
+    const QVector<int> starts = areas ? keyframeCells(*areas, count) : QVector<int>();
     // Timeline mode: a keyframe colours the cells up to the next one by its kind.
-    int next = 0;
     bool span = false;
     for (int i = 0; i < count; i++) {
         QColor colour = mFrameType ? kDark : kLight;
         if (areas) {
-            if (next < areas->size() && areas->at(next).frame() <= i) {
-                span = areas->at(next).boolField("valid");
-                next++;
-            }
+            if (starts[i] >= 0)
+                span = areas->at(starts[i]).boolField("valid");
             colour = span ? kDark : kLight;
         }
         if (!visited[i] && mCells[i])

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QVector>
 
+class AnimArea;
 class AnimationData;
 class QSGRectangleNode;
 
@@ -73,6 +74,8 @@ private:
     QRectF markRect(int i) const;
     void fillCells(QSGNode *root, int count);
     void fillFrameMarks(QSGNode *root, int count);
+    const QList<AnimArea> *areaList() const;
+    static QVector<int> keyframeCells(const QList<AnimArea> &areas, int count);
     void fillKeyframeMarks(QSGNode *root, int count);
     QSGRectangleNode *addMark(QSGNode *root, int cell, const QColor &color);
     void layout(int count);

@@ -3206,6 +3206,27 @@ TestCase {
         verify(testFiles.keyClick(shell, Qt.Key_Right, Qt.NoModifier))
         compare(timeline.cellIndex, last, "Right went past the last cell")
         verify(selectionIs(frameRow, [last]))
+
+        // One track's cells leave the selection and the frame row's stay.
+        var both = {}
+        both[frameRow] = [2]
+        both[track] = [2]
+        timeline.selection.setMultiSelection(JSON.stringify(both))
+        timeline.unselectTimelineKeyframes(track)
+        verify(selectionIs(frameRow, [2]), "the frame row's cells went with the track's")
+
+        // A copied track is pasted from the track headers only.
+        timeline.prepareMenu(frameRow, 2)
+        verify(!menu.locked)
+        timeline.selectedTimelineId = track
+        menu.copy()
+        compare(ProjectData.mimeType, "Timeline/TrackList")
+        timeline.selectedTimelineId = -1
+        area.forceActiveFocus()
+        tryVerify(function() { return timeline.rightPaneFocused })
+        verify(!menu.pasteMi.enabled, "a track could be pasted among the cells")
+        findChild(timeline, "timelineLeftPane").forceActiveFocus()
+        tryVerify(function() { return menu.pasteMi.enabled }, jobTimeout, "the track headers refuse a copied track")
         settings.contentY = 0
     }
 

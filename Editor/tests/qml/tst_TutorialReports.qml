@@ -289,6 +289,24 @@ Item {
                   }])
         }
 
+        // A message box answers Y, N and Escape whatever buttons it shows; Escape is "Cancel".
+        function test_aMessageBoxReportsEscapeAsCancel() {
+            var component = Qt.createComponent("../../qml/QtControls/MessageDialog.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var box = createTemporaryObject(component, testCase, { "text": "Saved." })
+            var rejected = 0
+            box.rejected.connect(function() { rejected++ })
+            startScenario(["mouseEvent,Cancel,click", "mouseEvent,Other,click"])
+            box.show()
+            box.requestActivate()
+            tryVerify(function() { return box.active })
+            tryVerify(function() { return box.activeFocusItem !== null }, 5000, "the box has no keyboard")
+            verify(testFiles.keyClick(box, Qt.Key_Escape))
+            compare(rejected, 1, "Escape did not answer the box")
+            verify(!box.visible)
+            compare(TutorialManager.currentStepId, 2, "Escape on a box with OK only reported no Cancel")
+        }
+
         // The radios of the move, surroundings, effect, bullet, damage and viewport light pages report their names.
         function test_theSettingPagesReportTheirRadios() {
             var objects = createTemporaryObject(objectsComponent, testCase)

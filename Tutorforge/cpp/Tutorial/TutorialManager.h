@@ -64,6 +64,8 @@ public:
     bool isModified() const { return mModified; }
     void setModified(bool modified) override;
     void showJumpLink(const QString &jumpLink) override { setJumpLink(jumpLink); }
+    // The companion's marker of an unredoable step.
+    int unredoableMarkerId() const override { return 4; }
     QString mimeType() const { return mMimeType; }
     QString tutorialName() const { return mTutorialName; }
     QString locale() const { return mLocale; }

@@ -183,6 +183,18 @@ TEST_F(TreeCommandTest, ASavedStateTheFullStackDroppedStaysUnreachable)
     EXPECT_EQ(document.findItem(1)->name, "name0");
 }
 
+// A withdrawn edit leaves the companion's own marker, which nothing redoes.
+TEST_F(TreeCommandTest, AWithdrawnEditCannotBeRedone)
+{
+    renameFirst("withdrawn");
+    undoRedo.undoAndMakeUnredoable();
+    EXPECT_NE(document.findItem(1)->name, "withdrawn");
+    const QUndoCommand *next = undoRedo.undoStack()->command(undoRedo.undoStack()->index());
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->id(), 4);
+    EXPECT_FALSE(undoRedo.canRedo());
+}
+
 // Hears what the history hands to its document.
 class JumpRecorder : public UndoRedoDocument
 {

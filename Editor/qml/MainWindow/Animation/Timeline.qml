@@ -82,7 +82,9 @@ Item {
     }
 
     // While either pane has the keyboard, the Edit menu and its shortcuts work on the timeline.
-    readonly property bool panesFocused: cellArea.activeFocus || leftPane.activeFocus
+    readonly property bool leftPaneFocused: leftPane.activeFocus
+    readonly property bool rightPaneFocused: cellArea.activeFocus
+    readonly property bool panesFocused: leftPaneFocused || rightPaneFocused
     readonly property alias popup: timelinePopup
     onPanesFocusedChanged: {
         if (typeof applicationWindow === "undefined")
@@ -221,6 +223,15 @@ Item {
     function getTimelineType(timelineId) {
         return timelineId === frameRowId ? -1
              : ProjectData.getTimelineInfoValue(animationId, motionId, directionId, timelineId, "timelineType")
+    }
+
+    // Takes one track's cells out of the selection and keeps the others'.
+    function unselectTimelineKeyframes(timelineId) {
+        var rest = JSON.parse(selection.getMultiSelection() || "{}")
+        delete rest[timelineId]
+        selection.setMultiSelection(JSON.stringify(rest))
+        updateSelection()
+        tellHostOfSelection()
     }
 
     function focusTimeline(timelineId) {

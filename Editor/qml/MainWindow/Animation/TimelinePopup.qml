@@ -17,6 +17,8 @@ Menu {
     property int keyTimelineId: -1
     property bool locked: false
     readonly property bool headerSelected: page.selectedTimelineId >= 0 && page.selectedTimelineId !== page.frameRowId
+    // The clipboard items work on a motion's tracks, or on the cells while they have the keyboard.
+    readonly property bool clipboardReachable: page.motionId >= 0 || page.rightPaneFocused
     // Raised by the page on every change of its selection, so that the items' states that
     // read it (through function calls) are worked out again.
     property int selectionRevision: 0
@@ -41,7 +43,7 @@ Menu {
         var mime = ProjectData.mimeType
         var id = page.singleSelectedTimeline()
         if (mime === "Timeline/TrackList")
-            return page.isImageAnim
+            return page.leftPaneFocused && page.isImageAnim
         if (mime === "Timeline/Frame/KeyframeList")
             return page.isImageAnim && id === page.frameRowId
         var kinds = ["Timeline/Wall/KeyframeList", "Timeline/Hit/KeyframeList", "Timeline/Attack/KeyframeList",
@@ -158,13 +160,13 @@ Menu {
     Q.MenuItem {
         id: copyMi
         text: qsTr("Copy")
-        enabled: menu.selectionRevision >= 0 && (menu.headerSelected || menu.keyTimeline() !== undefined)
+        enabled: menu.selectionRevision >= 0 && menu.clipboardReachable && (menu.headerSelected || menu.keyTimeline() !== undefined)
         onTriggered: menu.copy()
     }
     Q.MenuItem {
         id: cutMi
         text: qsTr("Cut")
-        enabled: menu.selectionRevision >= 0 && !menu.locked
+        enabled: menu.selectionRevision >= 0 && menu.clipboardReachable && !menu.locked
                  && (menu.headerSelected || (menu.keyTimeline() !== undefined && !page.selectionHasFirstFrame()))
         onTriggered: {
             menu.copy()
@@ -174,14 +176,15 @@ Menu {
     Q.MenuItem {
         id: pasteMi
         text: qsTr("Paste")
-        enabled: menu.selectionRevision >= 0 && !menu.locked && menu.canPaste()
+        enabled: menu.selectionRevision >= 0 && menu.clipboardReachable && !menu.locked && menu.canPaste()
         onTriggered: menu.paste()
     }
     Q.MenuItem {
         id: deleteMi
         text: qsTr("Delete")
-        enabled: menu.selectionRevision >= 0 && !menu.locked
-                 && (menu.headerSelected || ((menu.filter === 2 || menu.filter === 3) && !page.selectionHasFirstFrame()))
+        enabled: menu.selectionRevision >= 0 && menu.clipboardReachable && !menu.locked
+                 && (menu.headerSelected || (page.isImageAnim && (menu.filter === 2 || menu.filter === 3)
+                                             && !page.selectionHasFirstFrame()))
         onTriggered: menu.removeSelected("deleteAnimationTimeline", "deleteAnimationTimelineKeyframes")
     }
     Q.MenuItem {
