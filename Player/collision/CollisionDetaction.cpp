@@ -328,8 +328,8 @@ void CollisionDetaction::checkNodeList(CollisionNodeList* a, CollisionNodeList* 
     if (!std::is_sorted(_pairs.begin(), _pairs.end()))
         std::sort(_pairs.begin(), _pairs.end());
     for (const auto& pair : _pairs) {
-        CollisionNode* x = first.at(static_cast<size_t>(pair.first));
-        CollisionNode* y = second.at(static_cast<size_t>(pair.second));
+        CollisionNode* x = first.at(pair.first);
+        CollisionNode* y = second.at(pair.second);
         if (x != y)
             onHit(x, y);
     }
@@ -344,25 +344,25 @@ void CollisionDetaction::checkNodeList(CollisionNodeList* a, CollisionNodeList* 
 void CollisionDetaction::collectMeetingPairs(const std::vector<CollisionNode*>& first,
                                              const std::vector<CollisionNode*>& second, bool same)
 {
-    std::vector<std::pair<ssize_t, ssize_t>>& pairs = _pairs;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs = _pairs;
     pairs.clear();
-    const ssize_t firstCount = static_cast<ssize_t>(first.size());
-    const ssize_t secondCount = static_cast<ssize_t>(second.size());
-    auto at = [](const std::vector<CollisionNode*>& nodes, ssize_t i) { return nodes[static_cast<size_t>(i)]; };
+    const std::uint32_t firstCount = static_cast<std::uint32_t>(first.size());
+    const std::uint32_t secondCount = static_cast<std::uint32_t>(second.size());
+    auto at = [](const std::vector<CollisionNode*>& nodes, std::uint32_t i) { return nodes[i]; };
     // A node without a box meets every other; each such pair is taken once, by the unboxed side
     // (the earlier of two unboxed nodes of one list).
-    auto ordered = [same](ssize_t i, ssize_t j) { return same && j < i ? std::make_pair(j, i) : std::make_pair(i, j); };
-    for (ssize_t i = 0; i < firstCount; ++i) {
+    auto ordered = [same](std::uint32_t i, std::uint32_t j) { return same && j < i ? std::make_pair(j, i) : std::make_pair(i, j); };
+    for (std::uint32_t i = 0; i < firstCount; ++i) {
         if (at(first, i)->hasPairBox())
             continue;
-        for (ssize_t j = 0; j < secondCount; ++j)
+        for (std::uint32_t j = 0; j < secondCount; ++j)
             if (!same || (j != i && (at(second, j)->hasPairBox() || j > i)))
                 pairs.push_back(ordered(i, j));
     }
-    for (ssize_t j = 0; !same && j < secondCount; ++j) {
+    for (std::uint32_t j = 0; !same && j < secondCount; ++j) {
         if (at(second, j)->hasPairBox())
             continue;
-        for (ssize_t i = 0; i < firstCount; ++i)
+        for (std::uint32_t i = 0; i < firstCount; ++i)
             if (at(first, i)->hasPairBox())
                 pairs.push_back(std::make_pair(i, j));
     }
@@ -370,10 +370,10 @@ void CollisionDetaction::collectMeetingPairs(const std::vector<CollisionNode*>& 
     // before its right edge.
     std::vector<SweepEntry>& entries = _sweepEntries;
     entries.clear();
-    for (ssize_t i = 0; i < firstCount; ++i)
+    for (std::uint32_t i = 0; i < firstCount; ++i)
         if (at(first, i)->hasPairBox())
             entries.push_back({at(first, i)->getPairBox().getMinX(), true, i, &at(first, i)->getPairBox()});
-    for (ssize_t j = 0; !same && j < secondCount; ++j)
+    for (std::uint32_t j = 0; !same && j < secondCount; ++j)
         if (at(second, j)->hasPairBox())
             entries.push_back({at(second, j)->getPairBox().getMinX(), false, j, &at(second, j)->getPairBox()});
     // Equal left edges keep the order of the lists, so that a pile of nodes on one spot gives its

@@ -68,7 +68,7 @@ private:
     struct SweepEntry {
         float minX;
         bool inFirst;
-        ssize_t index;
+        std::uint32_t index;
         const cocos2d::Rect* box;
     };
     // The index pairs of the nodes of the two lists (or of one, same) whose boxes meet, unordered,
@@ -113,7 +113,9 @@ private:
     // than the search.
     std::vector<CollisionNode*> _firstNodes;
     std::vector<CollisionNode*> _secondNodes;
-    std::vector<std::pair<ssize_t, ssize_t>> _pairs;
+    // Node indices of one list each: a pile of thousands gives millions of pairs, whose block the
+    // pass keeps, so an index takes half a word.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> _pairs;
     std::vector<SweepEntry> _sweepEntries;
     // A one-node query's list of the nodes it meets, kept the same way: each object's wall step
     // asks for hundreds.

@@ -1,6 +1,9 @@
 // The contacts an object made with other objects in the last hit step: for each, the other
-// object and the sides on which their areas meet. The list keeps its block from one step to the
-// next, so that recording a contact allocates nothing once the block has grown to the step's size.
+// object and the sides on which their areas meet. A small block stays from one step to the next,
+// so that recording a contact allocates nothing; a crowd's block goes when the list is cleared,
+// and the next step's first contact takes one of the size the last step had: on a crowded spot
+// every object's list is as long as the crowd, and kept blocks, grown by doubling, were up to
+// twice that while the pair lists of the next step were being made.
 // The objects and their sides lie in two blocks: on a crowded spot an object meets thousands of
 // others a step, and a record of both would be padded to twice the pointer's size.
 #pragma once
@@ -55,6 +58,7 @@ public:
 private:
     std::vector<Object*> _objects;
     std::vector<unsigned char> _sides; // of each contact: wall bits fit in one byte
+    std::size_t _lastCount = 0;        // how many the list held when it was last cleared
 };
 
 } // namespace vexa

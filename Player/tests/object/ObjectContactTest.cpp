@@ -372,7 +372,7 @@ TEST_F(ObjectContactTest, AttackAndHitContactsAreRecordedOnBothObjectsOncePerTic
     EXPECT_TRUE(a->getAttackedFlag());
     EXPECT_LT(a->getPlayObjectData()->getHp(), 100.0);
     EXPECT_LT(b->getPlayObjectData()->getHp(), 100.0);
-    EXPECT_EQ(a->getObjectCollision()->getObjectList()->count(), 0) << "no candidate is kept past the tick";
+    EXPECT_EQ(a->getObjectCollision()->getPairCandidateCount(), 0u) << "no candidate is kept past the tick";
 }
 
 TEST_F(ObjectContactTest, ACrowdOnOneSpotListsEachTouchingObjectOnceAndKeepsNoCrowdSizedCandidateBlock)
@@ -400,8 +400,9 @@ TEST_F(ObjectContactTest, ACrowdOnOneSpotListsEachTouchingObjectOnceAndKeepsNoCr
     EXPECT_EQ(hits, kCrowd - 1) << "a hit contact with each other runner";
     for (int i = 0; i < kCrowd; ++i) {
         vexa::Object* runner = placed(100 + i);
-        for (vexa::ObjectCollision* collision : {runner->getObjectCollision(), runner->getObjectWallCollision()})
-            EXPECT_LT(collision->getObjectList()->capacity(), kCrowd - 1) << "runner " << i;
+        EXPECT_LT(runner->getObjectCollision()->getPairCandidateCapacity(), static_cast<std::size_t>(kCrowd - 1))
+            << "runner " << i;
+        EXPECT_LT(runner->getObjectWallCollision()->getObjectList()->capacity(), kCrowd - 1) << "runner " << i;
     }
 }
 
