@@ -15,8 +15,6 @@ constexpr std::size_t kKeptContacts = 64;
 
 void ObjectContactList::add(Object* object, int wallBit)
 {
-    if (_entries.empty() && _entries.capacity() < _lastCount)
-        _entries.reserve(_lastCount);
     object->retain();
     _entries.push_back(object->getListSlot() << kSideBits | (static_cast<std::uint32_t>(wallBit) & kSides));
 }
@@ -37,7 +35,6 @@ void ObjectContactList::removeFirst(const Object* object)
 
 void ObjectContactList::clear()
 {
-    _lastCount = _entries.size();
     // Taken off before it is let go: an object freed here clears its own lists, never this one.
     while (!_entries.empty()) {
         Object* listed = ObjectSlotTable::objectAt(_entries.back() >> kSideBits);

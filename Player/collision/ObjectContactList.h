@@ -2,9 +2,8 @@
 // object and the sides on which their areas meet. On a crowded spot every object meets thousands
 // of others a step, so an entry is one word of 32 bits: the other's place in the object table and
 // the sides in its lowest four bits. A small block stays from one step to the next, so that
-// recording a contact allocates nothing; a crowd's block goes when the list is cleared, and the
-// next step's first contact takes one of the size the last step had (kept blocks, grown by
-// doubling, were up to twice that while the next step's pair lists were being made).
+// recording a contact allocates nothing; a crowd's block goes when the list is cleared: the next
+// step's pair lists are made before any contact, and the lists fill while they empty.
 #pragma once
 
 #include "collision/ObjectSlotTable.h"
@@ -62,7 +61,6 @@ private:
     static_assert(ObjectSlotTable::kSlotBits + kSideBits <= 32, "an entry is one word");
 
     std::vector<std::uint32_t> _entries;
-    std::size_t _lastCount = 0; // how many the list held when it was last cleared
 };
 
 } // namespace vexa
