@@ -90,10 +90,10 @@ void ObjectCollision::reservePairCandidates()
         _pairCandidates.reserve(_pairCandidatesHint);
 }
 
-void ObjectCollision::addPairCandidate(const ObjectCollision& other, bool mutual)
+void ObjectCollision::addPairCandidate(const ObjectCollision& other)
 {
     // The broad phase offers each pair once: no look-up is needed to keep the list free of repeats.
-    _pairCandidates.push_back(other._pairIndex << 1 | (mutual ? 1u : 0u));
+    _pairCandidates.push_back(other._pairIndex);
 }
 
 bool ObjectCollision::isInPairPass(const cocos2d::__Array* table) const

@@ -170,9 +170,10 @@ public:
     // phase fills the list: the set that finds repeats is the step lists', shared by every object.
     void addObject(Object* object);
     // Appends the other object of a pair that the hit broad phase offers (once a pass), by its
-    // place in the pass's table; mutual: this one goes into the other's list too, so that
-    // whichever of the two steps comes first meets the other for both.
-    void addPairCandidate(const ObjectCollision& other, bool mutual);
+    // place in the pass's table. A pair goes into one list only: this step meets the other for both.
+    void addPairCandidate(const ObjectCollision& other);
+    // Whether this object's hit step comes before the other's in the pass (its place is earlier).
+    bool stepsBefore(const ObjectCollision& other) const { return _pairIndex < other._pairIndex; }
     // The pass's candidates held (hit instance), none past the step, and the room their list keeps.
     std::size_t getPairCandidateCount() const { return _pairCandidates.size(); }
     std::size_t getPairCandidateCapacity() const { return _pairCandidates.capacity(); }
@@ -419,13 +420,11 @@ private:
     // 0 once the list was changed otherwise.
     std::uint64_t _candidatesMark = 0;
     ssize_t _candidatesHint = 0; // how many objects the list held when it was last given back
-    // The other objects of this pass's pairs (hit instance): each its place in the pass's table,
-    // shifted up by one, and whether the pair is mutual in the lowest bit. A crowd on one spot
-    // gives each object thousands a tick, held all at once.
+    // The other objects of this pass's pairs (hit instance), each by its place in the pass's
+    // table. A crowd on one spot gives each object thousands a tick, held all at once.
     std::vector<std::uint32_t> _pairCandidates;
     std::size_t _pairCandidatesHint = 0; // how many the list held when it was last given back
     std::uint32_t _pairIndex = 0; // the object's place in the pass's table
-    bool _pairStepDone = false;    // this tick's hit step has run
     data::Retained<cocos2d::__Array> _portalList;
     // Other objects whose wall areas touch this object's this frame, until they are handed over.
     ObjectSideList _wallSides;

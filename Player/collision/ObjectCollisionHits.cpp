@@ -122,7 +122,6 @@ void ObjectCollision::preparePairs(bool withConnections, std::uint32_t index)
     _hitAreas.clear();
     _attackAreas.clear();
     _hasPairRect = false;
-    _pairStepDone = false;
     _pairIndex = index;
     reservePairCandidates();
     // A direction's timelines are fixed: it has hit or attack areas in some frames or in none.
@@ -194,19 +193,13 @@ void ObjectCollision::update(const cocos2d::__Array* table)
 {
     Object* self = _object;
     bool touched = false;
-    _pairStepDone = true;
     // Walked in place: only the pair pass before this one adds to it, and nothing takes from it
     // until the end.
     const Areas own{_hitAreas, _attackAreas};
     for (std::size_t i = 0; i < _pairCandidates.size(); ++i) {
-        const std::uint32_t entry = _pairCandidates[i];
-        auto* other = static_cast<Object*>(table->getObjectAtIndex(entry >> 1));
+        auto* other = static_cast<Object*>(table->getObjectAtIndex(_pairCandidates[i]));
         ObjectCollision* theirCollision = other->getObjectCollision();
         if (other->getLayerId() != self->getLayerId() || !theirCollision)
-            continue;
-        // An object whose own step came first, with this one in its list, met it for both.
-        const bool mutual = (entry & 1) != 0;
-        if (mutual && theirCollision->_pairStepDone)
             continue;
         const Areas theirs{theirCollision->_hitAreas, theirCollision->_attackAreas};
         touched = attack(self, own, other, theirs) || touched;

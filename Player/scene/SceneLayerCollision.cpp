@@ -138,10 +138,11 @@ void SceneLayer::onSceneLayerPair(CollisionNode* a, CollisionNode* b)
     };
     const bool firstMeets = widened(first.rect).intersectsRect(second.rect);
     const bool secondMeets = widened(second.rect).intersectsRect(first.rect);
-    if (firstMeets)
-        first.collision->addPairCandidate(*second.collision, secondMeets);
-    if (secondMeets)
-        second.collision->addPairCandidate(*first.collision, firstMeets);
+    // A side whose areas reach the other meets it for both: the earlier step of two that do.
+    if (firstMeets && (!secondMeets || first.collision->stepsBefore(*second.collision)))
+        first.collision->addPairCandidate(*second.collision);
+    else if (secondMeets)
+        second.collision->addPairCandidate(*first.collision);
 }
 
 void SceneLayer::onMenuLayerPair(CollisionNode* a, CollisionNode* b)
@@ -149,8 +150,11 @@ void SceneLayer::onMenuLayerPair(CollisionNode* a, CollisionNode* b)
     PairSide first, second;
     if (_pairTable.get() && takePair(a, b, _pairTable.get(), first, second) &&
         first.rect.intersectsRect(second.rect)) {
-        first.collision->addPairCandidate(*second.collision, true);
-        second.collision->addPairCandidate(*first.collision, true);
+        // The earlier step of the two meets the other for both.
+        if (first.collision->stepsBefore(*second.collision))
+            first.collision->addPairCandidate(*second.collision);
+        else
+            second.collision->addPairCandidate(*first.collision);
     }
 }
 
@@ -183,10 +187,11 @@ void SceneLayer::updateObjectCollisions()
         detection->update();
     // A portal contact comes only of the object's own step: the objects that noted none after it
     // have nothing to hand to portals, and the last pass need not load them.
+    // The steps go in the table's order: each pair is in the list of the earlier of its two.
     _contactedObjects.clear();
-    for (ssize_t i = 0; objects && i < objects->count(); ++i) {
-        prefetchContactsAhead(objects, i);
-        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+    for (ssize_t i = 0; table && i < table->count(); ++i) {
+        prefetchContactsAhead(table, i);
+        auto* object = static_cast<Object*>(table->getObjectAtIndex(i));
         offerPortals(object);
         if (ObjectCollision* collision = object->getObjectCollision()) {
             collision->update(table);
