@@ -306,6 +306,51 @@ void CollisionDetaction::onHit(CollisionNode* a, CollisionNode* b)
         _callback(a, b);
 }
 
+namespace {
+
+// Hands the index pairs of the nodes of the two lists (or of one, same) whose boxes meet,
+// unordered, to visit, which answers whether to go on; entries are the boxed nodes by their
+// left edges. False when visit stopped it.
+template <typename Entries, typename Visit>
+bool visitMeetingPairs(const std::vector<CollisionNode*>& first, const std::vector<CollisionNode*>& second, bool same,
+                       const Entries& entries, Visit&& visit)
+{
+    const std::uint32_t firstCount = static_cast<std::uint32_t>(first.size());
+    const std::uint32_t secondCount = static_cast<std::uint32_t>(second.size());
+    // A node without a box meets every other; each such pair is taken once, by the unboxed side
+    // (the earlier of two unboxed nodes of one list).
+    auto ordered = [&visit, same](std::uint32_t i, std::uint32_t j) { return same && j < i ? visit(j, i) : visit(i, j); };
+    for (std::uint32_t i = 0; i < firstCount; ++i) {
+        if (first[i]->hasPairBox())
+            continue;
+        for (std::uint32_t j = 0; j < secondCount; ++j)
+            if ((!same || (j != i && (second[j]->hasPairBox() || j > i))) && !ordered(i, j))
+                return false;
+    }
+    for (std::uint32_t j = 0; !same && j < secondCount; ++j) {
+        if (second[j]->hasPairBox())
+            continue;
+        for (std::uint32_t i = 0; i < firstCount; ++i)
+            if (first[i]->hasPairBox() && !visit(i, j))
+                return false;
+    }
+    for (size_t p = 0; p < entries.size(); ++p) {
+        const float right = entries[p].box->getMaxX();
+        for (size_t q = p + 1; q < entries.size() && entries[q].minX <= right; ++q) {
+            if ((!same && entries[p].inFirst == entries[q].inFirst) || !entries[p].box->intersectsRect(*entries[q].box))
+                continue;
+            const bool goOn = same ? ordered(entries[p].index, entries[q].index)
+                              : entries[p].inFirst ? visit(entries[p].index, entries[q].index)
+                                                   : visit(entries[q].index, entries[p].index);
+            if (!goOn)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void CollisionDetaction::checkNodeList(CollisionNodeList* a, CollisionNodeList* b)
 {
     if (!a || !b)
@@ -323,17 +368,37 @@ void CollisionDetaction::checkNodeList(CollisionNodeList* a, CollisionNodeList* 
             node->retain();
     // Only the pairs whose boxes meet are offered, in the order of the lists: within one list
     // (i, j) for i < j, i outer; across two lists every (x of a, y of b), x outer.
-    collectMeetingPairs(first, second, a == b);
-    // Nodes laid over each other come out of the sweep in list order already.
-    if (!std::is_sorted(_pairs.begin(), _pairs.end()))
+    const bool same = a == b;
+    sortSweepEntries(first, second, same);
+    auto offer = [this, &first, &second](std::uint32_t i, std::uint32_t j) {
+        if (first.at(i) != second.at(j))
+            onHit(first.at(i), second.at(j));
+        return true;
+    };
+    // Nodes laid over each other come out of the sweep in list order already: a first sweep that
+    // stops at the first pair out of order tells, and a pile's millions of pairs are then offered
+    // as the second finds them, never held.
+    bool begun = false;
+    std::pair<std::uint32_t, std::uint32_t> last;
+    auto follows = [&begun, &last](std::uint32_t i, std::uint32_t j) {
+        const std::pair<std::uint32_t, std::uint32_t> pair(i, j);
+        const bool after = !begun || !(pair < last);
+        begun = true;
+        last = pair;
+        return after;
+    };
+    if (visitMeetingPairs(first, second, same, _sweepEntries, follows)) {
+        visitMeetingPairs(first, second, same, _sweepEntries, offer);
+    } else {
+        visitMeetingPairs(first, second, same, _sweepEntries, [this](std::uint32_t i, std::uint32_t j) {
+            _pairs.emplace_back(i, j);
+            return true;
+        });
         std::sort(_pairs.begin(), _pairs.end());
-    for (const auto& pair : _pairs) {
-        CollisionNode* x = first.at(static_cast<size_t>(pair.first));
-        CollisionNode* y = second.at(static_cast<size_t>(pair.second));
-        if (x != y)
-            onHit(x, y);
+        for (const auto& pair : _pairs)
+            offer(pair.first, pair.second);
+        _pairs.clear();
     }
-    _pairs.clear();
     for (CollisionNode* node : first)
         node->release();
     if (a != b)
@@ -341,41 +406,19 @@ void CollisionDetaction::checkNodeList(CollisionNodeList* a, CollisionNodeList* 
             node->release();
 }
 
-void CollisionDetaction::collectMeetingPairs(const std::vector<CollisionNode*>& first,
-                                             const std::vector<CollisionNode*>& second, bool same)
+void CollisionDetaction::sortSweepEntries(const std::vector<CollisionNode*>& first,
+                                          const std::vector<CollisionNode*>& second, bool same)
 {
-    std::vector<std::pair<ssize_t, ssize_t>>& pairs = _pairs;
-    pairs.clear();
-    const ssize_t firstCount = static_cast<ssize_t>(first.size());
-    const ssize_t secondCount = static_cast<ssize_t>(second.size());
-    auto at = [](const std::vector<CollisionNode*>& nodes, ssize_t i) { return nodes[static_cast<size_t>(i)]; };
-    // A node without a box meets every other; each such pair is taken once, by the unboxed side
-    // (the earlier of two unboxed nodes of one list).
-    auto ordered = [same](ssize_t i, ssize_t j) { return same && j < i ? std::make_pair(j, i) : std::make_pair(i, j); };
-    for (ssize_t i = 0; i < firstCount; ++i) {
-        if (at(first, i)->hasPairBox())
-            continue;
-        for (ssize_t j = 0; j < secondCount; ++j)
-            if (!same || (j != i && (at(second, j)->hasPairBox() || j > i)))
-                pairs.push_back(ordered(i, j));
-    }
-    for (ssize_t j = 0; !same && j < secondCount; ++j) {
-        if (at(second, j)->hasPairBox())
-            continue;
-        for (ssize_t i = 0; i < firstCount; ++i)
-            if (at(first, i)->hasPairBox())
-                pairs.push_back(std::make_pair(i, j));
-    }
     // The boxed nodes of both lists by their left edges: a node meets only those that start
     // before its right edge.
     std::vector<SweepEntry>& entries = _sweepEntries;
     entries.clear();
-    for (ssize_t i = 0; i < firstCount; ++i)
-        if (at(first, i)->hasPairBox())
-            entries.push_back({at(first, i)->getPairBox().getMinX(), true, i, &at(first, i)->getPairBox()});
-    for (ssize_t j = 0; !same && j < secondCount; ++j)
-        if (at(second, j)->hasPairBox())
-            entries.push_back({at(second, j)->getPairBox().getMinX(), false, j, &at(second, j)->getPairBox()});
+    for (std::uint32_t i = 0; i < first.size(); ++i)
+        if (first[i]->hasPairBox())
+            entries.push_back({first[i]->getPairBox().getMinX(), true, i, &first[i]->getPairBox()});
+    for (std::uint32_t j = 0; !same && j < second.size(); ++j)
+        if (second[j]->hasPairBox())
+            entries.push_back({second[j]->getPairBox().getMinX(), false, j, &second[j]->getPairBox()});
     // Equal left edges keep the order of the lists, so that a pile of nodes on one spot gives its
     // pairs in list order.
     std::sort(entries.begin(), entries.end(), [](const SweepEntry& l, const SweepEntry& r) {
@@ -383,18 +426,6 @@ void CollisionDetaction::collectMeetingPairs(const std::vector<CollisionNode*>& 
             return l.minX < r.minX;
         return l.inFirst != r.inFirst ? l.inFirst : l.index < r.index;
     });
-    for (size_t p = 0; p < entries.size(); ++p) {
-        const float right = entries[p].box->getMaxX();
-        for (size_t q = p + 1; q < entries.size() && entries[q].minX <= right; ++q) {
-            if ((!same && entries[p].inFirst == entries[q].inFirst) || !entries[p].box->intersectsRect(*entries[q].box))
-                continue;
-            if (same)
-                pairs.push_back(ordered(entries[p].index, entries[q].index));
-            else
-                pairs.push_back(entries[p].inFirst ? std::make_pair(entries[p].index, entries[q].index)
-                                                   : std::make_pair(entries[q].index, entries[p].index));
-        }
-    }
 }
 
 cocos2d::Rect CollisionDetaction::currentPairBox(const CollisionNode* node)

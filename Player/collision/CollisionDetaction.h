@@ -68,13 +68,12 @@ private:
     struct SweepEntry {
         float minX;
         bool inFirst;
-        ssize_t index;
+        std::uint32_t index;
         const cocos2d::Rect* box;
     };
-    // The index pairs of the nodes of the two lists (or of one, same) whose boxes meet, unordered,
-    // into _pairs.
-    void collectMeetingPairs(const std::vector<CollisionNode*>& first, const std::vector<CollisionNode*>& second,
-                             bool same);
+    // The boxed nodes of the two lists (or of one, same) by their left edges, into _sweepEntries.
+    void sortSweepEntries(const std::vector<CollisionNode*>& first, const std::vector<CollisionNode*>& second,
+                          bool same);
     // The node's pair box where its owner is now.
     static cocos2d::Rect currentPairBox(const CollisionNode* node);
     // Adds the nodes of a cell list that may meet the queried node, whose box is given.
@@ -112,7 +111,9 @@ private:
     // than the search.
     std::vector<CollisionNode*> _firstNodes;
     std::vector<CollisionNode*> _secondNodes;
-    std::vector<std::pair<ssize_t, ssize_t>> _pairs;
+    // The pairs of a search that the sweep does not find in order, to be put in order: node
+    // indices of one list each.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> _pairs;
     std::vector<SweepEntry> _sweepEntries;
     // A one-node query's list of the nodes it meets, kept the same way: each object's wall step
     // asks for hundreds.

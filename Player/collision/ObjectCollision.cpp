@@ -39,7 +39,6 @@ void ObjectCollision::setObjectList(cocos2d::__Array* list)
     _objectList.reset(list);
     _objectsHeld = true;
     _candidatesMark = 0;
-    _pairMutual.clear();
 }
 
 void ObjectCollision::clearObjects()
@@ -47,7 +46,6 @@ void ObjectCollision::clearObjects()
     _candidatesMark = 0;
     if (_objectList.get()->count() > 0)
         _objectList.get()->removeAllObjects();
-    _pairMutual.clear();
 }
 
 void ObjectCollision::releaseObjects()
@@ -57,10 +55,8 @@ void ObjectCollision::releaseObjects()
     clearObjects();
     // Nothing reads the list once the step is over: a crowd's block goes with it, or every object
     // of the crowd would keep one as large as the crowd. A small block stays, sparing its allocation.
-    if (list->capacity() > kKeptCandidates) {
+    if (list->capacity() > kKeptCandidates)
         list->reduceMemoryFootprint();
-        _pairMutual.shrink_to_fit();
-    }
 }
 
 void ObjectCollision::reserveObjects()
@@ -79,13 +75,30 @@ void ObjectCollision::addObject(Object* object)
     }
 }
 
-void ObjectCollision::addPairCandidate(Object* object, bool mutual)
+void ObjectCollision::releasePairCandidates()
+{
+    _pairCandidatesHint = _pairCandidates.size();
+    _pairCandidates.clear();
+    // As for the wall candidates: a crowd's block goes, a small one stays.
+    if (_pairCandidates.capacity() > static_cast<std::size_t>(kKeptCandidates))
+        std::vector<std::uint32_t>().swap(_pairCandidates);
+}
+
+void ObjectCollision::reservePairCandidates()
+{
+    if (_pairCandidates.capacity() < _pairCandidatesHint)
+        _pairCandidates.reserve(_pairCandidatesHint);
+}
+
+void ObjectCollision::addPairCandidate(const ObjectCollision& other)
 {
     // The broad phase offers each pair once: no look-up is needed to keep the list free of repeats.
-    _objectList.get()->addObject(object);
-    _pairMutual.push_back(mutual ? 1 : 0);
-    _objectsHeld = true;
-    _candidatesMark = 0;
+    _pairCandidates.push_back(other._pairIndex);
+}
+
+bool ObjectCollision::isInPairPass(const cocos2d::__Array* table) const
+{
+    return static_cast<ssize_t>(_pairIndex) < table->count() && table->getObjectAtIndex(_pairIndex) == _object;
 }
 
 const std::vector<Vertex4>& ObjectCollision::wallAreasOf(const Object* object)

@@ -155,9 +155,8 @@ public:
     ~ObjectCollision() override;
     virtual bool init(Object* object);
 
-    // The other objects the broad phase offered this frame (wall instance: whose wall areas may
-    // touch; hit instance: whose areas may overlap), and the portals touched (hit instance).
-    // An object whose own hit step came first and met this one stays in it; the step skips it.
+    // The other objects the wall broad phase offered this frame, whose wall areas may touch, and
+    // the portals touched (hit instance).
     cocos2d::__Array* getObjectList() const { return _objectList.get(); }
     void setObjectList(cocos2d::__Array* list);
     cocos2d::__Array* getPortalList() const { return _portalList.get(); }
@@ -171,21 +170,29 @@ public:
     // Appends the object unless the list holds it, in constant time. Only while the wall broad
     // phase fills the list: the set that finds repeats is the step lists', shared by every object.
     void addObject(Object* object);
-    // Appends an object that the hit broad phase offers (once a pass); mutual: this one goes into
-    // the other's list too, so that whichever of the two steps first meets the other for both.
-    void addPairCandidate(Object* object, bool mutual);
+    // Appends the other object of a pair that the hit broad phase offers (once a pass), by its
+    // place in the pass's table. A pair goes into one list only: this step meets the other for both.
+    void addPairCandidate(const ObjectCollision& other);
+    // Whether this object's hit step comes before the other's in the pass (its place is earlier).
+    bool stepsBefore(const ObjectCollision& other) const { return _pairIndex < other._pairIndex; }
+    // The pass's candidates held (hit instance), none past the step, and the room their list keeps.
+    std::size_t getPairCandidateCount() const { return _pairCandidates.size(); }
+    std::size_t getPairCandidateCapacity() const { return _pairCandidates.capacity(); }
     // The current wall areas from the object's wall quads.
     void updateWallHitInfoGroup();
     // The same for a caller that holds the object's player (null: none) at hand.
     void updateWallHitInfoGroup(const Player* player);
     // Both groups from the areas as drawn at the end of the frame: the next frame's "old" areas.
     void lateUpdateWallHitInfoGroup();
-    // The hit instance's step: attack, hit and portal contacts with the objects offered this frame.
-    // Reads the areas that preparePairs took.
-    void update();
+    // The hit instance's step: attack, hit and portal contacts with the objects offered this frame,
+    // found in the pass's table. Reads the areas that preparePairs took.
+    void update(const cocos2d::__Array* table);
     // Takes the object's hit and attack areas for this frame's pair pass, and the box of its
-    // areas (withConnections: connection points too, as menu layers measure).
-    void preparePairs(bool withConnections);
+    // areas (withConnections: connection points too, as menu layers measure); index is the
+    // object's place in the pass's table.
+    void preparePairs(bool withConnections, std::uint32_t index);
+    // Whether the object stands at its place in the pass's table: only then may it take pairs.
+    bool isInPairPass(const cocos2d::__Array* table) const;
     // The box of the areas taken by preparePairs; false when the object has none.
     bool getPairRect(cocos2d::Rect& rect) const;
     // Starts loading what the contact passes read of the hit instance: its object and the lists,
@@ -318,6 +325,9 @@ private:
     void releaseObjects();
     // Makes room in the list for as many objects as it held when it was last given back.
     void reserveObjects();
+    // The same two for the list of the pass's candidates.
+    void releasePairCandidates();
+    void reservePairCandidates();
     // Objects standing on the area (previous: where it was) move with it by travel.
     void carryRiders(const cocos2d::Rect& previous, cocos2d::Vec2 travel);
     // What the wall step asks of each object of its list, taken once when the list is made (none
@@ -417,8 +427,11 @@ private:
     // 0 once the list was changed otherwise.
     std::uint64_t _candidatesMark = 0;
     ssize_t _candidatesHint = 0; // how many objects the list held when it was last given back
-    std::vector<char> _pairMutual; // of each entry of _objectList (hit instance): see addPairCandidate
-    bool _pairStepDone = false;    // this tick's hit step has run
+    // The other objects of this pass's pairs (hit instance), each by its place in the pass's
+    // table. A crowd on one spot gives each object thousands a tick, held all at once.
+    std::vector<std::uint32_t> _pairCandidates;
+    std::size_t _pairCandidatesHint = 0; // how many the list held when it was last given back
+    std::uint32_t _pairIndex = 0; // the object's place in the pass's table
     data::Retained<cocos2d::__Array> _portalList;
     // Other objects whose wall areas touch this object's this frame, until they are handed over.
     ObjectSideList _wallSides;

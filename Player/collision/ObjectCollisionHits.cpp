@@ -117,13 +117,13 @@ bool hitEachOther(Object* a, const Areas& aAreas, Object* b, const Areas& bAreas
 
 } // namespace
 
-void ObjectCollision::preparePairs(bool withConnections)
+void ObjectCollision::preparePairs(bool withConnections, std::uint32_t index)
 {
     _hitAreas.clear();
     _attackAreas.clear();
     _hasPairRect = false;
-    _pairStepDone = false;
-    reserveObjects();
+    _pairIndex = index;
+    reservePairCandidates();
     // A direction's timelines are fixed: it has hit or attack areas in some frames or in none.
     Player* player = _object->getPlayer();
     AnimationDirection* direction = player ? player->getCurrentDirection() : nullptr;
@@ -189,23 +189,17 @@ bool ObjectCollision::mayLeaveArrivalPortal(Object* self, cocos2d::__Array* port
     return false;
 }
 
-void ObjectCollision::update()
+void ObjectCollision::update(const cocos2d::__Array* table)
 {
     Object* self = _object;
     bool touched = false;
-    _pairStepDone = true;
     // Walked in place: only the pair pass before this one adds to it, and nothing takes from it
     // until the end.
-    cocos2d::__Array* others = _objectList.get();
     const Areas own{_hitAreas, _attackAreas};
-    for (ssize_t i = 0; i < others->count(); ++i) {
-        auto* other = static_cast<Object*>(others->getObjectAtIndex(i));
+    for (std::size_t i = 0; i < _pairCandidates.size(); ++i) {
+        auto* other = static_cast<Object*>(table->getObjectAtIndex(_pairCandidates[i]));
         ObjectCollision* theirCollision = other->getObjectCollision();
         if (other->getLayerId() != self->getLayerId() || !theirCollision)
-            continue;
-        // An object whose own step came first, with this one in its list, met it for both.
-        const bool mutual = static_cast<size_t>(i) < _pairMutual.size() && _pairMutual[static_cast<size_t>(i)];
-        if (mutual && theirCollision->_pairStepDone)
             continue;
         const Areas theirs{theirCollision->_hitAreas, theirCollision->_attackAreas};
         touched = attack(self, own, other, theirs) || touched;
@@ -227,7 +221,7 @@ void ObjectCollision::update()
     if (portals->count() > 0)
         portals->removeAllObjects();
     // The pair pass offers the candidates afresh every tick; none is kept.
-    releaseObjects();
+    releasePairCandidates();
     self->setAttackedFlag(touched);
 }
 

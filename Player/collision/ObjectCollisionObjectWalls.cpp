@@ -405,9 +405,9 @@ void ObjectCollision::collectSidesAt(const WallHitInfo& record, const cocos2d::V
     const cocos2d::Vec2 size(record.size.width, record.size.height);
     info.boundMax = info.boundMin + size;
     info.center = info.boundMin + size * 0.5f;
-    // The list given back at the last hand-over held as many as the object holds now.
-    if (_wallSides.count() == 0)
-        _wallSides.reserve(_object->getWallObjectSides().count());
+    // Each candidate gives at most one entry: a crowd's list takes one block of its size instead
+    // of growing into one up to twice that, which the object would keep.
+    _wallSides.reserve(_wallSides.count() + static_cast<std::size_t>(_objectList.get()->count()));
     collectObjectWallSides(info, _object, _objectList.get(), _wallSides);
     _sidesFilled = true;
 }

@@ -6,33 +6,43 @@
 
 namespace vexa {
 
+namespace {
+
+// The most contacts whose block a list keeps when it is cleared.
+constexpr std::size_t kKeptContacts = 64;
+
+} // namespace
+
 void ObjectContactList::add(Object* object, int wallBit)
 {
     object->retain();
-    _objects.push_back(object);
-    _sides.push_back(static_cast<unsigned char>(wallBit));
+    _entries.push_back(object->getListSlot() << kSideBits | (static_cast<std::uint32_t>(wallBit) & kSides));
 }
 
 void ObjectContactList::removeFirst(const Object* object)
 {
-    const auto it = std::find(_objects.begin(), _objects.end(), object);
-    if (it == _objects.end())
+    if (!object)
         return;
-    Object* listed = *it;
-    _sides.erase(_sides.begin() + (it - _objects.begin()));
-    _objects.erase(it);
+    const std::uint32_t slot = object->getListSlot();
+    const auto it = std::find_if(_entries.begin(), _entries.end(),
+                                 [slot](std::uint32_t entry) { return entry >> kSideBits == slot; });
+    if (it == _entries.end())
+        return;
+    Object* listed = ObjectSlotTable::objectAt(slot);
+    _entries.erase(it);
     listed->release();
 }
 
 void ObjectContactList::clear()
 {
     // Taken off before it is let go: an object freed here clears its own lists, never this one.
-    while (!_objects.empty()) {
-        Object* listed = _objects.back();
-        _objects.pop_back();
-        _sides.pop_back();
+    while (!_entries.empty()) {
+        Object* listed = ObjectSlotTable::objectAt(_entries.back() >> kSideBits);
+        _entries.pop_back();
         listed->release();
     }
+    if (_entries.capacity() > kKeptContacts)
+        std::vector<std::uint32_t>().swap(_entries);
 }
 
 } // namespace vexa

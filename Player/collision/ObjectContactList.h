@@ -1,11 +1,15 @@
 // The contacts an object made with other objects in the last hit step: for each, the other
-// object and the sides on which their areas meet. The list keeps its block from one step to the
-// next, so that recording a contact allocates nothing once the block has grown to the step's size.
-// The objects and their sides lie in two blocks: on a crowded spot an object meets thousands of
-// others a step, and a record of both would be padded to twice the pointer's size.
+// object and the sides on which their areas meet. On a crowded spot every object meets thousands
+// of others a step, so an entry is one word of 32 bits: the other's place in the object table and
+// the sides in its lowest four bits. A small block stays from one step to the next, so that
+// recording a contact allocates nothing; a crowd's block goes when the list is cleared: the next
+// step's pair lists are made before any contact, and the lists fill while they empty.
 #pragma once
 
+#include "collision/ObjectSlotTable.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace vexa {
@@ -22,18 +26,17 @@ public:
     // Reads the contacts in their order; each is handed out as a value.
     class Iterator {
     public:
-        Iterator(const ObjectContactList& list, std::size_t index) : _list(&list), _index(index) {}
-        Contact operator*() const { return {_list->_objects[_index], _list->_sides[_index]}; }
+        explicit Iterator(const std::uint32_t* entry) : _entry(entry) {}
+        Contact operator*() const { return {ObjectSlotTable::objectAt(*_entry >> kSideBits), int(*_entry & kSides)}; }
         Iterator& operator++()
         {
-            ++_index;
+            ++_entry;
             return *this;
         }
-        bool operator!=(const Iterator& other) const { return _index != other._index; }
+        bool operator!=(const Iterator& other) const { return _entry != other._entry; }
 
     private:
-        const ObjectContactList* _list;
-        std::size_t _index;
+        const std::uint32_t* _entry;
     };
 
     ObjectContactList() = default;
@@ -41,20 +44,23 @@ public:
     ObjectContactList(const ObjectContactList&) = delete;
     ObjectContactList& operator=(const ObjectContactList&) = delete;
 
-    // Retains the object.
+    // Retains the object; wall bits beyond the four sides are not kept.
     void add(Object* object, int wallBit);
     // Removes the first contact that names the object.
     void removeFirst(const Object* object);
     void clear();
 
-    std::size_t count() const { return _objects.size(); }
-    bool empty() const { return _objects.empty(); }
-    Iterator begin() const { return Iterator(*this, 0); }
-    Iterator end() const { return Iterator(*this, _objects.size()); }
+    std::size_t count() const { return _entries.size(); }
+    bool empty() const { return _entries.empty(); }
+    Iterator begin() const { return Iterator(_entries.data()); }
+    Iterator end() const { return Iterator(_entries.data() + _entries.size()); }
 
 private:
-    std::vector<Object*> _objects;
-    std::vector<unsigned char> _sides; // of each contact: wall bits fit in one byte
+    static constexpr unsigned kSideBits = 4;
+    static constexpr std::uint32_t kSides = (1u << kSideBits) - 1;
+    static_assert(ObjectSlotTable::kSlotBits + kSideBits <= 32, "an entry is one word");
+
+    std::vector<std::uint32_t> _entries;
 };
 
 } // namespace vexa

@@ -9,35 +9,40 @@ namespace vexa {
 
 void ObjectSideList::add(Object* object, int sides)
 {
-    sides &= 15;
+    sides &= static_cast<int>(kSides);
     if (!object || sides == 0)
         return;
     object->retain();
-    _objects.push_back(object);
-    _sides.push_back(static_cast<unsigned char>(sides));
+    _entries.push_back(object->getListSlot() << kSideBits | static_cast<std::uint32_t>(sides));
     tally(sides, 1);
+}
+
+std::vector<std::uint32_t>::const_iterator ObjectSideList::find(const Object* object) const
+{
+    if (!object)
+        return _entries.end();
+    const std::uint32_t slot = object->getListSlot();
+    return std::find_if(_entries.begin(), _entries.end(),
+                        [slot](std::uint32_t entry) { return entry >> kSideBits == slot; });
 }
 
 void ObjectSideList::remove(const Object* object)
 {
-    const auto it = std::find(_objects.begin(), _objects.end(), object);
-    if (it == _objects.end())
+    const auto it = find(object);
+    if (it == _entries.end())
         return;
-    const auto index = it - _objects.begin();
-    Object* listed = *it;
-    tally(_sides[index], -1);
-    _objects.erase(it);
-    _sides.erase(_sides.begin() + index);
+    Object* listed = ObjectSlotTable::objectAt(*it >> kSideBits);
+    tally(static_cast<int>(*it & kSides), -1);
+    _entries.erase(it);
     listed->release();
 }
 
 void ObjectSideList::clear()
 {
     // Taken off before it is let go: an object freed here clears its own lists, never this one.
-    while (!_objects.empty()) {
-        Object* listed = _objects.back();
-        _objects.pop_back();
-        _sides.pop_back();
+    while (!_entries.empty()) {
+        Object* listed = ObjectSlotTable::objectAt(_entries.back() >> kSideBits);
+        _entries.pop_back();
         listed->release();
     }
     _perSide = {};
@@ -46,20 +51,17 @@ void ObjectSideList::clear()
 void ObjectSideList::release()
 {
     clear();
-    std::vector<Object*>().swap(_objects);
-    std::vector<unsigned char>().swap(_sides);
+    std::vector<std::uint32_t>().swap(_entries);
 }
 
 void ObjectSideList::reserve(std::size_t count)
 {
-    _objects.reserve(count);
-    _sides.reserve(count);
+    _entries.reserve(count);
 }
 
 void ObjectSideList::swap(ObjectSideList& other)
 {
-    _objects.swap(other._objects);
-    _sides.swap(other._sides);
+    _entries.swap(other._entries);
     std::swap(_perSide, other._perSide);
 }
 
@@ -73,8 +75,11 @@ int ObjectSideList::touchedSides() const
 
 bool ObjectSideList::contains(const Object* object, int sides) const
 {
-    for (std::size_t i = 0; i < _objects.size(); ++i)
-        if (_objects[i] == object && (_sides[i] & sides) != 0)
+    if (!object)
+        return false;
+    const std::uint32_t slot = object->getListSlot();
+    for (std::uint32_t entry : _entries)
+        if (entry >> kSideBits == slot && (entry & static_cast<std::uint32_t>(sides)) != 0)
             return true;
     return false;
 }

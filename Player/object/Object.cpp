@@ -62,7 +62,7 @@ Object::HitPhysicsObjData::~HitPhysicsObjData()
         _body->release();
 }
 
-Object::Object()
+Object::Object() : _listSlot(ObjectSlotTable::take(this))
 {
     ++_objectCount;
 }
@@ -79,6 +79,7 @@ Object::~Object()
     --_objectCount;
     if (_connectsObjects)
         --_connectingObjectCount;
+    ObjectSlotTable::giveBack(_listSlot);
 }
 
 Object* Object::_create(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 position, cocos2d::Vec2 scale,

@@ -395,6 +395,8 @@ public:
     ObjectContactList* getCollisionHitHitList() { return &_collisionHitHitList; }
     const ObjectContactList* getCollisionHitHitList() const { return &_collisionHitHitList; }
     // Other objects whose wall areas touched this one's in the last wall step, with the sides.
+    // The object's place in the object table, by which the contact and side lists name it.
+    std::uint32_t getListSlot() const { return _listSlot; }
     ObjectSideList& getWallObjectSides() { return _wallObjectSides; }
     const ObjectSideList& getWallObjectSides() const { return _wallObjectSides; }
     // Remove the first contact record naming the object.
@@ -528,6 +530,7 @@ private:
     // The definition has connect settings or after-images: the others' ticks never look for them.
     bool _connectsObjects = false;
     bool _leavesAfterimages = false;
+    std::uint32_t _listSlot;
     ObjectSideList _wallObjectSides;
     VEXA_RETAIN(cocos2d::__Array, SlopeTouchedList)
     // Slopes the object is passing through this frame, and the frames it has stood on slopes.

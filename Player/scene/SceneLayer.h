@@ -339,6 +339,8 @@ private:
     int _objectId = 0;
     bool _isVisible = true;
     bool _firstUpdate = false;
+    // The objects of this tick's collision pass, in the order of the object list when it began.
+    data::Retained<cocos2d::__Array> _pairTable;
     // The objects that noted contacts in this tick's collision pass, by address (kept to allocate nothing).
     std::vector<Object*> _contactedObjects;
     // The created objects' priorities as read this tick and as last sorted, and the indices of

@@ -41,16 +41,17 @@ struct PairSide {
     cocos2d::Rect rect;
 };
 
-// Both sides of the pair; false for objects whose areas can give no contact, which are not
-// handed on.
-bool takePair(CollisionNode* a, CollisionNode* b, PairSide& first, PairSide& second)
+// Both sides of the pair; false for objects whose areas can give no contact, or that the pass's
+// table does not hold, which are not handed on.
+bool takePair(CollisionNode* a, CollisionNode* b, const cocos2d::__Array* table, PairSide& first, PairSide& second)
 {
     first.object = a->getObject();
     second.object = b->getObject();
     first.collision = first.object ? first.object->getObjectCollision() : nullptr;
     second.collision = second.object ? second.object->getObjectCollision() : nullptr;
     return first.collision && second.collision && ObjectCollision::mayMeet(first.collision, second.collision) &&
-           first.collision->getPairRect(first.rect) && second.collision->getPairRect(second.rect);
+           first.collision->getPairRect(first.rect) && second.collision->getPairRect(second.rect) &&
+           first.collision->isInPairPass(table) && second.collision->isInPairPass(table);
 }
 
 // The passes over every object's hit collision are short steps over scattered objects: the
@@ -129,7 +130,7 @@ void SceneLayer::addCollisionDetaction(CollisionDetaction* first, CollisionDetac
 void SceneLayer::onSceneLayerPair(CollisionNode* a, CollisionNode* b)
 {
     PairSide first, second;
-    if (!takePair(a, b, first, second))
+    if (!_pairTable.get() || !takePair(a, b, _pairTable.get(), first, second))
         return;
     // Widened so that areas 1 unit apart still meet.
     auto widened = [](const cocos2d::Rect& r) {
@@ -137,30 +138,38 @@ void SceneLayer::onSceneLayerPair(CollisionNode* a, CollisionNode* b)
     };
     const bool firstMeets = widened(first.rect).intersectsRect(second.rect);
     const bool secondMeets = widened(second.rect).intersectsRect(first.rect);
-    if (firstMeets)
-        first.collision->addPairCandidate(second.object, secondMeets);
-    if (secondMeets)
-        second.collision->addPairCandidate(first.object, firstMeets);
+    // A side whose areas reach the other meets it for both: the earlier step of two that do.
+    if (firstMeets && (!secondMeets || first.collision->stepsBefore(*second.collision)))
+        first.collision->addPairCandidate(*second.collision);
+    else if (secondMeets)
+        second.collision->addPairCandidate(*first.collision);
 }
 
 void SceneLayer::onMenuLayerPair(CollisionNode* a, CollisionNode* b)
 {
     PairSide first, second;
-    if (takePair(a, b, first, second) && first.rect.intersectsRect(second.rect)) {
-        first.collision->addPairCandidate(second.object, true);
-        second.collision->addPairCandidate(first.object, true);
+    if (_pairTable.get() && takePair(a, b, _pairTable.get(), first, second) &&
+        first.rect.intersectsRect(second.rect)) {
+        // The earlier step of the two meets the other for both.
+        if (first.collision->stepsBefore(*second.collision))
+            first.collision->addPairCandidate(*second.collision);
+        else
+            second.collision->addPairCandidate(*first.collision);
     }
 }
 
 void SceneLayer::updateObjectCollisions()
 {
     cocos2d::__Array* objects = getObjectList();
+    // The objects of the pass, held until it ends: the pairs name them by their places here.
+    _pairTable.reset(objects ? cocos2d::__Array::createWithArray(objects) : nullptr);
+    cocos2d::__Array* table = _pairTable.get();
     bool anyAreas = false;
     // Every object's contacts of the last tick go before any object records new ones.
     // Only objects with a hit collision get contacts, and only those that noted one have lists to clear.
-    for (ssize_t i = 0; objects && i < objects->count(); ++i) {
-        prefetchPairsAhead(objects, i);
-        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+    for (ssize_t i = 0; table && i < table->count(); ++i) {
+        prefetchPairsAhead(table, i);
+        auto* object = static_cast<Object*>(table->getObjectAtIndex(i));
         if (ObjectCollision* collision = object->getObjectCollision()) {
             if (collision->takeContacts()) {
                 for (ObjectContactList* list : {object->getCollisionAttackHitList(), object->getCollisionHitAttackList(),
@@ -169,7 +178,7 @@ void SceneLayer::updateObjectCollisions()
                 if (cocos2d::__Array* portals = object->getCollisionPortalHitList(); portals && portals->count() > 0)
                     portals->removeAllObjects();
             }
-            collision->preparePairs(getType() == kTypeMenu);
+            collision->preparePairs(getType() == kTypeMenu, static_cast<std::uint32_t>(i));
             anyAreas = anyAreas || collision->hasPairAreas();
         }
     }
@@ -178,13 +187,14 @@ void SceneLayer::updateObjectCollisions()
         detection->update();
     // A portal contact comes only of the object's own step: the objects that noted none after it
     // have nothing to hand to portals, and the last pass need not load them.
+    // The steps go in the table's order: each pair is in the list of the earlier of its two.
     _contactedObjects.clear();
-    for (ssize_t i = 0; objects && i < objects->count(); ++i) {
-        prefetchContactsAhead(objects, i);
-        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+    for (ssize_t i = 0; table && i < table->count(); ++i) {
+        prefetchContactsAhead(table, i);
+        auto* object = static_cast<Object*>(table->getObjectAtIndex(i));
         offerPortals(object);
         if (ObjectCollision* collision = object->getObjectCollision()) {
-            collision->update();
+            collision->update(table);
             if (collision->hasContacts())
                 _contactedObjects.push_back(object);
         }
@@ -196,6 +206,7 @@ void SceneLayer::updateObjectCollisions()
         if (std::binary_search(_contactedObjects.begin(), _contactedObjects.end(), object))
             object->updatePortalActivation();
     }
+    _pairTable.reset(nullptr);
 }
 
 } // namespace vexa

@@ -10,6 +10,7 @@
 #include "scene/ViewportLightObject.h"
 
 #include "2d/CCCamera.h"
+#include "2d/CCSprite.h"
 #include "base/CCDirector.h"
 
 #include <algorithm>

@@ -17,10 +17,12 @@
 #include "scene/SceneLayer.h"
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace scenetest;
@@ -372,7 +374,7 @@ TEST_F(ObjectContactTest, AttackAndHitContactsAreRecordedOnBothObjectsOncePerTic
     EXPECT_TRUE(a->getAttackedFlag());
     EXPECT_LT(a->getPlayObjectData()->getHp(), 100.0);
     EXPECT_LT(b->getPlayObjectData()->getHp(), 100.0);
-    EXPECT_EQ(a->getObjectCollision()->getObjectList()->count(), 0) << "no candidate is kept past the tick";
+    EXPECT_EQ(a->getObjectCollision()->getPairCandidateCount(), 0u) << "no candidate is kept past the tick";
 }
 
 TEST_F(ObjectContactTest, ACrowdOnOneSpotListsEachTouchingObjectOnceAndKeepsNoCrowdSizedCandidateBlock)
@@ -400,8 +402,9 @@ TEST_F(ObjectContactTest, ACrowdOnOneSpotListsEachTouchingObjectOnceAndKeepsNoCr
     EXPECT_EQ(hits, kCrowd - 1) << "a hit contact with each other runner";
     for (int i = 0; i < kCrowd; ++i) {
         vexa::Object* runner = placed(100 + i);
-        for (vexa::ObjectCollision* collision : {runner->getObjectCollision(), runner->getObjectWallCollision()})
-            EXPECT_LT(collision->getObjectList()->capacity(), kCrowd - 1) << "runner " << i;
+        EXPECT_LT(runner->getObjectCollision()->getPairCandidateCapacity(), static_cast<std::size_t>(kCrowd - 1))
+            << "runner " << i;
+        EXPECT_LT(runner->getObjectWallCollision()->getObjectList()->capacity(), kCrowd - 1) << "runner " << i;
     }
 }
 
@@ -541,22 +544,36 @@ public:
 
 TEST_F(ObjectContactTest, TheHitBroadPhaseOffersOnlyObjectsWhoseAreaBoxesMeetInTheirListOrder)
 {
-    // Two runners whose areas overlap and two more 100 units on, all in one cell of the layer.
-    build("[" + placedJson(100, 1, 100, 880) + "," + placedJson(101, 1, 120, 880) + "," +
-              placedJson(102, 1, 220, 880) + "," + placedJson(103, 1, 240, 880) + "]",
-          floorAndWall(), "", true);
-    tick(_scene, 1);
-    auto* detection = new OfferedPairs();
-    detection->autorelease();
-    ASSERT_TRUE(detection->init(layer, 3, false, nullptr));
-    for (int id : {103, 101, 102, 100}) {
-        ASSERT_NE(placed(id), nullptr);
-        detection->addCollisionNode(CollisionNode::create(placed(id), 0));
+    // Four runners, 100 to 103, all in one cell of the layer, filed in the order 103, 101, 102, 100.
+    struct Case {
+        const char* name;
+        std::array<int, 4> x; // of 100 to 103
+        std::vector<std::pair<int, int>> expected;
+    };
+    const std::vector<Case> cases = {
+        // Whose boxes, by their left edges, come in another order than the list's.
+        {"two overlapping pairs 100 units apart", {100, 120, 220, 240}, {{103, 102}, {101, 100}}},
+        // Whose equal left edges keep the list's order: the sweep finds the pairs in order.
+        {"a pile on one spot", {100, 100, 100, 100}, {{103, 101}, {103, 102}, {103, 100}, {101, 102}, {101, 100}, {102, 100}}},
+    };
+    for (const Case& c : cases) {
+        build("[" + placedJson(100, 1, c.x[0], 880) + "," + placedJson(101, 1, c.x[1], 880) + "," +
+                  placedJson(102, 1, c.x[2], 880) + "," + placedJson(103, 1, c.x[3], 880) + "]",
+              floorAndWall(), "", true);
+        tick(_scene, 1);
+        auto* detection = new OfferedPairs();
+        detection->autorelease();
+        ASSERT_TRUE(detection->init(layer, 3, false, nullptr)) << c.name;
+        for (int id : {103, 101, 102, 100}) {
+            ASSERT_NE(placed(id), nullptr) << c.name;
+            detection->addCollisionNode(CollisionNode::create(placed(id), 0));
+        }
+        detection->update();
+        std::vector<std::pair<cocos2d::Node*, cocos2d::Node*>> expected;
+        for (const auto& pair : c.expected)
+            expected.emplace_back(placed(pair.first), placed(pair.second));
+        EXPECT_EQ(detection->pairs, expected) << c.name << ": the far pairs are not offered; the near ones in list order";
     }
-    detection->update();
-    const std::vector<std::pair<cocos2d::Node*, cocos2d::Node*>> expected = {{placed(103), placed(102)},
-                                                                             {placed(101), placed(100)}};
-    EXPECT_EQ(detection->pairs, expected) << "the far pairs are not offered; the near ones in list order";
 }
 
 TEST_F(ObjectContactTest, AWallQueryOffersOnlyTheObjectsWhoseFiledBoxesMeetItsOwnInTheirOrder)
