@@ -252,6 +252,23 @@ TEST_F(TilesetSceneTest, SettingATileMakesItsEntryAndOneUndoTakesBothBack)
     EXPECT_DOUBLE_EQ(tileset->getTileValue(3, 2, "moveX").toDouble(), 2.5);
 }
 
+// The tileset pages edit one selected tile inside a single transaction: the entry the edit
+// creates and the value it sets are still one undo step.
+TEST_F(TilesetSceneTest, TheFirstEditOfATileInASingleTransactionIsOneUndoStep)
+{
+    undoRedo.beginSingle("moveX");
+    tileset->setTileValue(3, 2, "moveX", 2.5);
+    undoRedo.endSingle();
+    ASSERT_TRUE(tileset->findTileData(3, 2));
+    EXPECT_EQ(stack()->count(), 1);
+
+    undoRedo.undo();
+    EXPECT_FALSE(tileset->findTileData(3, 2)) << "one undo takes the value and the entry back";
+    EXPECT_FALSE(stack()->canUndo());
+    undoRedo.redo();
+    EXPECT_DOUBLE_EQ(tileset->getTileValue(3, 2, "moveX").toDouble(), 2.5);
+}
+
 TEST_F(TilesetSceneTest, SelectionsAnswerWhetherTheirTilesAgree)
 {
     step([&] { tileset->setTileValueMulti(rect(0, 0, 1, 0), "playerFlag", false); });

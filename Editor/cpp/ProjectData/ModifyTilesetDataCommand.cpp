@@ -151,7 +151,6 @@ bool ModifyTilesetDataCommand::apply(const QVariant &value, bool redo, const Und
         || target == "insertTileDataHash") {
         if (merging)
             return false;
-        mAcceptsMerge = false;
         return tableOperation(record, target, value, redo);
     }
     if (target == "memo")
