@@ -168,6 +168,7 @@ ProjectData::ProjectData(QQuickItem *parent)
     , mCollections(std::make_unique<ProjectCollections>(this))
 {
     sInstance = this;
+    SystemService::setProjectDocument(this);
     // moc sees the record only declared, so the property's type is registered here.
     qRegisterMetaType<PlayerCharacterData *>();
     mCollections->forEachCollection([](auto &collection) { collection.root.folder = true; });
@@ -202,6 +203,7 @@ ProjectData::~ProjectData()
     mScriptObjects.clear();
     if (sInstance == this) {
         sInstance = nullptr;
+        SystemService::setProjectDocument(nullptr);
         UndoRedo::setDocument(nullptr);
         setLogSizeListener(nullptr);
     }
@@ -247,18 +249,6 @@ void ProjectData::setApplicationMain(QObject *applicationMain)
 QObject *ProjectData::getApplicationMain()
 {
     return sApplicationMain;
-}
-
-void ProjectData::updateRecentByCurrentProject()
-{
-    const ProjectData *project = instance();
-    if (!project) {
-        qWarning() << kSource << "ProjectData::updateRecentByCurrentProject" << __LINE__ << "no project";
-        return;
-    }
-    SystemService::updateRecentProject(project->getProjectPath(),
-                                       project->getGameInformationDataValue("title").toString(),
-                                       project->getGameIcon());
 }
 
 void ProjectData::callApplicationMain(const char *function, const QVariantList &arguments)
@@ -1314,6 +1304,7 @@ void ProjectData::onSceneIconChanged(int sceneId)
 
 void ProjectData::setProcessFileMax(int maximum)
 {
+    qDebug() << kSource << "ProjectData::setProcessFileMax" << __LINE__ << maximum;
     mProcessFileMax = maximum;
 }
 
@@ -1322,17 +1313,13 @@ void ProjectData::setProcessFileCount(int count)
     if (mProcessFileCount == count)
         return;
     mProcessFileCount = count;
-    // Counted once per record: the views hear of it only when the shown tenth of a percent moves.
-    const int shown = mProcessFileMax > 0 ? static_cast<int>(qint64(count) * 1000 / mProcessFileMax) : count;
-    if (shown == mProgressShown)
-        return;
-    mProgressShown = shown;
     QMetaObject::invokeMethod(this, &ProjectData::progressChanged, Qt::AutoConnection);
 }
 
 double ProjectData::getProgress() const
 {
-    return mProcessFileMax > 0 ? static_cast<double>(mProcessFileCount) / mProcessFileMax : 0.0;
+    // Before any job this is 0 / 0: the views read it only while a job runs.
+    return static_cast<double>(mProcessFileCount) / mProcessFileMax;
 }
 
 bool ProjectData::loadProject(const QString &filename)
@@ -1407,7 +1394,7 @@ void ProjectData::unloadProject()
     mCollections->digestTable.clear();
     setProjectLoaded(false);
     // The next project's "x.ttf" is another face than this one's.
-    FontSupport::removeProjectFonts();
+    FontSupport::unloadAllFonts();
     if (UndoRedo *undoRedo = UndoRedo::instance())
         undoRedo->clear();
     setModified(false);
@@ -1600,7 +1587,7 @@ bool ProjectData::saveProjectWithProjectJsonFilePath(const QString &path, const 
         return false;
     }
     addProcessFileCount();
-    updateRecentByCurrentProject();
+    SystemService::updateRecentByCurrentProject();
     setProcessFileCount(ProjectJsonWriter::kProgressSteps);
     return true;
 }
@@ -2049,8 +2036,9 @@ void ProjectData::setScenePartDataValue(bool isScene, int id, int scenePartId, c
     }
     // The instance becomes its object's single target in the scene.
     if (name == "objectSingleId") {
-        if (SceneData *scene = isScene ? mCollections->sceneList.getData(id) : nullptr)
-            scene->updateObjectSingleId(part->sceneObject.objectId(), scenePartId);
+        SceneData *scene = isScene ? mCollections->sceneList.getData(id) : nullptr;
+        if (scene && part->partType == Gui::PartTypeObject)
+            scene->updateObjectSingleId(part->sceneObject.objectId(), value.toInt());
         return;
     }
     // "#" keeps a body's mass and density in step with the value; "*" moves or turns the part.
@@ -2376,11 +2364,9 @@ void ProjectData::updateGameIcon(const QString &gameIconFilename)
     }
     // The icon names its copy only when there is one.
     const QString iconFilename = getProjectPath() + "/img/gameIcon." + DataSupport::getSuffix(gameIconFilename);
+    // An icon of another suffix stays beside the new one: the setting's undo may name it again.
     if (!makeProjectFolders() || !DataSupport::copyFile(gameIconFilename, iconFilename))
         return;
-    if (!mGameIcon.isEmpty() && mGameIcon != iconFilename
-        && mGameIcon == getProjectPath() + "/img/gameIcon." + DataSupport::getSuffix(mGameIcon))
-        UndoRedo::addRemoveFilename(mGameIcon);
     updateDigest(iconFilename, QByteArray());
     setGameIcon(iconFilename);
 }

@@ -192,8 +192,6 @@ public:
     // The application window, through which program code calls the shell's QML functions.
     Q_INVOKABLE void setApplicationMain(QObject *applicationMain);
     static QObject *getApplicationMain();
-    // Records the open project in the recent-project list (SystemService).
-    static void updateRecentByCurrentProject();
 
     // The project folder
     Q_INVOKABLE QString getProjectPath() const;
@@ -1248,7 +1246,6 @@ private:
     int mKeyboardModifiers = 0;
     int mProcessFileMax = 0;
     int mProcessFileCount = 0;
-    int mProgressShown = 0;
     QString mPendingJumpLink;
     QMutex mCaptureMutex;
     QList<CaptureRequest> mCaptureRequests;

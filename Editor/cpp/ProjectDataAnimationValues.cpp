@@ -591,6 +591,7 @@ void ProjectData::setTimelineAreaValueMulti(int animationId, int motionId, int d
                                             const QList<int> &frameList, const QString &propertyName,
                                             const QVariant &value)
 {
+    qDebug() << kSource << "ProjectData::setTimelineAreaValueMulti" << __LINE__ << propertyName << value.toString();
     const AnimationPath path = pathOf(collection<AnimationData>(), animationId, motionId, directionId);
     AnimDirection::TimelineInfo *timeline = path.direction ? path.direction->getTimelineInfo(timelineId) : nullptr;
     if (!timeline) {

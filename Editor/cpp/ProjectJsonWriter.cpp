@@ -121,13 +121,15 @@ QStringList ProjectJsonWriter::settingsMembers() const
     };
 }
 
-// The action program settings once more under the name the game reads them by, and the
-// particle images; each ends its line, so a blank line comes before the brace.
+// The action program settings once more under the name the game reads them by, the
+// transition flow once more, and the particle images; each ends its line, so a blank line
+// comes before the brace.
 QStringList ProjectJsonWriter::closingMembers() const
 {
     ProjectData *p = mProject;
     return {
         member("objectActionProgramSettings", p->actionProgramSetting().projectText()) + "\n",
+        member("transitionFlow", p->transitionFlowData().toJson()) + "\n",
         member("animParticleImageList", p->animParticleImageList().toJson()) + "\n",
     };
 }

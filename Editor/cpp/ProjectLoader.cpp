@@ -345,7 +345,7 @@ bool ProjectLoader::load(const QString &filename)
     mProject->switchSupport().construct();
     mProject->variableSupport().construct();
     mProject->addProcessFileCount();
-    ProjectData::updateRecentByCurrentProject();
+    SystemService::updateRecentByCurrentProject();
 
     if (ProjectMigration::isDateForm(version) && version < "20171101") {
         for (const char *folder : { "fonts", "cache" }) {

@@ -231,6 +231,7 @@ void repairFlowTimesAndStartLink(QJsonObject *document)
 // Step 6: a game without languages gets the editor's own.
 void setDefaultLanguage(QJsonObject *document)
 {
+    qDebug() << kSource << "Before 20171024";
     if (!document->value("gameInformation").isObject())
         return;
     QJsonObject information = document->value("gameInformation").toObject();

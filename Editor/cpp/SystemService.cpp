@@ -109,6 +109,7 @@ QString recentList(const QStringList &entries)
 } // namespace
 
 SystemService *SystemService::sInstance = nullptr;
+QObject *SystemService::sProjectDocument = nullptr;
 
 SystemService::SystemService(QQuickItem *parent)
     : QQuickItem(parent)
@@ -481,11 +482,26 @@ QString SystemService::getRecentProjectListJson()
     return recentList(entries);
 }
 
-void SystemService::updateRecentProject(const QString &projectPath, const QString &title, const QString &gameIcon)
+void SystemService::setProjectDocument(QObject *project)
 {
+    sProjectDocument = project;
+}
+
+void SystemService::updateRecentByCurrentProject()
+{
+    QObject *project = sProjectDocument;
+    if (!project) {
+        qWarning() << kSource << "SystemService::updateRecentByCurrentProject" << __LINE__ << "no project";
+        return;
+    }
+    QString projectPath;
+    QVariant title;
+    QMetaObject::invokeMethod(project, "getProjectPath", Qt::DirectConnection, Q_RETURN_ARG(QString, projectPath));
+    QMetaObject::invokeMethod(project, "getGameInformationDataValue", Qt::DirectConnection, Q_RETURN_ARG(QVariant, title),
+                              Q_ARG(QString, QStringLiteral("title")));
     const QString projectFile = projectPath + kProjectFilename;
     if (!QFileInfo(projectFile).isFile()) {
-        qWarning() << kSource << "SystemService::updateRecentProject" << __LINE__ << "not found" << projectFile;
+        qWarning() << kSource << "SystemService::updateRecentByCurrentProject" << __LINE__ << "not found" << projectFile;
         return;
     }
 
@@ -509,10 +525,11 @@ void SystemService::updateRecentProject(const QString &projectPath, const QStrin
                                            element["gameIcon"].toString(), element["datetime"].toString()));
             }
         } catch (const JsonWrapperException &e) {
-            qWarning() << kSource << "SystemService::updateRecentProject" << __LINE__ << e.toString();
+            qWarning() << kSource << "SystemService::updateRecentByCurrentProject" << __LINE__ << e.toString();
             entries.clear();
         }
     }
-    entries.append(recentEntry(title, projectPath, gameIcon, modificationTime(projectFile)));
+    entries.append(recentEntry(title.toString(), projectPath, project->property("gameIcon").toString(),
+                               modificationTime(projectFile)));
     writeSetting(kRecentProjectFolderListKey, recentList(entries));
 }

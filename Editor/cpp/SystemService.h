@@ -101,8 +101,10 @@ public:
     // Recent-project list. Both may run on worker threads: each opens
     // its own settings-store object.
     Q_INVOKABLE static QString getRecentProjectListJson();
-    // Puts the project at the end of the recent list, in place of an older entry of its folder.
-    static void updateRecentProject(const QString &projectPath, const QString &title, const QString &gameIcon);
+    // Puts the open project at the end of the recent list, in place of an older entry of its folder.
+    Q_INVOKABLE static void updateRecentByCurrentProject();
+    // The project document that the recent list records; it names itself here while it lives.
+    static void setProjectDocument(QObject *project);
 
 signals:
     void displayLocaleChanged();
@@ -112,6 +114,7 @@ signals:
 
 private:
     static SystemService *sInstance;
+    static QObject *sProjectDocument;
 
     QQmlEngine *mEngine = nullptr;
     QJSEngine *mScriptEngine = nullptr;

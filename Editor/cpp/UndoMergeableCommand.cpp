@@ -57,24 +57,34 @@ bool UndoMergeableCommand::mergeWith(const QUndoCommand *command)
     const auto *newCommand = dynamic_cast<const UndoMergeableCommand *>(command);
     const UndoRedo *undoRedo = UndoRedo::instance();
     const bool mergeable = undoRedo && undoRedo->mergeable();
+    if (mListMerge) {
+        qDebug() << kSource << "UndoMergeableCommand::mergeWith" << __LINE__ << command->text() << id() << command->id()
+                 << mergeable << mAcceptsMerge << (undoRedo ? undoRedo->lastTransactionName() : QString()) << text();
+    }
     if (!newCommand || !mergeable || !mAcceptsMerge) {
-        qDebug() << kSource << "UndoMergeableCommand::mergeWith" << __LINE__ << "unmerged" << text()
-                 << mergeable << mAcceptsMerge;
+        if (mListMerge)
+            qDebug() << kSource << "UndoMergeableCommand::mergeWith" << __LINE__ << "unmerged" << text();
         return false;
     }
     if (mListMerge) {
+        qDebug() << kSource << "UndoMergeableCommand::mergeWith" << __LINE__ << "childCount" << mMergedCommands.count()
+                 << newCommand->text();
         for (auto it = mMergedCommands.crbegin(); it != mMergedCommands.crend(); ++it) {
             UndoMergeableCommand *copy = *it;
             if (!copy->mAcceptsMerge) {
                 qDebug() << kSource << "UndoMergeableCommand::mergeWith" << __LINE__ << "break unmergeable" << copy->text();
                 return false;
             }
-            if (copy->kind() == newCommand->kind() && copy->mergeWith(newCommand))
+            if (copy->kind() == newCommand->kind() && copy->mergeWith(newCommand)) {
+                qDebug() << kSource << "UndoMergeableCommand::mergeWith" << __LINE__ << "merged!" << copy->text();
                 return true;
+            }
         }
     }
-    if (mergeWith(newCommand))
+    if (mergeWith(newCommand)) {
+        qDebug() << kSource << "UndoMergeableCommand::mergeWith" << __LINE__ << "merged(2)" << text();
         return true;
+    }
     if (!mListMerge)
         return false;
     UndoMergeableCommand *copy = newCommand->clone();

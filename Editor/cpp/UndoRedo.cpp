@@ -283,7 +283,7 @@ void UndoRedo::endSequence()
     if (closedOutermost) {
         const QUndoCommand *macro = mUndoStack->command(mUndoStack->index() - 1);
         if (macro && macro->childCount() == 0)
-            undoAndMakeUnredoable();
+            withdrawEmptySequence();
         else if (macro)
             mLastSequenceIndex = mUndoStack->index();
     }
@@ -321,11 +321,13 @@ void UndoRedo::endSingle()
 
 void UndoRedo::endTransaction()
 {
+    // An empty transaction keeps a run of same-named edits going; under another name it would
+    // hand the window to the next edit, which would then fold into the edit before it.
+    if (!mTransactionPushed && mTransactionName != mLastTransactionName)
+        mTransactionTime.reset();
     mLastTransactionName = mTransactionName;
     mTransactionName.clear();
     mUnmergeable = false;
-    if (!mTransactionPushed)
-        mTransactionTime.reset();
 }
 
 void UndoRedo::breakMergeChain()
@@ -369,6 +371,15 @@ void UndoRedo::clear()
     mUndoStack->clear();
     breakMergeChain();
     updateModified();
+}
+
+// Nothing was taken back: a run of same-named edits goes on past it.
+void UndoRedo::withdrawEmptySequence()
+{
+    const std::optional<qint64> started = mTransactionTime;
+    undoAndMakeUnredoable();
+    if (mTransactionName == mLastTransactionName)
+        mTransactionTime = started;
 }
 
 void UndoRedo::undoAndMakeUnredoable()

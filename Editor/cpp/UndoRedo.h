@@ -129,6 +129,7 @@ private:
     // The command a new one may merge into, or null when it must be pushed.
     UndoMergeableCommand *mergeTarget(const QUndoCommand *command) const;
     void endTransaction();
+    void withdrawEmptySequence();
     // After undo, redo or clear the next command must not merge into an older one.
     void breakMergeChain();
     // Runs a rollback asked for by rollBackLastSequenceOnNextRequest; true when it took a step back.

@@ -240,8 +240,8 @@ TEST_F(FontSupportTest, UnloadingTheProjectRemovesItsFonts)
     const QString builtIn = FontSupport::getFontFamilyName(FontSupport::kBuiltInFontName);
     mProject.unloadProject();
     EXPECT_FALSE(familyRegistered());
-    const QStringList expected = builtIn.isEmpty() ? QStringList() : QStringList(FontSupport::kBuiltInFontName);
-    EXPECT_EQ(loadedNames(), expected) << "the built-in font stays";
+    EXPECT_TRUE(loadedNames().isEmpty()) << "the built-in font goes as well";
+    EXPECT_EQ(FontSupport::getFontFamilyName(FontSupport::kBuiltInFontName), builtIn) << "and comes back on its next use";
 }
 
 // The built-in font lives in the program's resources, never in the project.

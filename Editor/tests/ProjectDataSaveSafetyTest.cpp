@@ -180,7 +180,9 @@ TEST_F(ProjectDataSaveSafetyTest, TestDataAreWrittenUnindentedWhenAsked)
     EXPECT_FALSE(QJsonDocument::fromJson(text).isNull());
     EXPECT_TRUE(text.contains("\t\"magnifyWindow\":false,\n\t\"windowMagnification\":2,\n"));
     EXPECT_TRUE(text.contains("\t\"fontList\": [\n\t\t\n\t],\n")) << "an empty list keeps its lines";
-    EXPECT_EQ(text.count("\"transitionFlow\":"), 1) << "one key, once";
+    EXPECT_EQ(text.count("\"transitionFlow\":"), 2) << "the flow is written again after the lists";
+    EXPECT_LT(text.indexOf("\"objectActionProgramSettings\""), text.lastIndexOf("\"transitionFlow\""));
+    EXPECT_LT(text.lastIndexOf("\"transitionFlow\""), text.indexOf("\"animParticleImageList\""));
     EXPECT_LT(text.indexOf("\"pluginList\""), text.indexOf("\"objectActionProgramSettings\""))
             << "the settings written twice close the document";
     EXPECT_TRUE(text.endsWith("\n\n}\n"));

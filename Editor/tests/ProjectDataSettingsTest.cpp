@@ -17,6 +17,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 // Stands in for the shell's window: records the jump links and captures the timer delivers.
@@ -75,7 +77,7 @@ TEST_F(ProjectDataSettingsTest, ANewProjectHasTheDocumentedDefaults)
     EXPECT_EQ(project.getPlayerCount(), 1);
     EXPECT_FALSE(project.isModified());
     EXPECT_FALSE(project.isProjectLoaded());
-    EXPECT_DOUBLE_EQ(project.getProgress(), 0.0) << "no job has set a maximum";
+    EXPECT_TRUE(std::isnan(project.getProgress())) << "no job has set a maximum: 0 of 0";
 }
 
 TEST_F(ProjectDataSettingsTest, LinksNameTheirPlace)
@@ -270,12 +272,13 @@ TEST_F(ProjectDataSettingsTest, ThePlayerCountAndItsCommonVariableChangeAndUndoT
 TEST_F(ProjectDataSettingsTest, ProgressCountsOnlyChanges)
 {
     SignalCounter progress(&project, &ProjectData::progressChanged);
-    project.setProcessFileMax(4);
+    project.setProcessFileMax(4000);
     EXPECT_EQ(progress.count(), 0);
     project.setProcessFileCount(1);
     project.setProcessFileCount(1);
-    EXPECT_EQ(progress.count(), 1);
-    EXPECT_DOUBLE_EQ(project.getProgress(), 0.25);
+    project.setProcessFileCount(2);
+    EXPECT_EQ(progress.count(), 2) << "every change is told, however small";
+    EXPECT_DOUBLE_EQ(project.getProgress(), 0.0005);
 }
 
 TEST_F(ProjectDataSettingsTest, TheGameIconIsCopiedIntoTheProject)
@@ -297,6 +300,14 @@ TEST_F(ProjectDataSettingsTest, TheGameIconIsCopiedIntoTheProject)
     project.updateGameIcon(folder.base() + "/missing.png");
     EXPECT_EQ(project.getGameIcon(), folder.file("img/gameIcon.bmp")) << "a failed copy keeps the icon";
     EXPECT_FALSE(QFileInfo::exists(folder.file("img/gameIcon.png")));
+
+    // The icon of the other suffix stays in place, also through a save.
+    folder.write("../picked.png", "portable");
+    project.updateGameIcon(folder.base() + "/picked.png");
+    EXPECT_EQ(project.getGameIcon(), folder.file("img/gameIcon.png"));
+    ASSERT_TRUE(project.saveProject());
+    EXPECT_EQ(folder.read("img/gameIcon.bmp"), QByteArray("bitmap"));
+    EXPECT_EQ(folder.read("img/gameIcon.png"), QByteArray("portable"));
 }
 
 TEST_F(ProjectDataSettingsTest, AnIconPickedInsideATransactionWaitsInACopyUntilUndone)

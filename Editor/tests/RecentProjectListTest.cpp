@@ -119,7 +119,7 @@ TEST_F(RecentProjectListTest, UpdateRecordsTheOpenProjectInTheDocumentedTextForm
 {
     const QString folder = makeProject("p1", t1);
     openProject(folder, "My \"Game\"", folder + "/img/gameIcon.png");
-    ProjectData::updateRecentByCurrentProject();
+    SystemService::updateRecentByCurrentProject();
 
     const QString expected = QString("[\n\t\t{\n\t\t\"title\": \"My \\\"Game\\\"\",\n\t\t\"projectPath\": \"%1\",\n"
                                      "\t\t\"gameIcon\": \"%1/img/gameIcon.png\",\n\t\t\"datetime\": \"2023/04/05 06:07:08\"\t}\n]")
@@ -134,7 +134,7 @@ TEST_F(RecentProjectListTest, TheListingShowsARecordedProject)
 {
     const QString folder = makeProject("p1", t1);
     openProject(folder, "Title", "icon.gif");
-    ProjectData::updateRecentByCurrentProject();
+    SystemService::updateRecentByCurrentProject();
 
     const QJsonArray list = parsedArray(SystemService::getRecentProjectListJson());
     ASSERT_EQ(list.size(), 1);
@@ -146,9 +146,9 @@ TEST_F(RecentProjectListTest, UpdatingTheSameProjectTwiceKeepsOneEntryAtTheEndWi
     const QString first = makeProject("first", t1);
     const QString second = makeProject("second", t1);
     openProject(first, "First");
-    ProjectData::updateRecentByCurrentProject();
+    SystemService::updateRecentByCurrentProject();
     openProject(second, "Second");
-    ProjectData::updateRecentByCurrentProject();
+    SystemService::updateRecentByCurrentProject();
 
     // The first project is saved again later.
     QFile file(first + "/Game.tslproject");
@@ -156,7 +156,7 @@ TEST_F(RecentProjectListTest, UpdatingTheSameProjectTwiceKeepsOneEntryAtTheEndWi
     ASSERT_TRUE(file.setFileTime(t2, QFileDevice::FileModificationTime));
     file.close();
     openProject(first, "First renamed");
-    ProjectData::updateRecentByCurrentProject();
+    SystemService::updateRecentByCurrentProject();
 
     const QJsonArray list = parsedArray(storedList());
     ASSERT_EQ(list.size(), 2);
@@ -170,7 +170,7 @@ TEST_F(RecentProjectListTest, UpdateCarriesOtherEntriesAlongUnchangedEvenWhenThe
     const QJsonObject gone = entry("Gone", tmp.filePath("deleted"), "GameIcon", "2001/01/01 00:00:00");
     storeList(toText(QJsonArray{ gone }));
     openProject(current, "Current");
-    ProjectData::updateRecentByCurrentProject();
+    SystemService::updateRecentByCurrentProject();
 
     const QJsonArray list = parsedArray(storedList());
     ASSERT_EQ(list.size(), 2);
@@ -183,9 +183,9 @@ TEST_F(RecentProjectListTest, AListedProjectWhoseFolderWasDeletedIsLeftOutButSta
     const QString kept = makeProject("kept", t1);
     const QString deleted = makeProject("deleted", t1);
     openProject(deleted, "Deleted");
-    ProjectData::updateRecentByCurrentProject();
+    SystemService::updateRecentByCurrentProject();
     openProject(kept, "Kept");
-    ProjectData::updateRecentByCurrentProject();
+    SystemService::updateRecentByCurrentProject();
     ASSERT_TRUE(QDir(deleted).removeRecursively());
 
     const QString before = storedList();
@@ -263,7 +263,7 @@ TEST_F(RecentProjectListTest, UpdateOfABrokenSettingStoresTheCurrentProjectOnly)
     openProject(folder, "Current");
     for (const char *text : { "not json", "{\"a\": 1}", "[{\"projectPath\": \"/x\"}, \"text\"]" }) {
         storeList(text);
-        ProjectData::updateRecentByCurrentProject();
+        SystemService::updateRecentByCurrentProject();
         const QJsonArray list = parsedArray(storedList());
         ASSERT_EQ(list.size(), 1) << text;
         EXPECT_EQ(list[0].toObject().value("projectPath").toString(), folder) << text;
@@ -278,7 +278,7 @@ TEST_F(RecentProjectListTest, UpdateWithoutAProjectFileWarnsNotFoundAndChangesNo
     QDir().mkpath(folder);
     storeList("[\n\t]");
     openProject(folder, "No file");
-    ProjectData::updateRecentByCurrentProject();
+    SystemService::updateRecentByCurrentProject();
     const QStringList warnings = capture.warnings();
 
     EXPECT_EQ(storedList(), "[\n\t]");
@@ -292,7 +292,7 @@ TEST_F(RecentProjectListTest, TextsThatNeedEscapingSurviveTheRoundTrip)
     const QString folder = makeProject("quote\" back\\slash tab\t", t1);
     const QString title = QString::fromUtf8("ゲーム \"1\"\n\\ end");
     openProject(folder, title, "C:\\icons\\a.png");
-    ProjectData::updateRecentByCurrentProject();
+    SystemService::updateRecentByCurrentProject();
     const QJsonArray listing = parsedArray(SystemService::getRecentProjectListJson());
     ASSERT_EQ(listing.size(), 1);
     EXPECT_EQ(listing[0].toObject(), entry(title, folder, "C:\\icons\\a.png", "2023/04/05 06:07:08"));

@@ -262,8 +262,13 @@ TEST_F(SceneQueriesTest, SingleTargetFollowsItsInstancesWithUndo)
     scene->updateObjectSingleId(5, -1);
     EXPECT_EQ(scene->getObjectSingleId(5), 1) << "the first instance takes over";
 
-    sequence([&] { project.setScenePartDataValue(true, kSceneId, 2, "objectSingleId", true); });
+    sequence([&] { project.setScenePartDataValue(true, kSceneId, 2, "objectSingleId", 2); });
     EXPECT_EQ(project.getScenePartDataValue(true, kSceneId, 1, "objectSingleId").toInt(), 2);
+    // Only an instance names its object's single instance.
+    addPart(4, Gui::PartTypePhysics);
+    const auto singles = scene->objectSingleIdHash;
+    project.setScenePartDataValue(true, kSceneId, 4, "objectSingleId", 4);
+    EXPECT_EQ(scene->objectSingleIdHash, singles);
     // What a missing scene, a missing part or a part that places no object answers.
     for (int sceneId : { kSceneId, 999 }) {
         const int partId = sceneId == kSceneId ? 77 : 1;

@@ -17,6 +17,7 @@
 #include <QTranslator>
 #include <QUndoStack>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -218,13 +219,23 @@ TEST_F(SceneRecordTest, AHugeSceneKeepsToTheSizeItsLayersCanHold)
     EXPECT_EQ(scene->getValue("horzScreenCount").toInt(), 1);
 }
 
-TEST_F(SceneRecordTest, ARenameByNameIsOneUndoStep)
+// Whether through the setting's name or through the record's own rename.
+TEST_F(SceneRecordTest, ARenameIsOneUndoStep)
 {
-    scene->name = "field";
-    step([&] { EXPECT_TRUE(scene->setValue("name", "forest")); });
-    EXPECT_EQ(scene->name, "forest");
-    undoRedo.undo();
-    EXPECT_EQ(scene->name, "field");
+    const QList<std::function<void()>> renames = {
+        [&] { EXPECT_TRUE(scene->setValue("name", "forest")); },
+        [&] { static_cast<NameData *>(scene)->setName("forest"); },
+    };
+    for (int i = 0; i < renames.size(); i++) {
+        SCOPED_TRACE(i);
+        scene->name = "field";
+        undoRedo.clear();
+        step(renames[i]);
+        EXPECT_EQ(scene->name, "forest");
+        EXPECT_TRUE(undoRedo.canUndo());
+        undoRedo.undo();
+        EXPECT_EQ(scene->name, "field");
+    }
 }
 
 // A new scene's four layers are named in the language of the window.

@@ -254,15 +254,27 @@ TEST_F(TreeItemTest, ANodeWithoutItsRecordIsWrittenAsItsChildren)
     EXPECT_EQ(alone.length(), 2) << "one node is written as the list of its children";
 }
 
-TEST_F(TreeItemTest, NestedChildrenKeepTheIndentOfTheirParent)
+// Each level of folders goes two TABs deeper.
+TEST_F(TreeItemTest, NestedChildrenAreIndentedBelowTheirParent)
 {
     auto *list = project.treeData(static_cast<TextData *>(nullptr), QVariant());
-    addRecords(list, { { 1, "f" }, { 2, "t" } });
-    const TreeItem<TextData> folder = node<TextData>(1, true, { node<TextData>(2) });
+    addRecords(list, { { 1, "f" }, { 2, "g" }, { 3, "t" } });
+    const TreeItem<TextData> folder = node<TextData>(1, true, { node<TextData>(2, true, { node<TextData>(3) }) });
     const QString text = folder.toJson(QVariantMap());
     EXPECT_TRUE(text.startsWith("\t\t{\n\t\t\t\"id\": 1")) << text.toStdString();
-    // An indent growing with the depth made deep folder chains quadratic in size.
-    EXPECT_TRUE(text.contains("\t\t\t\"folder\": true, \t\"children\": [\n\t\t{\n\t\t\t\"id\": 2")) << text.toStdString();
+    const struct {
+        const char *part;
+        const char *what;
+    } cases[] = {
+        { "\t\t\t\"folder\": true, \t\"children\": [\n\t\t\t\t{\n", "the top folder's members and its child" },
+        { "\t\t\t\t\t\"folder\": true, \t\t\t\"children\": [\n\t\t\t\t\t\t{\n", "the inner folder's members and its child" },
+        { "\t\t\t\t\t\t\t\"folder\": false\n", "the item's folder member" },
+        { "\n\t\t\t]", "the inner folder's closing bracket" },
+        { "\n\t]", "the top folder's closing bracket" },
+    };
+    for (const auto &c : cases)
+        EXPECT_TRUE(text.contains(c.part)) << c.what << "\n" << text.toStdString();
+    EXPECT_FALSE(JsonWrapper("[" + text + "]").hasParseError()) << text.toStdString();
 }
 
 TEST_F(TreeItemTest, ReadingFailsWholeButKeepsTheRecordsReadBefore)

@@ -252,6 +252,43 @@ TEST_F(UndoMergeableCommandTest, ATransactionThatPushedNothingBreaksTheChain)
     EXPECT_EQ(value(1), 10);
 }
 
+// The window runs from the start of the previous transaction, also when that one changed nothing.
+TEST_F(UndoMergeableCommandTest, AnEmptyTransactionOfTheSameNameExtendsTheWindow)
+{
+    const QList<std::function<void()>> empties = {
+        [&] { single("textLineSpacing", [] {}); },
+        [&] { sequence("textLineSpacing", [] {}); },
+    };
+    for (int i = 0; i < empties.size(); i++) {
+        SCOPED_TRACE(i);
+        undoRedo.clear();
+        fixture.records.clear();
+        single("textLineSpacing", [&] { edit(1, 10); });
+        now += 800;
+        empties[i]();
+        now += 800;
+        single("textLineSpacing", [&] { edit(1, 11); });
+
+        EXPECT_EQ(value(1), 11);
+        undoRedo.undo();
+        EXPECT_EQ(value(1), 0) << "one step";
+        EXPECT_FALSE(undoRedo.canUndo());
+    }
+}
+
+TEST_F(UndoMergeableCommandTest, AnEmptySequenceOfAnotherNameBreaksTheChain)
+{
+    single("textLineSpacing", [&] { edit(1, 10); });
+    now += 100;
+    sequence("textColor", [] {});
+    now += 100;
+    single("textColor", [&] { edit(2, 3); });
+
+    undoRedo.undo();
+    EXPECT_EQ(value(1), 10);
+    EXPECT_EQ(value(2), 0);
+}
+
 TEST_F(UndoMergeableCommandTest, ASaveInBetweenBreaksTheChain)
 {
     single("textLineSpacing", [&] { edit(1, 10); });

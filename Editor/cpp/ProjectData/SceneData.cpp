@@ -553,6 +553,16 @@ bool SceneData::isRecorded() const
     return RecordEdit::isRecorded(this);
 }
 
+void SceneData::setName(const QString &newName)
+{
+    if (newName == name)
+        return;
+    if (isRecorded())
+        ModifySceneDataCommand::Register(id, PropertyHash("target", "name"), newName, getLinkJson());
+    else
+        name = newName;
+}
+
 void SceneData::setId(int newId)
 {
     NameData::setId(newId);
@@ -646,15 +656,8 @@ bool SceneData::setValue(const QString &property, const QVariant &value)
         setTilesetIdList(idList(value));
         return true;
     }
-    // A rename by name is undoable like any other setting.
     if (property == "name") {
-        const QString next = value.toString();
-        if (next == name)
-            return true;
-        if (isRecorded())
-            ModifySceneDataCommand::Register(id, PropertyHash("target", "name"), next, getLinkJson());
-        else
-            name = next;
+        setName(value.toString());
         return true;
     }
     if (property == "layerMoveSpeed") {

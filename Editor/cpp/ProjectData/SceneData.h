@@ -47,6 +47,8 @@ public:
     void setValue(int index, const QVariant &value);
 
     void setId(int id) override;
+    // While recording a rename is pushed as an undoable step.
+    void setName(const QString &name) override;
     int horzScreenCount() const { return mHorzScreenCount; }
     int vertScreenCount() const { return mVertScreenCount; }
     void setHorzScreenCount(int count);

@@ -144,8 +144,7 @@ bool isChildWritten(const SwitchData *record, const QVariantMap &options)
     return isPresetChildWritten(record, options);
 }
 
-// Writes nodes with their subtrees into one text, each record once. Every level is written at
-// the same indent: the text stays linear in the number of nodes however deep folders nest.
+// Writes nodes with their subtrees into one text, each record once.
 template<class T>
 class TreeWriter
 {
@@ -225,35 +224,37 @@ private:
         return record;
     }
 
-    void write(const TreeItem<T> &node, const T *record, QString *text) const
+    // A node at indent I: its record at I and two TABs, its node members at I and three TABs,
+    // its children two TABs deeper than itself.
+    void write(const TreeItem<T> &node, const T *record, QString *text, const QString &indent = QString()) const
     {
-        static const QString kRecordIndent = QStringLiteral("\t\t");
-        const QString folderMember = node.folder ? QStringLiteral("\t\t\t\"folder\": true")
-                                                 : QStringLiteral("\t\t\t\"folder\": false");
+        const QString recordIndent = indent + QStringLiteral("\t\t");
+        const QString folderMember = recordIndent
+                + (node.folder ? QStringLiteral("\t\"folder\": true") : QStringLiteral("\t\"folder\": false"));
         if (!node.folder || node.children.isEmpty()) {
-            text->append(recordJson(record, kRecordIndent, folderMember, node.folder, mOptions));
+            text->append(recordJson(record, recordIndent, folderMember, node.folder, mOptions));
             return;
         }
         // Records close right after the node members: the children go in between, straight
         // into the text instead of through a copy at every level.
         const QChar mark(0x1);
-        const QString whole = recordJson(record, kRecordIndent, folderMember + ", \t\"children\": [\n" + mark,
-                                         true, mOptions);
+        const QString whole = recordJson(record, recordIndent,
+                                         folderMember + ", " + indent + "\t\"children\": [\n" + mark, true, mOptions);
         const int at = whole.lastIndexOf(mark);
         text->append(whole.constData(), at);
-        writeChildren(node, text);
-        text->append(QLatin1String("\n\t]"));
+        writeChildren(node, text, recordIndent);
+        text->append(QLatin1Char('\n')).append(indent).append(QLatin1String("\t]"));
         text->append(whole.constData() + at + 1, whole.size() - at - 1);
     }
 
-    void writeChildren(const TreeItem<T> &node, QString *text) const
+    void writeChildren(const TreeItem<T> &node, QString *text, const QString &indent) const
     {
         bool first = true;
         forEachPlaced(node.children, true, [&](const TreeItem<T> &child, const T *record) {
             if (!first)
                 text->append(QLatin1String(",\n"));
             first = false;
-            write(child, record, text);
+            write(child, record, text, indent);
         });
     }
 
@@ -354,7 +355,14 @@ QString TreeDataTemplate<T>::getVacantName(const QString &base, int mode) const
 template<class T>
 QString TreeDataTemplate<T>::getValidName(const QString &name) const
 {
-    return DataSupport::getValidName(getNameList(), name);
+    const QStringList names = getNameList();
+    if (!names.contains(name))
+        return name;
+    int mode = 0;
+    const QString base = DataSupport::splitNumberedName(name, &mode);
+    qDebug() << "cpp/projectdata/TreeItem" << QString("TreeDataTemplate<class %1>::getValidName").arg(className<T>())
+             << __LINE__ << base << mode;
+    return DataSupport::getVacantName(names, base, mode);
 }
 
 template<class T>

@@ -425,22 +425,29 @@ int allocateNewId(const QList<int> &ids, int first)
     return candidate;
 }
 
+QString splitNumberedName(const QString &name, int *mode)
+{
+    static const QRegularExpression bracketNumber("\\(\\d+\\)$");
+    static const QRegularExpression trailingDigits("\\d+$");
+    QString base = name;
+    *mode = 0;
+    QRegularExpressionMatch match = bracketNumber.match(base);
+    if (match.hasMatch()) {
+        base.truncate(match.capturedStart());
+        *mode = -2;
+    } else if ((match = trailingDigits.match(base)).hasMatch()) {
+        base.truncate(match.capturedStart());
+        *mode = match.capturedLength();
+    }
+    return base;
+}
+
 QString getValidName(const QStringList &names, const QString &name)
 {
     if (!names.contains(name))
         return name;
-    static const QRegularExpression bracketNumber("\\(\\d+\\)$");
-    static const QRegularExpression trailingDigits("\\d+$");
-    QString base = name;
     int mode = 0;
-    QRegularExpressionMatch match = bracketNumber.match(base);
-    if (match.hasMatch()) {
-        base.truncate(match.capturedStart());
-        mode = -2;
-    } else if ((match = trailingDigits.match(base)).hasMatch()) {
-        base.truncate(match.capturedStart());
-        mode = match.capturedLength();
-    }
+    const QString base = splitNumberedName(name, &mode);
     return getVacantName(names, base, mode);
 }
 

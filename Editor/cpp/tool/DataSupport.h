@@ -86,6 +86,9 @@ int allocateNewId(const QList<int> &ids, int first);
 // mode -1: the base itself when free, else "base(n)" with one more than the
 // largest bracketed number. mode -2: always "base(n)".
 QString getVacantName(const QStringList &names, const QString &base, int mode);
+// The name without its number, and in mode how to number it again: -2 after a bracketed
+// number, the count of trailing digits after digits, else 0.
+QString splitNumberedName(const QString &name, int *mode);
 // The name itself when the list lacks it; else a vacant name in the name's own numbering:
 // "base(n)" after a bracketed number, the same count of digits after trailing digits.
 QString getValidName(const QStringList &names, const QString &name);

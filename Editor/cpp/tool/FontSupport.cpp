@@ -221,21 +221,6 @@ void unloadFont(const QString &fontName)
         QFontDatabase::removeApplicationFont(id);
 }
 
-void removeProjectFonts()
-{
-    QMutexLocker locker(&sCacheMutex);
-    for (auto it = sFontIdCache.begin(); it != sFontIdCache.end();) {
-        if (it->name == kBuiltInFontName) {
-            ++it;
-            continue;
-        }
-        const int id = it->id;
-        it = sFontIdCache.erase(it);
-        if (!idInUse(id))
-            QFontDatabase::removeApplicationFont(id);
-    }
-}
-
 void unloadAllFonts()
 {
     QMutexLocker locker(&sCacheMutex);

@@ -11,7 +11,7 @@
 // name is the built-in "mplus-1m-regular" or the base name of a ".ttf" or ".ttc"
 // file in the project's "fonts" folder. Each font file is registered with the font
 // database once and remembered under its name and, for a project font, its project's
-// fonts folder; unloading the project unloads its fonts. Every function may run on any thread.
+// fonts folder; unloading the project unloads them all. Every function may run on any thread.
 namespace FontSupport {
 
 extern const char *const kBuiltInFontName;
@@ -31,8 +31,6 @@ QStringList getProjectFontNameList();
 QStringList getLoadedFontNameList();
 void unloadFont(const QString &fontName);
 void unloadAllFonts();
-// Unloads the fonts of the project's files; the built-in font stays, as the user interface uses it.
-void removeProjectFonts();
 // Copies a ".ttf" or ".ttc" file into the project's fonts folder under its own base name and
 // gives that name; a file already there with the same bytes is taken as it is. Empty, with
 // the message for the user in error, when the file is no readable font, its name is taken by

@@ -599,6 +599,9 @@ JsonWrapper &JsonWrapper::putMember(const QString &operation, const QString &key
     releaseHeld();
     object.insert(key, value);
     hold(object);
+    const bool documentTraced = value.isString() ? operation == "set()" : operation == "setEmptyArray(QString)";
+    if (mType == kDoc && documentTraced)
+        qDebug() << kSource << traceName(operation) << __LINE__ << mDoc.toJson(QJsonDocument::Compact);
     return *this;
 }
 

@@ -9,9 +9,14 @@ Q.Button {
     height: Theme.controlHeight
     activeFocusOnPress: true
 
+    // A width that its user gave the button, seen once it is complete, is the text's width;
+    // otherwise the text takes its own. The label's size never feeds the button's width back.
+    property bool __widthGiven: false
+    Component.onCompleted: __widthGiven = width !== implicitWidth
+
     style: ButtonStyle {
         label: Item {
-            implicitWidth: labelRow.width
+            implicitWidth: (icon.visible ? control.height : 0) + (control.text === "" ? 0 : labelText.implicitWidth + 4)
             implicitHeight: labelText.implicitHeight
             Row {
                 id: labelRow
@@ -29,8 +34,7 @@ Q.Button {
                     anchors.verticalCenter: parent.verticalCenter
                     text: control.text
                     elide: Text.ElideRight
-                    // Elided at the right when the button is too narrow for it.
-                    width: text === "" ? 0 : Math.min(implicitWidth + 4, control.width - icon.width)
+                    width: text === "" ? 0 : control.__widthGiven ? control.width : implicitWidth + 4
                     horizontalAlignment: Text.AlignHCenter
                     font.family: Theme.mediumFont
                     font.pixelSize: Theme.fontSize

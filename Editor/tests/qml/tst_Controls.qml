@@ -22,6 +22,7 @@ Item {
         Component { id: popupComponent; PopupMenuButton {} }
         Component { id: nameIdComponent; NameIdComboBox {} }
         Component { id: zoomComponent; ZoomSpinBox {} }
+        Component { id: buttonComponent; C.Button {} }
         Component {
             id: nestedMenuComponent
             C.Menu {
@@ -50,6 +51,37 @@ Item {
                     return selection.children[i]
             }
             return null
+        }
+
+        function labelOf(item) {
+            if (item instanceof Text)
+                return item
+            for (var i = 0; i < item.children.length; i++) {
+                var found = labelOf(item.children[i])
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // The text fills a width the button was given and keeps its own width otherwise.
+        function test_buttonLabelWidth_data() {
+            return [
+                { tag: "own width", properties: { text: "Open the project" }, given: false },
+                { tag: "given width", properties: { text: "Open", width: 300 }, given: true },
+                { tag: "too narrow", properties: { text: "Open the project", width: 40 }, given: true },
+                { tag: "no text", properties: { text: "", width: 120 }, given: true },
+            ]
+        }
+
+        function test_buttonLabelWidth(data) {
+            var button = createTemporaryObject(buttonComponent, area, data.properties)
+            var label = labelOf(button)
+            verify(label)
+            var expected = data.properties.text === "" ? 0 : data.given ? data.properties.width : label.implicitWidth + 4
+            tryCompare(label, "width", expected)
+            if (!data.given)
+                verify(button.width >= expected, "the button holds its text")
         }
 
         function test_middleClickAfterAFlickStaysPut() {
