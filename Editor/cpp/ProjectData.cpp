@@ -172,11 +172,11 @@ ProjectData::ProjectData(QQuickItem *parent)
     // moc sees the record only declared, so the property's type is registered here.
     qRegisterMetaType<PlayerCharacterData *>();
     mCollections->forEachCollection([](auto &collection) { collection.root.folder = true; });
-    // The timer runs only while a jump link or a capture waits, so that an idle editor sleeps.
+    // Each tick hands on the jump link and the capture requests that have come in since.
     mTimer.setParent(this);
-    mTimer.setSingleShot(true);
     mTimer.setInterval(kTimerInterval);
     connect(&mTimer, &QTimer::timeout, this, &ProjectData::onTimerTimeout);
+    mTimer.start();
     // The modifiers come with the input events; asking the window system for them costs a
     // round trip, made only when the application comes back (keys may have changed meanwhile).
     if (QCoreApplication *application = QCoreApplication::instance())
@@ -1737,8 +1737,6 @@ void ProjectData::jumpLinkJson(const QString &jumpLink)
 {
     qDebug() << kSource << "ProjectData::jumpLinkJson" << __LINE__ << jumpLink;
     mPendingJumpLink = jumpLink;
-    if (!jumpLink.isEmpty())
-        scheduleTick();
 }
 
 void ProjectData::captureIcon(int animationId, int motionId, int directionId, int frameId, int frame)
@@ -1754,18 +1752,6 @@ void ProjectData::captureIcon(int animationId, int motionId, int directionId, in
             return;
         mCaptureRequests.append({ animationId, motionId, directionId, frameId, frame });
     }
-    scheduleTick();
-}
-
-void ProjectData::scheduleTick()
-{
-    // The timer belongs to the interface thread; other threads ask it there.
-    QMetaObject::invokeMethod(
-            this, [this] {
-                if (!mTimer.isActive())
-                    mTimer.start();
-            },
-            Qt::AutoConnection);
 }
 
 void ProjectData::setKeyboardModifiers(int modifiers)

@@ -1191,8 +1191,6 @@ private:
     // The scenes and tilesets follow a new tile size or screen size.
     void followTileSize(bool width);
     void followScreenSize(bool width);
-    // Hands pending jump links and captures to the shell on the next tick; from any thread.
-    void scheduleTick();
     void deliverCaptureRequests();
     template<class T> TreeDataTemplate<T> *objectCollection(int objectId, TreeDataTemplate<T> ObjectData::*list);
     // Assigns a setting, or records the change as an undoable command inside a transaction.

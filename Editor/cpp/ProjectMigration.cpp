@@ -853,19 +853,32 @@ void startTileAnimationsOnTheirTile(QJsonObject *document)
     });
 }
 
+// A switch/variable reset command's list without its entries for the project's variable.
+void dropProjectVariableResets(QJsonObject *command, int variableId)
+{
+    if (!command->value("switchVariableReset").isArray())
+        return;
+    QJsonArray entries = command->value("switchVariableReset").toArray();
+    for (int i = entries.size() - 1; i >= 0; i--) {
+        const QJsonObject entry = entries[i].toObject();
+        if (!entry.value("swtch").toBool() && intValue(entry, "objectId", -1) == 0
+                && intValue(entry, "itemId", -1) == variableId)
+            entries.removeAt(i);
+    }
+    command->insert("switchVariableReset", entries);
+}
+
 // A reference to a variable is an id field beside its owner's field ("variableObjectId" and
 // "variableId", "assignVariableObjectId" and "assignVariableId", ...). References to the
-// project's variable (owner 0) of the id lose the id; owner and qualifier stay.
+// project's variable (owner 0) of the id lose the id; owner and qualifier stay. A reset command
+// drops its entry for the variable, as deleting the variable in the editor leaves it.
 void clearProjectVariableReferences(QJsonObject *document, int variableId)
 {
     for (auto it = document->begin(); it != document->end(); ++it) {
         if (it.key() == "variableList")
             continue;
         it.value() = editObjects(it.value(), [variableId](QJsonObject *record) {
-            // An entry of a switch/variable reset command names its variable by "itemId".
-            if (record->contains("swtch") && !record->value("swtch").toBool() && record->contains("itemId")
-                    && intValue(*record, "objectId", -1) == 0 && intValue(*record, "itemId", -1) == variableId)
-                record->insert("itemId", -1);
+            dropProjectVariableResets(record, variableId);
             for (const QString &key : record->keys()) {
                 if (!key.endsWith("VariableId") && key != "variableId")
                     continue;

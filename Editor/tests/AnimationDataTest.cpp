@@ -104,14 +104,6 @@ TEST(AnimationDataTest, EqualityLeavesOutIdsOfPositionAndCachedImages)
     frameB.icon = QImage(4, 4, QImage::Format_ARGB32);
     EXPECT_TRUE(frameA == frameB);
 
-    AnimFrame source = frame(7, 20);
-    source.setField("rotation", 45.0);
-    frameB.takeValuesOf(source);
-    EXPECT_EQ(frameB.id(), 1);
-    EXPECT_EQ(frameB.frameCount300(), 20);
-    EXPECT_EQ(frameB.doubleField("rotation"), 45.0);
-    EXPECT_FALSE(frameB.icon.isNull());
-
     AnimationData left;
     left.type = AnimationData::Particle;
     left.particleList.append(AnimParticle());
@@ -125,6 +117,71 @@ TEST(AnimationDataTest, EqualityLeavesOutIdsOfPositionAndCachedImages)
     PropertyHash target("target", "animOnlyId");
     EXPECT_EQ(AnimResourceInfo::valueKey(target), "imageId");
     EXPECT_TRUE(AnimResourceInfo::valueKey(PropertyHash("target", "image")).isEmpty());
+}
+
+// Assigning a record takes the other's values; a frame keeps its id and icon, a motion its
+// icon, a direction its view state, image sizes, images and wall-and-hit flag. A copy keeps all.
+TEST(AnimationDataTest, AssignmentKeepsTheTargetsIdentityAndViewState)
+{
+    const QImage cached(4, 4, QImage::Format_ARGB32);
+    AnimFrame frameB = frame(1, 5);
+    frameB.icon = cached;
+    AnimFrame source = frame(7, 20);
+    source.setField("rotation", 45.0);
+    frameB = source;
+    EXPECT_EQ(frameB.id(), 1);
+    EXPECT_EQ(frameB.frameCount300(), 20);
+    EXPECT_EQ(frameB.doubleField("rotation"), 45.0);
+    EXPECT_FALSE(frameB.icon.isNull());
+    EXPECT_EQ(AnimFrame(source).id(), 7) << "a copy takes the id";
+
+    AnimDirection fromDirection;
+    fromDirection.setField("id", 3);
+    fromDirection.setField("name", "up");
+    fromDirection.setField("directionBit", 4);
+    fromDirection.setField("yFlip", true);
+    fromDirection.setField("resourceInfoId", 6);
+    fromDirection.setField("animationName", "walk");
+    fromDirection.setField("frameLocked", true);
+    fromDirection.setField("framePreviewVisible", false);
+    fromDirection.setField("imageWidth", 32);
+    fromDirection.setField("imageHeight", 48);
+    fromDirection.frameList.append(frame(2, 10));
+    fromDirection.timelineInfoList.append(AnimDirection::TimelineInfo());
+    AnimDirection direction;
+    direction.setField("animationName", "own");
+    direction.image = cached;
+    direction.icon = cached;
+    direction.flagAddWallHitKeyframe = true;
+    direction = fromDirection;
+    EXPECT_EQ(direction.id(), 3);
+    EXPECT_EQ(direction.textField("name"), "up");
+    EXPECT_EQ(direction.intField("directionBit"), 4);
+    EXPECT_TRUE(direction.boolField("yFlip"));
+    EXPECT_EQ(direction.intField("resourceInfoId"), 6);
+    EXPECT_EQ(direction.frameList.size(), 1);
+    EXPECT_EQ(direction.timelineInfoList.size(), 1);
+    EXPECT_EQ(direction.textField("animationName"), "own");
+    EXPECT_FALSE(direction.boolField("frameLocked"));
+    EXPECT_TRUE(direction.boolField("framePreviewVisible"));
+    EXPECT_EQ(direction.intField("imageWidth"), 0);
+    EXPECT_EQ(direction.intField("imageHeight"), 0);
+    EXPECT_FALSE(direction.image.isNull());
+    EXPECT_FALSE(direction.icon.isNull());
+    EXPECT_TRUE(direction.flagAddWallHitKeyframe);
+    EXPECT_EQ(AnimDirection(fromDirection).textField("animationName"), "walk") << "a copy takes every field";
+
+    AnimMotion fromMotion;
+    fromMotion.setField("id", 8);
+    fromMotion.setField("name", "jump");
+    fromMotion.directionList.append(fromDirection);
+    AnimMotion motion;
+    motion.icon = cached;
+    motion = fromMotion;
+    EXPECT_EQ(motion.id(), 8);
+    EXPECT_EQ(motion.textField("name"), "jump");
+    EXPECT_EQ(motion.directionList.size(), 1);
+    EXPECT_FALSE(motion.icon.isNull());
 }
 
 TEST(AnimationDataTest, MotionAnimationWritesTheGoldenTextAndReadsItBack)

@@ -353,6 +353,19 @@ TEST_F(AnimationEditTest, FrameKeyframeMovesKeepTheTotalLengthAndStayInRange)
     EXPECT_TRUE(capture.hasWarning("index not found")) << capture.warningText().toStdString();
     undoRedo.undo();
 
+    // Cells count truncated lengths: frame 2 (8 units) is one cell long, so moving frame 3 one
+    // cell earlier reaches frame 2's start; frame 3 takes its place and its length, and it goes.
+    direction().frameList = { frame(1, 7), frame(2, 8), frame(3, 30) };
+    undoRedo.beginSequence("move");
+    EXPECT_EQ(animation->moveKeyframes(1, 1, AnimationData::kFrameTimelineId, { 3 }, -1), (QList<int> { 1 }));
+    undoRedo.endSequence();
+    EXPECT_EQ(frameIds(direction()), (QList<int> { 1, 3 }));
+    EXPECT_EQ(frameLengths(direction()), (QList<int> { 7, 38 }));
+    undoRedo.undo();
+    EXPECT_EQ(frameIds(direction()), (QList<int> { 1, 2, 3 }));
+    EXPECT_EQ(frameLengths(direction()), (QList<int> { 7, 8, 30 }));
+
+    direction().frameList = { frame(1, 10), frame(2, 20), frame(3, 15) };
     direction().setField("resourceInfoId", -1);
     EXPECT_TRUE(animation->moveKeyframes(1, 1, AnimationData::kFrameTimelineId, { 2 }, 1).isEmpty()) << "no image";
 }

@@ -210,6 +210,42 @@ TEST(ProjectMigrationTest, AnOldProjectOpensMigratesAndSavesInTheCurrentForm)
     EXPECT_FALSE(project.collection<VariableData>().getData(4)) << "the obsolete variable is gone";
 }
 
+// The obsolete project variable's references go as deleting it in the editor leaves them: a
+// reset command drops its entry, a change command forgets the variable.
+TEST(ProjectMigrationTest, TheObsoleteVariablesReferencesGoAsItsDeletionLeavesThem)
+{
+    UndoRedo undoRedo;
+    ProjectData project;
+    ProjectFolder folder;
+    const auto command = [](int id, int type, const char *key, const QJsonValue &payload) {
+        return QJsonObject { { "id", id }, { "commandType", type }, { key, payload } };
+    };
+    const auto entry = [](int itemId) {
+        return QJsonObject { { "swtch", false }, { "objectId", 0 }, { "itemId", itemId } };
+    };
+    QJsonObject action = actiongraph::action(1, 0, 0, 64, 64);
+    action.insert("objCommandList",
+                  QJsonArray { command(1, 32, "switchVariableReset", QJsonArray { entry(4), entry(7) }),
+                               command(2, 31, "switchVariableChange",
+                                       QJsonObject { { "swtch", false }, { "variableObjectId", 0 }, { "variableId", 4 } }) });
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("version", "0.5.2");
+    json.insert("variableList", QJsonArray { QJsonObject { { "id", 4 }, { "name", "old" } } });
+    json.insert("objectList", QJsonArray { actiongraph::objectJson({ action }, {}, {}) });
+    folder.writeJson(json);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    const ObjectData *object = project.collection<ObjectData>().getData(5);
+    ASSERT_TRUE(object);
+    ASSERT_FALSE(object->actionList.isEmpty());
+    const QList<ObjCommand> &commands = object->actionList[0].objCommandList;
+    ASSERT_EQ(commands.size(), 2);
+    ASSERT_TRUE(commands[0].payload() && commands[1].payload());
+    ASSERT_EQ(commands[0].payload()->resetList.size(), 1);
+    EXPECT_EQ(commands[0].payload()->resetList[0].itemId, 7);
+    EXPECT_EQ(commands[1].payload()->intField("variableId"), -1);
+    EXPECT_EQ(commands[1].payload()->intField("variableObjectId"), 0) << "the owner stays";
+}
+
 // An old object that stores none of its built-in variables and switches, as the editor writes
 // it, reads them with the settings they stand for once its project is loaded.
 TEST(ProjectMigrationTest, BuiltInVariablesAndSwitchesOfAnOldObjectStartWithItsSettings)

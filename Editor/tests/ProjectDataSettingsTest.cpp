@@ -132,17 +132,15 @@ TEST_F(ProjectDataSettingsTest, TheTimerDeliversTheLastLinkOnceAndEveryCaptureIn
     EXPECT_EQ(shell.captures, expected);
 }
 
-// An idle editor must sleep: no timer of the project runs until there is something to hand on.
-TEST_F(ProjectDataSettingsTest, ModifiersComeFromKeyEventsAndNoTimerRunsWhileIdle)
+// The project's one timer repeats every 10 ms from construction on and hands on what has come
+// in; the modifiers come with the key events.
+TEST_F(ProjectDataSettingsTest, ModifiersComeFromKeyEventsAndTheTimerHandsOnEachLink)
 {
-    const auto runningTimers = [this] {
-        int running = 0;
-        for (const QTimer *timer : project.findChildren<QTimer *>())
-            running += timer->isActive() ? 1 : 0;
-        return running;
-    };
-    QCoreApplication::processEvents();
-    EXPECT_EQ(runningTimers(), 0);
+    const QList<QTimer *> timers = project.findChildren<QTimer *>();
+    ASSERT_EQ(timers.size(), 1);
+    EXPECT_TRUE(timers[0]->isActive());
+    EXPECT_FALSE(timers[0]->isSingleShot());
+    EXPECT_EQ(timers[0]->interval(), 10);
 
     SignalCounter changed(&project, &ProjectData::keyboardModifiersChanged);
     QObject receiver;
@@ -157,18 +155,18 @@ TEST_F(ProjectDataSettingsTest, ModifiersComeFromKeyEventsAndNoTimerRunsWhileIdl
     QCoreApplication::sendEvent(&receiver, &release);
     EXPECT_EQ(project.getKeyboardModifiers(), int(Qt::ShiftModifier));
     EXPECT_EQ(changed.count(), 3);
-    EXPECT_EQ(runningTimers(), 0);
 
     ShellRecorder shell;
     project.setApplicationMain(&shell);
-    project.jumpLinkJson("{\"region\": 3}");
-    EXPECT_EQ(runningTimers(), 1);
-    // The running timer wakes the wait.
-    for (int i = 0; i < 100 && shell.links.isEmpty(); i++)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    for (const char *link : { "{\"region\": 3}", "{\"region\": 4}" }) {
+        const int before = shell.links.size();
+        project.jumpLinkJson(link);
+        for (int i = 0; i < 100 && shell.links.size() == before; i++)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     project.setApplicationMain(nullptr);
-    EXPECT_EQ(shell.links, QStringList("{\"region\": 3}"));
-    EXPECT_EQ(runningTimers(), 0) << "the timer stops once the link is handed on";
+    EXPECT_EQ(shell.links, QStringList({ "{\"region\": 3}", "{\"region\": 4}" }));
+    EXPECT_TRUE(timers[0]->isActive()) << "the timer keeps running";
 }
 
 TEST_F(ProjectDataSettingsTest, SettersNotifyOnlyChangesAndUndoInsideTransactions)

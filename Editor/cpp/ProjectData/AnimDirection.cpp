@@ -149,6 +149,14 @@ QVariant AnimDirection::getValue(const QString &name) const
     return field(name);
 }
 
+AnimDirection &AnimDirection::operator=(const AnimDirection &other)
+{
+    takeFieldsExcept(other, { "animationName", "frameLocked", "framePreviewVisible", "imageWidth", "imageHeight" });
+    timelineInfoList = other.timelineInfoList;
+    frameList = other.frameList;
+    return *this;
+}
+
 bool AnimDirection::operator==(const AnimDirection &other) const
 {
     return sameFieldsExcept(other, { "imageWidth", "imageHeight" }) && timelineInfoList == other.timelineInfoList

@@ -43,6 +43,10 @@ public:
     };
 
     AnimDirection();
+    AnimDirection(const AnimDirection &other) = default;
+    // Takes the identity, placement, resource, timelines and frames of other; the view state,
+    // the image sizes, the cached images and the wall-and-hit flag stay as they are.
+    AnimDirection &operator=(const AnimDirection &other);
 
     static const FieldTable<AnimDirection> &fields();
     static AnimDirection *fromJson(const JsonWrapper &json);

@@ -57,9 +57,8 @@ QVariant AnimFrame::getValue(const QString &name) const
     return valueOrWarn(name, "Unknown propertyName");
 }
 
-void AnimFrame::takeValuesOf(const AnimFrame &other)
+AnimFrame &AnimFrame::operator=(const AnimFrame &other)
 {
-    const int ownId = id();
-    mValues = other.mValues;
-    setField("id", ownId);
+    takeFieldsExcept(other, { "id" });
+    return *this;
 }

@@ -11,6 +11,9 @@ class AnimFrame : public FieldRecord<AnimFrame>
 {
 public:
     AnimFrame();
+    AnimFrame(const AnimFrame &other) = default;
+    // Takes every value of other but keeps its own id and icon.
+    AnimFrame &operator=(const AnimFrame &other);
 
     static const FieldTable<AnimFrame> &fields();
     static AnimFrame *fromJson(const JsonWrapper &json);
@@ -23,8 +26,6 @@ public:
 
     int id() const { return intField("id"); }
     int frameCount300() const { return intField("frameCount300"); }
-    // Takes every value of other but keeps its own id and icon.
-    void takeValuesOf(const AnimFrame &other);
     // The icon takes no part.
     bool operator==(const AnimFrame &other) const { return sameFields(other); }
 

@@ -61,3 +61,10 @@ AnimDirection *AnimMotion::getDirection(int directionId)
     }
     return nullptr;
 }
+
+AnimMotion &AnimMotion::operator=(const AnimMotion &other)
+{
+    mValues = other.mValues;
+    directionList = other.directionList;
+    return *this;
+}

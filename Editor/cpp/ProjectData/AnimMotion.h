@@ -13,6 +13,9 @@ class AnimMotion : public FieldRecord<AnimMotion>
 {
 public:
     AnimMotion();
+    AnimMotion(const AnimMotion &other) = default;
+    // Takes every value and direction of other but keeps its own icon.
+    AnimMotion &operator=(const AnimMotion &other);
 
     static const FieldTable<AnimMotion> &fields();
     static AnimMotion *fromJson(const JsonWrapper &json);

@@ -1006,39 +1006,72 @@ QList<int> AnimationData::moveFrameKeyframes(int motionId, int directionId, cons
 }
 
 // One selected frame: the frame before it takes over its time, and it cuts the frame that
-// covers its new cell. Every other frame keeps its start; the total length stays.
+// covers its new cell. Every other frame keeps its start; the total length stays. The lengths
+// change step by step as the frame passes its neighbours, each change one step of its own.
 bool AnimationData::moveFrameKeyframe(int motionId, int directionId, int cell, int offset, int *newCell)
 {
-    const QList<AnimFrame> frames = *frameListOf(motionId, directionId);
-    const int k = frameCells(frames).indexOf(cell);
+    QList<AnimFrame> frames = *frameListOf(motionId, directionId);
+    int k = frameCells(frames).indexOf(cell);
     if (k <= 0)
         return false;
-    // The list without the moved frame, whose time the frame before it takes.
-    QList<AnimFrame> rest = frames;
-    rest.removeAt(k);
-    rest[k - 1].setField("frameCount300", frames[k - 1].frameCount300() + frames[k].frameCount300());
-    const QList<int> starts = frameStarts(rest);
-    const int targetTime = (cell + offset) * 5;
-    int cover = 0;
-    for (int j = 0; j < rest.size(); j++) {
-        if (starts[j] <= targetTime)
-            cover = j;
-    }
-    const int coverReal = cover < k ? cover : cover + 1;
-    auto setLength = [&](int frameId, int value) {
-        edit(target("frameCount300", { { "frameId", frameId }, { "motionId", motionId }, { "directionId", directionId } }),
+    const auto length = [&frames](int j) { return frames[j].frameCount300(); };
+    const auto setLength = [&](int j, int value) {
+        frames[j].setField("frameCount300", value);
+        edit(target("frameCount300", { { "frameId", frames[j].id() }, { "motionId", motionId }, { "directionId", directionId } }),
              value);
     };
-    const int before = targetTime - starts[cover];
-    setLength(frames[k - 1].id(), rest[k - 1].frameCount300());
-    setLength(rest[cover].id(), before);
-    setLength(frames[k].id(), rest[cover].frameCount300() - before);
-    const int dst = coverReal < k ? coverReal + 1 : coverReal;
-    if (dst != k) {
-        edit(target("exchangeFrames", { { "src", k }, { "dst", dst }, { "motionId", motionId }, { "directionId", directionId } }),
+    const auto moveFrame = [&](int src, int dst) {
+        frames.move(src, dst);
+        edit(target("exchangeFrames", { { "src", src }, { "dst", dst }, { "motionId", motionId }, { "directionId", directionId } }),
              0);
+    };
+    const auto deleteFrame = [&](int j) {
+        frames.removeAt(j);
+        edit(target("deleteFrame", { { "frameIndex", j }, { "motionId", motionId }, { "directionId", directionId } }), 0);
+    };
+    int b = offset;
+    // Later: the frame before it grows; past the next frame's start, it jumps over that frame.
+    while (b > 0) {
+        const int cur = length(k) / 5;
+        if (b < cur) {
+            setLength(k - 1, length(k - 1) + 5 * b);
+            setLength(k, length(k) - 5 * b);
+            break;
+        }
+        if (k + 1 >= frames.size())
+            break;
+        setLength(k - 1, length(k - 1) + length(k));
+        setLength(k, length(k + 1));
+        if (b == cur) {
+            deleteFrame(k + 1);
+            break;
+        }
+        b -= cur;
+        setLength(k + 1, 0);
+        moveFrame(k, k + 1);
+        k++;
     }
-    *newCell = cell + offset;
+    // Earlier: the frame before it shrinks; past that frame's start, it jumps over that frame.
+    while (b < 0 && k > 0) {
+        const int prev = length(k - 1) / 5;
+        if (prev + b > 0) {
+            setLength(k - 1, length(k - 1) + 5 * b);
+            setLength(k, length(k) - 5 * b);
+            break;
+        }
+        if (prev + b == 0) {
+            setLength(k, length(k) + length(k - 1));
+            deleteFrame(k - 1);
+            k--;
+            break;
+        }
+        b += prev;
+        setLength(k - 1, length(k) + length(k - 1));
+        setLength(k, 0);
+        moveFrame(k, k - 1);
+        k--;
+    }
+    *newCell = frameCells(frames).value(k, cell + offset);
     return true;
 }
 

@@ -71,6 +71,15 @@ protected:
     {
     }
 
+    // Takes the values of other but for the value members named in kept, which stay as they are.
+    void takeFieldsExcept(const FieldRecord &other, const QStringList &kept)
+    {
+        for (int i = 0; i < mValues.size(); i++) {
+            if (!kept.contains(mTable->fields()[i].key))
+                mValues[i] = other.mValues[i];
+        }
+    }
+
     // Reads into this record; throws JsonWrapperException when the item is malformed.
     void readFields(const QJsonObject &item) { mTable->read(self(), &mValues, item); }
 

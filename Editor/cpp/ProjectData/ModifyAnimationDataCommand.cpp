@@ -490,9 +490,9 @@ bool ModifyAnimationDataCommand::field(AnimationData *animation, const Step &ste
                 if (!read)
                     return false;
                 mKept = std::make_shared<AnimFrame>(*frame);
-                frame->takeValuesOf(*read);
+                *frame = *read;
             } else if (mKept) {
-                frame->takeValuesOf(*std::static_pointer_cast<AnimFrame>(mKept));
+                *frame = *std::static_pointer_cast<AnimFrame>(mKept);
                 mKept.reset();
             }
             return false;
