@@ -65,9 +65,9 @@ function positionRows(page) {
           "more": [{ "key": "adjustY", "sideLabel": "Y", "kind": "number" }] }]
 }
 
-// The object's actions by name, "None" first.
+// The object's actions by name.
 function actions(objectId) {
-    var choices = [[-1, qsTr("None")]]
+    var choices = []
     ;(project().getObjectActionIdList(objectId) || []).forEach(function(id) {
         choices.push([id, String(project().getObjectActionValue(objectId, id, "name"))])
     })
