@@ -166,6 +166,9 @@ TEST_F(ScenePartCanvasTest, startPointsAreNumberedAndJointsNeedSomethingToHangOn
     EXPECT_EQ(create(200, 200, 2, Gui::PhysicsTypePin), -1);
     EXPECT_EQ(create(200, 200, 2, Gui::PhysicsTypeAxis), -1);
     EXPECT_EQ(create(0, 0, 4, 0), -1);
+    MessageCapture messages;
+    EXPECT_EQ(create(0, 0, 2, -1), -1);
+    EXPECT_FALSE(messages.hasWarning("sceneData/objectData not found")) << "the scene is there: a negative kind makes nothing";
     EXPECT_EQ(scene->scenePartList.items.size(), count);
 
     // An axis dropped near a disk's centre turns about the centre itself.
@@ -799,6 +802,28 @@ TEST_F(ScenePartCanvasTest, appendingToACourseWithoutPointsWritesNothingAndKeeps
     ASSERT_FALSE(part(course + 1000));
     EXPECT_TRUE(handle.onPositionChanged(120, 130, 0));
     EXPECT_EQ(handle.mode(), -1);
+    EXPECT_TRUE(log.hasWarning("scenePartData not found"));
+}
+
+// A press while appending takes a point for a course; with the part gone it names what is missing
+// and the mode stays for the next press; the last point goes again on ending.
+TEST_F(ScenePartCanvasTest, pressesWhileAppendingAddPointsOrKeepTheModeWhenThePartIsGone)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int course = create(50, 60, 3, Gui::OthersTypeLineCourse);
+    ASSERT_GE(course, 0);
+    handle.setFocusId(course);
+    handle.setMode(FocusHandleItem::ModeCoursePointAppending);
+    EXPECT_TRUE(handle.onPressed(120, 130, 0));
+    ASSERT_EQ(part(course)->others.course.pointList.size(), 2);
+    handle.removeLastPoint();
+    handle.removeLastPoint();
+    EXPECT_TRUE(part(course)->others.course.pointList.isEmpty()) << "every point goes, the one placed first too";
+
+    handle.setFocusIdList({ course + 1000 });
+    MessageCapture log;
+    EXPECT_TRUE(handle.onPressed(120, 130, 0));
+    EXPECT_EQ(handle.mode(), FocusHandleItem::ModeCoursePointAppending);
     EXPECT_TRUE(log.hasWarning("scenePartData not found"));
 }
 

@@ -217,6 +217,7 @@ protected:
     QVector<FocusShape> gatherShapes() override;
 
 private:
+    bool appendingPress(int mouseX, int mouseY, int modifiers);
     // A focused thing that can be drawn: its id, idx, kind and place.
     struct Focused {
         int id;
