@@ -6902,7 +6902,7 @@ Change it anyway?</source>
         <translation>横の最大移動量：</translation>
     </message>
     <message>
-        <source>Vertical maxinum move amount:</source>
+        <source>Vertical maximum move amount:</source>
         <translation>縦の最大移動量：</translation>
     </message>
     <message>
@@ -6938,7 +6938,7 @@ Change it anyway?</source>
         <translation>前への最大移動量：</translation>
     </message>
     <message>
-        <source>Backward maxinum move amount:</source>
+        <source>Backward maximum move amount:</source>
         <translation>後ろへの最大移動量：</translation>
     </message>
     <message>
@@ -7018,7 +7018,7 @@ Car Type Movement: You can turn forward and backward with the operation key inpu
         <translation>旋回量を大きくすると、速く旋回します</translation>
     </message>
     <message>
-        <source>* By enlarging initial jupmp speed, an object jumps faster.
+        <source>* By enlarging initial jump speed, an object jumps faster.
   By enlarging gravity effect, an object falls to the ground at shorter time.
   0 means weightless.</source>
         <translation>※ジャンプ初速を大きくすると、速くジャンプします。
