@@ -66,12 +66,15 @@ function positionRows(page) {
 }
 
 // The object's actions by name.
-function actions(objectId) {
-    var choices = []
-    ;(project().getObjectActionIdList(objectId) || []).forEach(function(id) {
-        choices.push([id, String(project().getObjectActionValue(objectId, id, "name"))])
+function objectActions(objectId) {
+    return (project().getObjectActionIdList(objectId) || []).map(function(id) {
+        return [id, String(project().getObjectActionValue(objectId, id, "name"))]
     })
-    return choices
+}
+
+// The object's actions by name, "None" first.
+function actions(objectId) {
+    return [[-1, qsTr("None")]].concat(objectActions(objectId))
 }
 
 // The project's operation keys, "None" first.
