@@ -364,6 +364,8 @@ private:
     bool mPartCreating = false;
     bool mPartCreatingMoved = true;
     int mFlashCounter = -1;
+    // Where the flash cross of the single focused part was last placed; a rubber band keeps it.
+    mutable QPoint mFlashXy;
     QTimer mFlashTimer;
     bool mFocusVisible = true;
     QPoint mHoverXy;
