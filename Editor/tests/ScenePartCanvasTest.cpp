@@ -914,6 +914,22 @@ TEST_F(ScenePartCanvasTest, aBandTakesARopeOnlyWithItsWholeWidth)
     EXPECT_EQ(handle.getFocusIdList(), (QList<int> { rope }));
 }
 
+// A rope's end hangs where it is let go, also beside a grid line with snapping on.
+TEST_F(ScenePartCanvasTest, aRopeEndDraggedNearAGridLineIsNotSnapped)
+{
+    handle.setItemType(Gui::ItemTypeScenePhysics);
+    handle.setAligning(true);
+    const int rope = create(40, 100, 2, Gui::PhysicsTypeRope);
+    setValues(rope, { { "connectId1", -1 }, { "connectId2", -1 }, { "connectX1", 40 }, { "connectY1", 100 },
+                      { "connectX2", 100 }, { "connectY2", 100 } });
+    part(rope)->physics.rope.pointList.clear();
+    handle.setFocusIdIdx(rope, -1);
+    const QPointF to(97, 99);
+    ASSERT_NE(handle.getGridSnapOffset({ to }, 0), QPointF()) << "the point lies off a grid line within reach";
+    drag({ QPoint(100, 100), to.toPoint() });
+    EXPECT_EQ(QPointF(value(rope, "connectX2"), value(rope, "connectY2")), to);
+}
+
 TEST_F(ScenePartCanvasTest, aRopeGainsAPointEveryFourPointEightDots)
 {
     handle.setItemType(Gui::ItemTypeScenePhysics);
