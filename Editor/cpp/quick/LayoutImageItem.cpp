@@ -168,24 +168,22 @@ void LayoutImageItem::reloadAutoTileLayouts()
 {
     mAutoTileLayouts.clear();
     ProjectData *project = ProjectData::instance();
-    const SceneData *data = scene();
-    if (!project || !data)
+    if (!project)
         return;
-    for (int id : data->tilesetIdList()) {
-        const TilesetData *tileset = project->collection<TilesetData>().getData(id);
-        if (!tileset || tileset->pluginId() < 0)
+    // Every plug-in tileset keeps what its plug-in answered, an empty layout when it gave none.
+    for (const TilesetData *tileset : qAsConst(project->collection<TilesetData>().items)) {
+        if (tileset->pluginId() < 0)
             continue;
-        const AutoTileLayout layout = AutoTileLayout::query(tileset->pluginId(), id, tileset->pluginParam(),
-                                                            "LayoutImageItem::reloadAutoTileLayouts");
-        if (layout.isUsable())
-            mAutoTileLayouts.insert(id, layout);
+        mAutoTileLayouts.insert(tileset->getId(), AutoTileLayout::query(tileset->pluginId(), tileset->getId(),
+                                                                        tileset->pluginParam(),
+                                                                        "LayoutImageItem::reloadAutoTileLayouts"));
     }
 }
 
 QPoint LayoutImageItem::frontTile(int tilesetId, const QPoint &paletteCell) const
 {
     const auto found = mAutoTileLayouts.constFind(tilesetId);
-    if (found == mAutoTileLayouts.constEnd() || paletteCell.x() < 0 || paletteCell.x() >= found->horzCount)
+    if (found == mAutoTileLayouts.constEnd())
         return paletteCell;
     const int index = paletteCell.x() + paletteCell.y() * found->horzCount;
     return index >= 0 && index < found->frontTiles.size() ? found->frontTiles[index] : paletteCell;
