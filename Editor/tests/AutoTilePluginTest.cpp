@@ -7,6 +7,8 @@
 #include "ProjectData/TileData.h"
 #include "ProjectData/TilesetData.h"
 #include "ProjectData/TreeItem.h"
+#include "ProjectData/AutoTileLayout.h"
+#include "quick/LayoutImageItem.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
@@ -204,6 +206,32 @@ TEST_F(AutoTilePluginTest, ScriptObjectsAnswerFromTheProject)
     evaluate("var t = Vexa.tilesets.getById(1); t.clearAnimation(0, 0, 2, 3); t.appendAnimation(0, 0, 2, 3, 14, 0, 150)");
     EXPECT_EQ(tileset->findTileData(1, 2)->tileAnimationList[0].keyTileX, 0) << "a source outside the grid is column 0";
 
+}
+
+// A tileset with a plug-in lays out its palette whether or not the scene lists it yet: drawing
+// with it puts down the front tile of the palette cell.
+TEST_F(AutoTilePluginTest, ATilesetTheSceneDoesNotListStillDrawsItsFrontTiles)
+{
+    scene->setTilesetIdList({});
+    const AutoTileLayout layout = AutoTileLayout::query(1, 1, tileset->pluginParam(), "test");
+    ASSERT_TRUE(layout.isUsable());
+    // A palette cell whose front tile lies elsewhere in the tileset.
+    int index = 0;
+    while (index < layout.frontTiles.size()
+           && layout.frontTiles[index] == QPoint(index % layout.horzCount, index / layout.horzCount))
+        index++;
+    ASSERT_LT(index, layout.frontTiles.size());
+    const QPoint cell(index % layout.horzCount, index / layout.horzCount);
+    LayoutImageItem item;
+    item.setSceneId(1);
+    item.setLayerIndex(0);
+    item.refresh();
+    undoRedo.beginSequence("drawTile");
+    item.drawTile(0, 0, 1, QRect(cell, QSize(1, 1)), cell.x(), cell.y());
+    undoRedo.endSequence();
+    const LayerData::TileData *drawn = layer()->tileData(0, 0);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(QPoint(drawn->tileX, drawn->tileY), layout.frontTiles[index]);
 }
 
 #include "AutoTilePluginTest.moc"

@@ -220,6 +220,30 @@ TEST_F(FocusHandleDrawingTest, theHoverBandAndCrossHairAreDrawnInTheirColours)
     EXPECT_EQ(rects[0].color, QColor(255, 0, 0));
 }
 
+// A rubber band started while a flash runs keeps the flash where it was, without the position mark.
+TEST_F(FocusHandleDrawingTest, theFlashStaysInPlaceWhileARubberBandIsDrawn)
+{
+    const int id = create(16, 16, 1, kObject);
+    handle.setFocusId(id);
+    const QVector<FocusShape> before = handle.drawingShapes();
+    ASSERT_EQ(before.size(), 4);
+    handle.setMode(FocusHandleItem::ModeBoundingSelecting);
+    const QVector<FocusShape> during = handle.drawingShapes();
+    ASSERT_FALSE(during.isEmpty());
+    const auto flashOf = [](const QVector<FocusShape> &shapes) {
+        for (const FocusShape &shape : shapes) {
+            if (shape.rects.size() == 2 && shape.rects[0].color == QColor(255, 0, 0, 250))
+                return shape.rects;
+        }
+        return QVector<FocusShape::Rect>();
+    };
+    ASSERT_EQ(flashOf(during).size(), 2) << "the flash goes on";
+    EXPECT_EQ(flashOf(during)[0].rect, flashOf(before)[0].rect);
+    EXPECT_EQ(flashOf(during)[1].rect, flashOf(before)[1].rect);
+    for (const FocusShape &shape : during)
+        EXPECT_NE(shape.rects[0].rect, QRectF(12, 16, 8, 1)) << "no position mark";
+}
+
 // The flash bands and the cross-hair reach the tile size times the screen size (16 x 64 dots
 // here) at every zoom, whatever the item's own size: the flash from that far before the canvas
 // origin to twice as far past it, the cross-hair from the origin on.

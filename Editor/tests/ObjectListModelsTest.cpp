@@ -352,3 +352,27 @@ TEST_F(ObjectListModelsTest, AMoveIsOneStepPerPlaceAndTheInstancesFollow)
     EXPECT_EQ(model.applyMove(QVariantList(), 4), 2);
     EXPECT_EQ(commandIds(object->actionList.at(0).objCommandList), QList<int>({ 1, 3, 4 }));
 }
+
+TEST_F(ObjectListModelsTest, ASwitchedOffSettingTakesNoMove)
+{
+    object->disappearSetting.objCommandList.append(makeCommand(5, 34, false));
+    const struct {
+        const char *setting;
+        const char *flag;
+        bool commonAction;
+        int actionId;
+        int id;
+    } cases[] = { { "disappear", "disappearSettingFlag", false, -1, 5 }, { "common action", "commonActionSettingFlag", true, 4, 7 } };
+    for (const auto &switchedOff : cases) {
+        object->setValue(switchedOff.flag, false);
+        ObjectActionCommandListModel model;
+        model.setItemId(kListObjectId);
+        model.setCommonAction(switchedOff.commonAction);
+        model.setActionId(switchedOff.actionId);
+        ASSERT_FALSE(rowIds(model).isEmpty()) << switchedOff.setting << ": the list is still shown";
+        MessageCapture messages;
+        EXPECT_EQ(model.applyMove(QVariantList { QVariantList { 0, 0 } }, switchedOff.id), -1) << switchedOff.setting;
+        EXPECT_TRUE(messages.hasWarning("commandListData not found")) << switchedOff.setting;
+    }
+    EXPECT_EQ(commandIds(object->disappearSetting.objCommandList), QList<int>({ 8, 5 }));
+}

@@ -440,9 +440,12 @@ TEST_F(SceneCanvasTest, TheSelectedAreaLivesInTheSceneAndUndoRestoresTheWholeSet
 
 // Tiles lifted off the layer and set down again report the cells they leave and the cells they
 // land on, per tileset, as drawn tiles do: the auto-tile plug-in lays out the quarters there.
+// Every cell a floating tile leaves, lands on or is set down on is reported alone, within the
+// grid of the last paint.
 TEST_F(SceneCanvasTest, LiftedAndPlacedTilesReportTheirAreasForTheAutoTiles)
 {
     item->drawTile(0, 0, kTileset, QRect(1, 0, 2, 1), 0, 0);
+    paint();
     QList<QList<int>> reports;
     QObject::connect(item.get(), &LayoutImageItem::tileAreaDrawn, [&](int tilesetId, int x, int y, int width, int height) {
         reports.append({ tilesetId, x, y, width, height });
@@ -456,14 +459,23 @@ TEST_F(SceneCanvasTest, LiftedAndPlacedTilesReportTheirAreasForTheAutoTiles)
         item->moveHoverTileList(2, 1);
         item->restoreHoverTileList(0, 0, 7, 7);
     });
-    EXPECT_EQ(reports, (QList<QList<int>> { { -1, 4, 1, 1, 1 }, { kTileset, 2, 1, 2, 1 } }))
-            << "the tiles set down are not reported";
+    EXPECT_EQ(reports, (QList<QList<int>> { { kTileset, 0, 0, 1, 1 }, { kTileset, 2, 1, 1, 1 }, { kTileset, 1, 0, 1, 1 },
+                                            { kTileset, 3, 1, 1, 1 }, { -1, 2, 0, 1, 1 }, { -1, 4, 1, 1, 1 },
+                                            { kTileset, 2, 1, 1, 1 }, { kTileset, 3, 1, 1, 1 }, { -1, 4, 1, 1, 1 } }))
+            << "moved cells, then the cells set down";
     reports.clear();
     stroke([&] {
-        item->pasteHoverTileList(0, 96, 0);
-        item->restoreHoverTileList(0, 0, 7, 7);
+        item->moveToHoverTileList(2, 1, 3, 1);
+        item->copyHoverTileList();
+        item->moveHoverTileList(0, -1);
+        item->clearHoverTileList();
     });
-    EXPECT_TRUE(reports.isEmpty()) << "an empty clipboard reports nothing";
+    reports.clear();
+    stroke([&] { item->pasteHoverTileList(0, 32, 0); });
+    EXPECT_EQ(reports, (QList<QList<int>> { { kTileset, 0, 2, 1, 1 }, { kTileset, 1, 2, 1, 1 } })) << "each pasted cell";
+    reports.clear();
+    stroke([&] { item->clearHoverTileList(); });
+    EXPECT_EQ(reports, (QList<QList<int>> { { kTileset, 0, 2, 1, 1 }, { kTileset, 1, 2, 1, 1 } })) << "each cleared cell";
 }
 
 // The eraser, the empty rectangle and the empty bucket report what they cleared, so that the

@@ -6,6 +6,7 @@
 #include "ProjectData/SceneData.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
+#include "quick/ObjectGraphItemListModel.h"
 #include "quick/SceneObjectActionCommandListModel.h"
 #include "quick/SceneObjectActionIdListModel.h"
 
@@ -159,4 +160,20 @@ TEST_F(SceneObjectCommandModelTest, PluginCopiesCarryTheirDeclarationOrTheLostCo
     EXPECT_EQ(info(2).value("name").toString(), "Throw");
     EXPECT_EQ(info(2).value("parameter").toArray().size(), 1);
     EXPECT_EQ(info(3), (QJsonObject { { "id", -1 }, { "name", "Lost plugin command" }, { "parameter", QJsonArray() } }));
+}
+
+// QML reads a row's value by passing a model's published role constant to data(): every role of
+// the table has one, named after it.
+TEST(ListModelRoleConstantTest, EveryRoleIsPublishedUnderItsName)
+{
+    ObjectGraphItemListModel graphItems;
+    SceneObjectActionIdListModel containers;
+    SceneObjectActionCommandListModel copies;
+    for (QStandardItemModel *model : std::initializer_list<QStandardItemModel *> { &graphItems, &containers, &copies }) {
+        const QHash<int, QByteArray> roles = model->roleNames();
+        for (auto role = roles.cbegin(); role != roles.cend(); ++role) {
+            const QByteArray name = "Role" + role.value().left(1).toUpper() + role.value().mid(1);
+            EXPECT_EQ(model->property(name.constData()), QVariant(role.key())) << model->metaObject()->className() << " " << name.constData();
+        }
+    }
 }

@@ -166,6 +166,9 @@ TEST_F(ScenePartCanvasTest, startPointsAreNumberedAndJointsNeedSomethingToHangOn
     EXPECT_EQ(create(200, 200, 2, Gui::PhysicsTypePin), -1);
     EXPECT_EQ(create(200, 200, 2, Gui::PhysicsTypeAxis), -1);
     EXPECT_EQ(create(0, 0, 4, 0), -1);
+    MessageCapture messages;
+    EXPECT_EQ(create(0, 0, 2, -1), -1);
+    EXPECT_FALSE(messages.hasWarning("sceneData/objectData not found")) << "the scene is there: a negative kind makes nothing";
     EXPECT_EQ(scene->scenePartList.items.size(), count);
 
     // An axis dropped near a disk's centre turns about the centre itself.
@@ -802,6 +805,28 @@ TEST_F(ScenePartCanvasTest, appendingToACourseWithoutPointsWritesNothingAndKeeps
     EXPECT_TRUE(log.hasWarning("scenePartData not found"));
 }
 
+// A press while appending takes a point for a course; with the part gone it names what is missing
+// and the mode stays for the next press; the last point goes again on ending.
+TEST_F(ScenePartCanvasTest, pressesWhileAppendingAddPointsOrKeepTheModeWhenThePartIsGone)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int course = create(50, 60, 3, Gui::OthersTypeLineCourse);
+    ASSERT_GE(course, 0);
+    handle.setFocusId(course);
+    handle.setMode(FocusHandleItem::ModeCoursePointAppending);
+    EXPECT_TRUE(handle.onPressed(120, 130, 0));
+    ASSERT_EQ(part(course)->others.course.pointList.size(), 2);
+    handle.removeLastPoint();
+    handle.removeLastPoint();
+    EXPECT_TRUE(part(course)->others.course.pointList.isEmpty()) << "every point goes, the one placed first too";
+
+    handle.setFocusIdList({ course + 1000 });
+    MessageCapture log;
+    EXPECT_TRUE(handle.onPressed(120, 130, 0));
+    EXPECT_EQ(handle.mode(), FocusHandleItem::ModeCoursePointAppending);
+    EXPECT_TRUE(log.hasWarning("scenePartData not found"));
+}
+
 TEST_F(ScenePartCanvasTest, aCycleOfPinsEnds)
 {
     const int a = create(0, 0, 2, Gui::PhysicsTypeDisk);
@@ -887,6 +912,22 @@ TEST_F(ScenePartCanvasTest, aBandTakesARopeOnlyWithItsWholeWidth)
     EXPECT_TRUE(handle.getFocusIdList().isEmpty()) << "a band over the rope's line but not its width took it";
     drag({ QPoint(30, 90), QPoint(110, 110) });
     EXPECT_EQ(handle.getFocusIdList(), (QList<int> { rope }));
+}
+
+// A rope's end hangs where it is let go, also beside a grid line with snapping on.
+TEST_F(ScenePartCanvasTest, aRopeEndDraggedNearAGridLineIsNotSnapped)
+{
+    handle.setItemType(Gui::ItemTypeScenePhysics);
+    handle.setAligning(true);
+    const int rope = create(40, 100, 2, Gui::PhysicsTypeRope);
+    setValues(rope, { { "connectId1", -1 }, { "connectId2", -1 }, { "connectX1", 40 }, { "connectY1", 100 },
+                      { "connectX2", 100 }, { "connectY2", 100 } });
+    part(rope)->physics.rope.pointList.clear();
+    handle.setFocusIdIdx(rope, -1);
+    const QPointF to(97, 99);
+    ASSERT_NE(handle.getGridSnapOffset({ to }, 0), QPointF()) << "the point lies off a grid line within reach";
+    drag({ QPoint(100, 100), to.toPoint() });
+    EXPECT_EQ(QPointF(value(rope, "connectX2"), value(rope, "connectY2")), to);
 }
 
 TEST_F(ScenePartCanvasTest, aRopeGainsAPointEveryFourPointEightDots)

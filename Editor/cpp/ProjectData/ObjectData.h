@@ -259,6 +259,10 @@ public:
 signals:
     void changed(int id);
 
+public:
+    // The commands of a container; none for a switched-off disappear or common action setting.
+    QList<ObjCommand> *commandList(int containerType, int id);
+
 private:
     static const PropertyNameTable &properties();
     int previewActionId() const;
@@ -272,7 +276,6 @@ private:
     template<class T>
     QString treeLine(const QString &indent, const QString &key, const TreeDataTemplate<T> &tree,
                      QVariantMap options = {}) const;
-    QList<ObjCommand> *commandList(int containerType, int id);
     // How an edit names a settings record: the target's locating key, the tab an undo shows
     // (none: null), and the warning for a name the record does not know (none: null).
     struct SettingKeys {

@@ -44,10 +44,12 @@ ScenePartFactory::ScenePartFactory(ProjectData &project, bool isScene, int owner
 
 int ScenePartFactory::create(const QPointF &at, int itemType, int id)
 {
-    if (!mParts || id < 0) {
+    if (!mParts) {
         qWarning() << kSource << "ScenePartFactory::create" << __LINE__ << "sceneData/objectData not found" << mOwnerId;
         return -1;
     }
+    if (id < 0)
+        return -1;
     ScenePartData *part = nullptr;
     switch (itemType) {
     case ObjectItem: part = newObjectPart(at, id); break;

@@ -297,8 +297,7 @@ void FocusHandleItem::removeLastPoint()
 {
     ScenePartData *course = part(focusId());
     if (!course || course->partType != Gui::PartTypeOthers
-        || (course->others.othersType != Gui::OthersTypeLineCourse && course->others.othersType != Gui::OthersTypeCurveCourse)
-        || course->others.course.pointList.size() < 2)
+        || (course->others.othersType != Gui::OthersTypeLineCourse && course->others.othersType != Gui::OthersTypeCurveCourse))
         return;
     course->others.course.deleteCoursePoint(mSceneId, focusId(), course->others.course.pointList.size() - 1);
     emit geometryShown();
@@ -366,28 +365,44 @@ QList<int> FocusHandleItem::getSnappedXy(int mouseX, int mouseY, int modifiers) 
 
 // --- pointer
 
-bool FocusHandleItem::onPressed(int mouseX, int mouseY, int modifiers)
+// A press while a course or slope is being laid out: the slope ends, a course takes a point.
+// The mode stays on while nothing is there to append to.
+bool FocusHandleItem::appendingPress(int mouseX, int mouseY, int modifiers)
 {
-    if (mMode == ModeCoursePointAppending) {
-        const int id = focusId();
-        const int othersType = partValue(id, "othersType").toInt();
-        if (mItemType == Gui::ItemTypeSceneOthers && othersType == Gui::OthersTypeSlope) {
-            const QPointF p(mouseX / mScaling, mouseY / mScaling);
-            const QPointF d = getGridSnapOffset({ p }, modifiers);
-            setPartValue(id, "endX", static_cast<int>(p.x() + d.x()));
-            setPartValue(id, "endY", static_cast<int>(p.y() + d.y()));
-            setMode(-1);
-        } else if (mItemType == Gui::ItemTypeSceneOthers
-                   && (othersType == Gui::OthersTypeLineCourse || othersType == Gui::OthersTypeCurveCourse)) {
-            if (ScenePartData *course = part(id))
-                course->others.course.insertCoursePoint(mSceneId, id, static_cast<int>(mouseX / mScaling),
-                                                        static_cast<int>(mouseY / mScaling));
-        } else {
-            setMode(-1);
-        }
-        emit geometryShown();
+    if (mItemType != Gui::ItemTypeSceneOthers)
+        return true;
+    const int id = focusId();
+    ProjectData *project = ProjectData::instance();
+    ScenePartData *record = part(id);
+    if (!record || record->partType != Gui::PartTypeOthers) {
+        const bool owner = project && project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene(), ownerId() });
+        qWarning() << kSource << "FocusHandleItem::onPressed" << __LINE__
+                   << (!owner ? "sceneData/objectData not found" : record ? "sceneOthersData not found" : "scenePartData not found")
+                   << mSceneId << mObjectId << id;
         return true;
     }
+    const int othersType = record->others.othersType;
+    if (othersType == Gui::OthersTypeSlope) {
+        const QPointF p(mouseX / mScaling, mouseY / mScaling);
+        const QPointF d = getGridSnapOffset({ p }, modifiers);
+        setPartValue(id, "endX", static_cast<int>(p.x() + d.x()));
+        setPartValue(id, "endY", static_cast<int>(p.y() + d.y()));
+        setMode(-1);
+    } else if (othersType == Gui::OthersTypeLineCourse || othersType == Gui::OthersTypeCurveCourse) {
+        record->others.course.insertCoursePoint(mSceneId, id, static_cast<int>(mouseX / mScaling),
+                                                static_cast<int>(mouseY / mScaling));
+    } else {
+        qWarning() << kSource << "FocusHandleItem::onPressed" << __LINE__ << "not a line course nor curve course" << othersType;
+        setMode(-1);
+    }
+    emit geometryShown();
+    return true;
+}
+
+bool FocusHandleItem::onPressed(int mouseX, int mouseY, int modifiers)
+{
+    if (mMode == ModeCoursePointAppending)
+        return appendingPress(mouseX, mouseY, modifiers);
     const int oldId = focusId(), oldIdx = focusIdx();
     mHandlePressed = false;
     mPressedHandleId = -1;

@@ -217,6 +217,7 @@ protected:
     QVector<FocusShape> gatherShapes() override;
 
 private:
+    bool appendingPress(int mouseX, int mouseY, int modifiers);
     // A focused thing that can be drawn: its id, idx, kind and place.
     struct Focused {
         int id;
@@ -363,6 +364,8 @@ private:
     bool mPartCreating = false;
     bool mPartCreatingMoved = true;
     int mFlashCounter = -1;
+    // Where the flash cross of the single focused part was last placed; a rubber band keeps it.
+    mutable QPoint mFlashXy;
     QTimer mFlashTimer;
     bool mFocusVisible = true;
     QPoint mHoverXy;

@@ -236,29 +236,31 @@ QSizeF FocusHandleItem::crossReach()
 void FocusHandleItem::markShapes(QVector<FocusShape> *shapes) const
 {
     const int id = focusId();
-    if (id < 0 || mMode == ModeBoundingSelecting || mItemType < Gui::ItemTypeSceneObject
-        || mItemType > Gui::ItemTypeSceneOthers)
+    if (id < 0 || mItemType < Gui::ItemTypeSceneObject || mItemType > Gui::ItemTypeSceneOthers)
         return;
     const double s = mScaling;
-    const int kind = partKind(id);
-    const ItemInfo info = framedInfo(id, -1, kind);
-    if (!info.valid)
-        return;
-    const ScenePartData *record = part(id);
-    if (mFocusVisible && mItemType == Gui::ItemTypeSceneObject && kind == Gui::ItemTypeSceneObject
-        && !record->sceneObject.isStartPoint()) {
-        FocusShape mark;
-        mark.add(QRectF(s * info.x - 4, s * info.y, 8, 1), kRed);
-        mark.add(QRectF(s * info.x, s * info.y - 4, 1, 8), kRed);
-        shapes->append(mark);
+    if (mMode != ModeBoundingSelecting) {
+        const int kind = partKind(id);
+        const ItemInfo info = framedInfo(id, -1, kind);
+        if (!info.valid)
+            return;
+        const ScenePartData *record = part(id);
+        if (mFocusVisible && mItemType == Gui::ItemTypeSceneObject && kind == Gui::ItemTypeSceneObject
+            && !record->sceneObject.isStartPoint()) {
+            FocusShape mark;
+            mark.add(QRectF(s * info.x - 4, s * info.y, 8, 1), kRed);
+            mark.add(QRectF(s * info.x, s * info.y - 4, 1, 8), kRed);
+            shapes->append(mark);
+        }
+        const QPointF centre = flashCentre(id, info);
+        mFlashXy = QPoint(static_cast<int>(std::trunc(centre.x())), static_cast<int>(std::trunc(centre.y())));
     }
     if (mFlashCounter < 0)
         return;
     const int alpha = qBound(0, 250 - mFlashCounter, 255);
     if (alpha == 0)
         return;
-    const QPointF centre = flashCentre(id, info);
-    const double fx = std::trunc(centre.x()), fy = std::trunc(centre.y());
+    const double fx = mFlashXy.x(), fy = mFlashXy.y();
     // Two bands 8 pixels wide crossing at the centre, from one reach before the canvas origin
     // to two past it.
     const QSizeF reach = crossReach() * s;

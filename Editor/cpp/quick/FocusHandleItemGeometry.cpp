@@ -1038,7 +1038,7 @@ bool FocusHandleItem::dragPoint(int id, int mouseX, int mouseY, int modifiers)
         emit geometryShown();
         return true;
     }
-    c += getGridSnapOffset({ c }, modifiers);
+    // Rope and spring ends hang where the pointer is, unsnapped: they attach to what lies there.
     if (mPressedHandleId == 5 && record->physics.type == Gui::PhysicsTypeRope) {
         // The body carries the rope's points; its ends stay where they hang.
         const QPointF d = (QPointF(mouseX, mouseY) - mPressXy) / mScaling;
@@ -1199,6 +1199,7 @@ void FocusHandleItem::hangEnd(int partId, int end, const QPointF &m, bool wholeD
     connectTargets(type, partId, m, &a, &b, partValue(partId, "connectId" + other).toInt(),
                    partValue(partId, "connectSubId" + other).toInt(), skipIndex);
     const QPointF at = a.found ? a.offset : m;
+    qDebug() << kSource << "FocusHandleItem::hangEnd" << __LINE__ << m << a.found << a.scenePartId << at;
     setPartValue(partId, "connectId" + n, a.found ? a.scenePartId : -1);
     setPartValue(partId, "connectSubId" + n, a.found ? a.subId : -1);
     setPartValue(partId, "connectX" + n, wholeDots ? std::trunc(at.x()) : at.x());

@@ -168,24 +168,22 @@ void LayoutImageItem::reloadAutoTileLayouts()
 {
     mAutoTileLayouts.clear();
     ProjectData *project = ProjectData::instance();
-    const SceneData *data = scene();
-    if (!project || !data)
+    if (!project)
         return;
-    for (int id : data->tilesetIdList()) {
-        const TilesetData *tileset = project->collection<TilesetData>().getData(id);
-        if (!tileset || tileset->pluginId() < 0)
+    // Every plug-in tileset keeps what its plug-in answered, an empty layout when it gave none.
+    for (const TilesetData *tileset : qAsConst(project->collection<TilesetData>().items)) {
+        if (tileset->pluginId() < 0)
             continue;
-        const AutoTileLayout layout = AutoTileLayout::query(tileset->pluginId(), id, tileset->pluginParam(),
-                                                            "LayoutImageItem::reloadAutoTileLayouts");
-        if (layout.isUsable())
-            mAutoTileLayouts.insert(id, layout);
+        mAutoTileLayouts.insert(tileset->getId(), AutoTileLayout::query(tileset->pluginId(), tileset->getId(),
+                                                                        tileset->pluginParam(),
+                                                                        "LayoutImageItem::reloadAutoTileLayouts"));
     }
 }
 
 QPoint LayoutImageItem::frontTile(int tilesetId, const QPoint &paletteCell) const
 {
     const auto found = mAutoTileLayouts.constFind(tilesetId);
-    if (found == mAutoTileLayouts.constEnd() || paletteCell.x() < 0 || paletteCell.x() >= found->horzCount)
+    if (found == mAutoTileLayouts.constEnd())
         return paletteCell;
     const int index = paletteCell.x() + paletteCell.y() * found->horzCount;
     return index >= 0 && index < found->frontTiles.size() ? found->frontTiles[index] : paletteCell;
@@ -395,6 +393,17 @@ void LayoutImageItem::markCell(const QPoint &cell)
     mTilesChanged = true;
 }
 
+// A cell of the grid of the last paint is drawn again and the auto-tiles around it are laid
+// out anew.
+void LayoutImageItem::refreshCell(const QPoint &cell, int tilesetId)
+{
+    if (cell.x() < 0 || cell.x() >= mDirtyColumns || cell.y() < 0
+        || size_t(cell.x()) + size_t(cell.y()) * size_t(mDirtyColumns) >= mDirtyCells.size())
+        return;
+    markCell(cell);
+    areaDrawn(tilesetId, QRect(cell, QSize(1, 1)));
+}
+
 void LayoutImageItem::moveToHoverTileList(int x0, int y0, int x1, int y1)
 {
     LayerData *data = floatingLayer("LayoutImageItem::moveToHoverTileList", __LINE__);
@@ -435,8 +444,8 @@ bool LayoutImageItem::moveHoverTileList(int dx, int dy)
     data->clearHoverTile();
     for (auto it = moving.cbegin(); it != moving.cend(); ++it) {
         const QPoint from = floatingCell(it.key()), to = from + QPoint(dx, dy);
-        markCell(from);
-        markCell(to);
+        refreshCell(from, it.value().tilesetId);
+        refreshCell(to, it.value().tilesetId);
         data->insertHoverTile(floatingIndex(to), it.value());
     }
     requestPaint();
@@ -448,8 +457,8 @@ void LayoutImageItem::clearHoverTileList()
     LayerData *data = floatingLayer("LayoutImageItem::clearHoverTileList", __LINE__);
     if (!data)
         return;
-    for (int index : data->hoverTiles().keys())
-        markCell(floatingCell(index));
+    for (auto it = data->hoverTiles().cbegin(); it != data->hoverTiles().cend(); ++it)
+        refreshCell(floatingCell(it.key()), it.value().tilesetId);
     data->clearHoverTile();
     requestPaint();
 }
@@ -461,7 +470,6 @@ void LayoutImageItem::restoreHoverTileList(int x0, int y0, int x1, int y1)
         return;
     const QRect area = TileGrid::cellRect(QPoint(x0, y0), QPoint(x1, y1))
             & QRect(0, 0, data->horzLayoutTileCount(), data->vertLayoutTileCount());
-    QMap<int, QRect> placed;
     for (int index : data->hoverTiles().keys()) {
         const QPoint cell = floatingCell(index);
         if (!area.contains(cell))
@@ -470,11 +478,8 @@ void LayoutImageItem::restoreHoverTileList(int x0, int y0, int x1, int y1)
         qDebug() << kSource << "LayoutImageItem::restoreHoverTileList" << __LINE__ << cell.x() << cell.y() << tile.toJson();
         data->setTileData(mSceneId, data->id, cell.x(), cell.y(), tile.tilesetId, tile.tileX, tile.tileY);
         data->deleteHoverTile(index);
-        markCell(cell);
-        placed[tile.tilesetId] |= QRect(cell, QSize(1, 1));
+        refreshCell(cell, tile.tilesetId);
     }
-    // Auto-tiles set down get their quarters from their new neighbours, as drawn ones do.
-    areasDrawn(placed);
     requestPaint();
 }
 
@@ -551,7 +556,7 @@ QVariantList LayoutImageItem::pasteHoverTileList(int pasteX, int pasteY, int pas
         if (index < 0)
             continue;
         data->insertHoverTile(index, pasted.second);
-        markCell(cell);
+        refreshCell(cell, pasted.second.tilesetId);
         cells.append(QVariant(QVariantList { cell.x(), cell.y(), cell.x(), cell.y() }));
     }
     requestPaint();

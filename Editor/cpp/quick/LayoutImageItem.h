@@ -151,6 +151,7 @@ private:
     void markAllDirty();
     void requestPaint();
     void markCell(const QPoint &cell);
+    void refreshCell(const QPoint &cell, int tilesetId);
     int floatingIndex(const QPoint &cell) const;
     QPoint floatingCell(int index) const;
     // The tile a cell shows: its floating tile, else the grid's. Null outside the grid.

@@ -251,9 +251,14 @@ void ObjectActionCommandListModel::setState(int id, const char *name, bool flag)
 int ObjectActionCommandListModel::applyMove(const QVariant &moves, int id)
 {
     ObjectData *object = nullptr;
-    const QList<ObjCommand> *commands = commandList(&object, false);
-    if (!commands)
+    if (!commandList(&object, false))
         return -1;
+    // A switched-off disappear or common action setting keeps its commands but takes no moves.
+    const QList<ObjCommand> *commands = object->commandList(containerType(), mActionId);
+    if (!commands) {
+        qWarning() << kSource << "ObjectActionCommandListModel::applyMove" << "commandListData not found" << mActionId;
+        return -1;
+    }
     const QVariantList pairs = moves.toList();
     if (!pairs.isEmpty()) {
         const int from = pairs.first().toList().value(0, -1).toInt();

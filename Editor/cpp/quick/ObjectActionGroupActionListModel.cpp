@@ -111,9 +111,8 @@ void ObjectActionGroupActionListModel::refreshPartial()
     ObjectData *data = object();
     const ObjActionGroup *group = data ? data->getActionGroup(mGroupId) : nullptr;
     if (!group) {
-        if (mItemId >= 0 || mGroupId >= 0)
-            qWarning() << kSource << "ObjectActionGroupActionListModel::refreshPartial" << "groupData not found"
-                       << mItemId << mGroupId;
+        qWarning() << kSource << "ObjectActionGroupActionListModel::refreshPartial" << "groupData not found" << mItemId
+                   << mGroupId;
         return;
     }
     if (!mAll) {

@@ -16,6 +16,12 @@ class ObjectGraphItemListModel : public QStandardItemModel
     Q_OBJECT
     Q_PROPERTY(int itemId READ itemId WRITE setItemId NOTIFY itemIdChanged)
     Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterTextChanged)
+    Q_PROPERTY(int RoleName READ roleName CONSTANT)
+    Q_PROPERTY(int RoleId READ roleId CONSTANT)
+    Q_PROPERTY(int RoleType READ roleType CONSTANT)
+    Q_PROPERTY(int RoleActionId1 READ roleActionId1 CONSTANT)
+    Q_PROPERTY(int RoleActionId2 READ roleActionId2 CONSTANT)
+    Q_PROPERTY(int RoleGroupId READ roleGroupId CONSTANT)
 public:
     enum Role { RoleName = Qt::DisplayRole, RoleId = 257, RoleType = 258, RoleActionId1 = 259, RoleActionId2 = 260,
                 RoleGroupId = 261 };
@@ -29,6 +35,12 @@ public:
     void setItemId(int id);
     QString filterText() const { return mFilterText; }
     void setFilterText(const QString &text);
+    int roleName() const { return RoleName; }
+    int roleId() const { return RoleId; }
+    int roleType() const { return RoleType; }
+    int roleActionId1() const { return RoleActionId1; }
+    int roleActionId2() const { return RoleActionId2; }
+    int roleGroupId() const { return RoleGroupId; }
 
     Q_INVOKABLE void refresh();
     // Brings the rows in line with the object, keeping the rows whose item is still listed.

@@ -29,10 +29,14 @@ QString pluginCommandInfo(const ObjCommand &copy)
     const PluginData *plugin = project->collection<PluginData>().getData(pluginId);
     const PluginData::Entry *entry = plugin ? plugin->findPluginActionCommandById(copy.payload()->intField("customId"))
                                             : nullptr;
-    if (entry && !entry->json.isEmpty())
-        return entry->json;
+    const QString declared = entry ? entry->json : QString();
+    qDebug() << kSource << "pluginCommandInfo" << declared;
+    if (!declared.isEmpty() && declared != "[]")
+        return declared;
     const QString name = project->getPluginData(pluginId, "actionCommandNameByIndex", -1).toString();
-    return QString("{\"id\": -1, \"name\": %1, \"parameter\": []}").arg(JsonWrapper::getJsonString(name));
+    const QString lost = QString("{\"id\": -1, \"name\": %1, \"parameter\": []}").arg(JsonWrapper::getJsonString(name));
+    qDebug() << kSource << "pluginCommandInfo" << lost;
+    return lost;
 }
 
 // The motion a copy's label names: that of the action, or of the common action, whose commands
@@ -59,7 +63,7 @@ SceneObjectActionCommandListModel::SceneObjectActionCommandListModel(QObject *pa
 
 QHash<int, QByteArray> SceneObjectActionCommandListModel::roleNames() const
 {
-    return { { Qt::DisplayRole, "name" }, { RoleIdValue, "id" }, { RoleQmlNameValue, "qmlName" },
+    return { { RoleNameValue, "name" }, { RoleIdValue, "id" }, { RoleQmlNameValue, "qmlName" },
              { RoleTypeValue, "type" }, { RoleInfoValue, "info" } };
 }
 

@@ -18,9 +18,14 @@ class SceneObjectActionCommandListModel : public QStandardItemModel
     Q_PROPERTY(int containerType READ containerType WRITE setContainerType NOTIFY containerTypeChanged)
     Q_PROPERTY(int actionId READ actionId WRITE setActionId NOTIFY actionIdChanged)
     Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterTextChanged)
+    Q_PROPERTY(int RoleName READ roleName CONSTANT)
+    Q_PROPERTY(int RoleId READ roleId CONSTANT)
+    Q_PROPERTY(int RoleQmlName READ roleQmlName CONSTANT)
+    Q_PROPERTY(int RoleType READ roleType CONSTANT)
+    Q_PROPERTY(int RoleInfo READ roleInfo CONSTANT)
 
 public:
-    enum Role { RoleIdValue = 257, RoleQmlNameValue = 258, RoleTypeValue = 259, RoleInfoValue = 261 };
+    enum Role { RoleNameValue = Qt::DisplayRole, RoleIdValue = 257, RoleQmlNameValue = 258, RoleTypeValue = 259, RoleInfoValue = 261 };
 
     // A shown copy and its label.
     struct Shown {
@@ -41,6 +46,11 @@ public:
     void setActionId(int id);
     QString filterText() const { return mFilterText; }
     void setFilterText(const QString &text);
+    int roleName() const { return RoleNameValue; }
+    int roleId() const { return RoleIdValue; }
+    int roleQmlName() const { return RoleQmlNameValue; }
+    int roleType() const { return RoleTypeValue; }
+    int roleInfo() const { return RoleInfoValue; }
 
     Q_INVOKABLE void refresh();
     // Reads a payload into copy id: an undoable edit inside a transaction, else at once.

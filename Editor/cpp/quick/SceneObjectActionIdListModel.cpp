@@ -39,7 +39,7 @@ SceneObjectActionIdListModel::SceneObjectActionIdListModel(QObject *parent)
 
 QHash<int, QByteArray> SceneObjectActionIdListModel::roleNames() const
 {
-    return { { Qt::DisplayRole, "name" }, { RoleIdValue, "id" }, { RoleContainerTypeValue, "containerType" },
+    return { { RoleNameValue, "name" }, { RoleIdValue, "id" }, { RoleContainerTypeValue, "containerType" },
              { RoleShowAllCommandsValue, "showAllCommands" } };
 }
 

@@ -12,9 +12,13 @@ class SceneObjectActionIdListModel : public QStandardItemModel
     Q_PROPERTY(int itemId READ itemId WRITE setItemId NOTIFY itemIdChanged)
     Q_PROPERTY(int scenePartId READ scenePartId WRITE setScenePartId NOTIFY scenePartIdChanged)
     Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterTextChanged)
+    Q_PROPERTY(int RoleName READ roleName CONSTANT)
+    Q_PROPERTY(int RoleId READ roleId CONSTANT)
+    Q_PROPERTY(int RoleContainerType READ roleContainerType CONSTANT)
+    Q_PROPERTY(int RoleShowAllCommands READ roleShowAllCommands CONSTANT)
 
 public:
-    enum Role { RoleIdValue = 257, RoleContainerTypeValue = 258, RoleShowAllCommandsValue = 259 };
+    enum Role { RoleNameValue = Qt::DisplayRole, RoleIdValue = 257, RoleContainerTypeValue = 258, RoleShowAllCommandsValue = 259 };
 
     explicit SceneObjectActionIdListModel(QObject *parent = nullptr);
 
@@ -25,6 +29,10 @@ public:
     void setScenePartId(int id);
     QString filterText() const { return mFilterText; }
     void setFilterText(const QString &text);
+    int roleName() const { return RoleNameValue; }
+    int roleId() const { return RoleIdValue; }
+    int roleContainerType() const { return RoleContainerTypeValue; }
+    int roleShowAllCommands() const { return RoleShowAllCommandsValue; }
 
     Q_INVOKABLE void refresh();
 

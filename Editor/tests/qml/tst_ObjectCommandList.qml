@@ -85,6 +85,8 @@ Item {
 
         // The disappear setting's list: one current row, no selection, no menu.
         function test_theDisappearListChoosesOneCurrentRow() {
+            // The disappear list is shown, and its rows move, while the setting is switched on.
+            ProjectData.setObjectDataValue(objectId, "disappearSettingFlag", true)
             var wait = createTemporaryObject(waitComponent, area)
             wait.reset()
             wait.updateJson()

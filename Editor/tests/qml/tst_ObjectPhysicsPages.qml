@@ -623,7 +623,7 @@ Item {
             list.setSelectedIdList([objectId])
             tryCompare(findChild(objectPage, "objectActionGraph"), "actionId", initial,
                        5000, "the chosen object's action program opens on its initial action")
-            var physicsPage = findChild(objectPage, "objectPhysicsSetting")
+            var physicsPage = findChild(objectPage, "ObjectPhysicsBasicPhysicsParts")
             var physicsButton = findChild(objectPage, "objectPhysicsButton")
             verify(!physicsPage.visible)
             verify(!physicsButton.visible, "no physics tab while the object's physics is off")

@@ -310,6 +310,10 @@ Item {
             pushed.clicked()
             compare(ProjectData.getObjectDataValue(objectId, "pushedbackByObject"), !before)
             compare(UndoRedo.lastTransactionName(), "setObject pushedbackByObject")
+            var actionNames = ProjectData.getObjectActionIdList(objectId).map(function(id) {
+                return String(ProjectData.getObjectActionValue(objectId, id, "name"))
+            })
+            compare(findChild(basic.form, "initialActionId").model, actionNames, "the initial action is always an action")
         }
 
         // The basic page's memo is a text area that takes several lines and writes them as they

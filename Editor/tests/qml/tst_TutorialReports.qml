@@ -348,6 +348,21 @@ Item {
                     "the Direction radio changed the direction it covers")
         }
 
+        // The move type is reported whenever another one becomes checked, also by loading an object.
+        function test_loadingAnotherMoveTypeReportsIt() {
+            var objects = createTemporaryObject(objectsComponent, testCase)
+            var normal = inSequence(function() { return objects.addItem(objects.getRootIndex(), "normal") })
+            var tank = inSequence(function() { return objects.addItem(objects.getRootIndex(), "tank") })
+            inSequence(function() { ProjectData.setObjectDataValue(tank, "moveType", 1) })
+            var component = Qt.createComponent("../../qml/MainWindow/Object/ObjectMoveJumpSetting.qml")
+            var move = createTemporaryObject(component, area, { "objectId": normal, "width": 900, "height": 700 })
+            walk(["mouseEvent,TankTypeMove,click", "mouseEvent,NormalMove,click"],
+                 [function() { move.objectId = tank }, function() { move.objectId = normal }])
+            startScenario(["mouseEvent,NormalMove,click"])
+            findChild(move.form, "moveType0").clicked()
+            compare(TutorialManager.currentStepId, 1, "a click on the move type already checked reported it")
+        }
+
         // The conditions of appearance and of coming back are chosen with radio buttons.
         function test_theBasicPageReportsItsConditionRadios() {
             var objects = createTemporaryObject(objectsComponent, testCase)

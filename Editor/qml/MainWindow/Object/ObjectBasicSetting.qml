@@ -14,7 +14,7 @@ ObjectSettingRecordPage {
         { "key": "testplayOnly", "label": qsTr("Effective on a test play only"), "kind": "bool" },
         { "note": qsTr("* By checking, this object is disabled in a builded game.") },
         { "key": "initialActionId", "label": qsTr("Initial action:"), "kind": "choice",
-          "choices": function() { return Choices.actions(page.objectId) } },
+          "choices": function() { return Choices.objectActions(page.objectId) } },
         { "key": "initialDisplayDirectionFlag", "label": qsTr("Initial display direction"), "kind": "bool" },
         { "key": "initialDisplayDirection", "label": "", "kind": "dial",
           "enabledBy": { "key": "initialDisplayDirectionFlag" } },

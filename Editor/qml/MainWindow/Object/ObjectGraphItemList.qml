@@ -149,11 +149,11 @@ Item {
         }
         itemDelegate: Item {
             readonly property var row: styleData.index.valid ? {
-                "type": itemModel.data(styleData.index, ObjectGraphItemListModel.RoleType),
-                "id": itemModel.data(styleData.index, ObjectGraphItemListModel.RoleId),
-                "from": itemModel.data(styleData.index, ObjectGraphItemListModel.RoleActionId1),
-                "to": itemModel.data(styleData.index, ObjectGraphItemListModel.RoleActionId2),
-                "group": itemModel.data(styleData.index, ObjectGraphItemListModel.RoleGroupId) } : null
+                "type": itemModel.data(styleData.index, itemModel.RoleType),
+                "id": itemModel.data(styleData.index, itemModel.RoleId),
+                "from": itemModel.data(styleData.index, itemModel.RoleActionId1),
+                "to": itemModel.data(styleData.index, itemModel.RoleActionId2),
+                "group": itemModel.data(styleData.index, itemModel.RoleGroupId) } : null
             // A link from the chosen action, a link to it, or an action in the chosen group.
             Rectangle {
                 objectName: "graphItemTint"

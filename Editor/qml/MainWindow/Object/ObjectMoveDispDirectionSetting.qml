@@ -24,7 +24,7 @@ Item {
     function refresh() {
         actionModel.refresh()
         // A target is always some action: a row whose action is gone shows none.
-        actionChoices = Choices.actions(objectId).slice(1)
+        actionChoices = Choices.objectActions(objectId)
     }
 
     property var actionChoices: []

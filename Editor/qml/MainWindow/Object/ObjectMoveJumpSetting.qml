@@ -10,7 +10,7 @@ ObjectSettingRecordPage {
     setter: function(objectId, key, value) { ProjectData.setObjectDataValue(objectId, key, value) }
     fields: [
         { "section": qsTr("Move parameter settings") },
-        { "key": "moveType", "label": qsTr("Move type:"), "kind": "radio",
+        { "key": "moveType", "label": qsTr("Move type:"), "kind": "radio", "reportsChecked": true,
           "choices": [[0, qsTr("Normal move"), "NormalMove"], [1, qsTr("Tank-type move"), "TankTypeMove"],
                       [2, qsTr("Car-type move"), "CarTypeMove"]] },
         { "key": "normalAccelMove", "label": qsTr("Acceleration move (normal)"), "kind": "bool" },

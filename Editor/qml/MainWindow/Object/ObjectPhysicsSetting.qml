@@ -7,7 +7,7 @@ import Brask.qel 1.0
 // added to it for the physical calculation.
 QC.TabView {
     id: page
-    objectName: "objectPhysicsSetting"
+    objectName: "ObjectPhysicsBasicPhysicsParts"
     property int objectId: -1
     property var linkInfo: null
     readonly property var basic: basicTab.item ? basicTab.item.basicSetting : null

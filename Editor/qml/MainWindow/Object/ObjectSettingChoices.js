@@ -65,13 +65,16 @@ function positionRows(page) {
           "more": [{ "key": "adjustY", "sideLabel": "Y", "kind": "number" }] }]
 }
 
+// The object's actions by name.
+function objectActions(objectId) {
+    return (project().getObjectActionIdList(objectId) || []).map(function(id) {
+        return [id, String(project().getObjectActionValue(objectId, id, "name"))]
+    })
+}
+
 // The object's actions by name, "None" first.
 function actions(objectId) {
-    var choices = [[-1, qsTr("None")]]
-    ;(project().getObjectActionIdList(objectId) || []).forEach(function(id) {
-        choices.push([id, String(project().getObjectActionValue(objectId, id, "name"))])
-    })
-    return choices
+    return [[-1, qsTr("None")]].concat(objectActions(objectId))
 }
 
 // The project's operation keys, "None" first.

@@ -16,7 +16,8 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "key", "label", "kind": "memo" }               a text area; every change is written
 //   { "key", "label", "kind": "radio", "choices": [[value, text, tutorial report, options], ...] }
 //     options: "covers": [values] for a button checked by any of them, which a click leaves
-//     alone while one is stored (else it stores its value); "indent" for a button under it
+//     alone while one is stored (else it stores its value); "indent" for a button under it;
+//     with "reportsChecked" the report comes whenever a button becomes checked, loading included
 //   { "key", "label", "kind": "number", "min", "max", "decimals", "slider": colour }
 //   { "key", "label", "kind": "seconds300" }          stored in 1/300 s, shown in seconds
 //   { "key", "label", "kind": "bool", "inverse" }     a check box, optionally of the negation
@@ -329,9 +330,18 @@ Column {
                 var value = form.values[field.key]
                 return covers ? covers.indexOf(value) >= 0 : value === field.choices[i][0]
             }
+            // The choice held when the buttons were last loaded.
+            property int heldIndex: -1
             function load() {
-                for (var i = 0; i < choiceRepeater.count; i++)
+                var held = -1
+                for (var i = 0; i < choiceRepeater.count; i++) {
                     choiceRepeater.itemAt(i).checked = holds(i)
+                    if (held < 0 && holds(i))
+                        held = i
+                }
+                if (field.reportsChecked && held >= 0 && held !== heldIndex && field.choices[held][2])
+                    Tutorial.report("onButtonClicked", field.choices[held][2])
+                heldIndex = held
             }
             Repeater {
                 id: choiceRepeater
@@ -341,7 +351,7 @@ Column {
                     x: radios.options(index).indent ? 24 : 0
                     text: field.choices[index][1]
                     onClicked: {
-                        if (field.choices[index][2])
+                        if (field.choices[index][2] && !field.reportsChecked)
                             Tutorial.report("onButtonClicked", field.choices[index][2])
                         if (!radios.options(index).covers || !radios.holds(index))
                             form.store(field.key, field.choices[index][0])
