@@ -547,8 +547,17 @@ Q.TreeView {
         return true
     }
 
+    // The row at a point of the view, invalid where no row is drawn.
     function rowAt(x, y) {
-        return indexAt(x, y)
+        var point = mapToItem(__listView.contentItem, x, y)
+        return __model.mapRowToModelIndex(__listView.indexAt(point.x, point.y))
+    }
+
+    // The row at a point of the view; a negative coordinate stands for the first row's (64, 4).
+    // Where no row is drawn, the root folder.
+    function indexAt(x, y) {
+        var index = rowAt(x < 0 ? 64 : x, y < 0 ? 4 : y)
+        return index.valid ? index : treeListModel.getModelIndexById(-1)
     }
 
     function rowIdAt(x, y) {

@@ -272,6 +272,26 @@ Item {
             compare(rowShape(model.getRootIndex()), "F(a G(b)) c")
         }
 
+        // A negative coordinate stands for the top row; a point without a row gives the root
+        // folder rather than no row.
+        function test_indexAtFallsBackToTheTopRowAndTheRoot_data() {
+            return [
+                { tag: "the top row", x: -1, y: -1, id: -1 },
+                { tag: "a row under the point", x: 150, y: 24 + 18, id: "F" },
+                { tag: "a negative x on a row", x: -1, y: 24 + 18, id: "F" },
+                { tag: "below the rows", x: 150, y: 390, id: -1 }
+            ]
+        }
+
+        function test_indexAtFallsBackToTheTopRowAndTheRoot(data) {
+            var view = pane.treeListView
+            view.collapse(index("F"))
+            tryVerify(function() { return view.rowAt(150, 24 + 18).valid }, 5000, "the rows are laid out")
+            var found = view.indexAt(data.x, data.y)
+            verify(found.valid)
+            compare(model.data(found, model.RoleId), data.id === -1 ? -1 : ids[data.id])
+        }
+
         // The view y of the middle of a row, found by its id.
         function rowMiddle(name) {
             for (var y = 12; y < view.height; y += view.rowHeight) {
