@@ -47,6 +47,8 @@ Item {
     }
 
     function unload() {
+        if (sceneList)
+            sceneList.unload()
         sceneId = -1
         reloadScenes()
         layerList.reload()
@@ -55,6 +57,8 @@ Item {
 
     function refreshOnLoaded() {
         reloadScenes()
+        if (sceneList)
+            sceneList.refreshOnLoaded()
     }
 
     function updateSettings() {

@@ -16,9 +16,11 @@ TreeListPane {
     dataType: ProjectData.DataTypeScene
     title: qsTr("Scene list")
     newItemName: function() { return ProjectData.getVacantSceneName("scene", 3) }
-    createHandler: function() { addUpdateScene(null, -1) }
+    createHandler: function() { addUpdateScene(selectedItem(), -1) }
 
     readonly property int itemId: selectedIdList.length > 0 ? selectedIdList[0] : -1
+    // The scene the Scene tab edits: the current row's, or the first selected one's.
+    property int sceneId: -1
     // false: rows show the scenes' pictures; true: names with small icons.
     property bool simpleDisplay: false
     property alias settingsDialog: settingsDialog
@@ -31,6 +33,27 @@ TreeListPane {
     settingsHandler: function() {
         Tutorial.report("onActionTriggered", "SceneSettings")
         addUpdateScene(null, itemId)
+    }
+
+    onSceneIdChanged: settingUpdated()
+    onSelectedIdListChanged: sceneId = selectedIdList.length > 0 ? selectedIdList[0] : -1
+    Connections {
+        target: sceneList.treeListView
+        function onItemIdChanged() { sceneList.sceneId = sceneList.treeListView.itemId }
+    }
+
+    // The project was closed.
+    function unload() {
+        treeListView.focusId = -1
+        sceneId = -1
+        settingsDialog.sceneId = -1
+        selectedIdList = []
+    }
+
+    // The project was just opened.
+    function refreshOnLoaded() {
+        treeListView.refreshPartial()
+        focusOn()
     }
 
     Settings {
@@ -57,7 +80,12 @@ TreeListPane {
         function onSceneIconChanged(sceneId) { sceneList.treeListView.updateIcon(sceneId) }
     }
 
-    // index: where a new scene goes (the current row when null); sceneId -1 adds a scene.
+    // The selected scene's row when exactly one is selected, else null.
+    function selectedItem() {
+        return selectedIdList.length === 1 ? treeListModel.getModelIndexById(selectedIdList[0]) : null
+    }
+
+    // index: where a new scene goes (the top row of the view when null); sceneId -1 adds a scene.
     function addUpdateScene(index, sceneId) {
         var adding = sceneId < 0
         if (!adding) {
@@ -67,7 +95,7 @@ TreeListPane {
             settingsDialog.open(sceneId)
             return
         }
-        var place = index && index.valid ? index : treeListModel.getModelIndexById(treeListView.focusId)
+        var place = index && index.valid ? index : treeListView.indexAt(-1, -1)
         settingsDialog.createHandler = function(name, pairs, writeEffects) {
             return createScene(place, name, pairs, writeEffects)
         }
@@ -119,11 +147,22 @@ TreeListPane {
         }
         treeListView.refreshPartial()
         treeListView.scrollBottom()
-        treeListView.autoActiveFocusOneShot = true
-        treeListView.focusOn(id)
+        focusTimer.sceneId = id
+        focusTimer.restart()
         refreshPicture(id)
         settingUpdated()
         return true
+    }
+
+    // The view takes the new scene once the rows it was added to are laid out.
+    Timer {
+        id: focusTimer
+        property int sceneId: -1
+        interval: 100
+        onTriggered: {
+            sceneList.treeListView.autoActiveFocusOneShot = true
+            sceneList.treeListView.focusOn(sceneId)
+        }
     }
 
     // The picture of the scene after a change of it.
