@@ -1316,7 +1316,9 @@ void TreeListModel::changeItemName(const QModelIndex &index, const QString &name
     ProjectData *project = ProjectData::instance();
     auto rename = [&](auto *kind) {
         using T = Kind<decltype(kind)>;
-        const int owner = mObjectId > 0 ? mObjectId : 0;
+        // The running object's list (objectId -2) holds that object's own records.
+        const int key = getTreeKey(mDataType).toInt();
+        const int owner = key > 0 ? key : 0;
         if (TreeDataTemplate<T> *list = project->treeData(kind, owner)) {
             if (T *record = list->getData(id))
                 record->setName(owner, name);

@@ -985,6 +985,37 @@ TEST_F(TreeListModelTest, APortalLockFromTheTreeMarksTheProjectChanged)
 }
 
 // Filtering a part list whose scene has gone leaves its rows as they are.
+// A list of the running object's switches renames that object's switch, not one of the
+// project's.
+TEST_F(TreeListModelTest, RenamingInASelfObjectListRenamesTheObjectsOwnSwitch)
+{
+    TreeListModel objects;
+    objects.setDataType(ProjectData::DataTypeObject);
+    const int objectId = add(objects, -1, "hero");
+    TreeListModel local;
+    local.setObjectId(objectId);
+    local.setDataType(ProjectData::DataTypeSwitch);
+    const int heroDoor = add(local, -1, "heroDoor");
+    TreeListModel own;
+    own.setObjectId(0);
+    own.setDataType(ProjectData::DataTypeSwitch);
+    add(own, -1, "projectDoor");
+    own.refresh();
+    const QString projectShape = shape(own);
+    TreeListModel self;
+    self.setSelfObjectId(objectId);
+    self.setObjectId(Gui::SelfObject);
+    self.setDataType(ProjectData::DataTypeSwitch);
+
+    inSequence([&] { self.changeItemName(self.getModelIndexById(heroDoor), "heroGate"); });
+
+    local.refresh();
+    own.refresh();
+    EXPECT_TRUE(shape(local).contains("heroGate")) << shape(local).toStdString();
+    EXPECT_FALSE(shape(local).contains("heroDoor"));
+    EXPECT_EQ(shape(own), projectShape);
+}
+
 // A filter run leaves the rows it keeps as they are, and a node without its record passes only
 // while every name does, with an empty name.
 TEST_F(TreeListModelTest, FilteringKeepsTheRolesOfKeptRowsAndShowsNodesWithoutRecordsNameless)
