@@ -284,7 +284,7 @@ Item {
                     active: true
                     SceneList {
                         // A folder shows nothing.
-                        onFocusIdChanged: page.sceneId = focusId >= 0 && !ProjectData.getSceneDataValue(focusId, "folder") ? focusId : -1
+                        onSceneIdChanged: page.sceneId = sceneId >= 0 && !ProjectData.getSceneDataValue(sceneId, "folder") ? sceneId : -1
                     }
                 }
                 Q.Tab {

@@ -126,8 +126,28 @@ TreeListPane {
         })
     }
 
-    // writeEffects(id), when given, puts the filter effects chosen for the scene into it.
+    // writeEffects(id), when given, puts the filter effects chosen for the scene into it. The
+    // Scene tab lets go of its scene meanwhile.
     function applyNewScene(place, name, pairs, writeEffects) {
+        var keptSceneId = sceneId
+        sceneId = -1
+        var id = addScene(place, name, pairs, writeEffects)
+        sceneId = keptSceneId
+        if (id < 0)
+            return true
+        if (keptSceneId >= 0)
+            treeListModel.updateItem(keptSceneId)
+        treeListView.refreshPartial()
+        treeListView.scrollBottom()
+        focusTimer.sceneId = id
+        focusTimer.restart()
+        refreshPicture(id)
+        settingUpdated()
+        return true
+    }
+
+    // The new scene's id, -1 when it could not be made (nothing of it is then left).
+    function addScene(place, name, pairs, writeEffects) {
         UndoRedo.beginSequence("addScene")
         var id = treeListModel.addItem(place, name)
         if (id >= 0) {
@@ -143,15 +163,8 @@ TreeListPane {
             UndoRedo.rollBackLastSequence()
             if (hasWindow())
                 applicationWindow.alert(qsTr("Failed to add an item."), null, sceneList)
-            return true
         }
-        treeListView.refreshPartial()
-        treeListView.scrollBottom()
-        focusTimer.sceneId = id
-        focusTimer.restart()
-        refreshPicture(id)
-        settingUpdated()
-        return true
+        return id
     }
 
     // The view takes the new scene once the rows it was added to are laid out.
