@@ -50,10 +50,11 @@ TreeListPane {
         selectedIdList = []
     }
 
-    // The project was just opened.
+    // The project was just opened: the rows, and the scene chosen in it, if any.
     function refreshOnLoaded() {
         treeListView.refreshPartial()
-        focusOn()
+        if (focusId >= 0)
+            focusOn()
     }
 
     Settings {
