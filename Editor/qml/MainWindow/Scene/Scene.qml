@@ -57,8 +57,6 @@ Item {
 
     function refreshOnLoaded() {
         reloadScenes()
-        if (sceneList)
-            sceneList.refreshOnLoaded()
     }
 
     function updateSettings() {
@@ -284,7 +282,7 @@ Item {
                     active: true
                     SceneList {
                         // A folder shows nothing.
-                        onSceneIdChanged: page.sceneId = sceneId >= 0 && !ProjectData.getSceneDataValue(sceneId, "folder") ? sceneId : -1
+                        onFocusIdChanged: page.sceneId = focusId >= 0 && !ProjectData.getSceneDataValue(focusId, "folder") ? focusId : -1
                     }
                 }
                 Q.Tab {
