@@ -1959,6 +1959,9 @@ void ProjectData::applyScenePartPriority(bool isScene, int ownerId)
     TreeDataTemplate<ScenePartData> *parts = treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId });
     if (!parts)
         return;
+    // The placed instances make their copies of the layout again, in whatever order it ends.
+    if (!isScene)
+        ScenePhysicsUpkeep::clearSceneObjectPhysicsPartHash(ownerId);
     // In a top-view game, parts of one priority stand in front of those above them.
     QHash<const ScenePartData *, double> heights;
     if (isScene && mGameType == 1) {

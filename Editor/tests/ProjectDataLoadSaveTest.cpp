@@ -617,9 +617,38 @@ TEST_F(ProjectDataLoadSaveTest, TilesBeyondThePreviousScreenSizeAreKept)
     EXPECT_EQ(layer->tileData(3, 1)->tilesetId, 1);
 }
 
-// A screen size the file lacks, or holds as no usable number, would leave the layers no cells: the
-// default size is taken, the user is told, and the tiles outlive two rounds of open and save.
-TEST_F(ProjectDataLoadSaveTest, AMissingScreenSizeTakesTheDefaultAndKeepsTheTiles)
+// The game icon and the four sizes are required: a file without one of them, or with a size that
+// is no number, is not opened.
+TEST_F(ProjectDataLoadSaveTest, AFileWithoutTheIconOrASizeIsNotOpened)
+{
+    const struct {
+        const char *name;
+        const char *member;
+        QJsonValue value;
+    } cases[] = {
+        { "no game icon", "gameIcon", QJsonValue(QJsonValue::Undefined) },
+        { "no tile width", "tileWidth", QJsonValue(QJsonValue::Undefined) },
+        { "no tile height", "tileHeight", QJsonValue(QJsonValue::Undefined) },
+        { "no screen width", "screenWidth", QJsonValue(QJsonValue::Undefined) },
+        { "screen height as text", "screenHeight", "480" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectFolder folder;
+        QJsonObject json = ProjectFolder::minimalJson();
+        json.remove(c.member);
+        if (!c.value.isUndefined())
+            json.insert(c.member, c.value);
+        folder.writeJson(json);
+        EXPECT_FALSE(project.loadProject(folder.projectFile()));
+        EXPECT_EQ(project.getError(), "Failed to load a project");
+        EXPECT_TRUE(project.collection<SceneData>().items.isEmpty());
+    }
+}
+
+// A screen size of no pixels would leave the layers no cells: the default size is taken, the user
+// is told, and the tiles outlive two rounds of open and save.
+TEST_F(ProjectDataLoadSaveTest, AScreenSizeOfNoPixelsTakesTheDefaultAndKeepsTheTiles)
 {
     const struct {
         const char *name;
@@ -627,8 +656,7 @@ TEST_F(ProjectDataLoadSaveTest, AMissingScreenSizeTakesTheDefaultAndKeepsTheTile
         QJsonValue height;
         int alerts;
     } cases[] = {
-        { "width missing", QJsonValue(QJsonValue::Undefined), 480, 1 },
-        { "height as text", 640, "480", 1 },
+        { "width zero", 0, 480, 1 },
         { "both zero", 0, 0, 2 },
     };
     for (const auto &c : cases) {

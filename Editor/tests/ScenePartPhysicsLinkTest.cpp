@@ -129,6 +129,34 @@ TEST_F(ScenePartPhysicsLinkTest, APreviewCopiesLayoutsWhereMissingAndALayoutEdit
     EXPECT_TRUE(instance(1).physicsPartList.isEmpty()) << "a new order drops the copies too";
 }
 
+// Putting an object's layout in drawing order drops its placed instances' copies first, also
+// when the order stays as it is.
+TEST_F(ScenePartPhysicsLinkTest, OrderingAnObjectsLayoutDropsTheInstancesCopiesEvenWhenUnchanged)
+{
+    const std::vector<std::pair<const char *, std::function<void()>>> orderings {
+        { "apply priority", [&] { project.applyScenePartPriority(false, 5); } },
+        { "an unknown move", [&] { physics.changeScenePartPriority(false, 5, { 9 }, 99); } },
+    };
+    object->physicsPartList.appendData(body(9, 10, 0));
+    scene->scenePartList.appendData(instancePart(1, 5, 100, 50));
+    for (const auto &ordering : orderings) {
+        SCOPED_TRACE(ordering.first);
+        step([&] { physics.createSceneObjectPhysicsPartHash(kPhysicsSceneId); });
+        ASSERT_FALSE(instance(1).physicsPartList.isEmpty());
+        QList<int> order;
+        for (const ScenePartData *part : qAsConst(object->physicsPartList.items))
+            order.append(part->getId());
+
+        step(ordering.second);
+
+        EXPECT_TRUE(instance(1).physicsPartList.isEmpty());
+        QList<int> after;
+        for (const ScenePartData *part : qAsConst(object->physicsPartList.items))
+            after.append(part->getId());
+        EXPECT_EQ(after, order) << "the order stays";
+    }
+}
+
 // A running test play is sent an object again when a part of its layout changes: the part's
 // own members ("name") and its physics members ("x") alike, and their undo.
 TEST_F(ScenePartPhysicsLinkTest, ALayoutPartEditMarksItsObjectForTheRunningTestPlay)

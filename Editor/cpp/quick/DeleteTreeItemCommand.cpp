@@ -228,18 +228,17 @@ void DeleteTreeItemCommand::RegisterT(int dataType, const QList<int> &idList, co
 
 void DeleteTreeItemCommand::redo()
 {
+    ProjectData *project = ProjectData::instance();
+    // A plug-in stops while its record is still there.
+    if (mDataType == ProjectData::DataTypePlugin) {
+        for (int id : qAsConst(mAllIdList))
+            project->unloadPlugin(id);
+    }
     if (!ProjectData::forDataType(mDataType, [this](auto *kind) { redoT<Kind<decltype(kind)>>(); }))
         qWarning() << kSource << "DeleteTreeItemCommand::redo" << __LINE__ << "Bad mDataType" << mDataType;
     queueFiles();
-    ProjectData *project = ProjectData::instance();
     for (const auto &digest : qAsConst(mDigests))
         project->removeDigest(digest.first);
-    if (mDataType == ProjectData::DataTypePlugin) {
-        for (const Entry &entry : qAsConst(mEntries)) {
-            if (entry.taken)
-                project->unloadPlugin(entry.id);
-        }
-    }
     // The deleted items are gone: the link shows where they were.
     UndoRedo::showRedoJumpLink(&mFirstRedo, ProjectData::linkWithoutItems(mJumpLinkJson, mDataType, mIdList));
     mUndone = false;

@@ -45,6 +45,9 @@ void ScenePartPhysics::changeScenePartPriority(bool isScene, int id, const QList
     TreeDataTemplate<ScenePartData> *parts = partsOf(isScene, id);
     if (!parts)
         return;
+    // The placed instances make their copies of the layout again, in whatever order it ends.
+    if (!isScene)
+        ScenePhysicsUpkeep::clearSceneObjectPhysicsPartHash(id);
     QList<int> ids;
     for (const ScenePartData *part : qAsConst(parts->items))
         ids.append(part->getId());

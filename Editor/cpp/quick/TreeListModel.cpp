@@ -304,6 +304,15 @@ QList<TreeListModel::Row> TreeListModel::buildRows(Build purpose) const
             row->id = node.id;
             row->folder = node.folder;
             if (!record) {
+                // A switch or variable node without its record passes only while every name does.
+                if constexpr (isSwitchVariable) {
+                    if (filtered) {
+                        qWarning() << __FILE__ << "updateFilteringT" << __LINE__ << "data not found" << node.id;
+                        row->checked = mCheckSet.contains({ row->objectId, node.id });
+                        buildChildren(node, row, applyRules);
+                        return mFilterText.isEmpty() || !row->children.isEmpty();
+                    }
+                }
                 if (!partial)
                     return false;
                 if constexpr (isScene)
@@ -484,7 +493,7 @@ void TreeListModel::updateFiltering()
         return;
     }
     QList<Row> rows;
-    if (switchVariable && (mSelfObjectId < 0 || mFullSearchOnFiltering) && !mFilterText.isEmpty()) {
+    if (switchVariable && (mSelfObjectId < 0 || mFullSearchOnFiltering)) {
         if (mDataType == ProjectData::DataTypeSwitch)
             rows = buildAllOwnerRows<SwitchData>();
         else
@@ -500,7 +509,9 @@ void TreeListModel::mergeRows(const QList<Row> &rows, Build purpose)
 {
     int count = 0;
     mergeChildren(invisibleRootItem(), rows, purpose, &count);
-    finishRows();
+    // Filtering a part list leaves the folders' summaries as the last rebuild made them.
+    if (purpose != Build::Filtered || mDataType != ProjectData::DataTypeScenePart || showsPortals())
+        finishRows();
     setItemCount(purpose == Build::Filtered ? rowsBelow(topItem()) : count);
 }
 
@@ -542,21 +553,19 @@ void TreeListModel::mergeChildren(QStandardItem *parent, const QList<Row> &rows,
         parent->insertRow(0, makeItem(rows[k], count));
 }
 
-// A kept row shows its record's values as they are now: the name (a row without a record keeps
-// its own), the bits (an undone lock or a saved flag shows at once) and the colour. Only
-// filtering rewrites the folder flag.
+// A row kept by a refresh shows its record's values as they are now: the name (a row without a
+// record keeps its own), the bits (an undone lock or a saved flag shows at once) and the colour.
+// A row kept by filtering keeps every role it has.
 void TreeListModel::updateRoles(QStandardItem *item, const Row &row, Build purpose)
 {
+    if (purpose == Build::Filtered)
+        return;
     auto set = [item](const QVariant &value, int role) {
         if (item->data(role) != value)
             item->setData(value, role);
     };
-    if (purpose != Build::Partial)
-        set(row.name, NameRole);
-    else if (row.recordName.isValid())
+    if (row.recordName.isValid())
         set(row.recordName, NameRole);
-    if (purpose != Build::Partial)
-        set(row.folder, FolderRole);
     if (row.infoBit.isValid())
         set(row.infoBit, InfoBitRole);
     set(row.color, ColorRole);
@@ -1307,7 +1316,9 @@ void TreeListModel::changeItemName(const QModelIndex &index, const QString &name
     ProjectData *project = ProjectData::instance();
     auto rename = [&](auto *kind) {
         using T = Kind<decltype(kind)>;
-        const int owner = mObjectId > 0 ? mObjectId : 0;
+        // The running object's list (objectId -2) holds that object's own records.
+        const int key = getTreeKey(mDataType).toInt();
+        const int owner = key > 0 ? key : 0;
         if (TreeDataTemplate<T> *list = project->treeData(kind, owner)) {
             if (T *record = list->getData(id))
                 record->setName(owner, name);

@@ -200,6 +200,9 @@ Item {
         })
     }
 
+    // The model index of the view's current row, null when there is none.
+    function currentRowIndex() { return treeView.focusId >= 0 ? treeModel.getModelIndexById(treeView.focusId) : null }
+
     function addFolder() {
         return treeView.addFolder(treeModel.getModelIndexById(treeView.focusId))
     }

@@ -1,7 +1,10 @@
 import QtQuick 2.15
 import QtQml.Models 2.15
 import QtQuick.Controls 1.4 as Q
+import QtQuick.Controls.Styles 1.4
 import Brask.qel 1.0
+import "../QtControls" as Parts
+import "../Singletons"
 import "../Js/Tutorial.js" as Tutorial
 import "../Js/TreeDragRules.js" as TreeDragRules
 import "../Js/ListIcons.js" as ListIcons
@@ -93,10 +96,51 @@ Q.TreeView {
         }
     }
 
+    readonly property Parts.ScrollBarParts scrollBarParts: Parts.ScrollBarParts {}
+
+    style: TreeViewStyle {
+        transientScrollBars: false
+        handle: treeView.scrollBarParts.handle
+        scrollBarBackground: treeView.scrollBarParts.background
+        decrementControl: treeView.scrollBarParts.decrement
+        incrementControl: treeView.scrollBarParts.increment
+    }
+
+    headerDelegate: Rectangle {
+        implicitHeight: headerText.implicitHeight * 1.2
+        color: Theme.tableViewHeadBack
+        Text {
+            id: headerText
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: styleData.value !== undefined ? styleData.value : ""
+            color: Theme.normalText
+        }
+        Rectangle {
+            anchors.right: parent.right
+            width: 1
+            height: parent.height
+            color: Theme.controlFrame
+        }
+    }
+
     rowDelegate: Rectangle {
         // Folders keep small rows beside the scenes' pictures.
         height: model && model.folder === true ? treeView.simpleDisplayHeight : treeView.rowHeight
-        color: styleData.selected ? "#cfe0f5" : (styleData.alternate ? "#f7f7f7" : "white")
+        color: styleData.row === undefined || styleData.row < 0 ? Theme.outsideAreaTreeList
+             : styleData.selected ? (treeView.activeFocus ? Theme.treeSelectedBack1 : Theme.treeSelectedBack2)
+             : (styleData.alternate ? Theme.normalBack2 : Theme.normalBack1)
+    }
+
+    // A row's name colour: its "color" role, else the normal text colour. A dark theme draws
+    // black and the preset green in its normal text colour, which shows on its dark rows.
+    function nameColor(index) {
+        var color = treeListModel && index.valid ? treeListModel.data(index, treeListModel.RoleColor) : undefined
+        if (typeof color !== "string" || color === "")
+            return Theme.normalText
+        if (Theme.isDarkMode && (color === "black" || color === "#307209"))
+            return Theme.normalText
+        return color
     }
 
     readonly property bool checkColumn: treeListModel !== null && treeListModel.selection
@@ -195,8 +239,7 @@ Q.TreeView {
                                                                            : (styleData.index.valid ? "?" : "")
             // A locked part is drawn faint.
             opacity: cell.partRow && (cell.infoBit & 1) ? 0.5 : 1
-            color: treeView.treeListModel && styleData.index.valid
-                   ? (treeView.treeListModel.data(styleData.index, treeView.treeListModel.RoleColor) || "black") : "black"
+            color: treeView.nameColor(styleData.index)
             elide: Text.ElideRight
         }
         // In place of the name, as wide as what it holds.
@@ -547,8 +590,17 @@ Q.TreeView {
         return true
     }
 
+    // The row at a point of the view, invalid where no row is drawn.
     function rowAt(x, y) {
-        return indexAt(x, y)
+        var point = mapToItem(__listView.contentItem, x, y)
+        return __model.mapRowToModelIndex(__listView.indexAt(point.x, point.y))
+    }
+
+    // The row at a point of the view; a negative coordinate stands for the first row's (64, 4).
+    // Where no row is drawn, the root folder.
+    function indexAt(x, y) {
+        var index = rowAt(x < 0 ? 64 : x, y < 0 ? 4 : y)
+        return index.valid ? index : treeListModel.getModelIndexById(-1)
     }
 
     function rowIdAt(x, y) {

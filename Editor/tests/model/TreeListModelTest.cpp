@@ -985,6 +985,90 @@ TEST_F(TreeListModelTest, APortalLockFromTheTreeMarksTheProjectChanged)
 }
 
 // Filtering a part list whose scene has gone leaves its rows as they are.
+// A list of the running object's switches renames that object's switch, not one of the
+// project's.
+TEST_F(TreeListModelTest, RenamingInASelfObjectListRenamesTheObjectsOwnSwitch)
+{
+    TreeListModel objects;
+    objects.setDataType(ProjectData::DataTypeObject);
+    const int objectId = add(objects, -1, "hero");
+    TreeListModel local;
+    local.setObjectId(objectId);
+    local.setDataType(ProjectData::DataTypeSwitch);
+    const int heroDoor = add(local, -1, "heroDoor");
+    TreeListModel own;
+    own.setObjectId(0);
+    own.setDataType(ProjectData::DataTypeSwitch);
+    add(own, -1, "projectDoor");
+    own.refresh();
+    const QString projectShape = shape(own);
+    TreeListModel self;
+    self.setSelfObjectId(objectId);
+    self.setObjectId(Gui::SelfObject);
+    self.setDataType(ProjectData::DataTypeSwitch);
+
+    inSequence([&] { self.changeItemName(self.getModelIndexById(heroDoor), "heroGate"); });
+
+    local.refresh();
+    own.refresh();
+    EXPECT_TRUE(shape(local).contains("heroGate")) << shape(local).toStdString();
+    EXPECT_FALSE(shape(local).contains("heroDoor"));
+    EXPECT_EQ(shape(own), projectShape);
+}
+
+// A filter run leaves the rows it keeps as they are, and a node without its record passes only
+// while every name does, with an empty name.
+TEST_F(TreeListModelTest, FilteringKeepsTheRolesOfKeptRowsAndShowsNodesWithoutRecordsNameless)
+{
+    TreeListModel model;
+    model.setObjectId(0);
+    model.setSelfObjectId(0);
+    model.setDataType(ProjectData::DataTypeSwitch);
+    const int door = add(model, -1, "door");
+    add(model, -1, "lamp");
+    model.refresh();
+    model.findItemById(door)->setData("red", TreeListModel::ColorRole);
+    model.findItemById(door)->setData("front door", TreeListModel::NameRole);
+    TreeItem<SwitchData> orphan;
+    orphan.id = 50;
+    project.collection<SwitchData>().root.children.append(orphan);
+    MessageCapture messages;
+
+    model.setHideFilter(0);
+
+    EXPECT_EQ(shape(model), "/(front door lamp )");
+    EXPECT_EQ(messages.count("data not found"), 1);
+    EXPECT_EQ(model.findItemById(door)->data(TreeListModel::ColorRole).toString(), "red");
+    model.setFilterText("o");
+    EXPECT_EQ(shape(model), "/(front door)") << "the nameless node fails a filter text";
+}
+
+// The search over every owner's switches runs whatever the filter text, an empty one included.
+TEST_F(TreeListModelTest, TheAllOwnersSearchRunsWithoutAFilterText)
+{
+    TreeListModel objects;
+    objects.setDataType(ProjectData::DataTypeObject);
+    const int objectId = add(objects, -1, "hero");
+    TreeListModel local;
+    local.setObjectId(objectId);
+    local.setDataType(ProjectData::DataTypeSwitch);
+    add(local, -1, "heroDoor");
+    TreeListModel model;
+    model.setObjectId(0);
+    model.setDataType(ProjectData::DataTypeSwitch);
+    add(model, -1, "projectDoor");
+    model.refresh();
+
+    model.setHideFilter(0);
+
+    QStandardItem *top = model.topItem();
+    ASSERT_EQ(top->rowCount(), 2);
+    EXPECT_EQ(top->child(0)->text(), project.getGlobalObjectName());
+    EXPECT_EQ(rowShape(top->child(0)), "projectDoor");
+    EXPECT_EQ(top->child(1)->text(), "hero");
+    EXPECT_TRUE(rowShape(top->child(1)).endsWith(" heroDoor")) << "after the object's preset switches";
+}
+
 TEST_F(TreeListModelTest, FilteringAPartListWithoutItsSceneKeepsItsRows)
 {
     TreeListModel scenes;

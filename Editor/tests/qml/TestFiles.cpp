@@ -511,7 +511,7 @@ QString TestFiles::makeProject(const QString &name)
     const QString folder = makeFolder(name);
     if (folder.isEmpty() || !QDir().mkpath(folder + "/data"))
         return QString();
-    const QByteArray data = "{\"version\": \"0.8.0\", \"tileWidth\": 16, \"tileHeight\": 16, \"screenWidth\": 640, "
+    const QByteArray data = "{\"version\": \"0.8.0\", \"gameIcon\": \"\", \"tileWidth\": 16, \"tileHeight\": 16, \"screenWidth\": 640, "
                             "\"screenHeight\": 480, \"imageList\": [], \"tilesetList\": [], \"sceneList\": []}";
     QFile project(folder + "/Game.tslproject");
     QFile json(folder + "/data/project.json");

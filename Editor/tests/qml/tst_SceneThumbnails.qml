@@ -42,6 +42,7 @@ Item {
         when: windowShown
 
         Component { id: listComponent; SceneList { width: 400; height: 400; simpleDisplay: true } }
+        Component { id: spyComponent; SignalSpy {} }
         Component { id: canvasComponent; TransitionFlowCanvas { width: 400; height: 400 } }
         Component { id: sceneItemComponent; SceneItem { scaling: 0.25 } }
         Component {
@@ -156,6 +157,28 @@ Item {
             compare(ProjectData.getSceneDataValue(id, "limitCameraHeight"), ProjectData.screenHeight)
             UndoRedo.undo()
             verify(!model.exists(id), "one undo takes the whole new scene back")
+        }
+
+        // The pane's scene follows the chosen row, telling of every change; closing the project
+        // lets go of it.
+        function test_theScenePaneFollowsTheChosenSceneUntilUnloaded() {
+            var first = redScene("first")
+            var second = redScene("second")
+            pane.refreshPartial()
+            var updates = createTemporaryObject(spyComponent, testCase, { "target": pane, "signalName": "settingUpdated" })
+            pane.setSelectedIdList([first])
+            tryCompare(pane, "sceneId", first)
+            var counted = updates.count
+            verify(counted > 0)
+            pane.setSelectedIdList([second])
+            tryCompare(pane, "sceneId", second)
+            verify(updates.count > counted)
+            pane.settingsDialog.sceneId = second
+            pane.unload()
+            compare(pane.sceneId, -1)
+            compare(pane.selectedIdList, [])
+            compare(pane.focusId, -1)
+            compare(pane.settingsDialog.sceneId, -1)
         }
 
         // The settings of a scene rename it: its own name asks nothing, another scene's name

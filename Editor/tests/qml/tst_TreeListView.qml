@@ -3,6 +3,7 @@ import QtTest 1.2
 import QtQuick.Window 2.15
 import Brask.qel 1.0
 import "../../qml/Controls"
+import "../../qml/Singletons"
 import "../../qml/Js/TreeDragRules.js" as TreeDragRules
 
 // The tree pane over the project's plug-in collection: the drop rules as a table, moves by
@@ -270,6 +271,64 @@ Item {
             UndoRedo.undo()
             view.refreshPartial()
             compare(rowShape(model.getRootIndex()), "F(a G(b)) c")
+        }
+
+        // The drawn name of a row.
+        function nameText(item, text) {
+            for (var i = 0; i < item.children.length; i++) {
+                var child = item.children[i]
+                if (child.objectName === "treeRowName" && child.text === text && child.visible)
+                    return child
+                var found = nameText(child, text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // A dark theme draws black and the preset green in its own text colour; other colours
+        // show as they are, in every theme.
+        function test_aDarkThemeDrawsDarkNamesInItsTextColour_data() {
+            return [
+                { tag: "dark, black", theme: "default", color: "black", normal: true },
+                { tag: "dark, preset green", theme: "default", color: "#307209", normal: true },
+                { tag: "dark, gray", theme: "default", color: "gray", normal: false },
+                { tag: "light, black", theme: "light", color: "black", normal: false },
+                { tag: "light, preset green", theme: "light", color: "#307209", normal: false }
+            ]
+        }
+
+        function test_aDarkThemeDrawsDarkNamesInItsTextColour(data) {
+            var previous = Theme.name
+            Theme.setTheme(data.theme)
+            model.setData(index("c"), data.color, model.RoleColor)
+            var view = pane.treeListView
+            var expected = data.normal ? Theme.normalText : data.color
+            tryVerify(function() {
+                var text = nameText(view, "c")
+                return text !== null && Qt.colorEqual(text.color, expected)
+            }, 5000, "the name shows in " + expected)
+            Theme.setTheme(previous)
+        }
+
+        // A negative coordinate stands for the top row; a point without a row gives the root
+        // folder rather than no row.
+        function test_indexAtFallsBackToTheTopRowAndTheRoot_data() {
+            return [
+                { tag: "the top row", x: -1, y: -1, id: -1 },
+                { tag: "a row under the point", x: 150, y: 24 + 18, id: "F" },
+                { tag: "a negative x on a row", x: -1, y: 24 + 18, id: "F" },
+                { tag: "below the rows", x: 150, y: 390, id: -1 }
+            ]
+        }
+
+        function test_indexAtFallsBackToTheTopRowAndTheRoot(data) {
+            var view = pane.treeListView
+            view.collapse(index("F"))
+            tryVerify(function() { return view.rowAt(150, 24 + 18).valid }, 5000, "the rows are laid out")
+            var found = view.indexAt(data.x, data.y)
+            verify(found.valid)
+            compare(model.data(found, model.RoleId), data.id === -1 ? -1 : ids[data.id])
         }
 
         // The view y of the middle of a row, found by its id.

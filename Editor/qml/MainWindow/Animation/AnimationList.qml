@@ -13,7 +13,7 @@ TreeListPane {
     dataType: ProjectData.DataTypeAnimation
     title: qsTr("Animation list")
     newItemName: function() { return ProjectData.getVacantAnimationName("animation", 3) }
-    createHandler: function() { createItem(null) }
+    createHandler: function() { createItem(currentRowIndex()) }
 
     readonly property int itemId: selectedIdList.length > 0 ? selectedIdList[0] : -1
     // Run by the host's wish after an animation's settings were applied.
@@ -37,7 +37,7 @@ TreeListPane {
     }
 
     function createItem(index) {
-        var place = index && index.valid ? index : treeListModel.getModelIndexById(treeListView.focusId)
+        var place = index && index.valid ? index : treeListView.indexAt(-1, -1)
         var placeId = place.valid ? treeListModel.data(place, treeListModel.RoleId) : -1
         openDialog(true, -1, function(accepted) {
             if (!accepted) {

@@ -14,7 +14,7 @@ TreeListPane {
     dataType: ProjectData.DataTypeObject
     title: qsTr("Object list")
     newItemName: function() { return ProjectData.getVacantObjectName("object", 3) }
-    createHandler: function() { createItem(null) }
+    createHandler: function() { createItem(currentRowIndex()) }
 
     readonly property int itemId: selectedIdList.length > 0 ? selectedIdList[0] : -1
     // Run by the host's wish after an object's animation changed or a starting program was made.
@@ -64,7 +64,7 @@ TreeListPane {
     }
 
     function createItem(index) {
-        var place = index && index.valid ? index : treeListModel.getModelIndexById(treeListView.focusId)
+        var place = index && index.valid ? index : treeListView.indexAt(-1, -1)
         var placeId = place.valid ? treeListModel.data(place, treeListModel.RoleId) : -1
         openDialog(true, -1, function(accepted) {
             if (!accepted) {

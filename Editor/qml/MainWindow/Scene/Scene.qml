@@ -47,6 +47,8 @@ Item {
     }
 
     function unload() {
+        if (sceneList)
+            sceneList.unload()
         sceneId = -1
         reloadScenes()
         layerList.reload()

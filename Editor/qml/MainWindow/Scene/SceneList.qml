@@ -16,9 +16,11 @@ TreeListPane {
     dataType: ProjectData.DataTypeScene
     title: qsTr("Scene list")
     newItemName: function() { return ProjectData.getVacantSceneName("scene", 3) }
-    createHandler: function() { addUpdateScene(null, -1) }
+    createHandler: function() { addUpdateScene(selectedItem(), -1) }
 
     readonly property int itemId: selectedIdList.length > 0 ? selectedIdList[0] : -1
+    // The scene the Scene tab edits: the current row's, or the first selected one's.
+    property int sceneId: -1
     // false: rows show the scenes' pictures; true: names with small icons.
     property bool simpleDisplay: false
     property alias settingsDialog: settingsDialog
@@ -31,6 +33,28 @@ TreeListPane {
     settingsHandler: function() {
         Tutorial.report("onActionTriggered", "SceneSettings")
         addUpdateScene(null, itemId)
+    }
+
+    onSceneIdChanged: settingUpdated()
+    onSelectedIdListChanged: sceneId = selectedIdList.length > 0 ? selectedIdList[0] : -1
+    Connections {
+        target: sceneList.treeListView
+        function onItemIdChanged() { sceneList.sceneId = sceneList.treeListView.itemId }
+    }
+
+    // The project was closed.
+    function unload() {
+        treeListView.focusId = -1
+        sceneId = -1
+        settingsDialog.sceneId = -1
+        selectedIdList = []
+    }
+
+    // The project was just opened: the rows, and the scene chosen in it, if any.
+    function refreshOnLoaded() {
+        treeListView.refreshPartial()
+        if (focusId >= 0)
+            focusOn()
     }
 
     Settings {
@@ -57,7 +81,12 @@ TreeListPane {
         function onSceneIconChanged(sceneId) { sceneList.treeListView.updateIcon(sceneId) }
     }
 
-    // index: where a new scene goes (the current row when null); sceneId -1 adds a scene.
+    // The selected scene's row when exactly one is selected, else null.
+    function selectedItem() {
+        return selectedIdList.length === 1 ? treeListModel.getModelIndexById(selectedIdList[0]) : null
+    }
+
+    // index: where a new scene goes (the top row of the view when null); sceneId -1 adds a scene.
     function addUpdateScene(index, sceneId) {
         var adding = sceneId < 0
         if (!adding) {
@@ -67,7 +96,7 @@ TreeListPane {
             settingsDialog.open(sceneId)
             return
         }
-        var place = index && index.valid ? index : treeListModel.getModelIndexById(treeListView.focusId)
+        var place = index && index.valid ? index : treeListView.indexAt(-1, -1)
         settingsDialog.createHandler = function(name, pairs, writeEffects) {
             return createScene(place, name, pairs, writeEffects)
         }
@@ -98,8 +127,28 @@ TreeListPane {
         })
     }
 
-    // writeEffects(id), when given, puts the filter effects chosen for the scene into it.
+    // writeEffects(id), when given, puts the filter effects chosen for the scene into it. The
+    // Scene tab lets go of its scene meanwhile.
     function applyNewScene(place, name, pairs, writeEffects) {
+        var keptSceneId = sceneId
+        sceneId = -1
+        var id = addScene(place, name, pairs, writeEffects)
+        sceneId = keptSceneId
+        if (id < 0)
+            return true
+        if (keptSceneId >= 0)
+            treeListModel.updateItem(keptSceneId)
+        treeListView.refreshPartial()
+        treeListView.scrollBottom()
+        focusTimer.sceneId = id
+        focusTimer.restart()
+        refreshPicture(id)
+        settingUpdated()
+        return true
+    }
+
+    // The new scene's id, -1 when it could not be made (nothing of it is then left).
+    function addScene(place, name, pairs, writeEffects) {
         UndoRedo.beginSequence("addScene")
         var id = treeListModel.addItem(place, name)
         if (id >= 0) {
@@ -115,15 +164,19 @@ TreeListPane {
             UndoRedo.rollBackLastSequence()
             if (hasWindow())
                 applicationWindow.alert(qsTr("Failed to add an item."), null, sceneList)
-            return true
         }
-        treeListView.refreshPartial()
-        treeListView.scrollBottom()
-        treeListView.autoActiveFocusOneShot = true
-        treeListView.focusOn(id)
-        refreshPicture(id)
-        settingUpdated()
-        return true
+        return id
+    }
+
+    // The view takes the new scene once the rows it was added to are laid out.
+    Timer {
+        id: focusTimer
+        property int sceneId: -1
+        interval: 100
+        onTriggered: {
+            sceneList.treeListView.autoActiveFocusOneShot = true
+            sceneList.treeListView.focusOn(sceneId)
+        }
     }
 
     // The picture of the scene after a change of it.
