@@ -187,6 +187,38 @@ TEST(TileDataTest, EntriesRoundTripAndOptionalGroupsKeepTheirDefaults)
     EXPECT_FALSE(TileData::fromJson(JsonWrapper(QJsonObject { { "tileAnimation", 3 } }), 0, 0));
 }
 
+TEST(TileDataTest, GimmickListsHoldOnlyRecordsAndWriteEachWhole)
+{
+    const QJsonObject item { { "gimmickDescription", "" },
+                             { "switchVariableConditionList", QJsonArray { QJsonObject { { "switchId", 3 } }, 5, "x" } },
+                             { "switchVariableAssignList", QJsonArray { true, QJsonObject { { "variableId", 2 } } } } };
+    std::unique_ptr<TileData> tile(TileData::fromJson(JsonWrapper(item), 0, 0));
+    ASSERT_TRUE(tile);
+    ASSERT_EQ(tile->switchVariableConditionList.size(), 1) << "an element that is no record is passed over";
+    ASSERT_EQ(tile->switchVariableAssignList.size(), 1);
+
+    const QJsonObject written = parsed(tile->toJson(false, false));
+    const QJsonObject condition = written["switchVariableConditionList"].toArray().at(0).toObject();
+    EXPECT_EQ(condition["switchId"].toInt(), 3);
+    EXPECT_EQ(condition["switchQualifierId"].toInt(), -1) << "the record writes the members the file left out";
+    EXPECT_EQ(written["switchVariableAssignList"].toArray().at(0).toObject()["assignVariableQualifierId"].toInt(), -1);
+
+    const struct {
+        QString text;
+        int conditions, assigns;
+    } lists[] = {
+        { TileData::switchVariableConditionListToJson(tile->switchVariableConditionList), 1, 1 },
+        { TileData::switchVariableAssignListToJson(tile->switchVariableAssignList), 1, 1 },
+        { "[]", 0, 0 },
+        { "[7,null]", 0, 0 },
+    };
+    for (const auto &c : lists) {
+        EXPECT_EQ(TileData::switchVariableConditionListFromJson(c.text).size(), c.conditions) << c.text.toStdString();
+        EXPECT_EQ(TileData::switchVariableAssignListFromJson(c.text).size(), c.assigns) << c.text.toStdString();
+    }
+    EXPECT_EQ(TileData::switchVariableConditionListFromJson(lists[0].text).at(0)["switchId"].toInt(), 3);
+}
+
 TEST_F(TilesetSceneTest, TilesetJsonKeepsWallsAndSettingsOfTheGridOnly)
 {
     TilesetData built;

@@ -200,10 +200,14 @@ bool ModifyTilesetDataCommand::tileList(TileData *tile, const QString &target, c
         return valueEdit(TileData::tileAnimationListToJson(tile->tileAnimationList), value, redo, merging,
                          [&](const QVariant &v) { tile->tileAnimationList = TileData::tileAnimationListFromJson(v.toString()); });
     }
-    QList<QJsonObject> &list = target == "switchVariableConditionList" ? tile->switchVariableConditionList
-                                                                        : tile->switchVariableAssignList;
-    return valueEdit(TileData::objectListToJson(list), value, redo, merging,
-                     [&](const QVariant &v) { list = TileData::objectListFromJson(v.toString()); });
+    if (target == "switchVariableConditionList") {
+        QList<QJsonObject> &list = tile->switchVariableConditionList;
+        return valueEdit(TileData::switchVariableConditionListToJson(list), value, redo, merging,
+                         [&](const QVariant &v) { list = TileData::switchVariableConditionListFromJson(v.toString()); });
+    }
+    QList<QJsonObject> &list = tile->switchVariableAssignList;
+    return valueEdit(TileData::switchVariableAssignListToJson(list), value, redo, merging,
+                     [&](const QVariant &v) { list = TileData::switchVariableAssignListFromJson(v.toString()); });
 }
 
 bool ModifyTilesetDataCommand::tableOperation(TilesetData *record, const QString &target, const QVariant &value, bool redo)

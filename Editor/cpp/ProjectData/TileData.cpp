@@ -172,16 +172,6 @@ QList<TileAnimationKey> TileData::animationFromArray(const QJsonArray &array)
     return keys;
 }
 
-QList<QJsonObject> TileData::objectsFromArray(const QJsonArray &array)
-{
-    QList<QJsonObject> records;
-    for (const QJsonValue &element : array) {
-        if (element.isObject())
-            records.append(element.toObject());
-    }
-    return records;
-}
-
 void TileData::readAnimation(TileData &tile, const QJsonObject &item)
 {
     if (item.contains("tileAnimation"))
@@ -201,24 +191,42 @@ QString TileData::writeAnimation(const TileData &tile, bool)
 void TileData::readConditions(TileData &tile, const QJsonObject &item)
 {
     if (item.contains(kGimmickDescription) && item.contains("switchVariableConditionList"))
-        tile.switchVariableConditionList = objectsFromArray(FieldValue::array(item, "switchVariableConditionList"));
+        tile.switchVariableConditionList = switchVariableConditionListFromArray(FieldValue::array(item, "switchVariableConditionList"));
 }
 
 namespace {
 
-// The entries as they are kept; left out on request, the references an entry does not use are
-// written as -1 by the entry's own record.
+// The elements that read as a record of their kind; any other element is passed over.
+template<class Record>
+QList<QJsonObject> recordsFromArray(const QJsonArray &array)
+{
+    QList<QJsonObject> entries;
+    for (const QJsonValue &element : array) {
+        if (const std::unique_ptr<Record> record { Record::fromJson(JsonWrapper(element)) })
+            entries.append(element.toObject());
+    }
+    return entries;
+}
+
+// Each entry written by its own record with an empty indent; excludeUnused writes the
+// references the entry does not use as -1.
+template<class Record>
+QStringList entryTexts(const QList<QJsonObject> &entries, bool excludeUnused)
+{
+    QStringList items;
+    for (const QJsonObject &entry : entries) {
+        const std::unique_ptr<Record> record(Record::fromJson(JsonWrapper(entry)));
+        items.append(record ? record->toJson(QString(), excludeUnused) : KeptJson::jsonText(entry));
+    }
+    return items;
+}
+
 template<class Record>
 QString entryListText(const QList<QJsonObject> &entries, bool excludeUnused)
 {
     if (entries.isEmpty())
         return QString();
-    QStringList items;
-    for (const QJsonObject &entry : entries) {
-        const std::unique_ptr<Record> record(excludeUnused ? Record::fromJson(JsonWrapper(entry)) : nullptr);
-        items.append(record ? record->lineJson(QString(), true) : KeptJson::jsonText(entry));
-    }
-    return "[ " + items.join(", ") + " ]";
+    return "[ " + entryTexts<Record>(entries, excludeUnused).join(", ") + " ]";
 }
 
 // Entries at the same places that test (or set) the same thing, whatever they hold besides.
@@ -246,7 +254,7 @@ QString TileData::writeConditions(const TileData &tile, bool excludeUnused)
 void TileData::readAssigns(TileData &tile, const QJsonObject &item)
 {
     if (item.contains(kGimmickDescription) && item.contains("switchVariableAssignList"))
-        tile.switchVariableAssignList = objectsFromArray(FieldValue::array(item, "switchVariableAssignList"));
+        tile.switchVariableAssignList = switchVariableAssignListFromArray(FieldValue::array(item, "switchVariableAssignList"));
 }
 
 QString TileData::writeAssigns(const TileData &tile, bool excludeUnused)
@@ -492,17 +500,34 @@ QList<TileAnimationKey> TileData::tileAnimationListFromJson(const QString &text)
     return animationFromArray(QJsonDocument::fromJson(text.toUtf8()).array());
 }
 
-QString TileData::objectListToJson(const QList<QJsonObject> &list)
+QString TileData::switchVariableConditionListToJson(const QList<QJsonObject> &list)
 {
-    QJsonArray array;
-    for (const QJsonObject &record : list)
-        array.append(record);
-    return KeptJson::jsonText(array);
+    return "[" + entryTexts<SwitchVariableCondition>(list, false).join(",") + "]";
 }
 
-QList<QJsonObject> TileData::objectListFromJson(const QString &text)
+QString TileData::switchVariableAssignListToJson(const QList<QJsonObject> &list)
 {
-    return objectsFromArray(QJsonDocument::fromJson(text.toUtf8()).array());
+    return "[" + entryTexts<SwitchVariableAssign>(list, false).join(",") + "]";
+}
+
+QList<QJsonObject> TileData::switchVariableConditionListFromJson(const QString &text)
+{
+    return switchVariableConditionListFromArray(QJsonDocument::fromJson(text.toUtf8()).array());
+}
+
+QList<QJsonObject> TileData::switchVariableAssignListFromJson(const QString &text)
+{
+    return switchVariableAssignListFromArray(QJsonDocument::fromJson(text.toUtf8()).array());
+}
+
+QList<QJsonObject> TileData::switchVariableConditionListFromArray(const QJsonArray &array)
+{
+    return recordsFromArray<SwitchVariableCondition>(array);
+}
+
+QList<QJsonObject> TileData::switchVariableAssignListFromArray(const QJsonArray &array)
+{
+    return recordsFromArray<SwitchVariableAssign>(array);
 }
 
 QJsonObject TileData::defaultCondition()

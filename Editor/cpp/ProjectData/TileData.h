@@ -72,8 +72,10 @@ public:
     // The list texts the tileset edit command carries.
     static QString tileAnimationListToJson(const QList<TileAnimationKey> &list);
     static QList<TileAnimationKey> tileAnimationListFromJson(const QString &text);
-    static QString objectListToJson(const QList<QJsonObject> &list);
-    static QList<QJsonObject> objectListFromJson(const QString &text);
+    static QString switchVariableConditionListToJson(const QList<QJsonObject> &list);
+    static QString switchVariableAssignListToJson(const QList<QJsonObject> &list);
+    static QList<QJsonObject> switchVariableConditionListFromJson(const QString &text);
+    static QList<QJsonObject> switchVariableAssignListFromJson(const QString &text);
 
     // The default records of the gimmick lists.
     static QJsonObject defaultCondition();
@@ -90,7 +92,9 @@ private:
     static void readAssigns(TileData &tile, const QJsonObject &item);
     static QString writeAssigns(const TileData &tile, bool excludeUnused);
     static QList<TileAnimationKey> animationFromArray(const QJsonArray &array);
-    static QList<QJsonObject> objectsFromArray(const QJsonArray &array);
+    // The elements that read as records; any other element is passed over.
+    static QList<QJsonObject> switchVariableConditionListFromArray(const QJsonArray &array);
+    static QList<QJsonObject> switchVariableAssignListFromArray(const QJsonArray &array);
 
     bool valuesDefault(int group) const;
     // The group of the field at the index of the table; -1 for a custom field.

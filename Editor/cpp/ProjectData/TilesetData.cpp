@@ -462,8 +462,8 @@ QString TilesetData::listText(const TileData &tile, TileList list)
 {
     switch (list) {
     case AnimationList: return TileData::tileAnimationListToJson(tile.tileAnimationList);
-    case ConditionList: return TileData::objectListToJson(tile.switchVariableConditionList);
-    default: return TileData::objectListToJson(tile.switchVariableAssignList);
+    case ConditionList: return TileData::switchVariableConditionListToJson(tile.switchVariableConditionList);
+    default: return TileData::switchVariableAssignListToJson(tile.switchVariableAssignList);
     }
 }
 
