@@ -72,6 +72,9 @@ TEST_F(TilesetImageItemTest, SelectionTextIsReadInGroupsOfFourCorners)
     EXPECT_EQ(item.selectionCount(), 0);
     EXPECT_EQ(listSpy.count(), 1);
     EXPECT_EQ(countSpy.count(), 0);
+    item.setScaling(3);
+    EXPECT_EQ(listSpy.count(), 2) << "an emptied selection is told again, even when it was empty";
+    EXPECT_EQ(countSpy.count(), 0);
 }
 
 TEST_F(TilesetImageItemTest, GettersTellWhetherTheSelectedTilesAgree)

@@ -181,8 +181,6 @@ const ImageData *TilesetImageItem::imageRecord() const
 void TilesetImageItem::clearSelection()
 {
     mSelectionGeneration++;
-    if (mSelection.isEmpty())
-        return;
     mSelection.clear();
     emit selectionListChanged();
 }
