@@ -443,6 +443,19 @@ TEST_F(SceneRecordTest, RemovingALayerDeletesItsPartsWithTheirUpkeepInOneStep)
     EXPECT_EQ(placed->scenePartList.getData(2)->getValue("courseScenePartId").toInt(), 3);
 }
 
+// The id written as the scene's first property reaches its layers too.
+TEST_F(SceneRecordTest, TheIdIsSetByIndexAndByNameWithItsLayers)
+{
+    scene->setValue(0, 7);
+    EXPECT_EQ(scene->getId(), 7);
+    EXPECT_TRUE(scene->setValue("id", 8));
+    EXPECT_EQ(scene->getValue(0).toInt(), 8);
+    ASSERT_FALSE(scene->layerList.isEmpty());
+    for (const LayerData *layer : qAsConst(scene->layerList))
+        EXPECT_EQ(layer->sceneId, 8);
+    scene->setValue(0, 1);
+}
+
 // A layer told its scene's id takes that scene's screen counts where they differ, in a step of
 // its own; told an id no scene has, it keeps its own.
 TEST_F(SceneRecordTest, ALayerToldItsScenesIdTakesItsScreenCounts)

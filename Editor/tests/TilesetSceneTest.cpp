@@ -583,7 +583,7 @@ TEST_F(TilesetSceneTest, LayerFilterAndBoundingEditsLeadBackToTheirSceneOnUndo)
     }
 }
 
-TEST_F(TilesetSceneTest, NoLayerIsAddedPastTheLastOneTheProjectFileReadsBack)
+TEST_F(TilesetSceneTest, NoLayerIsAddedPastTheLastOneTheLayerBarOffersAndAFileKeepsAllItHolds)
 {
     while (scene->layerList.size() < SceneData::kMaxLayerCount)
         scene->addLayer();
@@ -591,9 +591,11 @@ TEST_F(TilesetSceneTest, NoLayerIsAddedPastTheLastOneTheProjectFileReadsBack)
     step([&] { scene->addLayer(); });
     EXPECT_EQ(scene->layerList.size(), SceneData::kMaxLayerCount);
     EXPECT_FALSE(undoRedo.canUndo()) << "the refused layer left an undo step";
-    std::unique_ptr<SceneData> read(SceneData::fromJson(JsonWrapper(scene->toJson(QString(), QString(), false, false, false))));
+    QJsonObject json = parsed(scene->toJson(QString(), QString(), false, false, false));
+    json.insert(QString("layer%1").arg(SceneData::kMaxLayerCount + 1), json.value("layer1"));
+    std::unique_ptr<SceneData> read(SceneData::fromJson(JsonWrapper(json)));
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->layerList.size(), SceneData::kMaxLayerCount) << "the file lost layers it was given";
+    EXPECT_EQ(read->layerList.size(), SceneData::kMaxLayerCount + 1) << "the file lost layers it was given";
 }
 
 TEST_F(TilesetSceneTest, ReorderedLayersCarryTheirFilterEffectsInOneStep)

@@ -333,7 +333,7 @@ SceneData *SceneData::fromJson(const JsonWrapper &json)
         if (item.contains("tileset"))
             scene.mTilesetIdList = FieldValue::intList(FieldValue::array(item, "tileset"));
         QStringList layerNames { tr("Layer%1").arg(0) };
-        for (int position = 1; position <= kMaxLayerCount && item.contains(layerKey(position)); position++) {
+        for (int position = 1; item.contains(layerKey(position)); position++) {
             LayerData *layer = LayerData::fromJson(JsonWrapper(item.value(layerKey(position))), scene.id,
                                                    scene.mHorzScreenCount, scene.mVertScreenCount);
             if (!layer)
@@ -660,6 +660,10 @@ bool SceneData::setValue(const QString &property, const QVariant &value)
         setTilesetIdList(idList(value));
         return true;
     }
+    if (property == "id") {
+        setId(value.toInt());
+        return true;
+    }
     if (property == "name") {
         setName(value.toString());
         return true;
@@ -853,7 +857,7 @@ void SceneData::clearTilesBeyond(int tilesetId, bool horizontal, int count)
 
 void SceneData::addLayer()
 {
-    // The project file keeps no more layers than this: one more would be lost on the next load.
+    // The layer bar offers no more layers than this.
     if (layerList.size() >= kMaxLayerCount) {
         qWarning() << kSource << "SceneData::addLayer" << __LINE__ << "out of range" << id << layerList.size();
         return;
@@ -976,7 +980,7 @@ void SceneData::readParts(const QJsonArray &parts)
         std::unique_ptr<TreeItem<ScenePartData>> node(
                 TreeItem<ScenePartData>::createFromJson(JsonWrapper(element), &scenePartList.items));
         if (!node)
-            throw JsonWrapperException("Failed to load scene part json");
+            throw JsonWrapperException("Failed to load scene object json");
         scenePartList.root.addChild(*node);
     }
     // The top of the tree lists instances, then physics parts, then the others; parts of one
