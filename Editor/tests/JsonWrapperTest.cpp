@@ -165,7 +165,7 @@ const OperationRow kOperationRows[] = {
         "throws: containsKey() is called for kValue.", "throws: containsKey() is called for kMax." } },
     { "keys", [](JsonWrapper j) { return j.keys().join(","); },
       { "0,a", "throws: keys() is called for mDoc which is not Object.",
-        "throws: keys() is called for mDoc which is not Object.", "throws: keys() is called for kArray.", "0,a", "0,a",
+        "throws: keys() is called for mDoc which is not Object.", "throws: keys() is called for kArray", "0,a", "0,a",
         "throws: keys() is called for kValue.", "throws: keys() is called for kValue.",
         "throws: keys() is called for kMax." } },
     { "length", [](JsonWrapper j) { return QString::number(j.length()); },

@@ -201,6 +201,9 @@ QJsonValue JsonWrapper::member(const QString &key) const
 
 QStringList JsonWrapper::keys() const
 {
+    // The message for an array has no full stop, unlike its neighbours.
+    if (mType == kArray)
+        errorHandler("keys() is called for kArray");
     if (!isObject())
         fail("keys() is called for ", "keys() is called for mDoc which is not Object.");
     return heldObject().keys();
