@@ -1317,6 +1317,7 @@ void ProjectData::setProcessFileMax(int maximum)
 
 void ProjectData::setProcessFileCount(int count)
 {
+    qDebug() << kSource << "ProjectData::setProcessFileCount" << __LINE__ << count;
     if (mProcessFileCount == count)
         return;
     mProcessFileCount = count;
