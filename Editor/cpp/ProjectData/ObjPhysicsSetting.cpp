@@ -26,8 +26,8 @@ ObjPhysicsSetting::ObjPhysicsSetting()
 const FieldTable<ObjPhysicsSetting> &ObjPhysicsSetting::fields()
 {
     static const Table table("ObjPhysicsSetting", {
-        Table::boolean("affectPhysics", false),
         Table::boolean("physicsAffected", false),
+        Table::boolean("affectPhysics", false),
         Table::boolean("followConnectedPhysics", false).opt(),
         Table::integer("templateId", -1),
         Table::real("density", 1000.0),
