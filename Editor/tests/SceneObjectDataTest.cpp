@@ -162,16 +162,16 @@ TEST_F(SceneObjectDataTest, ReadingFollowsTheFileFormat)
     EXPECT_GE(messages.count("Failed to load SceneObjectData"), 2);
 }
 
-TEST_F(SceneObjectDataTest, AssignmentCopiesDataOnly)
+TEST_F(SceneObjectDataTest, AssignmentTakesTheSourcesDataAndParent)
 {
     QObject owner;
-    SceneObjectData target(&owner);
     QObject other;
+    SceneObjectData target(&owner);
     SceneObjectData source(&other);
     source.setX(-1, -1, 9);
     source.disappearActionCommandList.append(makeCommand(1, 34));
     target = source;
-    EXPECT_EQ(target.parent(), &owner);
+    EXPECT_EQ(target.parent(), &other) << "the target kept the parent it had";
     EXPECT_EQ(target.getValue("x").toDouble(), 9.0);
     EXPECT_EQ(target.disappearActionCommandList.size(), 1);
     const SceneObjectData copy(source);

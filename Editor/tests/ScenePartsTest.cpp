@@ -185,7 +185,7 @@ TEST_F(ScenePartsTest, MissingMembersReadAsTheFileFormatSays)
     EXPECT_EQ(SceneOthersData::getTypeName(6), QString());
 }
 
-TEST_F(ScenePartsTest, AssignmentCopiesDataOnly)
+TEST_F(ScenePartsTest, AssignmentTakesTheSourcesDataAndParent)
 {
     QObject owner;
     ScenePartData target(&owner);
@@ -193,7 +193,7 @@ TEST_F(ScenePartsTest, AssignmentCopiesDataOnly)
     source->locked = true;
     source->others.slope.setValue(-1, 4, "endX", 40);
     target = *source;
-    EXPECT_EQ(target.parent(), &owner);
+    EXPECT_EQ(target.parent(), nullptr) << "the target kept the parent it had";
     EXPECT_EQ(target.getId(), 4);
     EXPECT_TRUE(target.locked);
     EXPECT_EQ(target.getValue("endX").toInt(), 40);

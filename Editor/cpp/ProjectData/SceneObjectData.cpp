@@ -92,6 +92,7 @@ SceneObjectData::SceneObjectData(const SceneObjectData &other)
 SceneObjectData &SceneObjectData::operator=(const SceneObjectData &other)
 {
     if (this != &other) {
+        setParent(other.parent());
         FieldRecord::operator=(other);
         copyData(other);
     }

@@ -43,6 +43,7 @@ ScenePartData::ScenePartData(const ScenePartData &other)
 ScenePartData &ScenePartData::operator=(const ScenePartData &other)
 {
     if (this != &other) {
+        setParent(other.parent());
         id = other.id;
         name = other.name;
         copyData(other);
