@@ -7,6 +7,7 @@
 
 #include <QSGOpacityNode>
 #include <QSGTransformNode>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <cmath>
@@ -224,6 +225,28 @@ TEST_F(ObjectActionGraphGestureTest, PickingAGroupMovesTheActionAndUndoRestoresM
     EXPECT_EQ(object->getActionGroup(7)->actionIdList, QList<int>({ 2, 3, 4 }));
     undoRedo.undo();
     EXPECT_EQ(object->getActionGroup(7)->actionIdList, QList<int>({ 1, 2, 3, 4 }));
+}
+
+// The page's explicit redraws reach the graph; a group fits its members again on request.
+TEST_F(ObjectActionGraphGestureTest, ExplicitRedrawsAndGroupFittingReachTheGraph)
+{
+    QSignalSpy changed(&item, &ObjectActionGraphItem::graphChanged);
+    item.refreshTypeIdList(QVariantList { QVariantList { G, 7 }, QVariantList { A, 1, -1 } });
+    item.refreshActionIdList({ 4, 5 });
+    item.updateFocusItem();
+    EXPECT_TRUE(changed.wait());
+
+    object->getAction(3)->setField("y", 400.0);
+    const QVariantList before = item.getRect(G, 7, -1);
+    item.updateGroupGeometry(7);
+    EXPECT_GT(item.getRect(G, 7, -1).at(3).toDouble(), before.at(3).toDouble()) << "the group grows to its moved member";
+    item.updateGroupGeometry(99);
+
+    QSignalSpy apart(&item, &ObjectActionGraphItem::autoApartChanged);
+    item.setAutoApart(true);
+    item.setAutoApart(true);
+    EXPECT_TRUE(item.autoApart());
+    EXPECT_EQ(apart.count(), 1);
 }
 
 TEST_F(ObjectActionGraphGestureTest, HitTestsPreferLinksToBoxesAndBoxesToGroups)
@@ -450,6 +473,7 @@ TEST_F(ObjectActionGraphGestureTest, CommonActionsAreShownInTheirGroupWhileTheyA
     EXPECT_LT(order.indexOf("box:20"), order.indexOf("box:1")) << "a common action's box draws under the object's own";
     EXPECT_GE(order.indexOf("box:20"), 0);
     EXPECT_EQ(item.getGraphItemAt(710, 10), QVariantList({ A, 20, -1 }));
+    EXPECT_EQ(item.getBoxAt(710, 10), QVariantList({ -1, -1, -1 })) << "a link end finds no common action";
     EXPECT_EQ(item.getGraphItemAt(682, 60), QVariantList({ G, ObjectData::kCommonActionGroupId, -1 }));
     object->commonActionGroup.setField("x", 300.0);
     EXPECT_EQ(item.getGraphItemAt(338, 60), QVariantList({ G, 8, -1 })) << "a group over the common one answers first";

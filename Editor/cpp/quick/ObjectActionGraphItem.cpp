@@ -221,6 +221,14 @@ void ObjectActionGraphItem::setGridSnapped(bool snapped)
     emit gridSnappedChanged();
 }
 
+void ObjectActionGraphItem::setAutoApart(bool autoApart)
+{
+    if (mAutoApart == autoApart)
+        return;
+    mAutoApart = autoApart;
+    emit autoApartChanged();
+}
+
 void ObjectActionGraphItem::watch()
 {
     ObjectData *current = object();
@@ -394,6 +402,48 @@ void ObjectActionGraphItem::refresh()
     }
     emit graphChanged();
     redraw();
+}
+
+void ObjectActionGraphItem::refreshActionIdList(const QList<int> &actionIdList)
+{
+    ObjectData *data = mActionGraph ? object() : nullptr;
+    for (int actionId : actionIdList) {
+        if (const ObjAction *action = data ? data->getAction(actionId) : nullptr) {
+            for (int i = 0; i < action->shortcutList.size(); i++)
+                graphItemChanged({ Gui::TypeAction, actionId, i });
+        }
+        graphItemChanged({ Gui::TypeAction, actionId, -1 });
+    }
+    update();
+}
+
+void ObjectActionGraphItem::refreshTypeIdList(const QVariant &typeIdList)
+{
+    for (const QVariant &entry : typeIdList.toList()) {
+        const QVariantList element = entry.toList();
+        if (element.size() >= 2)
+            graphItemChanged({ element[0].toInt(), element[1].toInt(), element.size() > 2 ? element[2].toInt() : -1 });
+    }
+    update();
+}
+
+void ObjectActionGraphItem::updateFocusItem()
+{
+    graphItemChanged({ mFocus.type, mFocus.id, mFocus.shortcutIndex });
+    update();
+}
+
+// The title is measured as the drawing writes it (the records' -1 size).
+void ObjectActionGraphItem::updateGroupGeometry(int groupId)
+{
+    if (!mActionGraph) {
+        if (TransitionFlowData *data = flow())
+            data->updateGroupSize(groupId);
+        return;
+    }
+    ObjectData *data = object();
+    if (ObjActionGroup *group = data ? data->getActionGroup(groupId) : nullptr)
+        ActionGraphUpkeep(*data).updateGroupSize(*group, -1, -1);
 }
 
 bool ObjectActionGraphItem::exists(const Element &element) const
@@ -669,13 +719,14 @@ ObjectActionGraphItem::Element ObjectActionGraphItem::boxAt(double x, double y) 
     ObjectData *data = object();
     if (!data)
         return {};
+    // Only the object's own actions: a link end never goes onto a common action.
     ActionGraphUpkeep upkeep(*data);
-    for (const ObjAction *action : shownActions(*data)) {
-        if (upkeep.isInCollapsedGroup(action->id()))
+    for (const ObjAction &action : data->actionList) {
+        if (upkeep.isInCollapsedGroup(action.id()))
             continue;
-        for (int i = -1; i < action->shortcutList.size(); i++) {
-            if (action->getCoord(i).contains(QPointF(x, y)))
-                return { Gui::TypeAction, action->id(), i };
+        for (int i = -1; i < action.shortcutList.size(); i++) {
+            if (action.getCoord(i).contains(QPointF(x, y)))
+                return { Gui::TypeAction, action.id(), i };
         }
     }
     return {};
@@ -969,8 +1020,8 @@ void ObjectActionGraphItem::applyBoxRect(const Element &box, const QRectF &from,
         }
         upkeep.updateLinkEndPointsOfBox(box.id, box.shortcutIndex);
         const int groupId = upkeep.getGroupIdByActionId(box.id);
-        if (ObjActionGroup *group = groupId >= 0 ? data->getActionGroup(groupId) : nullptr) {
-            upkeep.updateGroupSize(*group, -1, -1);
+        if (groupId >= 0 && data->getActionGroup(groupId)) {
+            updateGroupGeometry(groupId);
             upkeep.updateLinkEndPointsOfGroup(groupId);
         }
         return;

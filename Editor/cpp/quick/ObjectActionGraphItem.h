@@ -42,6 +42,8 @@ class ObjectActionGraphItem : public QuickItem, public ActionGraphChanges::Obser
     // screens show their names without their scenes' pictures.
     Q_PROPERTY(bool iconHidden READ iconHidden WRITE setIconHidden NOTIFY iconHiddenChanged)
     Q_PROPERTY(bool gridSnapped READ gridSnapped WRITE setGridSnapped NOTIFY gridSnappedChanged)
+    // Kept for the page, which lays the boxes apart while it is on.
+    Q_PROPERTY(bool autoApart READ autoApart WRITE setAutoApart NOTIFY autoApartChanged)
     Q_PROPERTY(bool linking READ linking NOTIFY linkingChanged)
     Q_PROPERTY(bool pasteLinking READ pasteLinking NOTIFY pasteLinkingChanged)
     Q_PROPERTY(bool groupSelecting READ groupSelecting NOTIFY groupSelectingChanged)
@@ -68,6 +70,8 @@ public:
     void setIconHidden(bool hidden);
     bool gridSnapped() const { return mGridSnapped; }
     void setGridSnapped(bool snapped);
+    bool autoApart() const { return mAutoApart; }
+    void setAutoApart(bool autoApart);
     bool linking() const { return mMode == Linking; }
     bool pasteLinking() const { return mMode == PasteLinking; }
     bool groupSelecting() const { return mMode == GroupSelecting; }
@@ -93,6 +97,14 @@ public:
     Q_INVOKABLE void applyApart();
     // Takes the queued changes, drops a focus whose element is gone, and asks the page to redraw.
     Q_INVOKABLE void refresh();
+    // The boxes of these actions (in the action graph with their shortcut boxes) are drawn again.
+    Q_INVOKABLE void refreshActionIdList(const QList<int> &actionIdList);
+    // The elements given as [type, id] or [type, id, shortcutIndex] are drawn again.
+    Q_INVOKABLE void refreshTypeIdList(const QVariant &typeIdList);
+    // The focused element is drawn again.
+    Q_INVOKABLE void updateFocusItem();
+    // The group's rectangle fits its members and its title again; nothing for a missing group.
+    Q_INVOKABLE void updateGroupGeometry(int groupId);
 
     // Focus: [type, id, isCommon, shortcutIndex].
     Q_INVOKABLE QVariantList focusGraphItem() const;
@@ -169,6 +181,7 @@ signals:
     void iconHiddenChanged();
     void emphasisChanged();
     void gridSnappedChanged();
+    void autoApartChanged();
     void graphChanged();
     void focusGraphItemChanged();
     void linkingChanged();
@@ -315,6 +328,7 @@ private:
     QPointer<TransitionFlowData> mWatchedFlow;
     bool mRefreshPending = false;
     bool mGridSnapped = true;
+    bool mAutoApart = false;
     bool mGestureOpen = false;
 
     QPoint mMinXy;

@@ -160,7 +160,7 @@ bool ObjectActionGraphItem::flowToggleCollapseAt(double x, double y)
         const int groupId = group.id();
         const RecordEdit step("setTransitionFlowGroupCollapsed");
         data->setGroupCollapsed(groupId, !group.isCollapsed());
-        data->updateGroupSize(groupId);
+        updateGroupGeometry(groupId);
         data->updateGroupLinkEndPoints(groupId);
         if (mFocus.type == Gui::TypeAction && data->getGroupIdByScreenId(mFocus.id) == groupId) {
             mFocus = {};
@@ -309,7 +309,7 @@ void ObjectActionGraphItem::flowApplyBoxRect(const Element &box, const QRectF &f
         data->updateScreenLinkEndPoints(box.id);
         const int groupId = data->getGroupIdByScreenId(box.id);
         if (data->findGroupById(groupId)) {
-            data->updateGroupSize(groupId);
+            updateGroupGeometry(groupId);
             data->updateGroupLinkEndPoints(groupId);
         }
         return;
