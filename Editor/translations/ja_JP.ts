@@ -4834,14 +4834,6 @@ Change it anyway?</source>
         <translation>グループボックスを追加</translation>
     </message>
     <message>
-        <source>Remove shortcut</source>
-        <translation>ショートカットを削除</translation>
-    </message>
-    <message>
-        <source>Remove action</source>
-        <translation>アクションを削除</translation>
-    </message>
-    <message>
         <source>Move into group</source>
         <translation>グループに入れる</translation>
     </message>
@@ -4866,20 +4858,8 @@ Change it anyway?</source>
         <translation>リンクを逆にする</translation>
     </message>
     <message>
-        <source>Remove link</source>
-        <translation>リンクを削除</translation>
-    </message>
-    <message>
-        <source>Expand group box</source>
-        <translation>グループボックスを広げる</translation>
-    </message>
-    <message>
-        <source>Collapse group box</source>
-        <translation>グループボックスをたたむ</translation>
-    </message>
-    <message>
-        <source>Remove group box</source>
-        <translation>グループボックスを削除</translation>
+        <source>Delete</source>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Copy</source>

@@ -139,6 +139,28 @@ Item {
                    "the link ends at " + curve[curve.length - 2] + ", " + curve[curve.length - 1] + ", not at " + finish)
         }
 
+        // One "Delete" takes the clicked action, link or group away, in one step.
+        function test_theMenusDeleteRemovesTheClickedElementInOneStep() {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            view.addLink(first, second)
+            tryVerify(function() { return view.links.length === 1 })
+            var link = view.links[0].id
+            UndoRedo.clear()
+            var menu = findChild(view, "objectActionGraphMenu")
+            view.graph.setFocusGraphItem(Gui.TypeActionLink, link, -1)
+            view.openMenu(10, 10, -1, link, -1, -1)
+            menu.__dismissMenu()
+            compare(menuItem(menu, qsTr("Remove link")), null)
+            var remove = menuItem(menu, qsTr("Delete"))
+            verify(remove.visible)
+            remove.trigger()
+            tryVerify(function() { return view.links.length === 0 })
+            UndoRedo.undo()
+            tryVerify(function() { return view.links.length === 1 })
+            verify(!UndoRedo.canUndo, "the delete took more than one step")
+        }
+
         function test_copiedBoxesAndLinksArePastedAsOneStepEach() {
             var first = view.addAction(0, 0)
             var second = view.addAction(300, 0)

@@ -143,10 +143,6 @@ Q.ScrollView {
         scrollToFocus()
     }
 
-    function isCollapsed(groupId) {
-        return groups.some(function(group) { return group.id === groupId && group.collapsed })
-    }
-
     function groupOf(actionId) {
         var action = actions.filter(function(a) { return a.id === actionId })[0]
         return action ? action.groupId : -1
@@ -466,15 +462,6 @@ Q.ScrollView {
                 }
             }
             Q.MenuItem {
-                text: contextMenu.shortcutIndex >= 0 ? qsTr("Remove shortcut") : qsTr("Remove action")
-                visible: contextMenu.actionId >= 0 && !contextMenu.common
-                onTriggered: {
-                    UndoRedo.beginSequence("removeObjectAction/Link/Group")
-                    ProjectData.removeObjAction(view.objectId, contextMenu.actionId, contextMenu.shortcutIndex)
-                    UndoRedo.endSequence()
-                }
-            }
-            Q.MenuItem {
                 text: qsTr("Move into group")
                 visible: contextMenu.ownBox && view.groupOf(contextMenu.actionId) < 0 && view.groups.length > 0
                 onTriggered: {
@@ -530,20 +517,11 @@ Q.ScrollView {
                 }
             }
             Q.MenuItem {
-                text: qsTr("Remove link")
-                visible: contextMenu.linkId >= 0
-                onTriggered: ProjectData.removeObjLink(view.objectId, contextMenu.linkId)
-            }
-            Q.MenuItem {
-                text: view.isCollapsed(contextMenu.groupId) ? qsTr("Expand group box") : qsTr("Collapse group box")
-                visible: contextMenu.groupId >= 0
-                onTriggered: ProjectData.setObjectActionGroupCollapsed(view.objectId, contextMenu.groupId,
-                                                                       !view.isCollapsed(contextMenu.groupId))
-            }
-            Q.MenuItem {
-                text: qsTr("Remove group box")
-                visible: contextMenu.groupId >= 0 && !contextMenu.common
-                onTriggered: ProjectData.removeObjGroup(view.objectId, contextMenu.groupId)
+                objectName: "deleteMenuItem"
+                text: qsTr("Delete")
+                visible: (contextMenu.actionId >= 0 || contextMenu.linkId >= 0 || contextMenu.groupId >= 0)
+                         && !contextMenu.common
+                onTriggered: view.deleteFocused()
             }
             Q.MenuSeparator {}
             Q.MenuItem {
