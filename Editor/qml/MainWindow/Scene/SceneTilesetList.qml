@@ -250,12 +250,29 @@ Item {
                             anchors.fill: parent
                             acceptedButtons: Qt.LeftButton | Qt.RightButton
                             property var start: [0, 0]
+                            // The corners of the rectangles a Ctrl press adds to; none for a new selection.
+                            property var kept: []
+                            property bool picking: false
+                            function unclampedTileAt(mouse) {
+                                return [Math.floor(mouse.x / (root.tileWidth * root.scaling)),
+                                        Math.floor(mouse.y / (root.tileHeight * root.scaling))]
+                            }
                             function tileAt(mouse) {
-                                return [Math.max(0, Math.min(image.horzTileCount - 1, Math.floor(mouse.x / (root.tileWidth * root.scaling)))),
-                                        Math.max(0, Math.min(image.vertTileCount - 1, Math.floor(mouse.y / (root.tileHeight * root.scaling))))]
+                                var tile = unclampedTileAt(mouse)
+                                return [Math.max(0, Math.min(image.horzTileCount - 1, tile[0])),
+                                        Math.max(0, Math.min(image.vertTileCount - 1, tile[1]))]
+                            }
+                            function inGrid(tile) {
+                                return tile[0] >= 0 && tile[1] >= 0 && tile[0] < image.horzTileCount && tile[1] < image.vertTileCount
+                            }
+                            function corners(list) {
+                                var numbers = []
+                                for (var i = 0; i < list.length; i++)
+                                    numbers.push(list[i].x, list[i].y, list[i].x + list[i].width - 1, list[i].y + list[i].height - 1)
+                                return numbers
                             }
                             function pick(end) {
-                                image.setSelection([start[0], start[1], end[0], end[1]].join(","))
+                                image.setSelection(kept.concat([start[0], start[1], end[0], end[1]]).join(","))
                                 root.focusImage(image)
                                 root.tilePicked()
                             }
@@ -268,10 +285,15 @@ Item {
                                     return
                                 }
                                 root.forceActiveFocus()
-                                start = tileAt(mouse)
+                                start = unclampedTileAt(mouse)
+                                picking = inGrid(start)
+                                if (!picking)
+                                    return
+                                kept = (mouse.modifiers & Qt.ControlModifier) && root.focusTilesetImageItem === image
+                                        ? corners(image.selectionList) : []
                                 pick(start)
                             }
-                            onPositionChanged: if (pressed && (mouse.buttons & Qt.LeftButton)) pick(tileAt(mouse))
+                            onPositionChanged: if (pressed && picking && (mouse.buttons & Qt.LeftButton)) pick(tileAt(mouse))
                         }
                     }
                 }
