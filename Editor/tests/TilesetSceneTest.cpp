@@ -219,6 +219,28 @@ TEST(TileDataTest, GimmickListsHoldOnlyRecordsAndWriteEachWhole)
     EXPECT_EQ(TileData::switchVariableConditionListFromJson(lists[0].text).at(0)["switchId"].toInt(), 3);
 }
 
+TEST_F(TilesetSceneTest, GimmickFieldReadersGiveTheEntrysFieldsOrNothingWithoutAnEntry)
+{
+    TilesetData tileset;
+    EXPECT_EQ(tileset.switchVariableConditionSwitchQualifierId(1, 0, 0), 0) << "no entry reads as 0";
+    EXPECT_FALSE(tileset.switchVariableConditionSwitch(1, 0, 0));
+    EXPECT_EQ(tileset.switchVariableAssignAssignScript(1, 0, 0), QString());
+    tileset.appendSwitchVariableCondition(1, 0);
+    tileset.setSwitchVariableConditionValue(1, 0, 0, "switchId", 7);
+    tileset.setSwitchVariableConditionValue(1, 0, 0, "comparedValue", 1.5);
+    tileset.appendSwitchVariableAssign(1, 0);
+    tileset.setSwitchVariableAssignValue(1, 0, 0, "assignScript", "x + 1");
+    tileset.setSwitchVariableAssignValue(1, 0, 0, "randomMax", 9);
+    EXPECT_TRUE(tileset.switchVariableConditionSwitch(1, 0, 0));
+    EXPECT_EQ(tileset.switchVariableConditionSwitchId(1, 0, 0), 7);
+    EXPECT_EQ(tileset.switchVariableConditionSwitchQualifierId(1, 0, 0), -1);
+    EXPECT_EQ(tileset.switchVariableConditionCompareOperator(1, 0, 0), 2);
+    EXPECT_DOUBLE_EQ(tileset.switchVariableConditionComparedValue(1, 0, 0), 1.5);
+    EXPECT_EQ(tileset.switchVariableAssignAssignScript(1, 0, 0), "x + 1");
+    EXPECT_EQ(tileset.switchVariableAssignRandomMax(1, 0, 0), 9);
+    EXPECT_EQ(tileset.switchVariableAssignAssignVariableId(1, 0, 0), -1);
+}
+
 TEST_F(TilesetSceneTest, TilesetJsonKeepsWallsAndSettingsOfTheGridOnly)
 {
     TilesetData built;

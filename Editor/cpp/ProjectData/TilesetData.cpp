@@ -7,6 +7,8 @@
 #include "PluginData.h"
 #include "ProjectData.h"
 #include "RecordEdit.h"
+#include "SwitchVariableAssign.h"
+#include "SwitchVariableCondition.h"
 #include "TreeItem.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
@@ -588,6 +590,167 @@ QJsonObject TilesetData::switchVariableAssignByIndex(int tileX, int tileY, int i
 {
     const TileData *tile = findTileData(tileX, tileY);
     return recordOrDefault(tile ? &tile->switchVariableAssignList : nullptr, index, TileData::defaultAssign());
+}
+
+namespace {
+
+// The field as the entry's record reads it; invalid for a tile without entry or an index outside.
+template<class Record>
+QVariant recordField(const QList<QJsonObject> *list, int index, const char *field)
+{
+    if (!list || index < 0 || index >= list->size())
+        return QVariant();
+    const std::unique_ptr<Record> record(Record::fromJson(JsonWrapper(list->at(index))));
+    return record ? record->field(field) : QVariant();
+}
+
+} // namespace
+
+QVariant TilesetData::conditionField(int tileX, int tileY, int index, const char *field) const
+{
+    const TileData *tile = findTileData(tileX, tileY);
+    return recordField<SwitchVariableCondition>(tile ? &tile->switchVariableConditionList : nullptr, index, field);
+}
+
+QVariant TilesetData::assignField(int tileX, int tileY, int index, const char *field) const
+{
+    const TileData *tile = findTileData(tileX, tileY);
+    return recordField<SwitchVariableAssign>(tile ? &tile->switchVariableAssignList : nullptr, index, field);
+}
+
+bool TilesetData::switchVariableConditionSwitch(int tileX, int tileY, int index) const
+{
+    return conditionField(tileX, tileY, index, "swtch").toBool();
+}
+
+int TilesetData::switchVariableConditionSwitchObjectId(int tileX, int tileY, int index) const
+{
+    return conditionField(tileX, tileY, index, "switchObjectId").toInt();
+}
+
+int TilesetData::switchVariableConditionSwitchQualifierId(int tileX, int tileY, int index) const
+{
+    return conditionField(tileX, tileY, index, "switchQualifierId").toInt();
+}
+
+int TilesetData::switchVariableConditionSwitchId(int tileX, int tileY, int index) const
+{
+    return conditionField(tileX, tileY, index, "switchId").toInt();
+}
+
+int TilesetData::switchVariableConditionSwitchValue(int tileX, int tileY, int index) const
+{
+    return conditionField(tileX, tileY, index, "switchValue").toInt();
+}
+
+int TilesetData::switchVariableConditionVariableObjectId(int tileX, int tileY, int index) const
+{
+    return conditionField(tileX, tileY, index, "variableObjectId").toInt();
+}
+
+int TilesetData::switchVariableConditionVariableId(int tileX, int tileY, int index) const
+{
+    return conditionField(tileX, tileY, index, "variableId").toInt();
+}
+
+int TilesetData::switchVariableConditionCompareOperator(int tileX, int tileY, int index) const
+{
+    return conditionField(tileX, tileY, index, "compareOperator").toInt();
+}
+
+int TilesetData::switchVariableConditionCompareValueType(int tileX, int tileY, int index) const
+{
+    return conditionField(tileX, tileY, index, "compareValueType").toInt();
+}
+
+double TilesetData::switchVariableConditionComparedValue(int tileX, int tileY, int index) const
+{
+    return conditionField(tileX, tileY, index, "comparedValue").toDouble();
+}
+
+int TilesetData::switchVariableConditionComparedVariableObjectId(int tileX, int tileY, int index) const
+{
+    return conditionField(tileX, tileY, index, "comparedVariableObjectId").toInt();
+}
+
+int TilesetData::switchVariableConditionComparedVariableId(int tileX, int tileY, int index) const
+{
+    return conditionField(tileX, tileY, index, "comparedVariableId").toInt();
+}
+
+bool TilesetData::switchVariableAssignSwitch(int tileX, int tileY, int index) const
+{
+    return assignField(tileX, tileY, index, "swtch").toBool();
+}
+
+int TilesetData::switchVariableAssignSwitchObjectId(int tileX, int tileY, int index) const
+{
+    return assignField(tileX, tileY, index, "switchObjectId").toInt();
+}
+
+int TilesetData::switchVariableAssignSwitchQualifierId(int tileX, int tileY, int index) const
+{
+    return assignField(tileX, tileY, index, "switchQualifierId").toInt();
+}
+
+int TilesetData::switchVariableAssignSwitchId(int tileX, int tileY, int index) const
+{
+    return assignField(tileX, tileY, index, "switchId").toInt();
+}
+
+int TilesetData::switchVariableAssignSwitchValue(int tileX, int tileY, int index) const
+{
+    return assignField(tileX, tileY, index, "switchValue").toInt();
+}
+
+int TilesetData::switchVariableAssignVariableObjectId(int tileX, int tileY, int index) const
+{
+    return assignField(tileX, tileY, index, "variableObjectId").toInt();
+}
+
+int TilesetData::switchVariableAssignVariableId(int tileX, int tileY, int index) const
+{
+    return assignField(tileX, tileY, index, "variableId").toInt();
+}
+
+int TilesetData::switchVariableAssignVariableAssignOperator(int tileX, int tileY, int index) const
+{
+    return assignField(tileX, tileY, index, "variableAssignOperator").toInt();
+}
+
+int TilesetData::switchVariableAssignVariableAssignValueType(int tileX, int tileY, int index) const
+{
+    return assignField(tileX, tileY, index, "variableAssignValueType").toInt();
+}
+
+double TilesetData::switchVariableAssignAssignValue(int tileX, int tileY, int index) const
+{
+    return assignField(tileX, tileY, index, "assignValue").toDouble();
+}
+
+int TilesetData::switchVariableAssignAssignVariableObjectId(int tileX, int tileY, int index) const
+{
+    return assignField(tileX, tileY, index, "assignVariableObjectId").toInt();
+}
+
+int TilesetData::switchVariableAssignAssignVariableId(int tileX, int tileY, int index) const
+{
+    return assignField(tileX, tileY, index, "assignVariableId").toInt();
+}
+
+int TilesetData::switchVariableAssignRandomMin(int tileX, int tileY, int index) const
+{
+    return assignField(tileX, tileY, index, "randomMin").toInt();
+}
+
+int TilesetData::switchVariableAssignRandomMax(int tileX, int tileY, int index) const
+{
+    return assignField(tileX, tileY, index, "randomMax").toInt();
+}
+
+QString TilesetData::switchVariableAssignAssignScript(int tileX, int tileY, int index) const
+{
+    return assignField(tileX, tileY, index, "assignScript").toString();
 }
 
 void TilesetData::appendTileAnimationKey(int tileX, int tileY, int duration300, int keyTileX, int keyTileY)

@@ -94,6 +94,34 @@ public:
     // The record at index, or the default record for a tile without entry or an index outside.
     QJsonObject switchVariableConditionByIndex(int tileX, int tileY, int index) const;
     QJsonObject switchVariableAssignByIndex(int tileX, int tileY, int index) const;
+    // One field of the record at index; 0, false, 0.0 or an empty text for a tile without entry.
+    bool switchVariableConditionSwitch(int tileX, int tileY, int index) const;
+    int switchVariableConditionSwitchObjectId(int tileX, int tileY, int index) const;
+    int switchVariableConditionSwitchQualifierId(int tileX, int tileY, int index) const;
+    int switchVariableConditionSwitchId(int tileX, int tileY, int index) const;
+    int switchVariableConditionSwitchValue(int tileX, int tileY, int index) const;
+    int switchVariableConditionVariableObjectId(int tileX, int tileY, int index) const;
+    int switchVariableConditionVariableId(int tileX, int tileY, int index) const;
+    int switchVariableConditionCompareOperator(int tileX, int tileY, int index) const;
+    int switchVariableConditionCompareValueType(int tileX, int tileY, int index) const;
+    double switchVariableConditionComparedValue(int tileX, int tileY, int index) const;
+    int switchVariableConditionComparedVariableObjectId(int tileX, int tileY, int index) const;
+    int switchVariableConditionComparedVariableId(int tileX, int tileY, int index) const;
+    bool switchVariableAssignSwitch(int tileX, int tileY, int index) const;
+    int switchVariableAssignSwitchObjectId(int tileX, int tileY, int index) const;
+    int switchVariableAssignSwitchQualifierId(int tileX, int tileY, int index) const;
+    int switchVariableAssignSwitchId(int tileX, int tileY, int index) const;
+    int switchVariableAssignSwitchValue(int tileX, int tileY, int index) const;
+    int switchVariableAssignVariableObjectId(int tileX, int tileY, int index) const;
+    int switchVariableAssignVariableId(int tileX, int tileY, int index) const;
+    int switchVariableAssignVariableAssignOperator(int tileX, int tileY, int index) const;
+    int switchVariableAssignVariableAssignValueType(int tileX, int tileY, int index) const;
+    double switchVariableAssignAssignValue(int tileX, int tileY, int index) const;
+    int switchVariableAssignAssignVariableObjectId(int tileX, int tileY, int index) const;
+    int switchVariableAssignAssignVariableId(int tileX, int tileY, int index) const;
+    int switchVariableAssignRandomMin(int tileX, int tileY, int index) const;
+    int switchVariableAssignRandomMax(int tileX, int tileY, int index) const;
+    QString switchVariableAssignAssignScript(int tileX, int tileY, int index) const;
     void appendTileAnimationKey(int tileX, int tileY, int duration300, int keyTileX, int keyTileY);
     void clearTileAnimation(int tileX, int tileY);
     void removeTileAnimationKeyByTime300(int tileX, int tileY, int time300);
@@ -131,6 +159,8 @@ private:
     // left at its defaults.
     void editTileList(int tileX, int tileY, TileList list, bool removal, const std::function<void(TileData &)> &change);
     static QString listText(const TileData &tile, TileList list);
+    QVariant conditionField(int tileX, int tileY, int index, const char *field) const;
+    QVariant assignField(int tileX, int tileY, int index, const char *field) const;
     QPair<int, int> imageTileCount(int imageId) const;
 
     int mTilesetType = NormalTileset;
