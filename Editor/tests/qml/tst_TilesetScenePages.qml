@@ -515,6 +515,33 @@ TestCase {
     }
 
     // A key's tile is chosen for its row and the row shows it afterwards, one undo step.
+    // The durations are a list of their own beside the tiles, one spin box per row.
+    function test_theDurationsAreAListBesideTheTiles() {
+        UndoRedo.clear()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/Tileset.qml"), testCase,
+                                         { "width": 400, "height": 300 })
+        var id = page.createTileset([["name", "timed"], ["tilesetType", 0], ["imageId", -1], ["memo", ""],
+                                     ["pluginId", -1], ["pluginParam", ""]])
+        ProjectData.setTilesetDataValue(id, "horzTileCount", 4)
+        ProjectData.setTilesetDataValue(id, "vertTileCount", 4)
+        var view = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetAnimationView.qml"), testCase,
+                                         { "width": 300, "height": 300, "tilesetId": id, "selection": [[0, 0, 0, 0]] })
+        var keys = view.keyModel
+        view.edit("appendTilesetAnimation", function() { keys.appendNew() })
+        var durations = findChild(view, "animationDurationList")
+        compare(durations.count, findChild(view, "animationKeyList").count)
+        tryVerify(function() { return durations.itemAtIndex(1) !== null })
+        var spin = findChild(durations.itemAtIndex(1), "durationSpinBox")
+        compare(spin.value, 0.01)
+        spin.value = 0.5
+        spin.editingFinished()
+        compare(UndoRedo.lastTransactionName(), "changeTilesetAnimation")
+        compare(keys.data(keys.index(1, 0), keys.RoleDuration), 150)
+        UndoRedo.undo()
+        UndoRedo.undo()
+        UndoRedo.clear()
+    }
+
     function test_animationKeyTileIsChosenForItsRow() {
         UndoRedo.clear()
         var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/Tileset.qml"), testCase,

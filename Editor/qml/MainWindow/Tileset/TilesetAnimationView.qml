@@ -107,93 +107,115 @@ Item {
             }
         }
 
-        ListView {
-            id: keyList
-            objectName: "animationKeyList"
+        // Two lists over the rows: the tiles shown, and beside them the durations.
+        RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            model: keys
-            focus: true
-            keyNavigationWraps: true
-            Keys.onUpPressed: root.chooseRow((currentIndex + count - 1) % Math.max(1, count))
-            Keys.onDownPressed: root.chooseRow((currentIndex + 1) % Math.max(1, count))
-            delegate: Row {
-                spacing: 6
-                height: 26
-                readonly property bool oneRect: model.selection && model.selection.length === 1
-                // The tiles the row shows; a row of one rectangle after the first changes them
-                // on a double-click while every selected tile has a key there.
-                Rectangle {
-                    width: 56
-                    height: 24
-                    color: parent.oneRect ? "#303030" : "#808080"
-                    border.color: model.key ? "black" : "yellow"
-                    border.width: 2
-                    // The row's rectangle of tiles, given as [x, y, width, height].
-                    TilesetTileBox {
-                        objectName: "keyTile"
-                        anchors.fill: parent
-                        anchors.margins: 2
-                        visible: parent.parent.oneRect
-                        imageId: root.imageId
-                        readonly property var rect: parent.parent.oneRect ? model.selection[0] : []
-                        corners: rect.length === 4 ? [rect[0], rect[1], rect[0] + rect[2] - 1, rect[1] + rect[3] - 1] : []
+            spacing: 6
+            ListView {
+                id: keyList
+                objectName: "animationKeyList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: keys
+                focus: true
+                keyNavigationWraps: true
+                Keys.onUpPressed: root.chooseRow((currentIndex + count - 1) % Math.max(1, count))
+                Keys.onDownPressed: root.chooseRow((currentIndex + 1) % Math.max(1, count))
+                delegate: Row {
+                    spacing: 6
+                    height: 26
+                    readonly property bool oneRect: model.selection && model.selection.length === 1
+                    // The tiles the row shows; a row of one rectangle after the first changes them
+                    // on a double-click while every selected tile has a key there.
+                    Rectangle {
+                        width: 56
+                        height: 24
+                        color: parent.oneRect ? "#303030" : "#808080"
+                        border.color: model.key ? "black" : "yellow"
+                        border.width: 2
+                        // The row's rectangle of tiles, given as [x, y, width, height].
+                        TilesetTileBox {
+                            objectName: "keyTile"
+                            anchors.fill: parent
+                            anchors.margins: 2
+                            visible: parent.parent.oneRect
+                            imageId: root.imageId
+                            readonly property var rect: parent.parent.oneRect ? model.selection[0] : []
+                            corners: rect.length === 4 ? [rect[0], rect[1], rect[0] + rect[2] - 1, rect[1] + rect[3] - 1] : []
+                        }
+                        Text {
+                            anchors.centerIn: parent
+                            visible: !parent.parent.oneRect
+                            color: Theme.normalText
+                            font.pixelSize: 10
+                            text: qsTr("Multi")
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                keyList.forceActiveFocus()
+                                if (index > 0 && parent.parent.oneRect)
+                                    root.chooseRow(index)
+                            }
+                            onDoubleClicked: {
+                                if (index === 0 || !parent.parent.oneRect || !model.key)
+                                    return
+                                keyTileDialog.time = model.time
+                                keyTileDialog.rect = model.selection[0]
+                                keyTileDialog.open(root.tilesetId, model.selection[0])
+                            }
+                        }
                     }
                     Text {
-                        anchors.centerIn: parent
-                        visible: !parent.parent.oneRect
-                        color: Theme.normalText
-                        font.pixelSize: 10
-                        text: qsTr("Multi")
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: {
-                            keyList.forceActiveFocus()
-                            if (index > 0 && parent.parent.oneRect)
+                        width: 60
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: model.key ? "#e0e0e0" : "#e0c040"
+                        text: (model.time / 300).toFixed(2)
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                keyList.forceActiveFocus()
                                 root.chooseRow(index)
-                        }
-                        onDoubleClicked: {
-                            if (index === 0 || !parent.parent.oneRect || !model.key)
-                                return
-                            keyTileDialog.time = model.time
-                            keyTileDialog.rect = model.selection[0]
-                            keyTileDialog.open(root.tilesetId, model.selection[0])
+                            }
                         }
                     }
-                }
-                Text {
-                    width: 60
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: model.key ? "#e0e0e0" : "#e0c040"
-                    text: (model.time / 300).toFixed(2)
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: {
-                            keyList.forceActiveFocus()
-                            root.chooseRow(index)
-                        }
+                    C.Button {
+                        text: "-"
+                        width: 24
+                        visible: index > 0
+                        onClicked: root.edit("deleteTilesetAnimation", function() { keys.deleteByTime(model.time) })
                     }
                 }
-                Q.SpinBox {
+            }
+            // Each row's duration in seconds; it scrolls with the tiles beside it.
+            ListView {
+                id: durationList
+                objectName: "animationDurationList"
+                Layout.preferredWidth: 80
+                Layout.fillHeight: true
+                clip: true
+                interactive: false
+                model: keys
+                contentY: keyList.contentY
+                delegate: Item {
                     width: 80
-                    decimals: 2
-                    stepSize: 0.01
-                    minimumValue: 0.01
-                    maximumValue: 9999
-                    value: Math.max(0.01, model.duration / 300)
-                    onEditingFinished: {
-                        var duration = Math.round(value * 300)
-                        if (duration !== model.duration)
-                            root.edit("changeTilesetAnimation", function() { keys.setDuration(model.time, duration) })
+                    height: 26
+                    Q.SpinBox {
+                        objectName: "durationSpinBox"
+                        width: 80
+                        decimals: 2
+                        stepSize: 0.01
+                        minimumValue: 0.01
+                        maximumValue: 9999
+                        value: Math.max(0.01, model.duration / 300)
+                        onEditingFinished: {
+                            var duration = Math.round(value * 300)
+                            if (duration !== model.duration)
+                                root.edit("changeTilesetAnimation", function() { keys.setDuration(model.time, duration) })
+                        }
                     }
-                }
-                C.Button {
-                    text: "-"
-                    width: 24
-                    visible: index > 0
-                    onClicked: root.edit("deleteTilesetAnimation", function() { keys.deleteByTime(model.time) })
                 }
             }
         }
