@@ -77,7 +77,9 @@ Item {
             verify(handle.aligning, "the magnet aligns what the handle moves")
             mouseClick(grid)
             verify(setting.grid)
-            verify(findChild(setting, "previewGrid").visible)
+            var front = findChild(setting, "previewFront")
+            verify(front.gridVisible)
+            verify(front.screenBorderVisible, "the preview shows no screen borders")
             tryVerify(function() { return handle.focusId === portalId && handle.focusIdx === 1 }, 5000,
                       "the opposite side has the focus")
 

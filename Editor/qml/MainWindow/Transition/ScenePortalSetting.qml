@@ -237,35 +237,17 @@ Column {
             source: preview.scene >= 0 ? "image://sceneimage/%1?imageCache=1&%2".arg(preview.scene).arg(preview.pictureCounter) : ""
         }
 
-        // The tile grid, while the grid button is on.
-        Canvas {
-            id: gridCanvas
-            objectName: "previewGrid"
+        // Over the picture: the screen borders and, while the grid button is on, the grid.
+        LayoutFrontItem {
+            objectName: "previewFront"
             anchors.fill: parent
-            visible: root.grid
-            onPaint: {
-                var context = getContext("2d")
-                context.reset()
-                var stepX = Math.max(1, ProjectData.tileWidth) * preview.zoom
-                var stepY = Math.max(1, ProjectData.tileHeight) * preview.zoom
-                // Too dense a grid would only grey the preview.
-                if (stepX < 3 || stepY < 3)
-                    return
-                context.strokeStyle = "rgba(255, 255, 255, 0.3)"
-                context.beginPath()
-                for (var x = stepX; x < width; x += stepX) {
-                    context.moveTo(x, 0)
-                    context.lineTo(x, height)
-                }
-                for (var y = stepY; y < height; y += stepY) {
-                    context.moveTo(0, y)
-                    context.lineTo(width, y)
-                }
-                context.stroke()
-            }
-            onWidthChanged: requestPaint()
-            onHeightChanged: requestPaint()
-            onVisibleChanged: if (visible) requestPaint()
+            sceneId: preview.scene
+            scaling: preview.zoom
+            horzMargin: 0
+            vertMargin: 0
+            othersVisible: false
+            screenBorderVisible: true
+            gridVisible: root.grid
         }
 
         // The base side, when both sides lie in this scene.
