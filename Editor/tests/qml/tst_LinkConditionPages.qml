@@ -125,17 +125,18 @@ Item {
             var walls = makePage(picker, ProjectData.LinkConditionWallTouched)
             walls.json = JSON.stringify({ "wallBit": 8 })
             walls.updateSettings()
-            var sides = [[0, "Top"], [1, "Left"], [2, "Right"], [3, "Bottom"]]
-            sides.forEach(function(side) {
-                var box = findChild(walls, "commandField_wallBit_" + side[0])
-                verify(box !== null, "no check box for side " + side[1])
-                compare(box.text, side[1])
-                compare(box.checked, side[0] === 3, side[1])
-            })
-            mouseClick(findChild(walls, "commandField_wallBit_1"))
+            var sides = findChild(walls, "commandField_wallBit")
+            var words = ["up", "left", "right", "down"]
+            for (var wall = 0; wall < 4; wall++) {
+                var button = findChild(sides, "wallButton" + wall)
+                verify(button !== null, "no button for wall " + wall)
+                compare(button.on, wall === 3, words[wall])
+                verify(String(button.children[0].source).endsWith("wall_" + words[wall] + (wall === 3 ? "_on.png" : "_off.png")))
+            }
+            mouseClick(findChild(sides, "wallButton1"))
             walls.updateJson()
             compare(JSON.parse(walls.json).wallBit, 10)
-            mouseClick(findChild(walls, "commandField_wallBit_3"))
+            mouseClick(findChild(sides, "wallButton3"))
             walls.updateJson()
             compare(JSON.parse(walls.json).wallBit, 2)
 

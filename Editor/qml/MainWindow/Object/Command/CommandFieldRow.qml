@@ -5,7 +5,7 @@ import "../../../Controls"
 import "CommandRows.js" as Rows
 
 // One payload member on a command page: its label and the shared editor its kind calls for
-// (number, seconds, angle, check, bits, choice, object, owner, instance, switch, variable, resource,
+// (number, seconds, angle, check, bits, walls, choice, object, owner, instance, switch, variable, resource,
 // text, script, reset list); choices include the lists of the page's object (connection
 // points, directions, actions, bullets), the operation keys and the layers. The editor shows what the page holds and hands a user's change to
 // the page; loading a value never writes one.
@@ -87,7 +87,7 @@ Row {
         sourceComponent: ({
             "number": numberComponent, "seconds": numberComponent, "angle": numberComponent,
             "check": checkComponent, "text": textComponent, "script": scriptComponent,
-            "resetList": resetListComponent, "bits": bitsComponent
+            "resetList": resetListComponent, "bits": bitsComponent, "walls": wallsComponent
         })[row.kind] || pickComponent
     }
 
@@ -146,6 +146,18 @@ Row {
                         }
                     }
                 }
+            }
+        }
+    }
+    // A wall byte: one button per side.
+    Component {
+        id: wallsComponent
+        WallSettingDirection {
+            objectName: "commandField_" + row.key
+            wallBit: Number(row.value)
+            onEdited: {
+                row.commit(wallBit)
+                wallBit = Qt.binding(function() { return Number(row.value) })
             }
         }
     }

@@ -39,8 +39,7 @@ function nearNote() {
 
 // The sides of the object a tile or object touches: bit 0 top, 1 left, 2 right, 3 bottom.
 function wallOptions() {
-    return { "wallBit": { "label": qsTr("Touched sides"), "columns": 2,
-                          "bits": [[0, qsTr("Top")], [1, qsTr("Left")], [2, qsTr("Right")], [3, qsTr("Bottom")]] } }
+    return { "wallBit": { "label": qsTr("Touched sides"), "row": "walls" } }
 }
 
 // The eight directions laid out as on a numeric keypad, bit n for key n.
