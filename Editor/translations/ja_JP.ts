@@ -5017,6 +5017,10 @@ Change it anyway?</source>
 <context>
     <name>ObjectActionSetting</name>
     <message>
+        <source>L</source>
+        <translation>┗</translation>
+    </message>
+    <message>
         <source>Unspecified</source>
         <translation>指定なし</translation>
     </message>

@@ -97,6 +97,11 @@ Item {
             compare(texts, ["%"])
             verify(row.children[row.children.length - 1].x > findChild(page, "gravity").x, "the unit comes first")
             compare(findChild(page, "actionMemo").height, 200)
+            var mark = findChild(page, "enableCustomizedJumpMark")
+            verify(mark.visible, "customized jumping hangs under jumping without its mark")
+            compare(mark.text, qsTr("L"))
+            var jump = findChild(page, "enableCustomizedJump")
+            verify(jump.mapToItem(page, 0, 0).x > mark.mapToItem(page, 0, 0).x, "the mark comes first")
         }
 
         // A memo is written as it is typed, one step a change, on the action and the link pages;

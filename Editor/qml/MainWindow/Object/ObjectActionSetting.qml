@@ -158,15 +158,26 @@ Column {
             model: [["jumpable", qsTr("Jumpable")], ["enableCustomizedJump", qsTr("Enable customized jumping")],
                     ["ignoreMoveInput", qsTr("Ignore move input")], ["keepDirection", qsTr("Ignore move direction change")],
                     ["ignoreGravity", qsTr("Ignore gravity")]]
-            CheckBox {
-                objectName: modelData[0]
-                x: modelData[0] === "enableCustomizedJump" ? 16 : 0
-                text: modelData[1]
-                readonly property bool shown: page.values[modelData[0]] === true
-                checked: shown
-                onClicked: {
-                    page.edit(modelData[0], checked, false)
-                    checked = Qt.binding(function() { return shown })
+            Row {
+                spacing: 4
+                // Customized jumping belongs to jumping: its row hangs under it with a branch mark.
+                Text {
+                    objectName: modelData[0] + "Mark"
+                    visible: modelData[0] === "enableCustomizedJump"
+                    width: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: Theme.normalText
+                    text: qsTr("L")
+                }
+                CheckBox {
+                    objectName: modelData[0]
+                    text: modelData[1]
+                    readonly property bool shown: page.values[modelData[0]] === true
+                    checked: shown
+                    onClicked: {
+                        page.edit(modelData[0], checked, false)
+                        checked = Qt.binding(function() { return shown })
+                    }
                 }
             }
         }
