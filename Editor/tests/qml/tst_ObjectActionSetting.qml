@@ -508,8 +508,12 @@ Item {
             page.edit("targetObjectId", objectId)
             page.edit("damageRange", page.values.damageRange === 0 ? 1 : 0)
             compare(UndoRedo.lastTransactionName(), "setObject damageRange")
-            compare(findChild(page, "targetObjectId").currentIndex, page.targetIds.indexOf(objectId),
-                    "a later edit keeps the target shown")
+            var target = findChild(page, "targetObjectId")
+            compare(target.itemId, objectId, "a later edit keeps the target shown")
+            var entries = target.popup.items
+            compare([entries[0].objectName, entries[1].objectName], [String(Gui.SelfObject), String(Gui.OtherThanSelfObject)])
+            compare(entries[0].text, ProjectData.getObjectDataValue(Gui.SelfObject, "name"))
+            compare(entries[2].type, Q.MenuItemType.Separator, "the object tree follows a separator")
             var commands = findChild(page, "objectActionCommandList")
             verify(commands.enabled, "the disappear list needs no action")
             var wait = createTemporaryObject(waitComponent, area)

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../QtControls"
+import "../../Controls"
 import "../../Js/Tutorial.js" as Tutorial
 
 // What happens when the object disappears: whose HP it takes, how far the damage reaches, and
@@ -14,8 +15,6 @@ Flickable {
     readonly property var keys: ["otherObjectDecrementHp", "decrement", "targetObjectType", "targetObjectTypeByType",
         "targetObjectId", "damageRange", "cameraRangeAdjust"]
     // The object menu: the object itself, any other, then every object of the project.
-    property var targetIds: []
-    property var targetNames: []
 
     objectName: "objectDisappearSetting"
     enabled: objectId >= 0
@@ -29,13 +28,26 @@ Flickable {
         var loaded = {}
         keys.forEach(function(key) { loaded[key] = ProjectData.getObjectDisappearValue(objectId, key) })
         values = loaded
-        var ids = [Gui.SelfObject, Gui.OtherThanSelfObject].concat(ProjectData.getObjectIdList())
-        targetIds = ids
-        targetNames = ids.map(function(id) { return ProjectData.getObjectDataValue(id, "name") })
-        // A new model puts the box back on its first entry: the choice is set after it.
-        targetBox.currentIndex = Math.max(0, targetIds.indexOf(values.targetObjectId))
+        targetButton.itemTreeJson = targetTree()
+        targetButton.itemId = values.targetObjectId
         commands.model.refresh()
         updating = false
+    }
+
+    // The project's object tree with this object and every other object put first.
+    function targetTree() {
+        var json = ProjectData.getObjectTreeJson()
+        try {
+            var tree = JSON.parse(json)
+            var first = [Gui.SelfObject, Gui.OtherThanSelfObject].map(function(id) {
+                return { "id": id, "name": ProjectData.getObjectDataValue(id, "name") }
+            })
+            tree.children = first.concat([{ "separator": true }], tree.children || [])
+            return JSON.stringify(tree)
+        } catch (e) {
+            console.log("ObjectDisappearSetting: json error: " + json + " " + e)
+            return json
+        }
     }
 
     // A link to a command run at disappear time: the page shows the object's values again and
@@ -122,12 +134,11 @@ Flickable {
                     checked = Qt.binding(function() { return shown })
                 }
             }
-            ComboBox {
-                id: targetBox
+            PopupMenuButton {
+                id: targetButton
                 objectName: "targetObjectId"
                 width: 160
-                model: page.targetNames
-                onActivated: page.edit("targetObjectId", page.targetIds[index])
+                onItemIdChanged: page.edit("targetObjectId", itemId)
             }
         }
         Label { text: qsTr("Damage range") }
