@@ -927,6 +927,12 @@ Q.TreeView {
             focusRunId = -2
             focusRunToken++
         }
+        var same = waiting.indexOf(last)
+        if (same >= 0) {
+            // The item is already on its way: the new request takes the waiting one's place.
+            focusQueue[same] = { "path": path, "reselect": reselect }
+            return
+        }
         focusQueue.push({ "path": path, "reselect": reselect })
         if (inputMask && inputMask.addInputEnabledCallback)
             inputMask.addInputEnabledCallback(startQueuedFocus)

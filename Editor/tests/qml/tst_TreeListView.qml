@@ -392,6 +392,7 @@ Item {
             mask.disable()
             view.focusOn(ids.b)
             view.focusOn(ids.b)
+            compare(view.focusQueue.length, 1, "a second request for the same item waits as a second run")
             compare(view.focusId, ids.c, "nothing moves while input is masked")
             mask.enable()
             tryCompare(view, "focusId", ids.b)
