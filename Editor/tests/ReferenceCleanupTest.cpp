@@ -1122,6 +1122,38 @@ TEST_F(ReferenceCleanupTest, EachReferenceIsResetByAnEditOfItsRecordInWalkOrder)
 
 namespace referencecleanup {
 
+// A scene deleted: each portal area in it lets go of it by an edit of the portal, area 0
+// first, and nothing is reset in one step of its own.
+TEST_F(ReferenceCleanupTest, APortalWithBothAreasInADeletedSceneGetsAnEditPerArea)
+{
+    for (int area : { 0, 1 })
+        portal->areaSettingList[area].setField("sceneId", 2);
+    const QByteArray before = savedJson();
+
+    undoRedo.beginSequence("deleteScene");
+    ReferrerListModel::removeSceneReference(2);
+    undoRedo.endSequence();
+    const QStringList edits = recordEdits(undoRedo);
+    QStringList areaEdits;
+    for (const QString &edit : edits) {
+        EXPECT_FALSE(edit.startsWith("ReferenceResetCommand")) << edit.toStdString();
+        if (edit.contains("areaSettingList"))
+            areaEdits.append(edit);
+    }
+    ASSERT_EQ(areaEdits.size(), 2) << edits.join('\n').toStdString();
+    EXPECT_TRUE(areaEdits[0].contains("index:0,")) << areaEdits[0].toStdString();
+    EXPECT_TRUE(areaEdits[1].contains("index:1,")) << areaEdits[1].toStdString();
+    for (int area : { 0, 1 })
+        EXPECT_EQ(portal->areaSettingList[area].intField("sceneId"), -1);
+
+    undoRedo.undo();
+    EXPECT_EQ(savedJson(), before);
+}
+
+} // namespace referencecleanup
+
+namespace referencecleanup {
+
 ObjAdditionalDisplay displayOf(int textId)
 {
     ObjAdditionalDisplay display;
