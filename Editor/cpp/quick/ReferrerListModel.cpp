@@ -434,6 +434,25 @@ void ReferrerListModel::removeSwitchReference(int owner, int switchId)
     resetRemaining(ProjectData::DataTypeSwitch, owner, switchId);
 }
 
+void ReferrerListModel::reassignSwitchReference(int owner, int oldId, int newId)
+{
+    SwitchVariableCleanup::run({ true, owner, oldId }, "ReferrerListModel::reassignSwitchReference", newId);
+    reassignPluginParameterReference(ImportExportReferences::parameterTypeOf(ProjectData::DataTypeSwitch), oldId,
+                                     newId);
+}
+
+void ReferrerListModel::reassignVariableReference(int owner, int oldId, int newId)
+{
+    SwitchVariableCleanup::run({ false, owner, oldId }, "ReferrerListModel::reassignVariableReference", newId);
+    reassignPluginParameterReference(ImportExportReferences::parameterTypeOf(ProjectData::DataTypeVariable), oldId,
+                                     newId);
+}
+
+void ReferrerListModel::reassignPluginParameterReference(int kind, int oldId, int newId)
+{
+    PluginParameterCleanup::run(kind, oldId, newId);
+}
+
 void ReferrerListModel::removeAnimOnlyReference(int animOnlyId)
 {
     if (!ProjectData::instance() || animOnlyId < 0)
