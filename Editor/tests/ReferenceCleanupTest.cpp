@@ -1153,6 +1153,7 @@ TEST_F(ReferenceCleanupTest, ARenamedSwitchsPlacesFollowItsNewIdByAnEditEach)
               QList<ObjCommandPayload::ResetEntry>({ { true, 0, 3001 }, { false, 0, 3000 }, { true, 1, 3000 } }));
     EXPECT_EQ(flowLink(0).switchVariableConditionList[0].intField("switchId"), 3001);
     EXPECT_EQ(flowLink(0).switchVariableConditionList[1].intField("switchId"), 3000) << "the object's own stays";
+    EXPECT_TRUE(ReferenceResetCommand::find(ProjectData::DataTypeSwitch, 0, 3000).isEmpty());
 
     undoRedo.undo();
     EXPECT_EQ(savedJson(), before);
