@@ -79,10 +79,10 @@ bool ProjectFolderMaker::createProjectByGameType(const QString &projectName, con
     return createProjectByZipFilename(projectName, projectBasePath, templateFilename(gameType), gameTitle);
 }
 
-bool ProjectFolderMaker::failCreation(const QString &why)
+bool ProjectFolderMaker::failCreation(const QString &why, const QString &error)
 {
     qWarning() << kSource << "ProjectFolderMaker::createProjectByZipFilename" << why;
-    mReport.setError(ProjectData::tr("Failed to create a new project"));
+    mReport.setError(error.isEmpty() ? ProjectData::tr("Failed to create a new project") : error);
     return false;
 }
 
@@ -121,8 +121,9 @@ bool ProjectFolderMaker::createProjectByZipFilename(const QString &projectName, 
         failure = unpackEntry(folder, entry, entry.mid(top.size()), data, gameTitle);
         if (!failure.isEmpty())
             return false;
-        // Every entry counts, folders too, so that the progress ends full.
-        mReport.addCount();
+        // Files count; folder entries only make room for them.
+        if (!entry.endsWith('/'))
+            mReport.addCount();
         return true;
     };
     if (!zip.forEachEntry(zipFilename, unpack, ZipSupport::kMaxEntrySize, mMaxTotalSize)) {
@@ -133,7 +134,8 @@ bool ProjectFolderMaker::createProjectByZipFilename(const QString &projectName, 
             mReport.setError(ZipSupport::tooLargeMessage(zipFilename, mMaxTotalSize));
             return false;
         }
-        return failCreation(failure.isEmpty() ? "unreadable archive " + zipFilename : failure);
+        return failCreation(failure.isEmpty() ? "unreadable archive " + zipFilename : failure,
+                            QCoreApplication::translate("ProjectDataWorker", "Failed to create a new project"));
     }
     return true;
 }

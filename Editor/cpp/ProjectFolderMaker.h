@@ -50,7 +50,8 @@ public:
     QVariant copyDirRecur(const QString &srcPath, const QString &dstPath, const QStringList &excludes);
 
 private:
-    bool failCreation(const QString &why);
+    // error: the text the report gets, the project data's own by default.
+    bool failCreation(const QString &why, const QString &error = QString());
     QString failCopy(const QString &error);
     // Writes one archive entry into the new project; why it failed, or empty.
     static QString unpackEntry(ConfinedFolder &folder, const QString &entry, const QString &name,

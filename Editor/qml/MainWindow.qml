@@ -39,6 +39,8 @@ Item {
         applicationWindow.addDelayCallback(function() {
             if (region === Gui.RegionMaterial && material)
                 material.focusTab(focusOption)
+            else if (region === Gui.RegionTransition && transition)
+                transition.focusTab(focusOption)
         })
     }
 

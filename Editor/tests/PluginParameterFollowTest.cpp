@@ -7,6 +7,7 @@
 #include "ProjectData/TreeItem.h"
 #include "TreeRecordFixture.h"
 #include "UndoRedo.h"
+#include "quick/ReferrerListModel.h"
 #include "tool/SwitchVariableSupport.h"
 
 #include <gtest/gtest.h>
@@ -65,8 +66,10 @@ TEST(PluginParameterFollowTest, EnabledPluginParametersFollowAReassignedSwitch)
     object->setId(4);
     project.collection<ObjectData>().appendData(object);
     ObjAction action;
+    action.setField("id", 1);
     for (int type : { 1100, 1200 }) {
         ObjCommand command;
+        command.setField("id", type);
         command.setField("commandType", type);
         command.payload()->setField("customId", 8);
         command.payload()->setField("valueJson", kValues);
@@ -81,22 +84,29 @@ TEST(PluginParameterFollowTest, EnabledPluginParametersFollowAReassignedSwitch)
     };
     const PluginData *enabled = project.collection<PluginData>().getData(1);
     const PluginData *disabled = project.collection<PluginData>().getData(2);
+    const auto moveSwitch = [&undoRedo](int owner, int oldId, int newId) {
+        undoRedo.beginSequence("switchName");
+        ReferrerListModel::reassignSwitchReference(owner, oldId, newId);
+        undoRedo.endSequence();
+    };
 
-    project.switchSupport().reassignId(0, 2000, 2005);
+    moveSwitch(0, 2000, 2005);
     EXPECT_EQ(switchValue(enabled->paramValueJson), 2005);
     EXPECT_EQ(switchValue(commandValues(0)), 2005);
     EXPECT_EQ(enabled->paramValueJson.count("2000"), 2) << "the variable and the number stay";
     EXPECT_EQ(disabled->paramValueJson, kValues) << "a switched-off plug-in's values are not read";
     EXPECT_EQ(commandValues(1), kValues);
     // A parameter holds the id alone, and its picker offers objects' own switches too.
-    project.switchSupport().reassignId(4, 2005, 2009);
+    moveSwitch(4, 2005, 2009);
     EXPECT_EQ(switchValue(enabled->paramValueJson), 2009);
-    project.switchSupport().reassignId(4, 2009, 2005);
+    moveSwitch(4, 2009, 2005);
 
-    project.switchSupport().reassignId(0, 2005, 2000);
+    moveSwitch(0, 2005, 2000);
     EXPECT_EQ(switchValue(enabled->paramValueJson), 2000);
     EXPECT_EQ(switchValue(commandValues(0)), 2000);
-    project.variableSupport().reassignId(0, 2000, 2003);
+    undoRedo.beginSequence("variableName");
+    ReferrerListModel::reassignVariableReference(0, 2000, 2003);
+    undoRedo.endSequence();
     EXPECT_EQ(QJsonDocument::fromJson(enabled->paramValueJson.toUtf8()).array().at(1).toObject().value("value").toInt(),
               2003);
     EXPECT_EQ(switchValue(enabled->paramValueJson), 2000);
@@ -230,7 +240,9 @@ TEST(PluginParameterFollowTest, UndoingARenameTakesBackOnlyTheParametersItMoved)
     object->setId(4);
     project.collection<ObjectData>().appendData(object);
     ObjAction action;
+    action.setField("id", 1);
     ObjCommand command;
+    command.setField("id", 1);
     command.setField("commandType", 1100);
     command.payload()->setField("customId", 8);
     command.payload()->setField("valueJson", R"([{"id":1,"value":2001}])");

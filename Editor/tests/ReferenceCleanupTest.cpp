@@ -14,6 +14,7 @@
 #include "ProjectData/ReferenceResetCommand.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
+#include "ProjectData/SwitchData.h"
 #include "ProjectData/SwitchVariableAssign.h"
 #include "ProjectData/TextData.h"
 #include "ProjectData/TilesetData.h"
@@ -30,6 +31,7 @@
 #include "quick/ReferrerListModel.h"
 #include "quick/TreeListModel.h"
 #include "tool/PropertyHash.h"
+#include "tool/SwitchVariableSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -1116,6 +1118,73 @@ TEST_F(ReferenceCleanupTest, EachReferenceIsResetByAnEditOfItsRecordInWalkOrder)
         undoRedo.undo();
         EXPECT_EQ(savedJson(), before) << "one undo brings every reference back";
     }
+}
+
+} // namespace referencecleanup
+
+namespace referencecleanup {
+
+// A switch renamed to the name an object's switch has takes that id: each place naming it follows
+// by an edit of its own record after the rename, a reset list in one edit that keeps its other
+// entries, and one undo takes the rename and the edits back.
+TEST_F(ReferenceCleanupTest, ARenamedSwitchsPlacesFollowItsNewIdByAnEditEach)
+{
+    const auto addSwitch = [this](int owner, int id, const QString &name) {
+        addTreeRecord(*project.treeData(static_cast<SwitchData *>(nullptr), owner), id, name);
+        project.switchSupport().registerNameId(name, id);
+    };
+    addSwitch(0, 3000, "Lamp");
+    addSwitch(1, 3001, "Beacon");
+    ObjCommand reset = commandWith(990, 32, {});
+    reset.payload()->resetList = { { true, 0, 3000 }, { false, 0, 3000 }, { true, 1, 3000 } };
+    objectCommands().append(reset);
+    flowLink(0).switchVariableConditionList = { switchCondition(0, 3000), switchCondition(1, 3000) };
+    const QByteArray before = savedJson();
+
+    undoRedo.beginSequence("switchName");
+    EXPECT_EQ(project.setSwitchName(0, 3000, "Beacon"), 3001);
+    undoRedo.endSequence();
+    const QStringList edits = recordEdits(undoRedo);
+    ASSERT_EQ(edits.size(), 3) << edits.join('\n').toStdString();
+    EXPECT_TRUE(edits[0].startsWith("ModifySwitchDataCommand")) << edits[0].toStdString();
+    EXPECT_TRUE(edits[1].contains("target:applyJson:commandId:990:")) << edits[1].toStdString();
+    EXPECT_TRUE(edits[2].contains("switchVariableCondition:true,index:0,")) << edits[2].toStdString();
+    EXPECT_EQ(objectCommands().last().payload()->resetList,
+              QList<ObjCommandPayload::ResetEntry>({ { true, 0, 3001 }, { false, 0, 3000 }, { true, 1, 3000 } }));
+    EXPECT_EQ(flowLink(0).switchVariableConditionList[0].intField("switchId"), 3001);
+    EXPECT_EQ(flowLink(0).switchVariableConditionList[1].intField("switchId"), 3000) << "the object's own stays";
+    EXPECT_TRUE(ReferenceResetCommand::find(ProjectData::DataTypeSwitch, 0, 3000).isEmpty());
+
+    undoRedo.undo();
+    EXPECT_EQ(savedJson(), before);
+}
+
+// A scene deleted: each portal area in it lets go of it by an edit of the portal, area 0
+// first, and nothing is reset in one step of its own.
+TEST_F(ReferenceCleanupTest, APortalWithBothAreasInADeletedSceneGetsAnEditPerArea)
+{
+    for (int area : { 0, 1 })
+        portal->areaSettingList[area].setField("sceneId", 2);
+    const QByteArray before = savedJson();
+
+    undoRedo.beginSequence("deleteScene");
+    ReferrerListModel::removeSceneReference(2);
+    undoRedo.endSequence();
+    const QStringList edits = recordEdits(undoRedo);
+    QStringList areaEdits;
+    for (const QString &edit : edits) {
+        EXPECT_FALSE(edit.startsWith("ReferenceResetCommand")) << edit.toStdString();
+        if (edit.contains("areaSettingList"))
+            areaEdits.append(edit);
+    }
+    ASSERT_EQ(areaEdits.size(), 2) << edits.join('\n').toStdString();
+    EXPECT_TRUE(areaEdits[0].contains("index:0,")) << areaEdits[0].toStdString();
+    EXPECT_TRUE(areaEdits[1].contains("index:1,")) << areaEdits[1].toStdString();
+    for (int area : { 0, 1 })
+        EXPECT_EQ(portal->areaSettingList[area].intField("sceneId"), -1);
+
+    undoRedo.undo();
+    EXPECT_EQ(savedJson(), before);
 }
 
 } // namespace referencecleanup

@@ -18,6 +18,7 @@
 #include "ProjectData/TransitionFlowData.h"
 #include "MessageCapture.h"
 #include "TreeRecordFixture.h"
+#include "UndoRedo.h"
 #include "quick/FontReferrerListModel.h"
 #include "quick/ImageReferrerListModel.h"
 #include "quick/ReferrerListModel.h"
@@ -278,9 +279,11 @@ TEST_F(ReferrerListModelTest, AnIdThatMovesTakesTheScenesAlongAndMovesBack)
                             axis->physics.axis.intField("brakeSwitchId") };
     };
 
-    project.switchSupport().reassignId(0, 2000, 2005);
+    UndoRedo::instance()->beginSequence("switchName");
+    ReferrerListModel::reassignSwitchReference(0, 2000, 2005);
+    UndoRedo::instance()->endSequence();
     EXPECT_EQ(ids(), QList<int>({ 2005, 2005, 2005, 2000 }));
-    project.switchSupport().reassignId(0, 2005, 2000);
+    UndoRedo::instance()->undo();
     EXPECT_EQ(ids(), QList<int>({ 2000, 2000, 2000, 2000 }));
 }
 

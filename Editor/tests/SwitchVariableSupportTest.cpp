@@ -8,6 +8,8 @@
 #include "ProjectData/TransitionPortalData.h"
 #include "ProjectData/VariableData.h"
 #include "SignalCounter.h"
+#include "UndoRedo.h"
+#include "quick/ReferrerListModel.h"
 #include "tool/JsonWrapper.h"
 #include "tool/SwitchVariableSupport.h"
 
@@ -15,6 +17,7 @@
 #include <QJsonDocument>
 
 #include <memory>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -64,8 +67,25 @@ protected:
             assign.setField("assignVariableId", pair.second);
             link.postMoveSwitchVariableAssignList.append(assign);
         }
+        link.setField("id", project.transitionFlowData().flowLinkList.size());
         project.transitionFlowData().flowLinkList.append(link);
         return &project.transitionFlowData().flowLinkList.last();
+    }
+
+    // The owner's item moves from oldId to newId and the references to it follow, in one
+    // transaction, as a rename moves them.
+    template<class T>
+    void move(int owner, int oldId, int newId)
+    {
+        undoRedo.beginSequence("rename");
+        if constexpr (std::is_same<T, SwitchData>::value) {
+            project.switchSupport().reassignId(owner, oldId, newId);
+            ReferrerListModel::reassignSwitchReference(owner, oldId, newId);
+        } else {
+            project.variableSupport().reassignId(owner, oldId, newId);
+            ReferrerListModel::reassignVariableReference(owner, oldId, newId);
+        }
+        undoRedo.endSequence();
     }
 
     static QList<QPair<int, int>> switchReferences(const TransitionFlowLink *link)
@@ -89,6 +109,7 @@ protected:
         return const_cast<ProjectData &>(project).treeData(static_cast<SwitchData *>(nullptr), owner)->root.children[index].id;
     }
 
+    UndoRedo undoRedo;
     ProjectData project;
 };
 
@@ -273,36 +294,38 @@ TEST_F(SwitchVariableSupportTest, ReassignChangesOnlyTheOwnersPairs)
 {
     addObject(7);
     addSwitch(7, 2000, "Door");
-    TransitionFlowLink *link = addReferences({ { 7, 2000 }, { 0, 2000 }, { 7, 2001 } });
+    addReferences({ { 7, 2000 }, { 0, 2000 }, { 7, 2001 } });
+    // The edits replace the link: it is read anew each time.
+    const auto link = [this] { return &project.transitionFlowData().flowLinkList[0]; };
 
-    project.switchSupport().reassignId(7, 2000, 2001);
+    move<SwitchData>(7, 2000, 2001);
 
     EXPECT_EQ(nodeId(7, 0), 2001);
-    EXPECT_EQ(switchReferences(link), (QList<QPair<int, int>>{ { 7, 2001 }, { 0, 2000 }, { 7, 2001 } }));
-    project.switchSupport().reassignId(8, 2001, 2002);
-    EXPECT_EQ(switchReferences(link)[0], qMakePair(7, 2001)) << "an unknown owner moves nothing of another";
+    EXPECT_EQ(switchReferences(link()), (QList<QPair<int, int>>{ { 7, 2001 }, { 0, 2000 }, { 7, 2001 } }));
+    move<SwitchData>(8, 2001, 2002);
+    EXPECT_EQ(switchReferences(link())[0], qMakePair(7, 2001)) << "an unknown owner moves nothing of another";
 }
 
-// References moved by a rename reach the views and a running test play, both ways; a move
-// that meets no reference tells nobody.
+// References moved by a rename reach the views, both ways; a move that meets no reference
+// tells nobody.
 TEST_F(SwitchVariableSupportTest, MovedReferencesAreAnnounced)
 {
     addObject(7);
     addSwitch(7, 2000, "Door");
     addReferences({ { 7, 2000 } });
-    project.takePlayerObjectDirtySet();
     SignalCounter flowChanged(&project.transitionFlowData(), &TransitionFlowData::changed);
 
-    const auto moved = project.switchSupport().reassignId(7, 2000, 2001);
-    EXPECT_EQ(flowChanged.count(), 1);
-    EXPECT_TRUE(project.takePlayerObjectDirtySet().contains(7));
-    project.switchSupport().takeBack(7, 2001, 2000, moved);
-    EXPECT_EQ(flowChanged.count(), 2);
-    EXPECT_TRUE(project.takePlayerObjectDirtySet().contains(7));
+    move<SwitchData>(7, 2000, 2001);
+    const int announced = flowChanged.count();
+    EXPECT_GE(announced, 1);
+    undoRedo.undo();
+    EXPECT_GT(flowChanged.count(), announced);
+    EXPECT_EQ(switchReferences(&project.transitionFlowData().flowLinkList[0]),
+              (QList<QPair<int, int>>{ { 7, 2000 } }));
 
-    project.switchSupport().reassignId(7, 2500, 2501);
-    EXPECT_EQ(flowChanged.count(), 2);
-    EXPECT_TRUE(project.takePlayerObjectDirtySet().isEmpty());
+    const int before = flowChanged.count();
+    move<SwitchData>(7, 2500, 2501);
+    EXPECT_EQ(flowChanged.count(), before);
 }
 
 // Portal and flow records and the tiles' gimmick lists (kept as JSON) have only the
@@ -337,14 +360,14 @@ TEST_F(SwitchVariableSupportTest, ReassignRewritesReferencesKeptAsJson)
                                                               { "switchVariableAssignList", assigns } } } } } }));
     project.collection<TilesetData>().appendData(tileset);
     std::unique_ptr<TransitionFlowLink> link(TransitionFlowLink::fromJson(JsonWrapper(QJsonObject {
-            { "inputConditionList", QJsonArray() }, { "switchVariableConditionList", conditions },
+            { "id", 0 }, { "inputConditionList", QJsonArray() }, { "switchVariableConditionList", conditions },
             { "postMoveSwitchVariableAssignList", assigns }, { "postMoveObjectActionList", QJsonArray() },
             { "coordList", QJsonArray() } })));
     ASSERT_TRUE(link);
     project.transitionFlowData().flowLinkList.append(*link);
 
-    project.switchSupport().reassignId(7, 2000, 2001);
-    project.variableSupport().reassignId(7, 2000, 2002);
+    move<SwitchData>(7, 2000, 2001);
+    move<VariableData>(7, 2000, 2002);
 
     QJsonObject movedCondition = condition;
     movedCondition["switchId"] = 2001;

@@ -317,4 +317,10 @@ TEST_F(TimelineViewsTest, AreaKeyframeRemovalWarnsWhenItsTimelineIsMissing)
                 << line.toStdString();
         EXPECT_EQ(areaFrames(5), (QList<int> { 3, 5, 7 }));
     }
+    // The area page names the same four ids.
+    MessageCapture messages;
+    tracks.deleteKeyframe(9, 5);
+    const QString line = messages.warnings().filter("ProjectData::deleteTimelineAreaKeyframes").value(0);
+    EXPECT_TRUE(line.contains("not found") && line.endsWith(" 7 1 1 9")) << line.toStdString();
+    EXPECT_EQ(areaFrames(5), (QList<int> { 3, 5, 7 }));
 }

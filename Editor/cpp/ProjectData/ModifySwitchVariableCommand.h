@@ -4,16 +4,20 @@
 #include "ModifyResourceDataCommand.h"
 #include "ProjectData.h"
 #include "TreeItem.h"
+#include "quick/ReferrerListModel.h"
 #include "tool/SwitchVariableSupport.h"
 
 #include <QDebug>
 #include <QString>
 #include <QVariant>
 
+#include <type_traits>
+
 // The undoable edit of a switch or variable (T) of the project (owner below 1) or of an object:
 // a property ("initialValue", "toBeSaved", "preset", "memo", "readOnly"; these merge) or a
 // rename ("name"), which never merges. A user record renamed takes the id its new name has in
-// the project's name table, or a new one; its tree item and the references to it move along.
+// the project's name table, or a new one; its tree item moves along, and the references to it
+// follow as edits pushed after the rename, in the same transaction.
 // A rename that would give two records of one owner the same id is refused.
 template<class T>
 class ModifySwitchVariableCommand : public ModifyResourceDataCommand
@@ -90,7 +94,15 @@ protected:
             return oldId;
         }
         const int newId = command->mNewId;
+        const int owner = command->mOwner;
         ModifyResourceDataCommand::push(command);
+        // The references follow the record, each as an edit of its own after the rename.
+        if (newId >= 0 && newId != oldId) {
+            if constexpr (std::is_same<T, SwitchData>::value)
+                ReferrerListModel::reassignSwitchReference(owner, oldId, newId);
+            else
+                ReferrerListModel::reassignVariableReference(owner, oldId, newId);
+        }
         return newId;
     }
 
@@ -161,8 +173,7 @@ private:
         }
         SwitchVariableSupport<T> &names = support();
         names.unregisterNameId(record->getName(), fromId);
-        // The record, its tree item and the references to it move together; the undo takes
-        // back only the references the rename moved, not those that held the new id already.
+        // The record and its tree item move together; the references follow by edits of their own.
         if (toId != fromId && redo) {
             mMovedFolderId = names.vacateFolderId(records, toId);
             mMoved = names.reassignId(mOwner, fromId, toId);

@@ -188,10 +188,9 @@ void AnimationAreaListModel::addKeyframe(int timelineId, int frame, bool valid)
 void AnimationAreaListModel::deleteKeyframe(int timelineId, int frame)
 {
     AnimDirection *owner = direction();
-    if (!owner)
-        return;
-    if (!owner->getTimelineInfo(timelineId)) {
-        qWarning() << kSource << "AnimationAreaListModel::deleteKeyframe" << "bad timelineId" << timelineId;
+    if (!owner || !owner->getAreaList(timelineId)) {
+        qWarning() << kSource << "ProjectData::deleteTimelineAreaKeyframes" << "not found" << mAnimationId << mMotionId
+                   << mDirectionId << timelineId;
         return;
     }
     // An edit of the animation, so that the caller's undo brings the keyframe back.

@@ -29,14 +29,15 @@ const PluginData *pluginOf(int kind)
 
 } // namespace
 
-PluginParameterCleanup::PluginParameterCleanup(int type, int id)
+PluginParameterCleanup::PluginParameterCleanup(int type, int id, int newValue)
     : mType(type)
     , mId(id)
+    , mNewValue(newValue)
 {
 }
 
 QString PluginParameterCleanup::resetParamValueJson(int type, int id, const QString &definitions,
-                                                    const QString &values)
+                                                    const QString &values, int newValue)
 {
     if (definitions.isEmpty() || type < kFirstItemType || type > kLastItemType)
         return QString();
@@ -54,7 +55,7 @@ QString PluginParameterCleanup::resetParamValueJson(int type, int id, const QStr
                 continue;
             // Only the first entry of the parameter counts.
             if (entry.value("value").toInt(-1) == id && id >= 0) {
-                list[index] = QJsonObject { { "id", parameterId }, { "value", -1 } };
+                list[index] = QJsonObject { { "id", parameterId }, { "value", newValue } };
                 changed = true;
             }
             break;
@@ -75,7 +76,7 @@ void PluginParameterCleanup::command(ObjCommand &command, int objectId, int cont
     if (kind < kFirstPluginKind || !command.payload())
         return;
     const QString result = resetParamValueJson(mType, mId, definitionsOf(kind, true),
-                                               command.payload()->field("valueJson").toString());
+                                               command.payload()->field("valueJson").toString(), mNewValue);
     if (!result.isEmpty())
         command.setValue(objectId, containerType, actionId, "valueJson", result);
 }
@@ -93,7 +94,7 @@ void PluginParameterCleanup::conditions(ObjActionLink &link, int objectId, int c
         if (!plugin->enabled)
             return;
         const QString result = resetParamValueJson(mType, mId, definitionsOf(kind, false),
-                                                   stored.payload()->field("valueJson").toString());
+                                                   stored.payload()->field("valueJson").toString(), mNewValue);
         ObjActionLinkCondition *condition = link.getLinkCondition(stored.intField("id"));
         if (!result.isEmpty() && condition)
             condition->setValue(objectId, commonActionId, linkId, "valueJson", result);
@@ -131,7 +132,7 @@ void PluginParameterCleanup::placedObject(int sceneId, ScenePartData &part)
             if (type != containerType || copy.commandType() < kFirstPluginKind || !copy.payload())
                 return;
             const QString result = resetParamValueJson(mType, mId, definitionsOf(copy.commandType(), true),
-                                                       copy.payload()->field("valueJson").toString());
+                                                       copy.payload()->field("valueJson").toString(), mNewValue);
             if (!result.isEmpty())
                 part.sceneObject.setValueOfCommand(sceneId, part.getId(), type, containerId, copy.id(), "valueJson",
                                                    result);
@@ -143,17 +144,18 @@ void PluginParameterCleanup::plugin(PluginData &plugin)
 {
     if (!plugin.enabled)
         return;
-    const QString result = resetParamValueJson(mType, mId, plugin.getPluginParameter(), plugin.paramValueJson);
+    const QString result = resetParamValueJson(mType, mId, plugin.getPluginParameter(), plugin.paramValueJson,
+                                               mNewValue);
     if (!result.isEmpty())
         plugin.setValue("paramValueJson", result);
 }
 
-void PluginParameterCleanup::run(int type, int id)
+void PluginParameterCleanup::run(int type, int id, int newValue)
 {
     ProjectData *project = ProjectData::instance();
     if (!project || id < 0 || type < kFirstItemType || type > kLastItemType)
         return;
-    PluginParameterCleanup cleanup(type, id);
+    PluginParameterCleanup cleanup(type, id, newValue);
     for (ObjectData *object : QList<ObjectData *>(project->collection<ObjectData>().items))
         cleanup.object(*object);
     for (SceneData *scene : QList<SceneData *>(project->collection<SceneData>().items)) {

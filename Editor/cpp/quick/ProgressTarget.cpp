@@ -1,20 +1,28 @@
 #include "ProgressTarget.h"
 
+#include <QDebug>
+
 ProgressTarget::ProgressTarget(QQuickItem *parent)
     : QQuickItem(parent)
 {
 }
 
+// The setter's name under the service's own class, as the job's log lines give it.
+QString ProgressTarget::logName(const char *setter) const
+{
+    return QString("%1::%2").arg(metaObject()->className(), setter);
+}
+
+// A job sets its counter right after: the bar moves with the counter alone.
 void ProgressTarget::setProcessFileMax(int max)
 {
-    if (mProcessFileMax == max)
-        return;
+    qDebug() << qPrintable(logName("setProcessFileMax")) << max;
     mProcessFileMax = max;
-    QMetaObject::invokeMethod(this, "progressChanged", Qt::AutoConnection);
 }
 
 void ProgressTarget::setProcessFileCount(int count)
 {
+    qDebug() << qPrintable(logName("setProcessFileCount")) << count;
     if (mProcessFileCount == count)
         return;
     mProcessFileCount = count;

@@ -32,6 +32,8 @@ signals:
     void messageChanged(const QString &message);
 
 private:
+    QString logName(const char *setter) const;
+
     int mProcessFileMax = 0;
     int mProcessFileCount = 0;
     QString mError;

@@ -17,15 +17,16 @@ const char *const kSource = "cpp/quick/ReferrerListModel";
 
 } // namespace
 
-ReferenceEditWalk::ReferenceEditWalk(const QString &target)
+ReferenceEditWalk::ReferenceEditWalk(const QString &target, int value)
     : mEdit("target", target)
+    , mValue(value)
 {
 }
 
 void ReferenceEditWalk::push()
 {
     if (UndoRedo *undoRedo = UndoRedo::instance())
-        undoRedo->registerModifyCommand(mEdit, -1, QString());
+        undoRedo->registerModifyCommand(mEdit, mValue, QString());
 }
 
 void ReferenceEditWalk::commandList(int containerType, int containerId, const QList<ObjCommand> &commands,

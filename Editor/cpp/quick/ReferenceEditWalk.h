@@ -13,14 +13,16 @@ class ScenePartData;
 // The walk of a reference clean-up over the places of the project that hold commands and link
 // conditions: the edit under way carries the target and the keys of the place the walk is at,
 // each added when the walk enters the place and removed when it leaves, and push() hands it to
-// the undo stack as one edit that resets the addressed id (-1). The lists are read from copies,
+// the undo stack as one edit that sets the addressed id to the walk's value. The lists are read from copies,
 // so the edits may change the records being walked.
 class ReferenceEditWalk
 {
 public:
-    explicit ReferenceEditWalk(const QString &target);
+    // value: what each edit writes, -1 for a deleted item, the new id for one whose id moves.
+    explicit ReferenceEditWalk(const QString &target, int value = -1);
 
     PropertyHash &edit() { return mEdit; }
+    int value() const { return mValue; }
     void push();
 
     // A command, with "commandId" and the keys of its list in the edit.
@@ -47,6 +49,7 @@ private:
     void linkConditions(const QList<ObjActionLinkCondition> &conditions, const ConditionVisit &visit);
 
     PropertyHash mEdit;
+    int mValue;
 };
 
 #endif // REFERENCEEDITWALK_H

@@ -19,6 +19,7 @@
 #include "ProjectData/TilesetData.h"
 #include "ProjectData/TransitionActionReferences.h"
 #include "ProjectData/TransitionFlowData.h"
+#include "ProjectData/TransitionPortalData.h"
 #include "quick/DeleteTreeItemCommand.h"
 #include "quick/Gui.h"
 #include "quick/PluginParameterCleanup.h"
@@ -320,7 +321,14 @@ void ReferrerListModel::removeSceneReference(int sceneId)
         project->removeTransitionFlowScreen(screenId);
     if (project->getLoadingSceneId() == sceneId)
         project->setLoadingSceneId(-1);
-    resetRemaining(ProjectData::DataTypeScene, 0, sceneId);
+    // Each portal area in the scene lets go of it as an edit of its own, area 0 first.
+    for (TransitionPortalData *portal : QList<TransitionPortalData *>(project->collection<TransitionPortalData>().items)) {
+        for (int area = 0; area < 2; area++) {
+            if (portal->getAreaSettingValue(area, "sceneId").toInt() == sceneId)
+                portal->setAreaSettingValue(area, "sceneId", -1);
+        }
+    }
+    removePluginParameterReference(ImportExportReferences::parameterTypeOf(ProjectData::DataTypeScene), sceneId);
 }
 
 namespace {
@@ -426,12 +434,31 @@ void ReferrerListModel::removeSwitchReference(int owner, int switchId)
     resetRemaining(ProjectData::DataTypeSwitch, owner, switchId);
 }
 
+void ReferrerListModel::reassignSwitchReference(int owner, int oldId, int newId)
+{
+    SwitchVariableCleanup::run({ true, owner, oldId }, "ReferrerListModel::reassignSwitchReference", newId);
+    reassignPluginParameterReference(ImportExportReferences::parameterTypeOf(ProjectData::DataTypeSwitch), oldId,
+                                     newId);
+}
+
+void ReferrerListModel::reassignVariableReference(int owner, int oldId, int newId)
+{
+    SwitchVariableCleanup::run({ false, owner, oldId }, "ReferrerListModel::reassignVariableReference", newId);
+    reassignPluginParameterReference(ImportExportReferences::parameterTypeOf(ProjectData::DataTypeVariable), oldId,
+                                     newId);
+}
+
+void ReferrerListModel::reassignPluginParameterReference(int kind, int oldId, int newId)
+{
+    PluginParameterCleanup::run(kind, oldId, newId);
+}
+
 void ReferrerListModel::removeAnimOnlyReference(int animOnlyId)
 {
     if (!ProjectData::instance() || animOnlyId < 0)
         return;
     deleteResourceInfos(false, animOnlyId);
-    resetRemaining(ProjectData::DataTypeAnimOnly, 0, animOnlyId);
+    removePluginParameterReference(ImportExportReferences::parameterTypeOf(ProjectData::DataTypeAnimOnly), animOnlyId);
 }
 
 void ReferrerListModel::removeAnimationReference(int animationId)
@@ -452,7 +479,9 @@ void ReferrerListModel::removeAnimationReference(int animationId)
 
 void ReferrerListModel::removePortalReference(int portalId)
 {
-    resetRemaining(ProjectData::DataTypeTransitionPortal, 0, portalId);
+    // Nothing but plug-in parameters names a portal.
+    removePluginParameterReference(ImportExportReferences::parameterTypeOf(ProjectData::DataTypeTransitionPortal),
+                                   portalId);
 }
 
 namespace {

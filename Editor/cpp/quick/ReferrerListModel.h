@@ -69,6 +69,13 @@ public:
     // owner: 0 for the project's own, else the object whose own it is.
     static void removeVariableReference(int owner, int variableId);
     static void removeSwitchReference(int owner, int switchId);
+    // After a rename gave the owner's switch or variable newId: every place that names oldId of
+    // that owner names newId, each as an edit of its record pushed into the caller's transaction,
+    // in the walk order of the clean-up; the plug-in parameters of the type follow last.
+    static void reassignSwitchReference(int owner, int oldId, int newId);
+    static void reassignVariableReference(int owner, int oldId, int newId);
+    // Each plug-in parameter value of type kind that holds oldId becomes newId, whatever its owner.
+    static void reassignPluginParameterReference(int kind, int oldId, int newId);
     // The animations' resource entries of the animation-only resource go.
     static void removeAnimOnlyReference(int animOnlyId);
     // The object's placed instances go; the scenes', objects', tilesets', screen flow's and portals'

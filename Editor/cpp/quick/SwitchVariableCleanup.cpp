@@ -31,15 +31,15 @@ using SwitchVariableMatch::fieldsOf;
 using SwitchVariableMatch::jsonOf;
 using Guard = PropertyHashKeyGuard;
 
-// The walk and the item it resets; edit is the walk's edit under way.
+// The walk and the item it resets or moves; edit is the walk's edit under way.
 struct Walk {
     ReferenceEditWalk places;
     Item item;
     PropertyHash &edit;
 
-    Walk(const Item &deleted)
-        : places(deleted.swtch ? "switchId" : "variableId")
-        , item(deleted)
+    Walk(const Item &named, int newId)
+        : places(named.swtch ? "switchId" : "variableId", newId)
+        , item(named)
         , edit(places.edit())
     {
     }
@@ -66,7 +66,7 @@ ReferenceEditWalk::CommandVisit objectCommand(Walk &walk, int holder)
 {
     return [&walk, holder](int containerType, int containerId, const ObjCommand &command) {
         pushFields(walk, SwitchVariableMatch::commandFields(command, walk.item, holder));
-        const QString kept = SwitchVariableMatch::resetListWithout(command, walk.item, holder);
+        const QString kept = SwitchVariableMatch::resetListWithout(command, walk.item, holder, walk.places.value());
         ObjCommand copy = command;
         if (!kept.isEmpty())
             ObjectData::applyJson(holder, containerType, containerId, copy, JsonWrapper(kept));
@@ -170,7 +170,7 @@ void placedObject(Walk &walk, int sceneId, const ScenePartData &part)
     const int holder = part.sceneObject.objectId();
     walk.places.placedObject(part, [&](int containerType, int containerId, const ObjCommand &command) {
         pushFields(walk, SwitchVariableMatch::commandFields(command, walk.item, holder));
-        const QString kept = SwitchVariableMatch::resetListWithout(command, walk.item, holder);
+        const QString kept = SwitchVariableMatch::resetListWithout(command, walk.item, holder, walk.places.value());
         if (!kept.isEmpty())
             ModifySceneObjectDataCommand::RegisterApplyJson(sceneId, part.getId(), containerType, containerId,
                                                             command.id(), kept);
@@ -311,7 +311,7 @@ void transition(Walk &walk, ProjectData &project)
 
 } // namespace
 
-void run(const Item &item, const char *logName)
+void run(const Item &item, const char *logName, int newId)
 {
     ProjectData *project = ProjectData::instance();
     if (!project || item.id < 0)
@@ -320,7 +320,7 @@ void run(const Item &item, const char *logName)
     // again from the layout.
     if (item.swtch)
         ScenePhysicsUpkeep::clearCopiesOfLayoutsNaming(ProjectData::DataTypeSwitch, item.owner, item.id);
-    Walk walk(item);
+    Walk walk(item, newId);
     objects(walk, *project);
     scenes(walk, *project, logName);
     tilesets(walk, *project);

@@ -11,7 +11,9 @@
 // whose object is gone, which are passed over.
 namespace SwitchVariableCleanup {
 
-void run(const SwitchVariableMatch::Item &item, const char *logName);
+// newId 0 or more: every such place names newId instead, and a reset command's entries of the
+// item move to it.
+void run(const SwitchVariableMatch::Item &item, const char *logName, int newId = -1);
 
 } // namespace SwitchVariableCleanup
 

@@ -111,22 +111,26 @@ QStringList commandFields(const ObjCommand &command, const Item &item, int holde
                                                                               : QStringList();
 }
 
-QString resetListWithout(const ObjCommand &command, const Item &item, int holder)
+QString resetListWithout(const ObjCommand &command, const Item &item, int holder, int newId)
 {
     const ObjCommandPayload *payload = command.payload();
     if (command.commandType() != kResetCommand || !payload)
         return QString();
     ObjCommandPayload kept = *payload;
-    bool removed = false;
+    bool changed = false;
+    // From the last entry: a removal leaves the places of those before it as they were.
     for (int i = kept.resetList.size() - 1; i >= 0; i--) {
-        const ObjCommandPayload::ResetEntry &entry = kept.resetList.at(i);
+        ObjCommandPayload::ResetEntry &entry = kept.resetList[i];
         const int owner = entry.objectId == Gui::SelfObject ? holder : entry.objectId;
-        if (entry.swtch == item.swtch && owner == item.owner && entry.itemId == item.id) {
+        if (entry.swtch != item.swtch || owner != item.owner || entry.itemId != item.id)
+            continue;
+        if (newId < 0)
             kept.resetList.removeAt(i);
-            removed = true;
-        }
+        else
+            entry.itemId = newId;
+        changed = true;
     }
-    return removed ? kept.toJson(QString(), false) : QString();
+    return changed ? kept.toJson(QString(), false) : QString();
 }
 
 QStringList linkConditionFields(const ObjActionLinkCondition &condition, const Item &item, int holder)

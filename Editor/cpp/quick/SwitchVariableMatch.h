@@ -40,9 +40,10 @@ bool pairNames(const Read &read, const char *ownerKey, const char *idKey, const 
 // command's settings: "switchId" for a switch, the variable fields by name for a variable. A
 // switch/variable reset command's list is asked with resetListWithout.
 QStringList commandFields(const ObjCommand &command, const Item &item, int holder);
-// The reset list of a switch/variable reset command held by holder without the item's entries,
-// as the command's JSON; empty when the command is of another kind or lists no such entry.
-QString resetListWithout(const ObjCommand &command, const Item &item, int holder);
+// The reset list of a switch/variable reset command held by holder without the item's entries
+// (with newId 0 or more: with those entries naming newId instead), as the command's JSON; empty
+// when the command is of another kind or lists no such entry.
+QString resetListWithout(const ObjCommand &command, const Item &item, int holder, int newId = -1);
 // The same for a link condition of holder (only switch/variable changed conditions refer).
 QStringList linkConditionFields(const ObjActionLinkCondition &condition, const Item &item, int holder);
 // A switch/variable assignment or condition, compared as stored.

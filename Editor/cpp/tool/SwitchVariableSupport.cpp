@@ -276,31 +276,11 @@ void SwitchVariableSupport<T>::constructNode(const TreeItem<T> &node, int owner,
         constructNode(child, owner, collection, run);
 }
 
-namespace {
-
-// The references moved in place, past the records' own edits: every record that can hold one
-// is read again by the views and a running test play.
-void announceMovedReferences(const QList<int> &places)
-{
-    if (!places.isEmpty())
-        ProjectReferenceWalk::forEachRecord(&ProjectReferenceWalk::recordChanged);
-}
-
-} // namespace
-
 template<class T>
 typename SwitchVariableSupport<T>::MovedReferences SwitchVariableSupport<T>::reassignId(int owner, int oldId, int newId)
 {
     MovedReferences moved;
     moveRecords(owner, { { oldId, newId } });
-    int place = 0;
-    walkReferences(owner, true, [&](int id) {
-        if (id == oldId)
-            moved.places.append(place);
-        ++place;
-        return id == oldId ? newId : id;
-    });
-    announceMovedReferences(moved.places);
     // A plug-in switched on later follows the load's moves to where the items are now.
     if (owner == 0) {
         for (auto it = mPluginParameterMoves.begin(); it != mPluginParameterMoves.end(); ++it) {
@@ -317,19 +297,6 @@ template<class T>
 void SwitchVariableSupport<T>::takeBack(int owner, int newId, int oldId, const MovedReferences &moved)
 {
     moveRecords(owner, { { newId, oldId } });
-    // The walk meets the references in the order the move met them, as every later edit has
-    // been undone before this one; those that held newId already keep it.
-    int place = 0;
-    int next = 0;
-    walkReferences(owner, true, [&](int id) {
-        const bool wasMoved = next < moved.places.size() && moved.places.at(next) == place;
-        ++place;
-        if (!wasMoved)
-            return id;
-        ++next;
-        return id == newId ? oldId : id;
-    });
-    announceMovedReferences(moved.places);
     for (int key : moved.pluginParameterMoves)
         mPluginParameterMoves.insert(key, oldId);
 }
@@ -353,7 +320,7 @@ void SwitchVariableSupport<T>::moveRecordsAndReferences(int owner, const IdMappi
     if (mapping.isEmpty())
         return;
     moveRecords(owner, mapping);
-    walkReferences(owner, false, [&mapping](int id) { return mapping.value(id, id); });
+    walkReferences(owner, [&mapping](int id) { return mapping.value(id, id); });
 }
 
 template<class T>
@@ -372,7 +339,7 @@ void SwitchVariableSupport<T>::moveRecords(int owner, const IdMapping &mapping)
 }
 
 template<class T>
-void SwitchVariableSupport<T>::walkReferences(int owner, bool pluginParameters, const std::function<int(int id)> &move)
+void SwitchVariableSupport<T>::walkReferences(int owner, const std::function<int(int id)> &move)
 {
     // A reference is visited only when it names the owner whose ids move.
     SwitchVariableReferences::walkProject(mProject, [&](SwitchVariableReferences::Kind kind, int objectId, int *id) {
@@ -386,19 +353,6 @@ void SwitchVariableSupport<T>::walkReferences(int owner, bool pluginParameters, 
         else
             object->rewriteVariableIds(owner, move);
     }
-    // The parameter picker offers objects' own items beside the project's, and a parameter
-    // holds the id alone: it follows a move of any owner.
-    if (!pluginParameters)
-        return;
-    const int dataType = std::is_same<T, SwitchData>::value ? ProjectData::DataTypeSwitch : ProjectData::DataTypeVariable;
-    ProjectReferenceWalk::forEachPluginParameter([&](int kind, const IdFieldRef &field) {
-        if (kind != dataType)
-            return;
-        const int id = field.value().toInt();
-        const int movedId = move(id);
-        if (movedId != id)
-            field.set(movedId);
-    });
 }
 
 // Enabled plug-ins' parameters: their own values and their commands' and conditions'.

@@ -30,8 +30,8 @@ public:
     using IdMapping = QHash<int, int>;
     // What one move changed, so that undoing it takes back exactly that: the references by
     // their places in the walk, and the plug-ins whose pending load moves it redirected.
+    // The moves of plug-in parameters still waiting for their plug-in that a record move took along.
     struct MovedReferences {
-        QList<int> places;
         QList<int> pluginParameterMoves;
     };
 
@@ -61,8 +61,8 @@ public:
     void followPluginParameters();
     // The same for a plug-in switched on later, which was not loaded then.
     void followPluginParameters(int pluginId);
-    // Moves the owner's record oldId to newId with every reference to it, plug-in parameters
-    // included; takeBack undoes it, with the project as the move left it.
+    // Moves the owner's record oldId and its tree item to newId; the references to it follow as
+    // edits of their own records. takeBack undoes it.
     MovedReferences reassignId(int owner, int oldId, int newId);
     void takeBack(int owner, int newId, int oldId, const MovedReferences &moved);
     void clear();
@@ -78,7 +78,7 @@ private:
     void moveRecords(int owner, const IdMapping &mapping);
     // Calls move once for every reference to an item of the owner, always in the same order,
     // and stores what it answers.
-    void walkReferences(int owner, bool pluginParameters, const std::function<int(int id)> &move);
+    void walkReferences(int owner, const std::function<int(int id)> &move);
     void rewritePluginParameters(const IdMapping &mapping, const std::function<bool(int pluginId)> &wanted = {});
 
     ProjectData *mProject;

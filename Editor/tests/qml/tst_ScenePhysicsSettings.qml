@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../qml/Controls"
 import "../../qml/MainWindow/Scene"
@@ -107,6 +108,18 @@ Item {
             compare(value(view, "r"), 128)
             UndoRedo.undo()
             compare(value(view, "r"), before)
+        }
+
+        // The texture menu offers "None" and a separator before the project's images; "None" is
+        // the part's own choice until another is made.
+        function test_theImageMenuStartsWithNoneAndASeparator() {
+            var view = page(diskComponent, Gui.PhysicsTypeDisk)
+            var images = findChild(view, "imageId")
+            verify(images.popup)
+            compare(images.popup.items[0].text, "None")
+            compare(images.popup.items[1].type, Q.MenuItemType.Separator)
+            compare(images.text, "None")
+            compare(value(view, "imageId"), -1)
         }
 
         // A link to one of the axis's switches scrolls its row into view and is used up.

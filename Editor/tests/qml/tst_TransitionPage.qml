@@ -16,6 +16,8 @@ TestCase {
         function setTrackingControl(control) {}
         function unsetTrackingControl(control) {}
         function raiseHand(control) {}
+        function disableInput() {}
+        function enableInput() {}
         property var activeMenu: null
         function createResource(transactionName, operation, container) {
             UndoRedo.beginSequence(transactionName)
@@ -455,6 +457,26 @@ TestCase {
             compare(dialog.visible, false)
             dialog.destroy()
         })
+    }
+
+    // A focus request that names the portal tab focuses its portal in the portal list; one for
+    // the flow tab leaves the list alone.
+    function test_aPortalFocusRequestFocusesThePortal() {
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/Transition.qml")
+        var page = createTemporaryObject(component, testCase.parent, { "width": 900, "height": 600 })
+        page.focusTab({ "subRegion": Gui.SubRegionPortal, "id": -1 })
+        var portals = page.portalList
+        verify(portals)
+        UndoRedo.beginSequence("addPortal")
+        var first = portals.treeListModel.addItem(portals.treeListModel.getRootIndex(), "door")
+        var second = portals.treeListModel.addItem(portals.treeListModel.getRootIndex(), "gate")
+        UndoRedo.endSequence()
+        portals.refresh()
+        page.focusTab({ "subRegion": Gui.SubRegionPortal, "id": second })
+        tryCompare(portals, "focusId", second)
+        page.focusTab({ "subRegion": Gui.SubRegionFlow, "id": first })
+        compare(portals.focusId, second)
+        UndoRedo.undo()
     }
 
     // A switch or variable of an object is read from a single instance, all of them or one

@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Dialog"
 import "../../Controls"
+import "../../Js/ResourceTree.js" as ResourceTree
 
 // How a physics part is drawn: filled with a colour (opacity and the three components) or
 // covered with an image of the project, placed at its own size, fitted, tiled or scaled.
@@ -10,18 +11,26 @@ Column {
     id: colorTexture
     property var view
     property bool coloring: true
-    property var imageIds: []
     spacing: 4
     enabled: !view.locked
 
+    // The view may load before this page is made: the page reads the part when it is made too.
+    Component.onCompleted: load()
+
+    function load() {
+        imageBox.itemTreeJson = ResourceTree.withNone(ProjectData.getImageTreeJson(false), qsTr("None"),
+                                                      "PhysicsColorTextureSetting.load")
+        if (!view.ready)
+            return
+        coloring = view.value("coloring") !== false
+        imageBox.storedId = view.value("imageId")
+        imageBox.itemId = imageBox.storedId
+        placementBox.currentIndex = view.value("placementType") || 0
+    }
+
     Connections {
         target: colorTexture.view
-        function onLoaded() {
-            colorTexture.coloring = colorTexture.view.value("coloring") !== false
-            colorTexture.imageIds = ProjectData.getImageIdList()
-            imageBox.currentIndex = colorTexture.imageIds.indexOf(colorTexture.view.value("imageId")) + 1
-            placementBox.currentIndex = colorTexture.view.value("placementType") || 0
-        }
+        function onLoaded() { colorTexture.load() }
     }
 
     function addImage(path) {
@@ -73,13 +82,19 @@ Column {
         spacing: 4
         enabled: !colorTexture.coloring
         Text { text: qsTr("Image:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
-        Q.ComboBox {
+        // The project's images, "None" and a separator first; a choice in the menu is the user's edit.
+        PopupMenuButton {
             id: imageBox
+            objectName: "imageId"
             width: 200
-            model: [qsTr("None")].concat(colorTexture.imageIds.map(function(id) {
-                return ProjectData.getImageDataValue(id, "name")
-            }))
-            onActivated: colorTexture.view.write("imageId", index === 0 ? -1 : colorTexture.imageIds[index - 1], false)
+            buttonEnabled: true
+            property int storedId: -1
+            onItemIdChanged: {
+                if (itemId === storedId)
+                    return
+                storedId = itemId
+                colorTexture.view.write("imageId", itemId, false)
+            }
         }
         // A picked file becomes an image of the project and the part's texture.
         Q.Button {

@@ -51,6 +51,10 @@ Item {
             showTab(flowTab)
         else if (option.subRegion === Gui.SubRegionPortal)
             showTab(portalTab)
+        // The portal list takes the request only when it names the portal tab.
+        var id = option.subRegion === Gui.SubRegionPortal && option.id !== undefined ? option.id : -1
+        if (portalList && id >= 0)
+            portalList.treeListView.focusOn(id)
     }
 
     function jumpLink() {
