@@ -292,6 +292,7 @@ template<class T>
 typename SwitchVariableSupport<T>::MovedReferences SwitchVariableSupport<T>::reassignId(int owner, int oldId, int newId)
 {
     MovedReferences moved;
+    moved.anyOwner = !isCarried(oldId);
     moveRecords(owner, { { oldId, newId } });
     int place = 0;
     walkReferences(owner, true, [&](int id) {
@@ -299,7 +300,7 @@ typename SwitchVariableSupport<T>::MovedReferences SwitchVariableSupport<T>::rea
             moved.places.append(place);
         ++place;
         return id == oldId ? newId : id;
-    });
+    }, [&moved](int) { return moved.anyOwner; });
     announceMovedReferences(moved.places);
     // A plug-in switched on later follows the load's moves to where the items are now.
     if (owner == 0) {
@@ -328,7 +329,7 @@ void SwitchVariableSupport<T>::takeBack(int owner, int newId, int oldId, const M
             return id;
         ++next;
         return id == newId ? oldId : id;
-    });
+    }, [&moved](int) { return moved.anyOwner; });
     announceMovedReferences(moved.places);
     for (int key : moved.pluginParameterMoves)
         mPluginParameterMoves.insert(key, oldId);
@@ -353,7 +354,8 @@ void SwitchVariableSupport<T>::moveRecordsAndReferences(int owner, const IdMappi
     if (mapping.isEmpty())
         return;
     moveRecords(owner, mapping);
-    walkReferences(owner, false, [&mapping](int id) { return mapping.value(id, id); });
+    walkReferences(owner, false, [&mapping](int id) { return mapping.value(id, id); },
+                   [this](int id) { return !isCarried(id); });
 }
 
 template<class T>
@@ -372,11 +374,16 @@ void SwitchVariableSupport<T>::moveRecords(int owner, const IdMapping &mapping)
 }
 
 template<class T>
-void SwitchVariableSupport<T>::walkReferences(int owner, bool pluginParameters, const std::function<int(int id)> &move)
+void SwitchVariableSupport<T>::walkReferences(int owner, bool pluginParameters, const std::function<int(int id)> &move,
+                                               const std::function<bool(int id)> &anyOwner)
 {
-    // A reference is visited only when it names the owner whose ids move.
+    // A reference is visited only when it names the owner whose ids move. One that names the id
+    // of every owner (a lock on a group matches the switch or variable of that id on whichever
+    // object it meets) stays while another owner's record still carries the id.
     SwitchVariableReferences::walkProject(mProject, [&](SwitchVariableReferences::Kind kind, int objectId, int *id) {
-        if (kind == kKind<T> && (objectId == owner || objectId == SwitchVariableReferences::kAnyOwner))
+        if (kind != kKind<T>)
+            return;
+        if (objectId == owner || (objectId == SwitchVariableReferences::kAnyOwner && anyOwner(*id)))
             *id = move(*id);
     });
     // The settings and link conditions of every object.

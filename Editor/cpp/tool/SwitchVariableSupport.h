@@ -33,6 +33,8 @@ public:
     struct MovedReferences {
         QList<int> places;
         QList<int> pluginParameterMoves;
+        // Whether the references that name the id of every owner (a lock on a group) moved too.
+        bool anyOwner = false;
     };
 
     explicit SwitchVariableSupport(ProjectData *project);
@@ -77,8 +79,12 @@ private:
     void moveRecordsAndReferences(int owner, const IdMapping &mapping);
     void moveRecords(int owner, const IdMapping &mapping);
     // Calls move once for every reference to an item of the owner, always in the same order,
-    // and stores what it answers.
-    void walkReferences(int owner, bool pluginParameters, const std::function<int(int id)> &move);
+    // and stores what it answers; a reference that names the id of every owner only where
+    // anyOwner answers true for its id.
+    void walkReferences(int owner, bool pluginParameters, const std::function<int(int id)> &move,
+                        const std::function<bool(int id)> &anyOwner);
+    // A reference to the id of every owner follows a move only once no record carries the id.
+    bool isCarried(int id) const { return mIdTable.contains(id); }
     void rewritePluginParameters(const IdMapping &mapping, const std::function<bool(int pluginId)> &wanted = {});
 
     ProjectData *mProject;
