@@ -50,10 +50,12 @@ public:
     bool isNameAvailable(const QString &name, int id) const;
     int getUnusedId(const QList<int> &ids) const;
     static bool isFolder(TreeDataTemplate<T> *collection, int id);
-    // Folders are not entered in the tables, so an item may have to take an id a folder of its
-    // own collection holds: that folder moves to an id that neither the collection, the tables
-    // nor avoid hold, and the new id is answered; -1 when no folder holds the id.
-    int vacateFolderId(TreeDataTemplate<T> *collection, int id, const QList<int> &avoid = {});
+    // A new folder takes the smallest id its own collection leaves free, so an item may have to
+    // take an id a folder of its collection holds: that folder moves to an id that neither the
+    // collection nor the tables hold, and the new id is answered; -1 when no folder holds the id.
+    int vacateFolderId(TreeDataTemplate<T> *collection, int id);
+    // Gives a folder another id, its entry in the id table with it.
+    void moveFolder(TreeDataTemplate<T> *collection, int fromId, int toId);
 
     // Fills the tables from the open project and moves every record whose name or id clashes,
     // with its references; plug-in parameters follow in followPluginParameters.
