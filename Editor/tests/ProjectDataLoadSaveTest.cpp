@@ -461,11 +461,17 @@ TEST_F(ProjectDataLoadSaveTest, FolderNamesWithQuotesGiveValidProjectData)
     EXPECT_EQ(error.error, QJsonParseError::NoError);
 }
 
+// Unloading empties the project; the player count, the input mappings and the action program's
+// view settings keep their values until the next load replaces them.
 TEST_F(ProjectDataLoadSaveTest, UnloadingEmptiesTheProject)
 {
     ProjectFolder folder;
-    folder.writeJson(keptKindsJson());
+    QJsonObject json = keptKindsJson();
+    json.insert("playerCount", 3);
+    json.insert("actionProgramSetting", QJsonObject { { "gridShow", false } });
+    folder.writeJson(json);
     ASSERT_TRUE(project.loadProject(folder.projectFile()));
+    const QVariantList mappings = project.getInputMappingIdList();
     SignalCounter loadedChanged(&project, &ProjectData::projectLoadedChanged);
     SignalCounter tilesetDeleted(&project, &ProjectData::tilesetDataDeleted);
 
@@ -477,8 +483,16 @@ TEST_F(ProjectDataLoadSaveTest, UnloadingEmptiesTheProject)
     EXPECT_TRUE(project.getProjectFilename().isEmpty());
     EXPECT_EQ(project.getTileWidth(), 24);
     EXPECT_EQ(project.getScreenHeight(), 480);
-    EXPECT_EQ(project.getPlayerCount(), 1);
     EXPECT_TRUE(project.gameInformationData().title().isEmpty());
+    EXPECT_EQ(project.getPlayerCount(), 3);
+    EXPECT_EQ(project.getActionProgramSettingValue("gridShow"), false);
+    EXPECT_EQ(project.getInputMappingIdList(), mappings);
+
+    ProjectFolder plain;
+    plain.writeJson(ProjectFolder::minimalJson());
+    ASSERT_TRUE(project.loadProject(plain.projectFile()));
+    EXPECT_EQ(project.getPlayerCount(), 1);
+    EXPECT_EQ(project.getActionProgramSettingValue("gridShow"), true);
 }
 
 namespace {
