@@ -17,6 +17,7 @@
 #include "ProjectData/VariableData.h"
 #include "ProjectData/VoiceData.h"
 #include "UndoRedo.h"
+#include "tool/SwitchVariableSupport.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -54,6 +55,7 @@ void AddFolderCommand::redoT()
     auto *record = new T();
     prepareRecord(record);
     insert(list, record, name, true, parent, position);
+    registerName(record);
 }
 
 template<class T>
@@ -71,6 +73,17 @@ template<>
 void AddFolderCommand::prepareRecord(ScenePartData *record)
 {
     record->partType = mParams.value("partType", 0).toInt();
+}
+
+// Folders of switches and variables enter the name and id tables as a load enters them, so
+// that taking one out again keeps the tables balanced.
+template<class T>
+void AddFolderCommand::registerName(T *record)
+{
+    if constexpr (std::is_same_v<T, SwitchData>)
+        ProjectData::instance()->switchSupport().registerNameId(record->getName(), record->getId());
+    else if constexpr (std::is_same_v<T, VariableData>)
+        ProjectData::instance()->variableSupport().registerNameId(record->getName(), record->getId());
 }
 
 void AddFolderCommand::redo()

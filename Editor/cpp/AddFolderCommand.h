@@ -20,6 +20,7 @@ public:
 private:
     template<class T> void redoT();
     template<class T> void prepareRecord(T *record);
+    template<class T> static void registerName(T *record);
 };
 
 #endif // ADDFOLDERCOMMAND_H

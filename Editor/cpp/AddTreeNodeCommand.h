@@ -99,9 +99,8 @@ template<class T>
 void AddTreeNodeCommand::removeT()
 {
     if (TreeDataTemplate<T> *list = collection<T>()) {
-        // The record goes first, while its node still tells whether it is a folder.
-        list->deleteData(mNewId);
         list->deleteTreeItem(mNewId);
+        list->deleteData(mNewId);
     }
 }
 

@@ -164,8 +164,12 @@ void CreateItemCommand::undoT()
     removeT<T>();
     if (mMovedFolderId < 0)
         return;
-    if (TreeDataTemplate<T> *list = collection<T>())
-        list->changeId(mMovedFolderId, mNewId);
+    if (TreeDataTemplate<T> *list = collection<T>()) {
+        if constexpr (std::is_same_v<T, SwitchData>)
+            ProjectData::instance()->switchSupport().moveFolder(list, mMovedFolderId, mNewId);
+        else if constexpr (std::is_same_v<T, VariableData>)
+            ProjectData::instance()->variableSupport().moveFolder(list, mMovedFolderId, mNewId);
+    }
     mMovedFolderId = -1;
 }
 

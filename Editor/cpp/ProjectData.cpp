@@ -1375,9 +1375,7 @@ void ProjectData::unloadProject()
     mCollections->gameInformationData.clear();
     mCollections->soundSettingData.clear();
     mCollections->playerCharacterData.clear();
-    mCollections->inputMappingData = InputMappingData();
     mCollections->transitionFlowData.clear();
-    mCollections->actionProgramSetting = ObjectActionProgramSetting();
     mCollections->keptMembers = KeptJson();
     for (const TilesetData *tileset : qAsConst(mCollections->tilesetList.items))
         emit tilesetDataDeleted(tileset->getId());
@@ -1397,8 +1395,8 @@ void ProjectData::unloadProject()
     setScreenWidth(640);
     setScreenHeight(480);
     setLoadingSceneId(-1);
-    // Back to a new project's count without touching variables: the next load compares against it.
-    mPlayerCount = 1;
+    // The player count, the input mappings and the action program's view settings keep their
+    // values until the next load replaces them.
     mCollections->digestTable.clear();
     setProjectLoaded(false);
     // The next project's "x.ttf" is another face than this one's.

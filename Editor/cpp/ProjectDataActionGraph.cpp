@@ -130,9 +130,24 @@ void ProjectData::setObjectActionValue(int objectId, int actionId, const QString
     }
     if (action->field(propertyName) == value)
         return;
+    // An action of the program is named by its own id; the action box of a common action
+    // setting by the setting's id, and the jump shows that setting's box.
+    const ObjCommonActionSetting *holder = nullptr;
+    if (!std::any_of(object->actionList.cbegin(), object->actionList.cend(),
+                     [actionId](const ObjAction &own) { return own.id() == actionId; })) {
+        for (const ObjCommonActionSetting &setting : qAsConst(object->commonActionSettingList)) {
+            if (setting.objAction.id() == actionId) {
+                holder = &setting;
+                break;
+            }
+        }
+    }
     PropertyHash target("target", propertyName);
-    target.insert("actionId", actionId);
-    object->modify(target, value, { { "objectActionProgram", true }, { "actionId", actionId } });
+    target.insert("commonActionSetting", holder != nullptr);
+    target.insert("actionId", holder ? holder->id() : actionId);
+    // The program's jump names the action too, so that an undo shows which box changed.
+    object->modify(target, value, holder ? ObjCommonActionSetting::jumpKeys(holder->id(), 1)
+                                         : QVariantMap { { "objectActionProgram", true }, { "actionId", actionId } });
 }
 
 void ProjectData::setObjectActionGroupCollapsed(int objectId, int groupId, bool collapsed)
@@ -165,10 +180,9 @@ void ProjectData::setObjectActionGroupValue(int objectId, int groupId, const QSt
         return;
     const bool common = groupId == ObjectData::kCommonActionGroupId;
     PropertyHash target("target", propertyName);
+    target.insert("groupId", groupId);
     if (common)
         target.insert("commonActionGroup", true);
-    else
-        target.insert("groupId", groupId);
     object->modify(target, value, { { common ? "CommonAction" : "objectActionProgram", true } });
 }
 

@@ -56,7 +56,6 @@ const char *const kSource = "cpp/ProjectLoader";
 
 // Lists every project holds; the others may be absent.
 const char *const kMandatoryLists[] = { "imageList", "tilesetList", "sceneList" };
-const char *const kMandatorySizes[] = { "tileWidth", "tileHeight", "screenWidth", "screenHeight" };
 
 // Lists whose records name files of the project folder.
 const char *const kFileLists[] = { "imageList", "movieList", "bgmList", "seList", "voiceList", "animationOnlyList",
@@ -395,12 +394,6 @@ bool ProjectLoader::readDocument(const QString &projectPath, QJsonObject *docume
     for (const char *list : kMandatoryLists) {
         if (!document->value(list).isArray())
             return fail(tr(QT_TRANSLATE_NOOP("ProjectData", "data/project.json has no list \"%1\"")).arg(list));
-    }
-    if (!document->value("gameIcon").isString())
-        return fail(tr(QT_TRANSLATE_NOOP("ProjectData", "data/project.json has no text \"%1\"")).arg("gameIcon"));
-    for (const char *size : kMandatorySizes) {
-        if (!document->value(size).isDouble())
-            return fail(tr(QT_TRANSLATE_NOOP("ProjectData", "data/project.json has no number \"%1\"")).arg(size));
     }
     return true;
 }

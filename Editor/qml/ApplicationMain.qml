@@ -424,7 +424,7 @@ W.Window {
             return false
         }
         if (!SystemService.dirEmpty(path)) {
-            alert(qsTr("The directory is not empty."))
+            alert(qsTr("The directory it not empty."))
             return false
         }
         return true

@@ -324,3 +324,21 @@ TEST_F(ActionGraphUpkeepTest, ALinkInsideOneGroupJoinsTheGroupToItself)
     EXPECT_GE(bunches.actionToGroup, 0);
     EXPECT_TRUE(bunches.show);
 }
+
+// A new link's points: an end that is no box lends none (the first (0, 0), the second the
+// first's), and a missing action makes no link.
+TEST_F(ActionGraphUpkeepTest, ANewLinkBetweenEndsThatAreNoBoxesStartsAtTheOrigin)
+{
+    load(objectJson({ action(1, 0, 0, 64, 64) }, {}, {}));
+    ActionGraphUpkeep upkeep(*object);
+    undoRedo.beginSequence("link");
+    const int id = upkeep.appendNewLinkSub(1, 5, -1, 1, 6, -1, 0);
+    undoRedo.endSequence();
+    ASSERT_GE(id, 0);
+    EXPECT_EQ(object->getActionLink(id)->coordList, (QList<QPoint>{ QPoint(0, 0), QPoint(0, 0) }));
+
+    MessageCapture messages;
+    EXPECT_EQ(upkeep.appendNewLinkSub(A, 1, -1, A, 9, -1, 0), -1);
+    EXPECT_EQ(messages.count("actionData not found"), 1);
+    EXPECT_EQ(object->actionLinkList.size(), 1);
+}

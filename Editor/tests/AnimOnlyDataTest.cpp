@@ -94,7 +94,9 @@ TEST_F(AnimOnlyDataTest, GifFramesGiveKeyframesInThreeHundredths)
     EXPECT_FALSE(AnimOnlyImport::readGif(source("broken.gif", "GIF89a broken"), &info));
 }
 
-TEST_F(AnimOnlyDataTest, ImportingSwapsTheFilesAndUndoPutsBackEveryList)
+// A side without animations leaves the list as it is: the undo of a first import, and the
+// removal of the files, keep the animations objects may have chosen by name.
+TEST_F(AnimOnlyDataTest, ImportingSwapsTheFilesAndAnEmptyAnimationListReplacesNone)
 {
     AnimOnlyData *record = addRecord(7);
     const QString gif = source("WALK.GIF", gifBytes({ 10, 10, 5 }));
@@ -106,7 +108,8 @@ TEST_F(AnimOnlyDataTest, ImportingSwapsTheFilesAndUndoPutsBackEveryList)
 
     undoRedo.undo();
     EXPECT_TRUE(record->filename.isEmpty());
-    EXPECT_TRUE(record->animationInfoList.isEmpty()) << "the empty list it had comes back";
+    EXPECT_EQ(record->animationInfoList.size(), 1) << "the empty list it had replaces none";
+    EXPECT_TRUE(record->assetFilenameList.isEmpty());
     EXPECT_TRUE(record->srcFilename().isEmpty());
     undoRedo.redo();
     EXPECT_EQ(record->animationInfoList.size(), 1);
@@ -114,7 +117,7 @@ TEST_F(AnimOnlyDataTest, ImportingSwapsTheFilesAndUndoPutsBackEveryList)
     // Removing the files is a swap as well, with its source file cleared in the same step.
     ASSERT_EQ(change(record, QString()), QVariant(true));
     EXPECT_TRUE(record->filename.isEmpty());
-    EXPECT_TRUE(record->animationInfoList.isEmpty());
+    EXPECT_EQ(record->animationInfoList.size(), 1);
     EXPECT_TRUE(record->srcFilename().isEmpty());
     undoRedo.undo();
     EXPECT_TRUE(QFileInfo::exists(record->filename));

@@ -524,10 +524,15 @@ TEST_F(ObjectJsonTest, APreviewedCommandIsSentOnceAsAnActionOfItsOwn)
     EXPECT_EQ(commands[0].toObject().value("wait").toObject().value("duration300").toInt(), 87);
     EXPECT_TRUE(previewAction(*object, true, previewId).isEmpty()) << "the preview is sent once";
 
-    MessageCapture messages;
-    object->setValue("setPreviewCommand", "not json");
-    EXPECT_TRUE(previewAction(*object, true, previewId).isEmpty());
-    EXPECT_EQ(messages.count("bad preview command"), 1);
+    // What is no preview adds nothing, is cleared all the same, and the document says nothing of it.
+    for (const char *text : { "not json", "{\"type\": 34, \"json\": \"{}\"}", "{\"actionId\": 2, \"json\": \"{}\"}",
+                              "{\"actionId\": 2, \"type\": 34}", "{\"actionId\": 77, \"type\": 34, \"json\": \"{}\"}" }) {
+        SCOPED_TRACE(text);
+        MessageCapture messages;
+        object->setValue("setPreviewCommand", text);
+        EXPECT_TRUE(previewAction(*object, true, previewId).isEmpty());
+        EXPECT_EQ(messages.count("ObjectData::actionListText"), 0);
+    }
 }
 
 // The previewed command goes to the running game whole: its ids are written even where a

@@ -2,6 +2,7 @@
 #include "GraphChangeRecorder.h"
 #include "MessageCapture.h"
 #include "ProjectData/AnimationData.h"
+#include "ProjectData/ObjActionLinkCondition.h"
 #include "ProjectData/ObjAdditionalDisplay.h"
 #include "ProjectData/ObjCommonActionSetting.h"
 #include "ProjectData/ObjectListEdit.h"
@@ -193,6 +194,32 @@ TEST_F(ObjectSettersTest, LinksAreReplacedWholeAndTheirElementsOneByOne)
         undoRedo.endSequence();
         EXPECT_EQ(undoRedo.undoStack()->index(), before + 1) << list;
     }
+}
+
+// A condition outside any recorded object takes a kind member at once; a key the kind lacks
+// is told under the kind's own setter and changes nothing.
+TEST_F(ObjectSettersTest, AKindEditOutsideTheProjectNamesTheKindsSetter)
+{
+    const struct {
+        int type;
+        const char *key;
+        const char *setter;
+    } cases[] = { { 0, "ignored", "ObjActionLinkConditionWallTouched::setValue" },
+                  { 7, "wallBit", "ObjActionLinkConditionObjectNear::setValue" } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.setter);
+        ObjActionLinkCondition condition;
+        condition.setField("type", c.type);
+        MessageCapture capture;
+        condition.setPayloadValue(-1, -1, 1, c.key, true);
+        EXPECT_TRUE(capture.hasWarning(QString(c.setter) + " unknown propertyName")) << capture.warningText().toStdString();
+        EXPECT_FALSE(condition.boolField("ignored"));
+    }
+    ObjActionLinkCondition wall;
+    wall.setField("type", 0);
+    wall.setPayloadValue(-1, -1, 1, "wallBit", 4);
+    ASSERT_TRUE(wall.payload());
+    EXPECT_EQ(wall.payload()->intField("wallBit"), 4);
 }
 
 TEST_F(ObjectSettersTest, TheInitialActionJumpsToTheAction)

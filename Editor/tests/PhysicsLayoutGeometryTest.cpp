@@ -266,6 +266,8 @@ TEST_F(PhysicsLayoutGeometryTest, TheSimulationAnchorsEndsOnTheObjectWithAPinned
     object->setValue("previewObjectSimulation", true);
     const QString document = object->toJson(QString(), QString(), false, true, false);
     EXPECT_TRUE(document.contains("\"Rectangle\"")) << document.toStdString();
+    // Each part stands at the document's indent, closed by the unindented "folder" key.
+    EXPECT_EQ(document.count("\n\"folder\": false\n}"), parts.size()) << document.toStdString();
     EXPECT_FALSE(object->previewObjectSimulation);
     EXPECT_EQ(object->physicsPartList.items.size(), before);
     EXPECT_FALSE(object->toJson(QString(), QString(), false, true, false).contains("\"Rectangle\""));

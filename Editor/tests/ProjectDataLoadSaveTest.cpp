@@ -461,11 +461,17 @@ TEST_F(ProjectDataLoadSaveTest, FolderNamesWithQuotesGiveValidProjectData)
     EXPECT_EQ(error.error, QJsonParseError::NoError);
 }
 
+// Unloading empties the project; the player count, the input mappings and the action program's
+// view settings keep their values until the next load replaces them.
 TEST_F(ProjectDataLoadSaveTest, UnloadingEmptiesTheProject)
 {
     ProjectFolder folder;
-    folder.writeJson(keptKindsJson());
+    QJsonObject json = keptKindsJson();
+    json.insert("playerCount", 3);
+    json.insert("actionProgramSetting", QJsonObject { { "gridShow", false } });
+    folder.writeJson(json);
     ASSERT_TRUE(project.loadProject(folder.projectFile()));
+    const QVariantList mappings = project.getInputMappingIdList();
     SignalCounter loadedChanged(&project, &ProjectData::projectLoadedChanged);
     SignalCounter tilesetDeleted(&project, &ProjectData::tilesetDataDeleted);
 
@@ -477,8 +483,16 @@ TEST_F(ProjectDataLoadSaveTest, UnloadingEmptiesTheProject)
     EXPECT_TRUE(project.getProjectFilename().isEmpty());
     EXPECT_EQ(project.getTileWidth(), 24);
     EXPECT_EQ(project.getScreenHeight(), 480);
-    EXPECT_EQ(project.getPlayerCount(), 1);
     EXPECT_TRUE(project.gameInformationData().title().isEmpty());
+    EXPECT_EQ(project.getPlayerCount(), 3);
+    EXPECT_EQ(project.getActionProgramSettingValue("gridShow"), false);
+    EXPECT_EQ(project.getInputMappingIdList(), mappings);
+
+    ProjectFolder plain;
+    plain.writeJson(ProjectFolder::minimalJson());
+    ASSERT_TRUE(project.loadProject(plain.projectFile()));
+    EXPECT_EQ(project.getPlayerCount(), 1);
+    EXPECT_EQ(project.getActionProgramSettingValue("gridShow"), true);
 }
 
 namespace {
@@ -617,32 +631,52 @@ TEST_F(ProjectDataLoadSaveTest, TilesBeyondThePreviousScreenSizeAreKept)
     EXPECT_EQ(layer->tileData(3, 1)->tilesetId, 1);
 }
 
-// The game icon and the four sizes are required: a file without one of them, or with a size that
-// is no number, is not opened.
-TEST_F(ProjectDataLoadSaveTest, AFileWithoutTheIconOrASizeIsNotOpened)
+// A file without the game icon or one of the four sizes still opens: the icon reads empty, and a
+// size it lacks is taken as one of no pixels would be, the default (with a word to the user for
+// the screen's).
+TEST_F(ProjectDataLoadSaveTest, AFileWithoutTheIconOrASizeOpensWithTheDefaults)
 {
     const struct {
         const char *name;
         const char *member;
         QJsonValue value;
+        int alerts;
     } cases[] = {
-        { "no game icon", "gameIcon", QJsonValue(QJsonValue::Undefined) },
-        { "no tile width", "tileWidth", QJsonValue(QJsonValue::Undefined) },
-        { "no tile height", "tileHeight", QJsonValue(QJsonValue::Undefined) },
-        { "no screen width", "screenWidth", QJsonValue(QJsonValue::Undefined) },
-        { "screen height as text", "screenHeight", "480" },
+        { "no game icon", "gameIcon", QJsonValue(QJsonValue::Undefined), 0 },
+        { "game icon no text", "gameIcon", 7, 0 },
+        { "no tile width", "tileWidth", QJsonValue(QJsonValue::Undefined), 0 },
+        { "no tile height", "tileHeight", QJsonValue(QJsonValue::Undefined), 0 },
+        { "no screen width", "screenWidth", QJsonValue(QJsonValue::Undefined), 1 },
+        { "screen height as text", "screenHeight", "480", 1 },
     };
+    QJsonObject stored = ProjectFolder::minimalJson();
+    stored.insert("gameIcon", "icon.png");
+    stored.insert("tileWidth", 32);
+    stored.insert("tileHeight", 24);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         ProjectFolder folder;
-        QJsonObject json = ProjectFolder::minimalJson();
+        QJsonObject json = stored;
         json.remove(c.member);
         if (!c.value.isUndefined())
             json.insert(c.member, c.value);
         folder.writeJson(json);
-        EXPECT_FALSE(project.loadProject(folder.projectFile()));
-        EXPECT_EQ(project.getError(), "Failed to load a project");
-        EXPECT_TRUE(project.collection<SceneData>().items.isEmpty());
+        project.setGameIcon("stale.png");
+        QStringList alerts;
+        const QMetaObject::Connection told = QObject::connect(
+                &project, &ProjectData::invokeAlertRequested, [&](const QString &text) { alerts.append(text); });
+        ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+        QObject::disconnect(told);
+        EXPECT_EQ(alerts.join('\n').count("is taken"), c.alerts) << alerts.join('\n').toStdString();
+        const bool iconKept = QString(c.member) != "gameIcon";
+        EXPECT_EQ(project.getGameIcon(), iconKept ? folder.path() + "/icon.png" : QString());
+        const auto expected = [&](const char *member, int fallback) {
+            return QString(c.member) == member ? fallback : stored.value(member).toInt();
+        };
+        EXPECT_EQ(project.getTileWidth(), expected("tileWidth", ProjectData::kDefaultTileSize));
+        EXPECT_EQ(project.getTileHeight(), expected("tileHeight", ProjectData::kDefaultTileSize));
+        EXPECT_EQ(project.getScreenWidth(), expected("screenWidth", ProjectData::kDefaultScreenWidth));
+        EXPECT_EQ(project.getScreenHeight(), expected("screenHeight", ProjectData::kDefaultScreenHeight));
     }
 }
 

@@ -1,5 +1,8 @@
 #include "ActionGraphFixture.h"
 #include "MessageCapture.h"
+#include "ProjectData/ObjCommonActionSetting.h"
+#include <QJsonDocument>
+#include <QJsonObject>
 
 // The object actions that the pickers of other pages offer.
 class ProjectDataObjectActionsTest : public actiongraph::ActionGraphTestBase
@@ -104,4 +107,27 @@ TEST_F(ProjectDataObjectActionsTest, LinkListValuesSetPointsFactorsAndConditions
         undoRedo.undo();
         EXPECT_EQ(object->getActionLink(1)->coordList, read) << points.size() << " points";
     }
+}
+
+// The action box of a common action setting is edited through its setting, and its undo shows
+// that setting's box on the common action page.
+TEST_F(ProjectDataObjectActionsTest, ACommonActionsBoxIsEditedThroughItsSetting)
+{
+    using namespace actiongraph;
+    load(objectJson({ action(4, 0, 0, 32, 32) }, {}, {}));
+    ObjCommonActionSetting setting;
+    setting.setField("id", 3);
+    setting.objAction.setField("id", 7);
+    object->commonActionSettingList.append(setting);
+
+    undoRedo.beginSequence("setActions");
+    project.setObjectActionValue(5, 7, "name", "shared");
+    undoRedo.endSequence();
+    EXPECT_EQ(object->getCommonActionSetting(3)->objAction.field("name").toString(), "shared");
+    undoRedo.undo();
+    EXPECT_NE(object->getCommonActionSetting(3)->objAction.field("name").toString(), "shared");
+    const QJsonObject jump = QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object();
+    EXPECT_EQ(jump.value("CommonAction"), true) << project.getPendingJumpLink().toStdString();
+    EXPECT_EQ(jump.value("commonActionId").toInt(), 3);
+    EXPECT_EQ(jump.value("index").toInt(), 1);
 }

@@ -260,34 +260,52 @@ TEST_F(SwitchVariableSupportTest, SystemIdsAndMissingRecordsAreSkippedButTheirCh
     EXPECT_TRUE(project.switchSupport().idTable().contains(2002));
 }
 
-// Folders stay out of the tables: a switch inside a folder of its own name keeps its id, and an
-// item that must take an id one of its collection's folders holds moves that folder away.
-TEST_F(SwitchVariableSupportTest, FoldersNeitherRegisterNorShareAnIdWithAnItem)
+// Folders are walked like items: a folder's name fixes its id for the switches met later, and
+// a folder on an id another name holds moves to a free one.
+TEST_F(SwitchVariableSupportTest, FoldersTakePartInTheNameAndIdRule)
 {
     addObject(5);
     auto *projectList = project.treeData(static_cast<SwitchData *>(nullptr), 0);
     auto *local = project.treeData(static_cast<SwitchData *>(nullptr), 5);
+    add<SwitchData>(0, 2000, "Door");
+    projectList->root.children[0].folder = true;
+    add<SwitchData>(5, 2000, "Stuff");
+    local->root.children[0].folder = true;
+    add<SwitchData>(5, 2003, "Door", &local->root.children[0]);
+    TransitionFlowLink *link = addReferences({ { 5, 2003 }, { 0, 2003 } });
+
+    project.switchSupport().construct();
+
+    EXPECT_EQ(local->root.children[0].children[0].id, 2000) << "the local Door follows the folder's name";
+    EXPECT_EQ(local->getData(2000)->getName(), "Door");
+    EXPECT_EQ(local->root.children[0].id, 2001);
+    EXPECT_EQ(local->getData(2001)->getName(), "Stuff");
+    EXPECT_EQ(switchReferences(link), (QList<QPair<int, int>>{ { 5, 2000 }, { 0, 2003 } }));
+    EXPECT_EQ(project.switchSupport().nameTable().value("Door").count, 2);
+    EXPECT_EQ(project.switchSupport().idTable().value(2001).name, "Stuff");
+}
+
+// A folder and a switch of one list that share a name keep their own ids: the switch would
+// otherwise move onto the folder's id, two records of the list would share it, and its
+// references would lead to the folder.
+TEST_F(SwitchVariableSupportTest, AFolderAndASwitchOfOneListNamedAlikeKeepTheirIds)
+{
+    auto *projectList = project.treeData(static_cast<SwitchData *>(nullptr), 0);
     add<SwitchData>(0, 2003, "Door");
     projectList->root.children[0].folder = true;
     add<SwitchData>(0, 2005, "Door", &projectList->root.children[0]);
-    add<SwitchData>(5, 2005, "Stuff");
-    local->root.children[0].folder = true;
-    add<SwitchData>(5, 2007, "Door", &local->root.children[0]);
-    TransitionFlowLink *link = addReferences({ { 0, 2005 }, { 5, 2007 }, { 5, 2005 } });
+    TransitionFlowLink *link = addReferences({ { 0, 2005 } });
 
     project.switchSupport().construct();
 
     EXPECT_EQ(projectList->root.children[0].id, 2003);
     EXPECT_EQ(projectList->root.children[0].children[0].id, 2005);
     EXPECT_EQ(projectList->getData(2005)->getName(), "Door");
-    EXPECT_EQ(local->root.children[0].children[0].id, 2005) << "the local Door follows its name";
-    EXPECT_EQ(local->getData(2005)->getName(), "Door");
-    const int folderId = local->root.children[0].id;
-    EXPECT_FALSE(QList<int>({ 2003, 2005, 2007 }).contains(folderId)) << folderId;
-    EXPECT_EQ(local->getData(folderId)->getName(), "Stuff");
-    EXPECT_EQ(switchReferences(link), (QList<QPair<int, int>>{ { 0, 2005 }, { 5, 2005 }, { 5, 2005 } }));
-    EXPECT_EQ(project.switchSupport().idTable().keys(), QList<int>{ 2005 });
+    EXPECT_FALSE(projectList->getData(2005)->getId() == 2003);
+    EXPECT_EQ(switchReferences(link), (QList<QPair<int, int>>{ { 0, 2005 } }));
     EXPECT_EQ(project.switchSupport().nameTable().value("Door").count, 2);
+    EXPECT_EQ(project.switchSupport().idTable().value(2003).count, 1);
+    EXPECT_EQ(project.switchSupport().idTable().value(2005).count, 1);
 }
 
 TEST_F(SwitchVariableSupportTest, ReassignChangesOnlyTheOwnersPairs)

@@ -9,8 +9,11 @@
 #include "ProjectData/SceneData.h"
 #include "ProjectData/SwitchData.h"
 #include "RenameTreeItemNameCommand.h"
+#include "quick/DeleteTreeItemCommand.h"
 #include "UndoRedo.h"
 #include "tool/SwitchVariableSupport.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -197,19 +200,28 @@ TEST_F(TreeCommandTest, SwitchesShareTheIdOfTheirNameAndKeepTheTablesBalanced)
     EXPECT_EQ(heroDoor, 2000);
     EXPECT_EQ(folder, 2001);
     EXPECT_EQ(project.switchSupport().nameTable().value("Door").count, 2);
-    EXPECT_FALSE(project.switchSupport().idTable().contains(2001)) << "folders are not registered";
+    EXPECT_EQ(project.switchSupport().idTable().value(2001).count, 1) << "a folder is registered as a load registers it";
 
     undoRedo.undo();
     EXPECT_TRUE(project.switchSupport().nameTable().isEmpty());
     EXPECT_TRUE(project.switchSupport().idTable().isEmpty());
     undoRedo.redo();
     EXPECT_EQ(project.switchSupport().nameTable().value("Door").count, 2);
-    EXPECT_EQ(project.switchSupport().idTable().keys(), QList<int>{ 2000 });
+    QList<int> ids = project.switchSupport().idTable().keys();
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (QList<int>{ 2000, 2001 }));
+
+    // Deleting the folder takes its entries out, and its undo brings them back.
+    inSequence([&] { DeleteTreeItemCommand::Register(ProjectData::DataTypeSwitch, { folder }, QString(), { { "objectId", 3 } }); });
+    EXPECT_FALSE(project.switchSupport().idTable().contains(2001));
+    undoRedo.undo();
+    EXPECT_EQ(project.switchSupport().idTable().value(2001).count, 1);
 }
 
-// A folder named like a switch lends it nothing: a switch created or renamed to the folder's
-// name gets an id of its own, and one whose name's id a folder of its list holds moves that folder.
-TEST_F(TreeCommandTest, SwitchesNeverTakeTheIdOfAFolder)
+// A folder's name carries its id like a switch's; a switch that must take an id a folder of its
+// own list holds moves that folder aside, with its entries in the tables, so that no two
+// records of one list share an id.
+TEST_F(TreeCommandTest, SwitchesNeverShareAnIdWithAFolderOfTheirList)
 {
     auto *objects = project.treeData(static_cast<ObjectData *>(nullptr), QVariant());
     auto *hero = new ObjectData();
@@ -223,10 +235,16 @@ TEST_F(TreeCommandTest, SwitchesNeverTakeTheIdOfAFolder)
                      ProjectData::DataTypeSwitch, -1, -1, "", { { "objectId", 0 }, { "folderName", "Door" } }))
                      ->getNewId();
     });
+    EXPECT_EQ(project.switchSupport().getRegisteredId("Door"), folder);
     const int door = createSwitch(0, "Door");
-    EXPECT_NE(door, folder);
+    EXPECT_EQ(door, folder) << "the name's id";
     EXPECT_EQ(project.switchSupport().getRegisteredId("Door"), door);
-    EXPECT_EQ(projectSwitches->getData(folder)->getName(), "Door");
+    ASSERT_EQ(projectSwitches->getIdList().count(door), 1);
+    const int doorFolder = projectSwitches->root.children[0].id;
+    EXPECT_NE(doorFolder, door);
+    EXPECT_EQ(projectSwitches->getData(doorFolder)->getName(), "Door");
+    EXPECT_EQ(project.switchSupport().idTable().value(doorFolder).name, "Door") << "the tables follow the folder";
+    EXPECT_EQ(project.switchSupport().idTable().value(door).count, 1);
 
     // Hero's folder holds the id its Door must take.
     int heroFolder = -1;
@@ -243,11 +261,11 @@ TEST_F(TreeCommandTest, SwitchesNeverTakeTheIdOfAFolder)
     EXPECT_TRUE(SwitchVariableSupport<SwitchData>::isFolder(heroSwitches, heroSwitches->root.children[0].id));
     EXPECT_NE(heroSwitches->root.children[0].id, door);
 
-    // A folder renamed keeps its id and stays out of the tables.
+    // A folder renamed keeps its id and enters the tables under its new name.
     const int moved = heroSwitches->root.children[0].id;
     EXPECT_EQ(ModifySwitchDataCommand::Register(3, moved, PropertyHash("target", "name"), "Lamp", QString()), moved);
     EXPECT_EQ(heroSwitches->getData(moved)->getName(), "Lamp");
-    EXPECT_EQ(project.switchSupport().getRegisteredId("Lamp"), -1);
+    EXPECT_EQ(project.switchSupport().getRegisteredId("Lamp"), moved);
 }
 
 // The folder an item pushed aside takes its id back on undo, so that the folder's own undo

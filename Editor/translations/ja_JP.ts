@@ -886,7 +886,7 @@ Check the path, and then try again.</source>
         <translation>フォルダを選んでください。</translation>
     </message>
     <message>
-        <source>The directory is not empty.</source>
+        <source>The directory it not empty.</source>
         <translation>フォルダが空ではありません。</translation>
     </message>
     <message>

@@ -347,12 +347,27 @@ void ActionGraphUpkeep::setGroupValue(ObjActionGroup &group, const QString &key,
     mObject.modify(target, value, jumpKeys());
 }
 
+QPoint ActionGraphUpkeep::endCentre(int type, int id, int shortcut, const QPoint &otherwise, bool *found) const
+{
+    if (type != Gui::TypeAction && type != Gui::TypeActionGroup)
+        return otherwise;
+    const ActionLinkGeometry::Box box = mObject.getActionGroupCoord(type, id, shortcut);
+    if (!box.found) {
+        *found = false;
+        return otherwise;
+    }
+    return QPoint(box.rect.x() + box.rect.width() / 2, box.rect.y() + box.rect.height() / 2);
+}
+
 int ActionGraphUpkeep::appendNewLinkSub(int sourceType, int sourceId, int sourceShortcut, int destinationType,
                                         int destinationId, int destinationShortcut, int linkType)
 {
-    const ActionLinkGeometry::Box from = mObject.getActionGroupCoord(sourceType, sourceId, sourceShortcut);
-    const ActionLinkGeometry::Box to = mObject.getActionGroupCoord(destinationType, destinationId, destinationShortcut);
-    if (!from.found || !to.found)
+    // An end that is no box (of an action or a group) takes no point of its own: the first
+    // (0, 0), the second the first's.
+    bool found = true;
+    const QPoint from = endCentre(sourceType, sourceId, sourceShortcut, QPoint(0, 0), &found);
+    const QPoint to = endCentre(destinationType, destinationId, destinationShortcut, from, &found);
+    if (!found)
         return -1;
     QList<int> ids;
     for (const ObjActionLink &link : mObject.actionLinkList)
@@ -367,7 +382,7 @@ int ActionGraphUpkeep::appendNewLinkSub(int sourceType, int sourceId, int source
     link.setField("r", color.red());
     link.setField("g", color.green());
     link.setField("b", color.blue());
-    link.coordList = { from.rect.center(), to.rect.center() };
+    link.coordList = { from, to };
     if (isRecorded())
         mObject.modify(PropertyHash("target", "addLink"), link.toJson(), jumpKeys());
     else

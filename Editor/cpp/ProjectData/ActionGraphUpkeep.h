@@ -53,7 +53,8 @@ public:
     // stand for alike links dissolve, and alike links from every member form one.
     void updateOpenBunchLink(int linkId);
 
-    // A new link between two boxes with its first and last point; -1 when a box is missing.
+    // A new link between two ends with its first and last point; -1 when an action or group it
+    // names is missing.
     int appendNewLinkSub(int sourceType, int sourceId, int sourceShortcut, int destinationType, int destinationId,
                          int destinationShortcut, int linkType);
     // Takes the settings and conditions of source into the link.
@@ -75,6 +76,9 @@ public:
     void showLink(int linkId, bool visible);
 
 private:
+    // The centre of an end's box, otherwise for an end that is no box; found false when the
+    // action or group it names is missing.
+    QPoint endCentre(int type, int id, int shortcut, const QPoint &otherwise, bool *found) const;
     bool endFits(const ObjActionLink &link, int end) const;
     int closeBunch(int fromType, int fromId, int toType, int toId, int linkId);
     void updateEnds(int linkId);

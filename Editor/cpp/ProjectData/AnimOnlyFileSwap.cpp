@@ -99,7 +99,8 @@ bool AnimOnlyFileSwap::writeNext(const QList<QPair<QString, QByteArray>> &files,
     return true;
 }
 
-// Every list the swap kept is put back, empty ones too: an empty list is the resource's state.
+// The file and the asset names are put back as the swap kept them; the animation list only when
+// that side had one, so that the names objects chose stay listed when a side had none.
 void AnimOnlyFileSwap::switchRecord(bool toNew) const
 {
     AnimOnlyData *record = recordOf(mId);
@@ -113,7 +114,8 @@ void AnimOnlyFileSwap::switchRecord(bool toNew) const
     }
     const Side &side = toNew ? mNext : mLast;
     record->assignFilename(side.filename);
-    record->animationInfoList = side.animations;
+    if (!side.animations.isEmpty())
+        record->animationInfoList = side.animations;
     record->assetFilenameList = side.assets;
 }
 

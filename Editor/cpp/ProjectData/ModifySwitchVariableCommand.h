@@ -137,13 +137,12 @@ private:
 
     static SwitchVariableSupport<T> &support();
 
-    // Folders are not entered in the name and id tables.
     static bool isFolder(int owner, int id) { return SwitchVariableSupport<T>::isFolder(collection(owner), id); }
 
     // The id the record takes under the new name; the name table is left as it was.
     static int renamedId(int owner, const T *record, const QString &newName)
     {
-        // Built-in records and folders keep their ids.
+        // Built-in records keep their ids, and folders too: nothing refers to them.
         if (record->getId() < kFirstUserId || isFolder(owner, record->getId()))
             return record->getId();
         SwitchVariableSupport<T> &names = support();
@@ -167,10 +166,6 @@ private:
         }
         if (redo)
             mOldValue = record->getName();
-        if (isFolder(mOwner, fromId)) {
-            record->name = name;
-            return;
-        }
         SwitchVariableSupport<T> &names = support();
         names.unregisterNameId(record->getName(), fromId);
         // The record and its tree item move together; the references follow by edits of their own.
@@ -189,7 +184,7 @@ private:
     void restoreFolder(TreeDataTemplate<T> *records)
     {
         if (mMovedFolderId >= 0)
-            records->changeId(mMovedFolderId, mNewId);
+            support().moveFolder(records, mMovedFolderId, mNewId);
         mMovedFolderId = -1;
     }
 

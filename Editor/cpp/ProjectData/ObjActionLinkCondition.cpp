@@ -194,7 +194,10 @@ void ObjActionLinkCondition::setPayloadValue(int objectId, int commonActionSetti
         return;
     if (ProjectData *project = ProjectData::instance())
         project->setPlayerObjectDataDirty(objectId);
+    // The warning names the kind's own setter, as the kind record's edit.
     ObjActionLinkConditionPayload *kind = payload();
-    if (!kind || !kind->setField(name, value))
-        qWarning() << kSource << "ObjActionLinkCondition::setPayloadValue" << "unknown propertyName" << name << value;
+    if (!kind || !kind->setField(name, value)) {
+        const QString setter = kind ? kind->table().className() + "::setValue" : QString("ObjActionLinkCondition::setPayloadValue");
+        qWarning() << kSource << qPrintable(setter) << "unknown propertyName" << name << value;
+    }
 }

@@ -756,7 +756,7 @@ QString ObjectData::toJson(const QString &indent, const QString &extra, bool nam
         // The test play simulates the layout with the joints on the object itself anchored.
         if (withPreviewData && previewObjectSimulation) {
             lines.append(listLine(indent, "physicsPartList",
-                                  PhysicsSimulationLayout(physicsPartList).texts(excludeUnused)));
+                                  PhysicsSimulationLayout(physicsPartList).texts(indent, excludeUnused)));
         } else {
             numberPhysicsParts();
             lines.append(treeLine(indent, "physicsPartList", physicsPartList,
@@ -849,20 +849,17 @@ QString ObjectData::actionListText(bool withPreviewData, bool excludeUnused) con
 }
 
 // The previewed command as an action of its own, written whole, unused ids and all; empty when
-// the text is not a preview or the action it was picked in is gone.
+// the text is not a preview or the action it was picked in is gone. Writing the document says
+// nothing of either: the readers it calls tell their own faults.
 QString ObjectData::previewActionText() const
 {
     try {
         const JsonWrapper preview(previewCommand);
-        if (!preview.isObject() || !preview.containsKey("type") || !preview.containsKey("json")) {
-            qWarning() << kSource << "ObjectData::actionListText" << __LINE__ << "bad preview command" << previewCommand;
+        if (!preview.isObject() || !preview.containsKey("type") || !preview.containsKey("json"))
             return QString();
-        }
         const ObjAction *source = previewSourceAction(preview);
-        if (!source) {
-            qWarning() << kSource << "ObjectData::actionListText" << __LINE__ << "no action to preview in" << id;
+        if (!source)
             return QString();
-        }
         ObjAction action = *source;
         action.objCommandList.clear();
         action.setField("id", previewActionId());
@@ -877,8 +874,7 @@ QString ObjectData::previewActionText() const
         applyJson(-1, Gui::CommandContainerAction, action.id(), command, JsonWrapper(preview["json"].toString()));
         action.objCommandList.append(command);
         return action.toJson(QString(), false);
-    } catch (const JsonWrapperException &error) {
-        qWarning() << kSource << "ObjectData::actionListText" << __LINE__ << "bad preview command" << error.toString();
+    } catch (const JsonWrapperException &) {
     }
     return QString();
 }

@@ -143,14 +143,13 @@ void PhysicsSimulationLayout::anchorEnds(QJsonObject *part, const QList<int> &an
     part->insert(key, record);
 }
 
-QStringList PhysicsSimulationLayout::texts(bool excludeUnused) const
+QStringList PhysicsSimulationLayout::texts(const QString &indent, bool excludeUnused) const
 {
-    const QString indent("\t\t");
     QStringList items;
     for (const QJsonObject &json : mParts) {
         std::unique_ptr<ScenePartData> part(ScenePartData::fromJson(JsonWrapper(QJsonDocument(json))));
         if (part)
-            items.append(part->toJson(indent, "\t\t\t\"folder\": false", false, excludeUnused));
+            items.append(part->toJson(indent, indent + "\"folder\": false", false, excludeUnused));
     }
     return items;
 }

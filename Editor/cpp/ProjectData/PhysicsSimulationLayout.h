@@ -18,8 +18,9 @@ public:
 
     // The parts as JSON objects, anchors included, each with its position as priority.
     QList<QJsonObject> parts() const { return mParts; }
-    // The parts' texts for the object document, laid out as the nodes of a tree without folders.
-    QStringList texts(bool excludeUnused) const;
+    // The parts' texts for the object document whose indent is indent, each at that indent and
+    // closed by the "folder" key: a flat list without folders.
+    QStringList texts(const QString &indent, bool excludeUnused) const;
 
     // Puts a new rectangle at (x, y), held there by a new pin, and points the end's id field
     // at the rectangle. The rectangle goes to the front of parts, the pin to the end.

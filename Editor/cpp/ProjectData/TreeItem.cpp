@@ -404,8 +404,7 @@ void TreeDataTemplate<SwitchData>::deleteData(int id)
     const int index = getDataIndex(id);
     if (index < 0)
         return;
-    if (!SwitchVariableSupport<SwitchData>::isFolder(this, id))
-        ProjectData::instance()->switchSupport().unregisterNameId(items[index]->getName(), id);
+    ProjectData::instance()->switchSupport().unregisterNameId(items[index]->getName(), id);
     delete items.takeAt(index);
 }
 
@@ -415,8 +414,7 @@ void TreeDataTemplate<VariableData>::deleteData(int id)
     const int index = getDataIndex(id);
     if (index < 0)
         return;
-    if (!SwitchVariableSupport<VariableData>::isFolder(this, id))
-        ProjectData::instance()->variableSupport().unregisterNameId(items[index]->getName(), id);
+    ProjectData::instance()->variableSupport().unregisterNameId(items[index]->getName(), id);
     delete items.takeAt(index);
 }
 

@@ -124,7 +124,7 @@ template<class T> void removeReference(int id, const QVariantMap &params)
     else if constexpr (std::is_same_v<T, PluginData>) ReferrerListModel::removePluginReference(id);
 }
 
-// Switches and variables (not their folders) leave the project's name and id tables while deleted.
+// Switches and variables, folders included, leave the project's name and id tables while deleted.
 template<class T> void unregisterName(const T *record)
 {
     if constexpr (std::is_same_v<T, SwitchData>)
@@ -284,8 +284,7 @@ void DeleteTreeItemCommand::redoT()
         entry.dataIndex = list->getDataIndex(entry.id);
         if (entry.dataIndex >= 0) {
             T *record = list->items.takeAt(entry.dataIndex);
-            if (!entry.folder)
-                unregisterName(record);
+            unregisterName(record);
             entry.record = record;
         }
         entry.taken = true;
@@ -315,8 +314,7 @@ void DeleteTreeItemCommand::undoT()
         if (entry.record) {
             T *record = static_cast<T *>(entry.record);
             list->items.insert(qBound(0, entry.dataIndex, list->items.count()), record);
-            if (!entry.folder)
-                registerName(record);
+            registerName(record);
             entry.record = nullptr;
         }
         entry.taken = false;

@@ -436,14 +436,18 @@ void ReferrerListModel::removeSwitchReference(int owner, int switchId)
 
 void ReferrerListModel::reassignSwitchReference(int owner, int oldId, int newId)
 {
-    SwitchVariableCleanup::run({ true, owner, oldId }, "ReferrerListModel::reassignSwitchReference", newId);
+    // A lock on a group follows only once no other record carries the old id.
+    SwitchVariableCleanup::run({ true, owner, oldId, !ProjectData::instance()->switchSupport().isCarried(oldId) },
+                               "ReferrerListModel::reassignSwitchReference", newId);
     reassignPluginParameterReference(ImportExportReferences::parameterTypeOf(ProjectData::DataTypeSwitch), oldId,
                                      newId);
 }
 
 void ReferrerListModel::reassignVariableReference(int owner, int oldId, int newId)
 {
-    SwitchVariableCleanup::run({ false, owner, oldId }, "ReferrerListModel::reassignVariableReference", newId);
+    // A lock on a group follows only once no other record carries the old id.
+    SwitchVariableCleanup::run({ false, owner, oldId, !ProjectData::instance()->variableSupport().isCarried(oldId) },
+                               "ReferrerListModel::reassignVariableReference", newId);
     reassignPluginParameterReference(ImportExportReferences::parameterTypeOf(ProjectData::DataTypeVariable), oldId,
                                      newId);
 }

@@ -41,8 +41,11 @@ QStringList pairFields(const Read &read, const QList<Pair> &pairs, const Item &i
 bool lockNames(const ObjCommandPayload &lock, const char *key, const Item &item)
 {
     const int locked = lock.intField("objectId");
-    return lock.intField(key) == item.id
-           && !(lock.intField("objectType") == kOneObject && locked >= 0 && locked != item.owner);
+    if (lock.intField(key) != item.id)
+        return false;
+    if (lock.intField("objectType") == kOneObject && locked >= 0)
+        return locked == item.owner;
+    return item.anyOwner;
 }
 
 QStringList variableCommandFields(int type, const ObjCommandPayload &payload, const Item &item, int holder)

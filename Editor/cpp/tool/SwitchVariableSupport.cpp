@@ -52,17 +52,47 @@ struct SwitchVariableSupport<T>::ConstructRun {
     // made once per collection rather than a search per node.
     T *recordOf(const TreeDataTemplate<T> *collection, int id)
     {
-        if (collection != indexed) {
-            indexed = collection;
-            records.clear();
-            for (auto it = collection->items.crbegin(); it != collection->items.crend(); ++it)
-                records.insert((*it)->getId(), *it);
-        }
+        index(collection);
         return records.value(id);
+    }
+
+    // Whether a folder of the collection and another of its records carry the name: folder
+    // names are free, so a folder may share one with a sibling.
+    bool sharesNameWithFolder(const TreeDataTemplate<T> *collection, const QString &name, bool folder)
+    {
+        index(collection);
+        return names.value(name) > 1 && (folder || folderNames.contains(name));
+    }
+
+    void index(const TreeDataTemplate<T> *collection)
+    {
+        if (collection == indexed)
+            return;
+        indexed = collection;
+        records.clear();
+        names.clear();
+        folderNames.clear();
+        for (auto it = collection->items.crbegin(); it != collection->items.crend(); ++it) {
+            records.insert((*it)->getId(), *it);
+            names[(*it)->getName()]++;
+        }
+        collectFolderNames(collection->root);
+    }
+
+    void collectFolderNames(const TreeItem<T> &node)
+    {
+        if (node.folder && node.id >= 0) {
+            if (const T *record = records.value(node.id))
+                folderNames.insert(record->getName());
+        }
+        for (const TreeItem<T> &child : node.children)
+            collectFolderNames(child);
     }
 
     const TreeDataTemplate<T> *indexed = nullptr;
     QHash<int, T *> records;
+    QHash<QString, int> names;
+    QSet<QString> folderNames;
 };
 
 template<class T>
@@ -143,13 +173,25 @@ bool SwitchVariableSupport<T>::isFolder(TreeDataTemplate<T> *collection, int id)
 }
 
 template<class T>
-int SwitchVariableSupport<T>::vacateFolderId(TreeDataTemplate<T> *collection, int id, const QList<int> &avoid)
+int SwitchVariableSupport<T>::vacateFolderId(TreeDataTemplate<T> *collection, int id)
 {
     if (!isFolder(collection, id))
         return -1;
-    const int newId = getUnusedId(collection->getIdList() + avoid);
-    collection->changeId(id, newId);
+    const int newId = getUnusedId(collection->getIdList());
+    moveFolder(collection, id, newId);
     return newId;
+}
+
+template<class T>
+void SwitchVariableSupport<T>::moveFolder(TreeDataTemplate<T> *collection, int fromId, int toId)
+{
+    // The name keeps the id it has: only the folder's own id entry moves.
+    const T *record = collection->getData(fromId);
+    if (record && fromId >= kFirstUserId)
+        removeId(fromId);
+    collection->changeId(fromId, toId);
+    if (record && toId >= kFirstUserId)
+        addId(toId, record->getName());
 }
 
 template<class T>
@@ -238,8 +280,8 @@ template<class T>
 void SwitchVariableSupport<T>::constructNode(const TreeItem<T> &node, int owner,
                                              TreeDataTemplate<T> *collection, ConstructRun *run)
 {
-    // Folders are not entered in the tables: nothing refers to them, and two may share a name.
-    if (node.id >= kFirstUserId && !node.folder) {
+    // Folders are records of the kind as well and are entered like items.
+    if (node.id >= kFirstUserId) {
         if (T *record = run->recordOf(collection, node.id)) {
             const QString name = record->getName();
             int id = node.id;
@@ -256,13 +298,12 @@ void SwitchVariableSupport<T>::constructNode(const TreeItem<T> &node, int owner,
                     id = newId;
                 }
                 run->registeredIds.append(id);
-            } else if (!isNameAvailable(name, id)) {
-                // The name is registered with another id: follow the name.
+            } else if (!isNameAvailable(name, id) && !run->sharesNameWithFolder(collection, name, node.folder)) {
+                // The name is registered with another id: follow the name. Where a folder and
+                // another record of one collection share the name, following it would leave both
+                // on one id, which no lookup tells apart: each keeps its own.
                 const int registeredId = getRegisteredId(name);
                 constructDebug<T>(__LINE__) << "name batting: reassignId" << owner << id << name << registeredId;
-                const int folderId = vacateFolderId(collection, registeredId, run->registeredIds + run->presentIds);
-                if (folderId >= 0)
-                    run->presentIds.append(folderId);
                 run->moves[owner].insert(id, registeredId);
                 id = registeredId;
             }
@@ -320,7 +361,8 @@ void SwitchVariableSupport<T>::moveRecordsAndReferences(int owner, const IdMappi
     if (mapping.isEmpty())
         return;
     moveRecords(owner, mapping);
-    walkReferences(owner, [&mapping](int id) { return mapping.value(id, id); });
+    walkReferences(owner, [&mapping](int id) { return mapping.value(id, id); },
+                   [this](int id) { return !isCarried(id); });
 }
 
 template<class T>
@@ -339,11 +381,16 @@ void SwitchVariableSupport<T>::moveRecords(int owner, const IdMapping &mapping)
 }
 
 template<class T>
-void SwitchVariableSupport<T>::walkReferences(int owner, const std::function<int(int id)> &move)
+void SwitchVariableSupport<T>::walkReferences(int owner, const std::function<int(int id)> &move,
+                                               const std::function<bool(int id)> &anyOwner)
 {
-    // A reference is visited only when it names the owner whose ids move.
+    // A reference is visited only when it names the owner whose ids move. One that names the id
+    // of every owner (a lock on a group matches the switch or variable of that id on whichever
+    // object it meets) stays while another owner's record still carries the id.
     SwitchVariableReferences::walkProject(mProject, [&](SwitchVariableReferences::Kind kind, int objectId, int *id) {
-        if (kind == kKind<T> && (objectId == owner || objectId == SwitchVariableReferences::kAnyOwner))
+        if (kind != kKind<T>)
+            return;
+        if (objectId == owner || (objectId == SwitchVariableReferences::kAnyOwner && anyOwner(*id)))
             *id = move(*id);
     });
     // The settings and link conditions of every object.

@@ -28,9 +28,8 @@ public:
     };
     // New ids of one owner's switches or variables, by old id.
     using IdMapping = QHash<int, int>;
-    // What one move changed, so that undoing it takes back exactly that: the references by
-    // their places in the walk, and the plug-ins whose pending load moves it redirected.
-    // The moves of plug-in parameters still waiting for their plug-in that a record move took along.
+    // What one move changed, so that undoing it takes back exactly that: the moves of plug-in
+    // parameters still waiting for their plug-in that the record move took along.
     struct MovedReferences {
         QList<int> pluginParameterMoves;
     };
@@ -48,10 +47,12 @@ public:
     bool isNameAvailable(const QString &name, int id) const;
     int getUnusedId(const QList<int> &ids) const;
     static bool isFolder(TreeDataTemplate<T> *collection, int id);
-    // Folders are not entered in the tables, so an item may have to take an id a folder of its
-    // own collection holds: that folder moves to an id that neither the collection, the tables
-    // nor avoid hold, and the new id is answered; -1 when no folder holds the id.
-    int vacateFolderId(TreeDataTemplate<T> *collection, int id, const QList<int> &avoid = {});
+    // A new folder takes the smallest id its own collection leaves free, so an item may have to
+    // take an id a folder of its collection holds: that folder moves to an id that neither the
+    // collection nor the tables hold, and the new id is answered; -1 when no folder holds the id.
+    int vacateFolderId(TreeDataTemplate<T> *collection, int id);
+    // Gives a folder another id, its entry in the id table with it.
+    void moveFolder(TreeDataTemplate<T> *collection, int fromId, int toId);
 
     // Fills the tables from the open project and moves every record whose name or id clashes,
     // with its references; plug-in parameters follow in followPluginParameters.
@@ -69,6 +70,9 @@ public:
 
     const QHash<QString, NameEntry> &nameTable() const { return mNameTable; }
     const QHash<int, IdEntry> &idTable() const { return mIdTable; }
+    // Whether a record still carries the id. A reference to the id of every owner (a lock on a
+    // group) follows a move only once none does.
+    bool isCarried(int id) const { return mIdTable.contains(id); }
 
 private:
     struct ConstructRun;
@@ -77,8 +81,10 @@ private:
     void moveRecordsAndReferences(int owner, const IdMapping &mapping);
     void moveRecords(int owner, const IdMapping &mapping);
     // Calls move once for every reference to an item of the owner, always in the same order,
-    // and stores what it answers.
-    void walkReferences(int owner, const std::function<int(int id)> &move);
+    // and stores what it answers; a reference that names the id of every owner only where
+    // anyOwner answers true for its id.
+    void walkReferences(int owner, const std::function<int(int id)> &move,
+                        const std::function<bool(int id)> &anyOwner);
     void rewritePluginParameters(const IdMapping &mapping, const std::function<bool(int pluginId)> &wanted = {});
 
     ProjectData *mProject;

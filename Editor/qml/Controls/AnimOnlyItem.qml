@@ -28,12 +28,13 @@ Item {
             current.stop()
         }
         current = null
-        // The suffix is compared exactly, as the file was stored.
-        if (filename.slice(-4) === ".gif") {
+        // The import keeps the suffix as written, and the game plays either case.
+        var suffix = filename.slice(filename.lastIndexOf(".")).toLowerCase()
+        if (suffix === ".gif") {
             current = gif
             gif.filename = ""
             gif.filename = filename
-        } else if (filename.slice(-5) === ".sspj") {
+        } else if (suffix === ".sspj") {
             current = spriteStudio
             // An empty name keeps the animation the item showed before.
             if (animationName !== "")

@@ -74,7 +74,7 @@ Window {
                 messageDialog.answerYes()
             else if (event.key === Qt.Key_N && messageDialog.has(D.StandardButton.No))
                 messageDialog.answerNo()
-            else if (event.key === Qt.Key_Escape)
+            else if (event.key === Qt.Key_Escape && messageDialog.has(D.StandardButton.No))
                 messageDialog.answerCancel()
             else if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
                      && messageDialog.activeFocusItem && messageDialog.activeFocusItem.clicked)

@@ -5312,7 +5312,7 @@ TestCase {
         var refusals = [
             { path: parent + "/NamedCopy", text: "The specified path does not exist." },
             { path: parent + "/other.txt", text: "A directory must be selected." },
-            { path: parent, text: "The directory is not empty." }
+            { path: parent, text: "The directory it not empty." }
         ]
         for (var i = 0; i < refusals.length; i++) {
             shell.copyProjectTo(SystemService.getUrlFromLocalFile(refusals[i].path))

@@ -62,14 +62,16 @@ Item {
             verify(!preview.playing)
         }
 
+        // A suffix in capitals, as an import keeps it, shows through its view all the same.
         function test_aFileWithoutAViewShowsNothing() {
-            var preview = createTemporaryObject(previewComponent, parent, { "filename": source("walk.gif") })
+            var preview = createTemporaryObject(previewComponent, parent, { "filename": source("walk.GIF") })
             var gif = findChild(preview, "animOnlyGif")
-            preview.filename = source("walk.GIF")
-            verify(preview.current === null, "upper-case suffixes have no view")
-            verify(!gif.visible)
+            verify(preview.current === gif, "a GIF in capitals has no view")
+            verify(gif.visible)
+            verify(gif.imageWidth > 0)
             preview.filename = "/nowhere/picture.png"
             verify(preview.current === null)
+            verify(!gif.visible)
             preview.play()
             verify(!preview.playing)
         }

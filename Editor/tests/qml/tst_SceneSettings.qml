@@ -228,6 +228,24 @@ Item {
             verify(!palette.enabled)
         }
 
+        // A jump link chooses its scene once: the scene the user picks afterwards is still chosen
+        // when the page is shown again.
+        function test_aServedLinkLeavesTheLaterChoiceAlone() {
+            var model = createTemporaryObject(paneComponent, area).treeListModel
+            UndoRedo.beginSequence("test")
+            var other = model.addItem(model.getRootIndex(), "field")
+            UndoRedo.endSequence()
+            var component = Qt.createComponent("../../qml/MainWindow/Scene/Scene.qml")
+            var page = createTemporaryObject(component, area, { "width": 800, "height": 600 })
+            verify(page !== null, component.errorString())
+            page.linkInfo = { "region": page.region, "sceneId": sceneId }
+            compare(page.sceneId, sceneId)
+            page.sceneId = other
+            page.visible = false
+            page.visible = true
+            compare(page.sceneId, other, "the link chose its scene again")
+        }
+
         // Controls that round or bound a stored value do not write it back unless the user changes them.
         function test_untouchedControlsKeepStoredValues() {
             var pane = createTemporaryObject(layerListComponent, area, { "sceneId": sceneId })

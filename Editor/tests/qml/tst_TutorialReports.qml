@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import Brask.qel 1.0
+import QtQuick.Dialogs 1.3 as D
 import "../../qml/QtControls" as C
 
 // Tutorials advance on what the pages report: each case runs a scenario, as the companion sends
@@ -289,11 +290,16 @@ Item {
                   }])
         }
 
-        // A message box answers Y, N and Escape whatever buttons it shows; Escape is "Cancel".
-        function test_aMessageBoxReportsEscapeAsCancel() {
+        // Escape answers a question that offers No with "Cancel"; an alert with OK only stays.
+        function test_aMessageBoxReportsEscapeAsCancel_data() {
+            return [{ tag: "question", buttons: D.StandardButton.Yes | D.StandardButton.No, answered: true },
+                    { tag: "alert", buttons: D.StandardButton.Ok, answered: false }]
+        }
+
+        function test_aMessageBoxReportsEscapeAsCancel(data) {
             var component = Qt.createComponent("../../qml/QtControls/MessageDialog.qml")
             compare(component.status, Component.Ready, component.errorString())
-            var box = createTemporaryObject(component, testCase, { "text": "Saved." })
+            var box = createTemporaryObject(component, testCase, { "text": "Saved.", "standardButtons": data.buttons })
             var rejected = 0
             box.rejected.connect(function() { rejected++ })
             startScenario(["mouseEvent,Cancel,click", "mouseEvent,Other,click"])
@@ -302,9 +308,10 @@ Item {
             tryVerify(function() { return box.active })
             tryVerify(function() { return box.activeFocusItem !== null }, 5000, "the box has no keyboard")
             verify(testFiles.keyClick(box, Qt.Key_Escape))
-            compare(rejected, 1, "Escape did not answer the box")
-            verify(!box.visible)
-            compare(TutorialManager.currentStepId, 2, "Escape on a box with OK only reported no Cancel")
+            compare(rejected, data.answered ? 1 : 0)
+            compare(box.visible, !data.answered)
+            compare(TutorialManager.currentStepId, data.answered ? 2 : 1, "the Cancel report")
+            box.close()
         }
 
         // The radios of the move, surroundings, effect, bullet, damage and viewport light pages report their names.

@@ -63,11 +63,10 @@ Item {
         layerList.reload()
     }
 
+    // A link's scene is served once, by jumpLink: the user's later choice stays.
     function reloadScenes() {
         if (sceneList)
             sceneList.refresh()
-        if (linkInfo && linkInfo.sceneId !== undefined && linkInfo.sceneId >= 0)
-            sceneId = linkInfo.sceneId
     }
 
     // The list of a part type's tab: 0 objects, 1 physics, 2 others, 3 portals.
