@@ -27,6 +27,7 @@
 #include "quick/TextVoiceCleanup.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
+#include "tool/SwitchVariableSupport.h"
 
 #include <QDebug>
 
