@@ -235,7 +235,7 @@ QVariant ProjectFolderMaker::copyAndSaveProject(const QString &srcProjectPath, c
     }
     // A failed copy empties the destination again, so it must hold nothing of the user's.
     if (!QDir(destination).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
-        return failCopy(ProjectData::tr("The directory is not empty."));
+        return failCopy(ProjectData::tr("The directory it not empty."));
     QStringList excludes, sourceExcludes;
     for (const QString &folder : emptyFolders) {
         excludes << destination + '/' + folder;

@@ -285,7 +285,7 @@ TEST_F(ProjectDataWorkerTest, copyRefusesDestinationsThatWouldHarmTheProject)
         { "inside the source", source.file("sub"), "You cannot save under the original project directory." },
         { "the source itself", source.path(), "You cannot save under the original project directory." },
         { "the source with a trailing step", source.path() + "/.", "You cannot save under the original project directory." },
-        { "a folder with files", path("full"), "The directory is not empty." },
+        { "a folder with files", path("full"), "The directory it not empty." },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.tag);

@@ -675,7 +675,7 @@
         <translation>元のプロジェクトのフォルダの中には保存できません。</translation>
     </message>
     <message>
-        <source>The directory is not empty.</source>
+        <source>The directory it not empty.</source>
         <translation>フォルダが空ではありません。</translation>
     </message>
     <message>
@@ -7569,7 +7569,7 @@ Parameters added for "Add parts for physical calculation" are set for each part.
 <context>
     <name>PhysicsColorTextureSetting</name>
     <message>
-        <source>Use a color</source>
+        <source>Use a olor</source>
         <translation>色を使う</translation>
     </message>
     <message>

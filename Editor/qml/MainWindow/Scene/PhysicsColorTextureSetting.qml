@@ -43,7 +43,7 @@ Column {
 
     Q.ExclusiveGroup { id: kind }
     Q.RadioButton {
-        text: qsTr("Use a color")
+        text: qsTr("Use a olor")
         exclusiveGroup: kind
         checked: colorTexture.coloring
         onClicked: { colorTexture.coloring = true; colorTexture.view.write("coloring", true, false) }
