@@ -1,6 +1,7 @@
 #include "ImportExport.h"
 
 #include "AddFolderCommand.h"
+#include "ScriptSupport.h"
 #include "AnimOnlyData.h"
 #include "AnimParticleImageListData.h"
 #include "AnimationData.h"
@@ -1455,7 +1456,7 @@ bool ImportExport::registerPlugin(PluginData &plugin)
             qWarning() << kSource << "Failed to load plugin" << script << result;
             return false;
         }
-        mProject.updatePluginInfo(plugin.getId(), false);
+        ScriptSupport::updatePluginInfo(plugin.getId(), false);
     }
     const QString before = plugin.paramValueJson;
     remapRecord(ProjectData::DataTypePlugin, &plugin);

@@ -1,6 +1,7 @@
 #include "PluginData.h"
 
 #include "GameInformationData.h"
+#include "ScriptSupport.h"
 #include "ModifyPluginDataCommand.h"
 #include "RecordEdit.h"
 #include "ProjectData.h"
@@ -162,7 +163,7 @@ QVariant PluginData::updatePlugin(const QString &srcPath, const QString &javaScr
             return result;
     } else {
         project->loadPlugin(javaScript, getId());
-        project->updatePluginInfo(getId(), false);
+        ScriptSupport::updatePluginInfo(getId(), false);
         filename = srcPath;
         srcFilename = srcPath;
     }
