@@ -654,9 +654,10 @@ TEST_F(ImportExportTest, ASceneBringsItsTilesetsObjectsAndSwitchesAndTheirRefere
         ground->assignProperty("imageId", 3);
         ground->assignProperty("horzTileCount", 2);
         ground->assignProperty("vertTileCount", 2);
-        // A tile that asks for the door switch and counts into object 4's own variable 3.
+        // A tile that asks for the door switch (a condition switched off for now, which follows
+        // all the same) and counts into object 4's own variable 3.
         TileData &tile = ground->tileTable()[TilesetData::TilePos(0, 0)];
-        tile.setField("switchVariableCondition", true);
+        tile.setField("switchVariableCondition", false);
         tile.switchVariableConditionList = { QJsonObject { { "swtch", true }, { "switchObjectId", 0 },
                                                            { "switchId", 2005 } } };
         tile.setField("switchVariableAssign", true);

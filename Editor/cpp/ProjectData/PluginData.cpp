@@ -310,7 +310,10 @@ const PluginData::Entry *PluginData::findPluginActionCommandByIndex(int index) c
 
 const PluginData::Entry *PluginData::findPluginLinkConditionByIndex(int index) const
 {
-    return findEntryByIndex(mInfo.linkCondition, index);
+    const Entry *entry = findEntryByIndex(mInfo.linkCondition, index);
+    qDebug() << "cpp/ProjectData/PluginData" << "PluginData::findPluginLinkConditionByIndex" << getId() << getName()
+             << index << (entry ? entry->json : QString("[]"));
+    return entry;
 }
 
 int PluginData::getPluginActionCommandIndex(int id) const
