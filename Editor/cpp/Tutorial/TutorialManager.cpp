@@ -302,7 +302,7 @@ void TutorialManager::launchGui()
 
 bool TutorialManager::startCompanion()
 {
-    const QString program = sCompanionProgram.isNull() ? QCoreApplication::applicationDirPath() + "/Tutorforge"
+    const QString program = sCompanionProgram.isNull() ? QCoreApplication::applicationDirPath() + "/tutorial-win/Tutorforge.exe"
                                                        : sCompanionProgram;
     if (!QFileInfo(program).isExecutable()) {
         qWarning() << kSource << "TutorialManager::startCompanion" << __LINE__ << "not found" << program;
