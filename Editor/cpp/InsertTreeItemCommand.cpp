@@ -32,8 +32,14 @@ InsertTreeItemCommand::InsertTreeItemCommand(int dataType, int parentId, int ind
 
 InsertTreeItemCommand::~InsertTreeItemCommand()
 {
-    if (!mInserted)
-        delete mRecord;
+    if (mInserted || !mRecord)
+        return;
+    // A record of a kind the command does not know is not its to delete.
+    if (mDataType < 0 || mDataType > ProjectData::DataTypePlugin) {
+        qWarning() << "cpp/UndoRedo" << "InsertTreeItemCommand::~InsertTreeItemCommand" << "Bad mDataType" << mDataType;
+        return;
+    }
+    delete mRecord;
 }
 
 InsertTreeItemCommand *InsertTreeItemCommand::Register(int dataType, int parentId, int index, int newId,

@@ -34,19 +34,6 @@ const char *const kInternalQuery = R"JS(
 })
 )JS";
 
-const char *const kInfoQuery = R"JS(
-(function (pluginId) {
-    var p = Vexa.plugins.getById(pluginId);
-    if (p === null)
-        return null;
-    var info = {};
-    ["name", "parameter", "actionCommand", "linkCondition", "autoTile"].forEach(function (key) {
-        info[key] = p.getInfo(key);
-    });
-    return JSON.stringify(info);
-})
-)JS";
-
 const char *const kInfoAnswer = R"JS(
 (function (pluginId, category) {
     var p = Vexa.plugins.getById(pluginId);
@@ -246,20 +233,6 @@ bool PluginScriptEngine::internalJson(int pluginId, QString *json)
         qWarning() << kSource << "PluginScriptEngine::internalJson" << __LINE__ << errorDetails(text);
         return false;
     }
-    *json = text.toString();
-    return true;
-}
-
-bool PluginScriptEngine::pluginInfo(int pluginId, QString *json)
-{
-    const QJSValue query = fixedFunction(kInfoQuery, "System.evaluate");
-    const QJSValue text = reported(pluginId, query.isCallable() ? call(query, { pluginId }) : query);
-    if (text.isError()) {
-        qWarning() << kSource << "PluginScriptEngine::pluginInfo" << __LINE__ << errorDetails(text);
-        return false;
-    }
-    if (!text.isString())
-        return false;
     *json = text.toString();
     return true;
 }

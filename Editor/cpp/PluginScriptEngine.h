@@ -39,9 +39,6 @@ public:
     // The loaded plug-in's private data as JSON text, "null" when it is not loaded or has no
     // getInfo; false when the plug-in failed.
     bool internalJson(int pluginId, QString *json);
-    // The loaded plug-in's self-description ("name", "parameter", "actionCommand",
-    // "linkCondition", "autoTile") as one JSON object text; false when it is not loaded or failed.
-    bool pluginInfo(int pluginId, QString *json);
     bool isLoaded(int pluginId);
     // The loaded plug-in's getInfo answer for one category, through JSON (so a plain value);
     // invalid when it is not loaded, answers undefined or fails.
@@ -75,8 +72,10 @@ public:
     // object and the one before, both JSON texts; the error text, or empty.
     QString tilesetParamChanged(int pluginId, const QString &paramJson, const QString &previousJson);
 
-private:
+    // The program's value, interrupted when it runs too long.
     QJSValue evaluate(const QString &program, const QString &fileName);
+
+private:
     QJSValue call(QJSValue function, const QJSValueList &arguments);
     // A JSON text as a script value; an error value when it does not parse.
     QJSValue parseJson(const QString &json);

@@ -1,6 +1,7 @@
 #include "ProjectData.h"
 
 #include "EditorLog.h"
+#include "ScriptSupport.h"
 #include "ModifyProjectDataCommand.h"
 #include "PluginScriptEngine.h"
 #include "PluginTrust.h"
@@ -2611,10 +2612,12 @@ QVariantMap ProjectData::loadPlugin(const QString &script, int pluginId)
     }
     const QVariantMap result = pluginScriptEngine().loadPlugin(script, pluginId, SystemService::getLocale(),
                                                                plugin->internalJson);
-    QString info;
-    if (result.value("success").toBool() && pluginScriptEngine().pluginInfo(pluginId, &info)) {
+    const QJSValue info = result.value("success").toBool()
+                                  ? ScriptSupport::evaluateJavaScript(ScriptSupport::pluginInfoQuery(pluginId), pluginId)
+                                  : QJSValue();
+    if (info.isString()) {
         // The load's own refresh: an edit that loads records its own "pluginInfo" step.
-        plugin->restorePluginInfo(PluginData::parsePluginInfo(info));
+        plugin->restorePluginInfo(PluginData::parsePluginInfo(info.toString()));
         adjustPluginReference(pluginId);
     } else if (!result.value("success").toBool()) {
         // A plug-in that did not load declares nothing.

@@ -1043,6 +1043,8 @@ public:
     void unlockScriptEngine();
     // Made and set up on first use, so that a project without plug-ins never starts it.
     PluginScriptEngine &pluginScriptEngine();
+    // Opens the window's script error dialog for an error of the plug-in's script.
+    void reportPluginScriptError(int pluginId, const QJSValue &error);
     Q_INVOKABLE void initScript();
     Q_INVOKABLE QVariantMap isValidPlugin(const QString &script, int pluginId);
     Q_INVOKABLE QVariantMap loadPlugin(const QString &script, int pluginId);
@@ -1065,9 +1067,6 @@ public:
     static QString disabledPluginsReport(const QStringList &names);
     // The user's "Run plug-ins": trusts the project's plug-ins as they are now and runs them.
     Q_INVOKABLE void runPlugins();
-    // Asks the loaded plug-in for its self-description again (clear: forgets it); undoable
-    // inside a transaction.
-    void updatePluginInfo(int pluginId, bool clear);
     // Runs the plug-in from the picked script (JavaScript text; compiled for a CoffeeScript
     // source): true, or the error text. Undoable inside a transaction.
     Q_INVOKABLE QVariant updatePlugin(int pluginId, const QString &srcFilename, const QString &script);
@@ -1274,8 +1273,6 @@ private:
     QHash<QString, QString> mSavedResourceCopies;
     std::unique_ptr<PluginScriptEngine> mScriptEngine;
     bool mPluginsIdle = false;
-    // Opens the window's script error dialog for an error of the plug-in's script.
-    void reportPluginScriptError(int pluginId, const QJSValue &error);
     // Vexa.ui, Vexa.scenes, Vexa.tilesets, Vexa.images and Vexa.settings, made anew on every set-up.
     void installScriptObjects();
     QList<QObject *> mScriptObjects;

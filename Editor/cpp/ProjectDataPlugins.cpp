@@ -28,21 +28,6 @@ const char *const kSource = "cpp/ProjectDataPlugins";
 
 } // namespace
 
-void ProjectData::updatePluginInfo(int pluginId, bool clear)
-{
-    qDebug() << kSource << "ProjectData::updatePluginInfo" << __LINE__ << pluginId << clear;
-    PluginData *plugin = mCollections->pluginList.getData(pluginId);
-    if (!plugin)
-        return;
-    if (clear) {
-        plugin->setPluginInfo(QString());
-        return;
-    }
-    QString info;
-    if (pluginScriptEngine().pluginInfo(pluginId, &info))
-        plugin->setPluginInfo(info);
-}
-
 QVariant ProjectData::updatePlugin(int pluginId, const QString &srcFilename, const QString &script)
 {
     PluginData *plugin = mCollections->pluginList.getData(pluginId);

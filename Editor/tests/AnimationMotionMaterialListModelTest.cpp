@@ -165,12 +165,15 @@ TEST_F(AnimationMotionMaterialListModelTest, AddingChangingAndDeletingAreUndoabl
     EXPECT_EQ(resourceIds(), (QList<int> { 0 }));
     EXPECT_EQ(column(model, Model::RoleIdValue), (QList<int> { 0 }));
     EXPECT_EQ(directionResource(1), 0) << "the first remaining material";
+    EXPECT_EQ(animation->motionList[0].directionList[0].frameList.size(), 1) << "the frames stay for it";
     model.deleteById(0);
     EXPECT_EQ(directionResource(1), -1) << "none is left";
+    EXPECT_TRUE(animation->motionList[0].directionList[0].frameList.isEmpty()) << "no material is left for them";
     undoRedo.undo();
     undoRedo.undo();
     EXPECT_EQ(resourceIds(), (QList<int> { 0, 2 }));
     EXPECT_EQ(directionResource(1), 2);
+    EXPECT_EQ(animation->motionList[0].directionList[0].frameList.size(), 1);
 }
 
 // A row whose material is already gone still points the motion's directions at what remains.

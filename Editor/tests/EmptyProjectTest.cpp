@@ -1,6 +1,7 @@
 #include "EmptyProjectWriter.h"
 #include "PluginScriptEngine.h"
 #include "ProjectData.h"
+#include "ScriptSupport.h"
 #include "ProjectData/InputMappingData.h"
 #include "ProjectData/LayerData.h"
 #include "ProjectData/SceneData.h"
@@ -230,8 +231,9 @@ TEST_F(EmptyProjectTest, theAutoTilePlugInKeepsThePlugInContractAndLaysOutEachTy
             EXPECT_EQ(layout[3].toArray().last().toArray(), c.lastBack);
         }
     }
-    QString info;
-    ASSERT_TRUE(engine.pluginInfo(1, &info));
+    const QJSValue answer = ScriptSupport::evaluateJavaScript(ScriptSupport::pluginInfoQuery(1), -1);
+    ASSERT_TRUE(answer.isString());
+    const QString info = answer.toString();
     const QJsonObject declared = QJsonDocument::fromJson(info.toUtf8()).object();
     EXPECT_EQ(declared.value("name").toString(), "AutoTile(Mirelo)");
     EXPECT_EQ(declared.value("parameter").toArray().size(), 0);

@@ -278,7 +278,14 @@ TEST_F(ImportExportTest, AnObjectTravelsWithWhatItUsesAndComesBackWithNewIdsInOn
     ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
     EXPECT_EQ(exchange.title(), "pack");
     EXPECT_FALSE(exchange.idSet(ProjectData::DataTypeImage).value(3).caution) << "another picture is no match";
+    QList<int> maxima;
+    int imported = 0;
+    exchange.exportMaxChanged = [&maxima](int count) { maxima.append(count); };
+    exchange.exportCountChanged = [&imported] { imported++; };
     ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+    // The import's progress: the operation key, the image, the animation and the object.
+    EXPECT_EQ(maxima, QList<int> { 4 });
+    EXPECT_EQ(imported, 4);
 
     const int imageId = exchange.mappedId(ProjectData::DataTypeImage, 3);
     const int animationId = exchange.mappedId(ProjectData::DataTypeAnimation, 5);
@@ -647,9 +654,10 @@ TEST_F(ImportExportTest, ASceneBringsItsTilesetsObjectsAndSwitchesAndTheirRefere
         ground->assignProperty("imageId", 3);
         ground->assignProperty("horzTileCount", 2);
         ground->assignProperty("vertTileCount", 2);
-        // A tile that asks for the door switch and counts into object 4's own variable 3.
+        // A tile that asks for the door switch (a condition switched off for now, which follows
+        // all the same) and counts into object 4's own variable 3.
         TileData &tile = ground->tileTable()[TilesetData::TilePos(0, 0)];
-        tile.setField("switchVariableCondition", true);
+        tile.setField("switchVariableCondition", false);
         tile.switchVariableConditionList = { QJsonObject { { "swtch", true }, { "switchObjectId", 0 },
                                                            { "switchId", 2005 } } };
         tile.setField("switchVariableAssign", true);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include <QUndoStack>
 
 namespace {
@@ -82,6 +84,15 @@ TEST_F(InsertTreeItemCommandTest, TheStepNamesItsPlaceAndAnUnknownKindIsLogged)
     InsertTreeItemCommand::Register(17, -1, -1, 5, nullptr, QString(), {});
     EXPECT_EQ(messages.count("Bad dataType"), 1);
     EXPECT_EQ(order(), "new a b c d") << "nothing else changed";
+
+    // Such a command leaves a record it holds alone when it goes.
+    auto *record = new QObject;
+    const QPointer<QObject> held(record);
+    InsertTreeItemCommand::Register(17, -1, -1, 6, record, QString(), {});
+    undoRedo.clear();
+    EXPECT_EQ(messages.count("~InsertTreeItemCommand Bad mDataType 17"), 1) << messages.warningText().toStdString();
+    EXPECT_TRUE(held);
+    delete record;
 }
 
 } // namespace

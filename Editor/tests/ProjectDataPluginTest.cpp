@@ -5,8 +5,10 @@
 #include "ProjectData/ObjActionLinkCondition.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/PluginData.h"
+#include "tool/JsonWrapper.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectFolder.h"
+#include "ScriptSupport.h"
 #include "SettingsFolder.h"
 #include "SystemService.h"
 #include "UndoRedo.h"
@@ -460,9 +462,10 @@ TEST_F(ProjectDataPluginTest, ScriptErrorsNameTheEvaluationTheyCameFrom)
     PluginScriptEngine &engine = project.pluginScriptEngine();
     global("Vexa").setProperty("plugins", QJSValue());
     MessageCapture messages;
-    QString json;
-    EXPECT_FALSE(engine.pluginInfo(1, &json));
-    EXPECT_TRUE(messages.hasWarning("System.evaluate")) << messages.warningText().toStdString();
+    const QJSValue info = ScriptSupport::evaluateJavaScript(ScriptSupport::pluginInfoQuery(1), -1);
+    EXPECT_TRUE(info.isError());
+    EXPECT_TRUE(info.property("fileName").toString().endsWith("System.evaluate"))
+            << info.property("fileName").toString().toStdString();
     engine.unloadPlugin(1);
     EXPECT_TRUE(messages.hasWarning("Error")) << messages.warningText().toStdString();
     EXPECT_TRUE(messages.hasWarning("System.unloadPlugin")) << messages.warningText().toStdString();
@@ -502,4 +505,44 @@ TEST_F(ProjectDataPluginTest, APluginIsToldTheEditorsLocaleWhateverTheDisplayLoc
     loadWithPlugins({ script });
     EXPECT_EQ(global("toldLocale").toString(), SystemService::getLocale());
     EXPECT_EQ(global("toldLocale").toString(), "ja_JP");
+}
+
+// Evaluating for a plug-in shows its errors to the user with the plug-in's name and file; for
+// no plug-in they are only logged. The info query leaves the cache of a plug-in that is not
+// loaded as it was, and the clear flag empties it.
+TEST_F(ProjectDataPluginTest, ScriptSupportEvaluatesForAPluginAndKeepsItsSelfDescription)
+{
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("pluginList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Idle" },
+                                                         { "filename", "plugins/001.js" }, { "enabled", false } } });
+    folder.writeJson(json);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    ScriptErrorRecorder window;
+    project.setApplicationMain(&window);
+    EXPECT_TRUE(ScriptSupport::evaluateJavaScript("throw new Error('boom')", -1).isError());
+    EXPECT_TRUE(window.shown.isEmpty()) << "no plug-in: nothing shown";
+    EXPECT_EQ(ScriptSupport::evaluateJavaScript("1 + 2", 1).toInt(), 3);
+    ScriptSupport::evaluateJavaScript("\nthrow new Error('boom')", 1);
+    project.setApplicationMain(nullptr);
+    ASSERT_EQ(window.shown.size(), 3);
+    EXPECT_TRUE(window.shown.at(0).startsWith("Error at line 2\nError: boom\nIdle\n(plugins/001.js)"))
+            << window.shown.at(0).toStdString();
+
+    PluginData *plugin = project.collection<PluginData>().getData(1);
+    plugin->restorePluginInfo(PluginData::parsePluginInfo("{\"name\": \"Kept\"}"));
+    ScriptSupport::updatePluginInfo(1, false);
+    EXPECT_EQ(plugin->pluginInfo().name, "Kept") << "not loaded: the cache stays";
+    ScriptSupport::updatePluginInfo(1, true);
+    EXPECT_TRUE(plugin->pluginInfo().name.isEmpty());
+
+    EXPECT_TRUE(ScriptSupport::variantToJSValue(QVariantList { 1 }).isUndefined());
+    const struct { QVariant value; QString shown; } values[] = {
+        { true, "true" }, { 7, "7" }, { 7u, "7" }, { 2.5, "2.5" }, { QString("x"), "x" },
+    };
+    for (const auto &v : values)
+        EXPECT_EQ(ScriptSupport::variantToJSValue(v.value).toString(), v.shown);
+    const QJSValue object = ScriptSupport::jsonToJSValue(JsonWrapper(QString("{\"a\": [1, {\"b\": null}]}")));
+    ASSERT_TRUE(object.property("a").isArray());
+    EXPECT_EQ(object.property("a").property("length").toInt(), 2);
+    EXPECT_TRUE(object.property("a").property(1).property("b").isNull());
 }

@@ -3,10 +3,15 @@
 #include "ProjectData/TreeItem.h"
 #include "quick/TrimImageItem.h"
 #include "FakeNodeFactory.h"
+#include "quick/TextureColorMaterial.h"
 
 #include <gtest/gtest.h>
 
 #include <QSGRectangleNode>
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+#include <QSGSimpleMaterial>
+QT_WARNING_POP
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -144,4 +149,53 @@ TEST_F(TrimImageItemTest, TilesAreRemappedThroughTheFrontListAndTinted)
     EXPECT_EQ(item.imageWidth(), 16) << "no picture: the placeholder";
     EXPECT_EQ(implicitSize(item), QSizeF(16, 16));
     EXPECT_TRUE(tiles().isEmpty());
+}
+
+namespace {
+
+// A factory whose backend tints in a shader.
+class ShaderTintFactory : public FakeNodeFactory
+{
+public:
+    bool tintsInShader() const override { return true; }
+};
+
+QColor materialTint(const QSGGeometryNode *node)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    return static_cast<const QSGSimpleMaterial<TextureColorMaterial> *>(node->material())->state()->color;
+    QT_WARNING_POP
+}
+
+} // namespace
+
+// Where a shader tints, the tiles share one material over the untinted texture: a new tint
+// changes the material, and neither the tiles nor the texture are made again.
+TEST_F(TrimImageItemTest, WhereAShaderTintsTheTilesShareOneMaterialThatTakesANewTint)
+{
+    auto factory = std::make_shared<ShaderTintFactory>();
+    item.setNodeFactory(factory);
+    item.setSize(QSizeF(48, 16));
+    item.setTrimX0(0);
+    item.setTrimX1(2);
+    item.setTrimY0(0);
+    item.setTrimY1(0);
+    root.reset(item.updatePaintNode(root.release(), nullptr));
+    QList<QSGGeometryNode *> nodes;
+    for (QSGNode *n = root->firstChild()->nextSibling(); n; n = n->nextSibling())
+        nodes.append(static_cast<QSGGeometryNode *>(n));
+    ASSERT_EQ(nodes.size(), 3);
+    for (QSGGeometryNode *node : nodes) {
+        EXPECT_EQ(node->material(), nodes[0]->material());
+        EXPECT_EQ(bool(node->flags() & QSGNode::OwnsMaterial), node == nodes[0]) << "the first tile owns it";
+    }
+    EXPECT_EQ(materialTint(nodes[0]), QColor(255, 255, 255, 255));
+    const QSGNode *tree = root.get();
+
+    item.setRgba(255, 255, 255, 128);
+    root.reset(item.updatePaintNode(root.release(), nullptr));
+    EXPECT_EQ(root.get(), tree) << "the tiles stay";
+    EXPECT_EQ(materialTint(nodes[0]), QColor(255, 255, 255, 128));
+    EXPECT_EQ(factory->textures, 1) << "the texture stays untinted";
 }

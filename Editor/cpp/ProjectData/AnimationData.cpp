@@ -2439,6 +2439,17 @@ void AnimationData::deleteResourceInfo(int resourceInfoId)
     edit(PropertyHash("target", "deleteResourceInfo"), index);
 }
 
+void AnimationData::removeResourceInfo(int resourceInfoId)
+{
+    const int index = idsOf(resourceInfoList).indexOf(resourceInfoId);
+    if (index < 0 || resourceInfoList.size() == 1 || type != Motion) {
+        deleteResourceInfo(resourceInfoId);
+        return;
+    }
+    const auto recorded = openEdit("removeResourceInfo");
+    edit(PropertyHash("target", "deleteResourceInfo"), index);
+}
+
 int AnimationData::appendResourceInfo(bool image, int imageId, int hdivCount, int vdivCount)
 {
     AnimResourceInfo info;

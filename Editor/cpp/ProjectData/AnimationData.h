@@ -131,6 +131,10 @@ public:
     // The keyframe starting at a timeline cell; the first frame stays.
     void deleteKeyframe(int motionId, int directionId, int timelineId, int cell);
     void deleteResourceInfo(int resourceInfoId);
+    // Removes the resource info alone: its directions keep their frames for the material they
+    // are pointed at next. The last one goes as deleteResourceInfo, since no material would be
+    // left for those frames.
+    void removeResourceInfo(int resourceInfoId);
     // A resource info with the smallest free id of at least 0; its id.
     int appendResourceInfo(bool image, int imageId, int hdivCount, int vdivCount);
     // Takes the four values into the resource info of that id, if there is one, as they are: the

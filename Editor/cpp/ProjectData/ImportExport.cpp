@@ -1,6 +1,7 @@
 #include "ImportExport.h"
 
 #include "AddFolderCommand.h"
+#include "ScriptSupport.h"
 #include "AnimOnlyData.h"
 #include "AnimParticleImageListData.h"
 #include "AnimationData.h"
@@ -861,7 +862,7 @@ bool ImportExport::previewList(const QJsonObject &assets, int type)
             mIdMaps[type].insert(archiveId, equal->getId());
             mIdSets[type].insert(archiveId, { equal->getName(), true });
             delete record;
-            tellItemCompared();
+            tellItemDone();
             continue;
         }
         const int first = FirstDataId<T>::value;
@@ -875,7 +876,7 @@ bool ImportExport::previewList(const QJsonObject &assets, int type)
         mIdMaps[type].insert(archiveId, newId);
         mIdSets[type].insert(archiveId, { newName, false });
         mNewRecords[type].append(record);
-        tellItemCompared();
+        tellItemDone();
     }
     return true;
 }
@@ -979,7 +980,17 @@ void ImportExport::tellCompareCount(const QJsonObject &assets) const
     exportMaxChanged(count);
 }
 
-void ImportExport::tellItemCompared() const
+void ImportExport::tellImportCount() const
+{
+    if (!exportMaxChanged)
+        return;
+    int count = mNewKeys.size() + mNewParticleImages.size() + mFontMembers.size();
+    for (int type : importOrder())
+        count += mNewRecords.value(type).size();
+    exportMaxChanged(count);
+}
+
+void ImportExport::tellItemDone() const
 {
     if (exportCountChanged)
         exportCountChanged();
@@ -1023,7 +1034,7 @@ bool ImportExport::previewOperationKeys(const QJsonObject &assets)
         if (equal != input.operationKeyList.end() && equal->id >= 0) {
             keyMap.insert(key->id, equal->id);
             mIdSets[ImportExportReferences::kOperationKey].insert(key->id, { equal->name, true });
-            tellItemCompared();
+            tellItemDone();
             continue;
         }
         // Keys below the first user key are built into the editor: a new key never takes one.
@@ -1048,7 +1059,7 @@ bool ImportExport::previewOperationKeys(const QJsonObject &assets)
             mMappingIdMap.insert(mapping->id, mappingId);
             mNewMappings.append(*mapping);
         }
-        tellItemCompared();
+        tellItemDone();
     }
     return true;
 }
@@ -1077,7 +1088,7 @@ bool ImportExport::previewParticleImages(const QJsonObject &assets)
         if (!digest.isEmpty() && projectImages.contains(digest)) {
             map.insert(id, projectImages.value(digest));
             mIdSets[ImportExportReferences::kParticleImage].insert(id, { QString(), true });
-            tellItemCompared();
+            tellItemDone();
             continue;
         }
         const int newId = !ids.contains(id) ? id : DataSupport::allocateNewId(ids, 1);
@@ -1085,7 +1096,7 @@ bool ImportExport::previewParticleImages(const QJsonObject &assets)
         map.insert(id, newId);
         mIdSets[ImportExportReferences::kParticleImage].insert(id, { QString(), false });
         mNewParticleImages.append(id);
-        tellItemCompared();
+        tellItemDone();
     }
     return true;
 }
@@ -1118,7 +1129,7 @@ bool ImportExport::previewFontFiles(const QJsonObject &assets, const QStringList
         if (!digest.isEmpty() && projectFonts.contains(digest)) {
             mFontNameMap.insert(name, projectFonts.value(digest));
             mFontFiles.insert(name, { projectFonts.value(digest), true });
-            tellItemCompared();
+            tellItemDone();
             continue;
         }
         // A project file of that name holds another font: the new one gets a free name.
@@ -1127,7 +1138,7 @@ bool ImportExport::previewFontFiles(const QJsonObject &assets, const QStringList
         mFontNameMap.insert(name, newName);
         mFontFiles.insert(name, { newName, false });
         mFontMembers.insert(name, memberName);
-        tellItemCompared();
+        tellItemDone();
     }
     return true;
 }
@@ -1149,6 +1160,7 @@ void ImportExport::importOperationKeys()
         }
         key.id = keyMap.value(key.id);
         input.appendOperationKey(key);
+        tellItemDone();
     }
 }
 
@@ -1162,6 +1174,7 @@ bool ImportExport::importParticleImages(const ImportExportJob &job)
         }
         // The list keeps the image in the undo copies until a save puts it in place.
         mProject.animParticleImageList().addImage(mappedId(ImportExportReferences::kParticleImage, id), image);
+        tellItemDone();
     }
     return true;
 }
@@ -1193,6 +1206,7 @@ bool ImportExport::importFontFiles(const ImportExportJob &job)
             qWarning() << kSource << "Failed to create" << target;
             return false;
         }
+        tellItemDone();
     }
     return true;
 }
@@ -1422,6 +1436,7 @@ bool ImportExport::importKind(int type, const ImportExportJob &job)
             }
         }
         mImported[type].append(newId);
+        tellItemDone();
     }
     return true;
 }
@@ -1455,7 +1470,7 @@ bool ImportExport::registerPlugin(PluginData &plugin)
             qWarning() << kSource << "Failed to load plugin" << script << result;
             return false;
         }
-        mProject.updatePluginInfo(plugin.getId(), false);
+        ScriptSupport::updatePluginInfo(plugin.getId(), false);
     }
     const QString before = plugin.paramValueJson;
     remapRecord(ProjectData::DataTypePlugin, &plugin);
@@ -1481,6 +1496,7 @@ bool ImportExport::finishImport(const ImportExportJob &job, bool ran, QString *e
                                                ProjectData::getLinkJson(job.jumpKind, -1, QVariantMap()));
     };
     showRegion();
+    tellImportCount();
     importOperationKeys();
     bool done = importParticleImages(job) && importFontFiles(job);
     for (int type : importOrder()) {

@@ -110,7 +110,8 @@ public:
     QString description() const { return mDescription; }
 
     // The progress of a preview's comparison: told once with the number of archive items to
-    // compare, then once per item compared (an item found equal too).
+    // compare, then once per item compared (an item found equal too). An import tells the
+    // same of the items it adds: keys, particle images, font files and records.
     std::function<void(int count)> exportMaxChanged;
     std::function<void()> exportCountChanged;
 
@@ -155,7 +156,8 @@ private:
     bool exportFontFiles(QStringList *lists, QList<ImportExportJob::Member> *members) const;
     bool previewFontFiles(const QJsonObject &assets, const QStringList &members);
     void tellCompareCount(const QJsonObject &assets) const;
-    void tellItemCompared() const;
+    void tellImportCount() const;
+    void tellItemDone() const;
     bool importFontFiles(const ImportExportJob &job);
     QStringList projectFilesToHash() const;
     QStringList importMembers() const;

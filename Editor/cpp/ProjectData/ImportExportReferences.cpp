@@ -462,8 +462,6 @@ void walkScene(SceneData &scene, const Visit &visit)
 {
     const QList<int> tilesets = scene.tilesetIdList();
     for (int i = 0; i < tilesets.size(); i++) {
-        if (!visit.everyStored() && tilesets[i] < 0)
-            continue;
         visit(ProjectData::DataTypeTileset, IdFieldRef([&scene, i] { return scene.tilesetIdList().value(i); },
                                                        [&scene, i](const QVariant &value) {
                                                            QList<int> ids = scene.tilesetIdList();
@@ -532,14 +530,12 @@ void walkTileset(TilesetData &tileset, const Visit &visit)
     valueField(tileset, "pluginId", ProjectData::DataTypePlugin,
                [](TilesetData &record, int id) { record.assignProperty("pluginId", id); }, visit);
     for (TileData &tile : tileset.tileTable()) {
-        if (visit.everyStored() || tile.boolField("switchVariableCondition")) {
-            for (QJsonObject &condition : tile.switchVariableConditionList)
-                switchOrVariableJson(condition, "compareValueType", "comparedVariable", visit);
-        }
-        if (visit.everyStored() || tile.boolField("switchVariableAssign")) {
-            for (QJsonObject &assign : tile.switchVariableAssignList)
-                switchOrVariableJson(assign, "variableAssignValueType", "assignVariable", visit);
-        }
+        // The lists travel and follow the new ids also while their flag is off, so that they
+        // are right once the user turns it on.
+        for (QJsonObject &condition : tile.switchVariableConditionList)
+            switchOrVariableJson(condition, "compareValueType", "comparedVariable", visit);
+        for (QJsonObject &assign : tile.switchVariableAssignList)
+            switchOrVariableJson(assign, "variableAssignValueType", "assignVariable", visit);
         idFieldIf(tile, "playSe", "playSeId", ProjectData::DataTypeSe, visit);
         idFieldIf(tile, "appearObject", "appearObjectId", ProjectData::DataTypeObject, visit);
         idFieldIf(tile, "showEffect", "showEffectId", ProjectData::DataTypeAnimation, visit);

@@ -1,6 +1,7 @@
 #include "ModifyPluginDataCommand.h"
 
 #include "ProjectData.h"
+#include "ScriptSupport.h"
 #include "RecordEdit.h"
 #include "TreeItem.h"
 #include "UndoRedo.h"
@@ -105,7 +106,7 @@ QVariant ModifyPluginDataCommand::RegisterUpdatePlugins(int pluginId, const QStr
     Register(pluginId, target, 0, jumpLink);
     if (plugin->srcFilename != srcFilename)
         Register(pluginId, PropertyHash("target", "srcFilename"), srcFilename, jumpLink);
-    ProjectData::instance()->updatePluginInfo(pluginId, false);
+    ScriptSupport::updatePluginInfo(pluginId, false);
     return true;
 }
 

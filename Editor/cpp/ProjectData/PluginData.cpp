@@ -1,6 +1,7 @@
 #include "PluginData.h"
 
 #include "GameInformationData.h"
+#include "ScriptSupport.h"
 #include "ModifyPluginDataCommand.h"
 #include "RecordEdit.h"
 #include "ProjectData.h"
@@ -162,7 +163,7 @@ QVariant PluginData::updatePlugin(const QString &srcPath, const QString &javaScr
             return result;
     } else {
         project->loadPlugin(javaScript, getId());
-        project->updatePluginInfo(getId(), false);
+        ScriptSupport::updatePluginInfo(getId(), false);
         filename = srcPath;
         srcFilename = srcPath;
     }
@@ -309,7 +310,10 @@ const PluginData::Entry *PluginData::findPluginActionCommandByIndex(int index) c
 
 const PluginData::Entry *PluginData::findPluginLinkConditionByIndex(int index) const
 {
-    return findEntryByIndex(mInfo.linkCondition, index);
+    const Entry *entry = findEntryByIndex(mInfo.linkCondition, index);
+    qDebug() << "cpp/ProjectData/PluginData" << "PluginData::findPluginLinkConditionByIndex" << getId() << getName()
+             << index << (entry ? entry->json : QString("[]"));
+    return entry;
 }
 
 int PluginData::getPluginActionCommandIndex(int id) const

@@ -15,7 +15,7 @@ namespace {
 
 const char *const kSource = "cpp/SpriteStudio/SsUtil";
 const char *const kFunction = "loadAndCopySpriteStudioProject";
-const char *const kShippedConverter = "/SpriteStudioConverter/ss6converter";
+const char *const kShippedConverter = "/SpriteStudioConverter/win/Ss6Converter.exe";
 
 // Copies a file the project names from its folder into the destination, once; a name that is
 // not a plain file name beside the project is refused.

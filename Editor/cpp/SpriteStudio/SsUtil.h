@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-// The SpriteStudio converter shipped beside the editor ("SpriteStudioConverter/ss6converter").
+// The SpriteStudio converter shipped beside the editor ("SpriteStudioConverter/win/Ss6Converter.exe").
 QString spriteStudioConverterPath();
 
 // Reads the project through the SpriteStudio kit, copies into the destination folder (which the

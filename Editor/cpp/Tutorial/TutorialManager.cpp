@@ -101,13 +101,8 @@ TutorialManager::~TutorialManager()
     if (sInstance == this)
         sInstance = nullptr;
     if (mPeer) {
-        sendMessage({ "bye" });
-        mPeer->flush();
         mPeer->disconnect(this);
-        // The farewell must leave before the socket goes.
-        QEventLoop farewell;
-        QTimer::singleShot(200, &farewell, &QEventLoop::quit);
-        farewell.exec(QEventLoop::ExcludeUserInputEvents);
+        sayGoodbye();
     }
     killTimer(mTimerId);
 }
@@ -302,7 +297,7 @@ void TutorialManager::launchGui()
 
 bool TutorialManager::startCompanion()
 {
-    const QString program = sCompanionProgram.isNull() ? QCoreApplication::applicationDirPath() + "/Tutorforge"
+    const QString program = sCompanionProgram.isNull() ? QCoreApplication::applicationDirPath() + "/tutorial-win/Tutorforge.exe"
                                                        : sCompanionProgram;
     if (!QFileInfo(program).isExecutable()) {
         qWarning() << kSource << "TutorialManager::startCompanion" << __LINE__ << "not found" << program;
@@ -496,11 +491,21 @@ void TutorialManager::setupTutorial()
     }
 }
 
-void TutorialManager::endScenario()
+// The farewell has 200 ms to leave before anything else goes; other events are handled
+// meanwhile, user input aside.
+void TutorialManager::sayGoodbye()
 {
     sendMessage({ "bye" });
     if (mPeer)
         mPeer->flush();
+    QEventLoop farewell;
+    QTimer::singleShot(200, &farewell, &QEventLoop::quit);
+    farewell.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TutorialManager::endScenario()
+{
+    sayGoodbye();
     setRunning(false);
     stop();
     // The end of a tutorial is news, not a warning.

@@ -177,6 +177,8 @@ private:
     void answer(bool yes);
     void stop();
     void endScenario();
+    // Sends "bye" and lets it leave.
+    void sayGoodbye();
     bool currentWindowClosed() const;
     TutorialAction *currentItem() const;
     void setCurrentStepId(int id);

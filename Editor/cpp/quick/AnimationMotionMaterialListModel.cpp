@@ -230,7 +230,7 @@ void AnimationMotionMaterialListModel::deleteById(int id)
     for (const QVariant &entry : mapping) {
         const QVariantList values = entry.toList();
         if (data->resourceInfoById(values.value(1).toInt()))
-            data->deleteResourceInfo(values.value(1).toInt());
+            data->removeResourceInfo(values.value(1).toInt());
         if (data->getMotion(values.value(0).toInt()))
             data->adjustResourceInfo(values.value(0).toInt());
     }

@@ -15,6 +15,7 @@
 #include "quick/GridImageItem.h"
 #include "quick/ImageItem.h"
 #include "quick/TrimImageItem.h"
+#include "quick/CaptureItem.h"
 #include "quick/AnimGifItem.h"
 #include "quick/AnimationMaterialListModel.h"
 #include "quick/AnimationMotionMaterialListModel.h"
@@ -146,6 +147,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<ImageItem>(kUri, 1, 0, "ImageItem");
     qmlRegisterType<GridImageItem>(kUri, 1, 0, "GridImageItem");
     qmlRegisterType<TrimImageItem>(kUri, 1, 0, "TrimImageItem");
+    qmlRegisterType<CaptureItem>(kUri, 1, 0, "CaptureItem");
     qmlRegisterType<AnimGifItem>(kUri, 1, 0, "AnimGifItem");
     qmlRegisterType<SsImageItem>(kUri, 1, 0, "SsImageItem");
     qmlRegisterType<AnimationMaterialListModel>(kUri, 1, 0, "AnimationMaterialListModel");

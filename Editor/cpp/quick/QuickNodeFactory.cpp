@@ -42,6 +42,12 @@ QSGNode *QuickNodeFactory::tintedImageNode(QSGTexture *texture, const QRectF &ta
             node->setFiltering(filtering);
         return node;
     }
+    texture->setFiltering(filtering);
+    return materialImageNode(tintMaterial(texture, tint), texture, target, source, true);
+}
+
+QSGMaterial *QuickNodeFactory::tintMaterial(QSGTexture *texture, const QColor &tint)
+{
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
     auto *material = TextureColorShader::createMaterial();
@@ -49,13 +55,26 @@ QSGNode *QuickNodeFactory::tintedImageNode(QSGTexture *texture, const QRectF &ta
     material->state()->color = tint;
     QT_WARNING_POP
     material->setFlag(QSGMaterial::Blending);
-    texture->setFiltering(filtering);
+    return material;
+}
+
+void QuickNodeFactory::setMaterialTint(QSGMaterial *material, const QColor &tint)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    static_cast<QSGSimpleMaterial<TextureColorMaterial> *>(material)->state()->color = tint;
+    QT_WARNING_POP
+}
+
+QSGNode *QuickNodeFactory::materialImageNode(QSGMaterial *material, QSGTexture *texture, const QRectF &target,
+                                             const QRectF &source, bool ownsMaterial)
+{
     auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4);
     QSGGeometry::updateTexturedRectGeometry(geometry, target, texture->convertToNormalizedSourceRect(source));
     auto *node = new QSGGeometryNode;
     node->setGeometry(geometry);
     node->setMaterial(material);
-    node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
+    node->setFlags(ownsMaterial ? QSGNode::OwnsGeometry | QSGNode::OwnsMaterial : QSGNode::OwnsGeometry);
     return node;
 }
 

@@ -8,6 +8,7 @@
 class QImage;
 class QQuickWindow;
 class QSGImageNode;
+class QSGMaterial;
 class QSGNode;
 class QSGRectangleNode;
 
@@ -37,6 +38,13 @@ public:
     // `TintedTextureCache` makes it) and a plain image node shows it.
     QSGNode *tintedImageNode(QSGTexture *texture, const QRectF &target, const QRectF &source, const QColor &tint,
                              QSGTexture::Filtering filtering = QSGTexture::Nearest) const;
+    // Where tints are applied in a shader: a blending texture colour material for the texture
+    // (not owned) that nodes can share, and such a node, which owns the material when told.
+    // The tint of a shared material changes for all its nodes at once.
+    static QSGMaterial *tintMaterial(QSGTexture *texture, const QColor &tint);
+    static void setMaterialTint(QSGMaterial *material, const QColor &tint);
+    static QSGNode *materialImageNode(QSGMaterial *material, QSGTexture *texture, const QRectF &target,
+                                      const QRectF &source, bool ownsMaterial);
 };
 
 // The factory of the window that shows an item.

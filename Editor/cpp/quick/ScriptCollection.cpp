@@ -37,10 +37,13 @@ QJSValue ScriptCollection::getById(int id)
     ProjectData *project = ProjectData::instance();
     QJSEngine *engine = project->lockAndGetScriptEngine();
     QObject *wrapper = makeWrapper(id);
-    // A child of this collection: the engine never deletes it.
-    wrapper->setParent(this);
+    // A kept wrapper is a child of this collection, which the engine never deletes; any other
+    // is the engine's once no script holds it.
+    if (reusesWrappers())
+        wrapper->setParent(this);
     const QJSValue value = engine->newQObject(wrapper);
     project->unlockScriptEngine();
-    mWrappers.insert(id, value);
+    if (reusesWrappers())
+        mWrappers.insert(id, value);
     return value;
 }

@@ -10,7 +10,8 @@
 
 // What plug-in scripts see of one list of the project (scenes, tilesets, images, a scene's
 // layers): counts, ids and one wrapper per item. A wrapper holds the item's id only and looks
-// the item up on every access; it is made once per id and lives as long as the collection.
+// the item up on every access. A lookup makes a new one, which the script engine owns, unless
+// the list keeps one per item.
 class ScriptCollection : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,8 @@ protected:
     // Ids and names in list order.
     virtual QList<QPair<int, QString>> items() const = 0;
     virtual QObject *makeWrapper(int id) = 0;
+    // Whether the wrapper made for an id is answered again for it.
+    virtual bool reusesWrappers() const { return false; }
 
 private:
     QHash<int, QJSValue> mWrappers;

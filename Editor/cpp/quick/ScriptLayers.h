@@ -13,6 +13,7 @@ public:
 protected:
     QList<QPair<int, QString>> items() const override;
     QObject *makeWrapper(int id) override;
+    bool reusesWrappers() const override { return true; }
 
 private:
     int mSceneId;

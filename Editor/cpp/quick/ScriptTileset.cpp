@@ -1,6 +1,8 @@
 #include "ScriptTileset.h"
 
 #include "ProjectData.h"
+#include "ScriptSupport.h"
+#include "tool/JsonWrapper.h"
 #include "ProjectData/AutoTileLayout.h"
 #include "ProjectData/TilesetData.h"
 #include "ProjectData/TreeItem.h"
@@ -53,10 +55,7 @@ QJSValue ScriptTileset::getPluginParam() const
     // A stored value list that is no JSON array leaves the plug-in an empty one.
     if (!param.isObject())
         param = QJsonDocument::fromJson(AutoTileLayout::pluginParam(mRecordId, QString()).toUtf8());
-    ProjectData *project = ProjectData::instance();
-    const QJSValue value = project->lockAndGetScriptEngine()->toScriptValue(param.object().toVariantMap());
-    project->unlockScriptEngine();
-    return value;
+    return ScriptSupport::jsonToJSValue(JsonWrapper(param.object()));
 }
 
 void ScriptTileset::clearAnimation(int x, int y, int width, int height)

@@ -196,21 +196,50 @@ void TrimImageItem::setImageSize(int width, int height)
     emit imageSizeChanged();
 }
 
+void TrimImageItem::applyTint(QSGNode *root)
+{
+    if (!mTileMaterial || mMaterialTint == mTint)
+        return;
+    QuickNodeFactory::setMaterialTint(mTileMaterial, mTint);
+    mMaterialTint = mTint;
+    for (QSGNode *node = root->firstChild(); node; node = node->nextSibling())
+        node->markDirty(QSGNode::DirtyMaterial);
+}
+
+QSGNode *TrimImageItem::tileNode(const QRectF &target, const QRectF &source)
+{
+    if (!nodeFactory().tintsInShader())
+        return nodeFactory().imageNode(mTexture, target, source);
+    // The tiles share one material, which the first tile owns.
+    const bool first = !mTileMaterial;
+    if (first) {
+        mTileMaterial = QuickNodeFactory::tintMaterial(mTexture, mTint);
+        mMaterialTint = mTint;
+    }
+    return QuickNodeFactory::materialImageNode(mTileMaterial, mTexture, target, source, first);
+}
+
 QSGNode *TrimImageItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    // Tiles are drawn from a tinted copy: a new tint makes the texture again, the tiles stay.
-    if (oldNode && !mRebuild && mTextureTint == mTint)
+    // Where a shader tints, the tiles' shared material takes a new tint and the texture stays
+    // as the picture is; elsewhere the tiles are drawn from a tinted copy made anew.
+    const bool shaderTint = nodeFactory().tintsInShader();
+    if (oldNode && !mRebuild && (shaderTint || mTextureTint == mTint)) {
+        applyTint(oldNode);
         return oldNode;
+    }
     mRebuild = false;
     delete oldNode;
-    if (mImage.isNull() || mTextureTint != mTint || mTextureImage != mImage.cacheKey()) {
+    mTileMaterial = nullptr;
+    const QColor textureTint = shaderTint ? QColor(255, 255, 255, 255) : mTint;
+    if (mImage.isNull() || mTextureTint != textureTint || mTextureImage != mImage.cacheKey()) {
         delete mTexture;
         mTexture = nullptr;
     }
     auto *root = new QSGNode;
     if (!mTexture && !mImage.isNull()) {
-        mTexture = nodeFactory().createTexture(TintedTextureCache::tinted(mImage, mTint));
-        mTextureTint = mTint;
+        mTexture = nodeFactory().createTexture(TintedTextureCache::tinted(mImage, textureTint));
+        mTextureTint = textureTint;
         mTextureImage = mImage.cacheKey();
     }
     root->appendChildNode(nodeFactory().rectangleNode(QRectF(0, 0, width(), height()), QColor(0, 0, 0, 0)));
@@ -236,7 +265,7 @@ QSGNode *TrimImageItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
             const QPoint tile = sourceTile(x0 + c, y0 + r);
             const QRectF target(c * cellW * fx, r * cellH * fy, cellW * fx, cellH * fy);
             const QRectF source(tile.x() * mTileWidth, tile.y() * mTileHeight, mTileWidth, mTileHeight);
-            root->appendChildNode(nodeFactory().imageNode(mTexture, target, source));
+            root->appendChildNode(tileNode(target, source));
         }
     }
     return root;

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QVariant>
 
+class QSGMaterial;
+
 class QSGTexture;
 
 // A rectangle of tiles (in tile units, corners in any order) cut out of an image record,
@@ -85,6 +87,9 @@ private:
     void fitImplicitSize();
     void setImageSize(int width, int height);
     static QList<QList<int>> intLists(const QVariant &lists);
+    // For the paint step: a tile of the texture, and the tint of the tiles' shared material.
+    QSGNode *tileNode(const QRectF &target, const QRectF &source);
+    void applyTint(QSGNode *root);
 
     double mScaling = 1.0;
     int mImageId = -1;
@@ -105,6 +110,9 @@ private:
     // The picture the texture was made from.
     qint64 mTextureImage = 0;
     QSGTexture *mTexture = nullptr;
+    // Shared by the tiles of the current tree where a shader tints; owned by its first tile.
+    QSGMaterial *mTileMaterial = nullptr;
+    QColor mMaterialTint;
 };
 
 #endif // TRIMIMAGEITEM_H

@@ -35,10 +35,12 @@ void *videoLockCb(void *opaque, void **planes)
 
 void videoUnlockCb(void *, void *, void *const *)
 {
+    qDebug() << kSource << "videoUnlockCb";
 }
 
 void videoDisplayCb(void *, void *)
 {
+    qDebug() << kSource << "videoDisplayCb";
 }
 
 int audioSetupCb(void **opaque, char *format, unsigned *rate, unsigned *channels)
@@ -49,18 +51,22 @@ int audioSetupCb(void **opaque, char *format, unsigned *rate, unsigned *channels
 
 void audioCleanupCb(void *)
 {
+    qDebug() << kSource << "audioCleanupCb";
 }
 
 void audioPlayCb(void *, const void *, unsigned, int64_t)
 {
+    qDebug() << kSource << "audioPlayCb";
 }
 
 void audioIgnoreCb(void *, int64_t)
 {
+    qDebug() << kSource << "audioIgnoreCb";
 }
 
 void audioDrainCb(void *)
 {
+    qDebug() << kSource << "audioDrainCb";
 }
 
 } // namespace

@@ -136,13 +136,20 @@ Item {
         onTriggered: service.nextCapture()
     }
 
-    SceneItem {
-        id: content
-        objectName: "sceneCaptureContent"
+    // The drawing items sit in the capture item; here they are grabbed the standard way, the
+    // whole scene as each layer.
+    CaptureItem {
         // Outside the service's corner: nothing of it shows in the window.
         x: service.width
-        sceneId: service.sceneId
-        layerIndex: service.layerIndex
-        scaling: service.scaling
+        width: content.width
+        height: content.height
+
+        SceneItem {
+            id: content
+            objectName: "sceneCaptureContent"
+            sceneId: service.sceneId
+            layerIndex: service.layerIndex
+            scaling: service.scaling
+        }
     }
 }

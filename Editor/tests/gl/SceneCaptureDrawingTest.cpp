@@ -1,6 +1,7 @@
 #include "../SceneCanvasFixture.h"
 #include "WindowFrame.h"
 #include "ProjectData/TransitionPortalData.h"
+#include "quick/CaptureItem.h"
 #include "quick/Gui.h"
 #include "quick/QmlModule.h"
 
@@ -128,4 +129,51 @@ TEST_F(SceneCaptureDrawingTest, PartsShowButCamerasCoursesSlopesAndLoopsStayOut)
     create(0, 0, Gui::ItemTypeSceneOthers, Gui::OthersTypeCamera);
     create(40, 100, Gui::ItemTypeSceneOthers, Gui::OthersTypeLineCourse);
     EXPECT_EQ(captured(-1, {}), withParts) << "the guides leave the picture as it was";
+}
+
+// The capture item grabs the window it sits in, scaled to the target size, and stores the
+// picture under the name it is given; the window keeps its visibility.
+TEST_F(SceneCaptureDrawingTest, TheCaptureItemStoresItsWindowsPictureAtTheTargetSize)
+{
+    QQuickWindow own;
+    own.setColor(Qt::blue);
+    own.resize(64, 48);
+    CaptureItem item(own.contentItem());
+    item.setSize(QSizeF(64, 48));
+    own.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
+    SignalCounter updated(&project, &ProjectData::sceneImageCacheUpdated);
+    QList<bool> outcomes;
+    QObject::connect(&item, &CaptureItem::captured, [&outcomes](bool success) { outcomes.append(success); });
+    const struct { QSize target; QSize stored; } cases[] = {
+        { QSize(32, -1), QSize(32, 48) }, { QSize(32, 24), QSize(32, 24) },
+        { QSize(0, 0), QSize(64, 48) },   { QSize(-1, -1), QSize(64, 48) },
+    };
+    for (const auto &c : cases) {
+        item.doGrabToImage(c.target, kScene, "imageCache");
+        const QImage stored = scene->getValue("imageCache").value<QImage>();
+        EXPECT_EQ(stored.size(), c.stored) << c.target.width() << " " << c.target.height();
+        EXPECT_EQ(QColor(stored.pixel(0, 0)), QColor(Qt::blue));
+        EXPECT_TRUE(own.isVisible()) << "a visible window stays visible";
+    }
+    EXPECT_EQ(updated.count(), 4);
+    EXPECT_EQ(outcomes, QList<bool>({ true, true, true, true }));
+
+    item.doGrabToImage(QSize(), kScene, "layerImageCache0");
+    EXPECT_EQ(scene->getValue("layerImageCache0").value<QImage>().size(), QSize(64, 48));
+    EXPECT_EQ(updated.count(), 4) << "only the whole scene's picture is told to the views";
+
+    const QImage kept = scene->getValue("imageCache").value<QImage>();
+    item.doGrabToImage(QSize(16, 16), -1, "imageCache");
+    EXPECT_EQ(outcomes, QList<bool>({ true, true, true, true, true, false }));
+    EXPECT_EQ(scene->getValue("imageCache").value<QImage>(), kept) << "no scene: nothing stored";
+
+    own.hide();
+    item.doGrabToImage(QSize(), kScene, "imageCache");
+    EXPECT_FALSE(own.isVisible()) << "a hidden window stays hidden";
+    EXPECT_EQ(outcomes.size(), 7);
+
+    CaptureItem alone;
+    alone.doGrabToImage(QSize(), kScene, "imageCache");
+    EXPECT_EQ(outcomes.size(), 7) << "without a window nothing follows";
 }

@@ -229,6 +229,30 @@ TestCase {
         compare(panel.resetJson, "{\"customId\": -1, \"valueJson\": \"[]\"}")
     }
 
+    // Embedded views take the size they ask for: an image with its one-pixel frame, a text box
+    // with its frame and margin, a font menu as it is.
+    function test_a_embedded_views_take_the_size_they_ask_for_data() {
+        return [{ tag: "image", id: 2, width: 42, height: 32 }, { tag: "text", id: 4, width: 44, height: 34 },
+                { tag: "font", id: 5, width: 40, height: 30 }]
+    }
+
+    function test_a_embedded_views_take_the_size_they_ask_for(data) {
+        var panel = createTemporaryObject(commandPanel, testCase, { "width": 400, "height": 300 })
+        panel.info = { "id": 7, "name": "Show", "parameter": [
+                { "id": 1, "name": "Picture", "type": "ImageId", "defaultValue": -1 },
+                { "id": 2, "name": "Shown", "type": "Embedded", "sourceId": 1, "width": 40, "height": 30 },
+                { "id": 3, "name": "Words", "type": "TextId", "defaultValue": -1 },
+                { "id": 4, "name": "Body", "type": "EmbeddedEditable", "sourceId": 3, "reference": "text",
+                  "width": 40, "height": 30 },
+                { "id": 5, "name": "Face", "type": "EmbeddedEditable", "sourceId": 3, "reference": "fontId",
+                  "width": 40, "height": 30 }] }
+        panel.reset()
+        tryVerify(function() { return findChild(panel, "customParam_" + data.id) !== null })
+        var cell = findChild(panel, "customParam_" + data.id)
+        compare(cell.width, data.width)
+        compare(cell.height, data.height)
+    }
+
     function test_b_the_error_dialog_selects_the_failing_line_data() {
         return [{ tag: "line 2", line: 2, selected: "2: b\n" }, { tag: "line 0", line: 0, selected: "" },
                 { tag: "beyond", line: 9, selected: "" }]

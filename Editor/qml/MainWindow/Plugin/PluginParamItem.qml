@@ -72,14 +72,12 @@ Item {
         if (!listModel)
             return
         try {
-            mValue = valueJson === "" ? undefined : JSON.parse(valueJson)
+            mValue = JSON.parse(valueJson)
             mEmbed = paramEmbedInfo === "" ? {} : JSON.parse(paramEmbedInfo)
         } catch (e) {
             console.log("PluginParamItem.updateSettings: json error: " + valueJson + " " + paramEmbedInfo + " " + e)
             return
         }
-        if (valueJson === "")
-            return
         var component = componentFor(paramType)
         if (component)
             control = component.createObject(paramItem)
@@ -111,6 +109,7 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 2
                 clip: true
+                selectByMouse: true
                 text: String(paramItem.mValue)
                 onTextChanged: if (activeFocus) paramItem.valueChanged(text)
             }

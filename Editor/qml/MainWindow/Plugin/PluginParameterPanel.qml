@@ -45,17 +45,23 @@ Column {
                 property string shownValue: model.value
                 onShownValueChanged: setValue(shownValue)
 
-                // Embedded views take the size they ask for, with room for their border.
-                function embedSize(text, key, border, fallback) {
+                // Embedded views take the size they ask for, with room for their border: an
+                // image's one-pixel frame, a text box's frame and margin; a font menu none.
+                function embedBorder(info) {
+                    if (paramType === listModel.TypeEmbedded)
+                        return 2
+                    return info.reference === "fontId" ? 0 : 4
+                }
+                function embedSize(text, key, fallback) {
                     try {
-                        var size = text === "" ? -1 : JSON.parse(text)[key]
-                        return size > 0 ? size + border : fallback
+                        var info = text === "" ? {} : JSON.parse(text)
+                        return info[key] > 0 ? info[key] + embedBorder(info) : fallback
                     } catch (e) {
                         return fallback
                     }
                 }
-                function embedWidth(text, fallback) { return embedSize(text, "width", 4, fallback) }
-                function embedHeight(text, fallback) { return embedSize(text, "height", 4, fallback) }
+                function embedWidth(text, fallback) { return embedSize(text, "width", fallback) }
+                function embedHeight(text, fallback) { return embedSize(text, "height", fallback) }
             }
             Button {
                 objectName: "customParamNewButton_" + model.id

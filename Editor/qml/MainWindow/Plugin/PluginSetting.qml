@@ -146,7 +146,7 @@ Item {
         spacing: 6
         enabled: pluginSetting.pluginId >= 0
 
-        Text { text: pluginSetting.pluginName; font.bold: true; objectName: "pluginNameText" }
+        Text { text: pluginSetting.pluginName; font.bold: true; objectName: "pluginNameText"; width: pluginSetting.width - 16 }
         Row {
             spacing: 4
             Rectangle {

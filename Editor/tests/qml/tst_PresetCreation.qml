@@ -1,0 +1,65 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/Controls"
+import "../../qml/ProjectSelect"
+
+// A tutorial's preset that was unpacked but does not open: the user hears why from the load
+// first, then that the new project did not open.
+Item {
+    id: area
+    width: 640
+    height: 480
+
+    QtObject {
+        id: applicationWindow
+        property var alerts: []
+        property url projectFolder: ""
+        property string trackingName: ""
+        function setTrackingControl(control) {}
+        function unsetTrackingControl(control) {}
+        function alert(message, callback, container) { alerts.push(message) }
+        function disableInput() {}
+        function enableInput() {}
+        function setRegion(region, link) {}
+        // As the shell does: the job runs behind the progress dialog, which tells its failure.
+        function runJob(title, target, cancellable, start, done, container) {
+            var dialog = progressComponent.createObject(area, { "target": target, "cancellable": cancellable,
+                                                                "container": container })
+            dialog.callback = function(success) {
+                dialog.hide()
+                done(success)
+            }
+            dialog.visible = true
+            start()
+        }
+    }
+
+    Component {
+        id: progressComponent
+        ProgressBarDialog {}
+    }
+
+    TestCase {
+        id: testCase
+        name: "PresetCreation"
+        when: windowShown
+
+        Component {
+            id: pageComponent
+            CreateProject { width: 640; height: 480 }
+        }
+
+        function test_aPresetThatDoesNotOpenIsToldAfterTheLoadsOwnAlert() {
+            var page = createTemporaryObject(pageComponent, area)
+            var folder = testFiles.makeFolder("PresetGame")
+            verify(testFiles.writeFile(folder + "/" + ProjectData.getProjectIdName(), "not a project"))
+            page.presetRequest = { "folder": folder, "basePath": folder + "/.." }
+            page.finishPresetCreation(true)
+            tryCompare(applicationWindow.alerts, "length", 2, 20000)
+            verify(applicationWindow.alerts[0] !== "" && applicationWindow.alerts[0] !== "Failed to open new project",
+                   applicationWindow.alerts[0])
+            compare(applicationWindow.alerts[1], "Failed to open new project")
+        }
+    }
+}
