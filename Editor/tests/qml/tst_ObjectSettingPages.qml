@@ -435,14 +435,19 @@ Item {
         function test_indentedRowsShowTheirBranchMarks_data() {
             return [["light", "a", "+"], ["light", "r", "L"], ["invincible", "winkInterval300", "L"],
                     ["invincible", "finishWinkDuration300", "+"], ["invincible", "finishWinkInterval300", "L"],
-                    ["damaged", "winkInterval300", "L"]].map(function(c) {
+                    ["damaged", "winkInterval300", "L"], ["basic", "invincibleDuration300", "L"],
+                    ["basic", "winkInterval300", "L"], ["bullet", "towardPlayer", "|"],
+                    ["bullet", "followLockedObjectStartDelayStart300", "L"],
+                    ["bullet", "followObjectInsideCameraStartDelayStart300", "+"]].map(function(c) {
                 return { tag: c[0] + " " + c[1], page: c[0], key: c[1], mark: c[2] }
             })
         }
         function test_indentedRowsShowTheirBranchMarks(data) {
-            var component = { "light": lightComponent, "invincible": invincibleComponent, "damaged": damagedComponent }[data.page]
+            var component = { "light": lightComponent, "invincible": invincibleComponent, "damaged": damagedComponent,
+                              "basic": basicComponent, "bullet": bulletComponent }[data.page]
             var page = createTemporaryObject(component, area, { "objectId": objectId })
-            page.appendNew()
+            if (page.appendNew)
+                page.appendNew()
             var row = findChild(page.form, data.key)
             while (row && !(row.heading !== undefined && row.field && row.field.key === data.key))
                 row = row.parent
@@ -454,6 +459,23 @@ Item {
             }
             verify(label, "the row has no label")
             compare(label.text, qsTranslate("ObjectSettingForm", data.mark) + " " + row.field.label)
+        }
+
+        // The buttons under another one show their branch marks before their texts.
+        function test_radioButtonsUnderAnotherShowTheirBranchMarks_data() {
+            return [["around", "viewType1", "+"], ["around", "viewType2", "L"], ["bullet", "initialBulletLocus1", "+"],
+                    ["bullet", "initialBulletLocus2", "+"], ["bullet", "initialBulletLocus3", "L"]].map(function(c) {
+                return { tag: c[0] + " " + c[1], page: c[0], name: c[1], mark: c[2] }
+            })
+        }
+        function test_radioButtonsUnderAnotherShowTheirBranchMarks(data) {
+            var component = { "around": aroundComponent, "bullet": bulletComponent }[data.page]
+            var page = createTemporaryObject(component, area, { "objectId": objectId })
+            if (page.appendNew)
+                page.appendNew()
+            var button = findChild(page.form, data.name)
+            verify(button, "no button " + data.name)
+            compare(button.text.indexOf(qsTranslate("ObjectSettingForm", data.mark) + " "), 0)
         }
 
         // Shown again, the invincibility page brings its focused row into sight.

@@ -16,9 +16,9 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "key", "label", "kind": "memo" }               a text area; every change is written
 //   { "key", "label", "kind": "radio", "choices": [[value, text, tutorial report, options], ...] }
 //     options: "covers": [values] for a button checked by any of them, which a click leaves
-//     alone while one is stored (else it stores its value); "indent" for a button under it;
+//     alone while one is stored (else it stores its value); "branch": "+" or "L" for a button under it;
 //     with "reportsChecked" the report comes whenever a button becomes checked, loading included
-//   { "key", "label", "kind": "number", "min", "max", "decimals", "slider": colour }
+//   { "key", "label", "kind": "number", "min", "max", "decimals", "slider": colour, "sliderSize": [w, h] }
 //   { "key", "label", "kind": "seconds300" }          stored in 1/300 s, shown in seconds
 //   { "key", "label", "kind": "bool", "inverse" }     a check box, optionally of the negation
 //   { "key", "label", "kind": "choice", "choices": [[value, text], ...] or a function giving them,
@@ -37,7 +37,7 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "key", "label", "kind": "coffee", "source" }     compiles the source's CoffeeScript when checked
 // and optionally "sideLabel", a short text right before the control ("X"), "more": further fields
 // shown in the same row after it (each with its own "sideLabel"), "hint", a text after the
-// control, "branch": "+" or "L" for a row under the one
+// control, "branch": "+", "|" or "L" for a row under the one
 // before it (the mark shown as a tree branch before its label), and "enabledBy": { "key", "value" } (a bool
 // key's true when value is left out, or "values": [...]), or "shownBy" of the same form for a row
 // that is hidden rather than disabled.
@@ -72,7 +72,7 @@ Column {
 
     // The marks of indented rows, which the translations draw as tree branches.
     function branchMark(branch) {
-        return branch === "L" ? qsTr("L") : qsTr("+")
+        return ({ "+": qsTr("+"), "|": qsTr("|"), "L": qsTr("L") })[branch]
     }
 
     function reload() {
@@ -348,8 +348,9 @@ Column {
                 model: field.choices.length
                 RadioButton {
                     objectName: field.key + field.choices[index][0] + (radios.options(index).covers ? "Any" : "")
-                    x: radios.options(index).indent ? 24 : 0
-                    text: field.choices[index][1]
+                    x: radios.options(index).branch ? 24 : 0
+                    text: (radios.options(index).branch ? form.branchMark(radios.options(index).branch) + " " : "")
+                          + field.choices[index][1]
                     onClicked: {
                         if (field.choices[index][2] && !field.reportsChecked)
                             Tutorial.report("onButtonClicked", field.choices[index][2])
@@ -390,8 +391,8 @@ Column {
                 id: bar
                 objectName: field.key + "Slider"
                 visible: field.slider !== undefined
-                width: 96
-                height: 20
+                width: field.sliderSize ? field.sliderSize[0] : 96
+                height: field.sliderSize ? field.sliderSize[1] : 20
                 anchors.verticalCenter: parent.verticalCenter
                 sliderColor: field.slider || "gray"
                 minimumValue: spin.minimumValue
