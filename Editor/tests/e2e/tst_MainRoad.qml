@@ -401,6 +401,10 @@ TestCase {
         // The whole ground copied into the second scene, one tile further right and down.
         findChild(shell.mainWindow, "sceneLayerListView").setCurrentIndex(0)
         canvas.forceActiveFocus()
+        // Ctrl+A takes the whole layer with the range tool only.
+        verify(testFiles.keyClick(shell, Qt.Key_A, Qt.ControlModifier))
+        compare(canvas.boundingRects.length, 0, "Ctrl+A selected with the eraser")
+        verify(testFiles.keyClick(shell, Qt.Key_R))
         verify(testFiles.keyClick(shell, Qt.Key_A, Qt.ControlModifier))
         compare(canvas.boundingRects.length, 1, "Ctrl+A selected nothing")
         compare(canvas.boundingRects[0], [0, 0, canvas.layerItem(0).horzTileCount - 1, canvas.layerItem(0).vertTileCount - 1])
