@@ -6,6 +6,7 @@
 #include "quick/ObjectActionGraphItem.h"
 
 #include <QSGOpacityNode>
+#include <QSignalSpy>
 #include <QSGTransformNode>
 
 #include <algorithm>
@@ -123,6 +124,15 @@ protected:
 };
 
 } // namespace
+
+// A setting page that renamed or recoloured the focused box asks for it to be drawn again.
+TEST_F(ObjectActionGraphGestureTest, TheFocusedElementIsDrawnAgainOnRequest)
+{
+    item.setFocusGraphItem(Gui::TypeAction, 6, -1);
+    QSignalSpy redrawn(&item, &ObjectActionGraphItem::graphChanged);
+    item.updateFocusItem();
+    EXPECT_TRUE(redrawn.count() > 0 || redrawn.wait(1000));
+}
 
 TEST_F(ObjectActionGraphGestureTest, APressItsMovesAndTheReleaseAreOneUndoStep)
 {

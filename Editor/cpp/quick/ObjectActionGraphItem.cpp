@@ -396,6 +396,11 @@ void ObjectActionGraphItem::refresh()
     redraw();
 }
 
+void ObjectActionGraphItem::updateFocusItem()
+{
+    graphItemChanged({ mFocus.type, mFocus.id, mFocus.shortcutIndex });
+}
+
 bool ObjectActionGraphItem::exists(const Element &element) const
 {
     if (!mActionGraph)

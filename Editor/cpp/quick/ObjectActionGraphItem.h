@@ -93,6 +93,8 @@ public:
     Q_INVOKABLE void applyApart();
     // Takes the queued changes, drops a focus whose element is gone, and asks the page to redraw.
     Q_INVOKABLE void refresh();
+    // The focused element is drawn again, as after an edit of its own.
+    Q_INVOKABLE void updateFocusItem();
 
     // Focus: [type, id, isCommon, shortcutIndex].
     Q_INVOKABLE QVariantList focusGraphItem() const;
