@@ -42,10 +42,11 @@ Item {
         return players.some(function(player) { return idsOf(player).indexOf(objectId) >= 0 })
     }
 
-    // Players the game does not have, and players that have the object already, are passed over.
+    // Players the game does not have are passed over; the add panel offers no object that a
+    // chosen player has already.
     function addObject(objectId, players) {
         players.forEach(function(player) {
-            if (player >= 0 && player < playerCount && idsOf(player).indexOf(objectId) < 0)
+            if (player >= 0 && player < playerCount)
                 models[player].appendNew(objectId)
         })
         measureLists()
