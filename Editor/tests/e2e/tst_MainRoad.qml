@@ -950,6 +950,7 @@ TestCase {
         compare(front.selectionCount, 1, "no frame marks the cells the pen would draw on")
 
         canvas.forceActiveFocus()
+        palette.setMode(Gui.DrawModeBounding)
         verify(testFiles.keyClick(shell, Qt.Key_A, Qt.ControlModifier))
         compare(front.boundingList.length, 1, "the selected area has no outline")
         compare(front.boundingList[0], canvas.boundingRects[0])
