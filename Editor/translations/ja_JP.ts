@@ -4671,7 +4671,7 @@ Change it anyway?</source>
         <translation>消滅</translation>
     </message>
     <message>
-        <source>Fire bullet</source>
+        <source>FireBullet</source>
         <translation>弾の発射</translation>
     </message>
     <message>
@@ -7340,6 +7340,10 @@ Parameters added for "Add parts for physical calculation" are set for each part.
     <message>
         <source>+</source>
         <translation>┣</translation>
+    </message>
+    <message>
+        <source>|</source>
+        <translation>┃</translation>
     </message>
     <message>
         <source>L</source>

@@ -722,7 +722,7 @@ Item {
             list.treeListView.inputMask = heldInput
             var link = { "region": Gui.RegionObject, "objectId": objectId, "refresh": true, "objectBasicSetting": true }
             var choices = [
-                function() { mouseClick(findChild(objectPage, "moveJumpTab")) },
+                function() { mouseClick(findChild(objectPage, "MoveAndJumpTab")) },
                 function() {
                     list.setSelectedIdList([other])
                     heldInput.release()

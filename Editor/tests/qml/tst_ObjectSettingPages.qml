@@ -478,9 +478,13 @@ Item {
             compare(button.text.indexOf(qsTranslate("ObjectSettingForm", data.mark) + " "), 0)
         }
 
-        // Shown again, the invincibility page brings its focused row into sight.
-        function test_theFocusedRowComesIntoSightOnLoading() {
-            var page = createTemporaryObject(invincibleComponent, area, { "objectId": objectId, "height": 200 })
+        // Shown again, a list page brings its focused row into sight.
+        function test_theFocusedRowComesIntoSightOnLoading_data() {
+            return [{ tag: "invincible", component: invincibleComponent }, { tag: "bullet", component: bulletComponent },
+                    { tag: "effect", component: effectComponent }, { tag: "connect", component: connectComponent }]
+        }
+        function test_theFocusedRowComesIntoSightOnLoading(data) {
+            var page = createTemporaryObject(data.component, area, { "objectId": objectId, "height": 200 })
             for (var i = 0; i < 12; i++)
                 page.appendNew()
             var last = page.focusId

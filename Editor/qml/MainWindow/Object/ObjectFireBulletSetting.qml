@@ -6,6 +6,7 @@ import "ObjectSettingChoices.js" as Choices
 ObjectSettingListPage {
     id: page
     objectName: "objectFireBulletSetting"
+    showsFocusedRow: true
     jumpKey: "fireBulletId"
     listModel: ObjectBulletListModel {}
     modelName: "objectBulletListModel"
