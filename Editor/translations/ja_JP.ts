@@ -6822,16 +6822,8 @@ Change it anyway?</source>
         <translation>車型の移動</translation>
     </message>
     <message>
-        <source>Acceleration move (normal)</source>
-        <translation>加速移動（通常）</translation>
-    </message>
-    <message>
-        <source>Acceleration move (tank)</source>
-        <translation>加速移動（戦車）</translation>
-    </message>
-    <message>
-        <source>Acceleration move (car)</source>
-        <translation>加速移動（車）</translation>
+        <source>Acceleration move</source>
+        <translation>加速移動</translation>
     </message>
     <message>
         <source>Affected by slopes</source>
@@ -6906,7 +6898,7 @@ Change it anyway?</source>
         <translation>横の最大移動量：</translation>
     </message>
     <message>
-        <source>Vertical maximum move amount:</source>
+        <source>Vertical maxinum move amount:</source>
         <translation>縦の最大移動量：</translation>
     </message>
     <message>
@@ -6942,7 +6934,7 @@ Change it anyway?</source>
         <translation>前への最大移動量：</translation>
     </message>
     <message>
-        <source>Backward maximum move amount:</source>
+        <source>Backward maxinum move amount:</source>
         <translation>後ろへの最大移動量：</translation>
     </message>
     <message>
@@ -7022,7 +7014,7 @@ Car Type Movement: You can turn forward and backward with the operation key inpu
         <translation>旋回量を大きくすると、速く旋回します</translation>
     </message>
     <message>
-        <source>* By enlarging initial jump speed, an object jumps faster.
+        <source>* By enlarging initial jupmp speed, an object jumps faster.
   By enlarging gravity effect, an object falls to the ground at shorter time.
   0 means weightless.</source>
         <translation>※ジャンプ初速を大きくすると、速くジャンプします。

@@ -576,11 +576,26 @@ Item {
             verify(findChild(page.form, "viewType1").checked)
         }
 
+        // Each move type has its acceleration box beside its button, written as its own key.
+        function test_eachMoveTypeHasItsAccelerationBoxBesideIt() {
+            var page = createTemporaryObject(moveJumpComponent, area, { "objectId": objectId })
+            ;[["moveType0", "normalAccelMove"], ["moveType1", "tankAccelMove"], ["moveType2", "carAccelMove"]].forEach(function(c) {
+                var button = findChild(page.form, c[0]), box = findChild(page.form, c[1])
+                verify(button && box, c[1])
+                compare(box.mapToItem(page, 0, 0).y, button.mapToItem(page, 0, 0).y, c[1] + " lies beside its button")
+                var before = ProjectData.getObjectDataValue(objectId, c[1]) === true
+                mouseClick(box)
+                compare(ProjectData.getObjectDataValue(objectId, c[1]), !before)
+                compare(UndoRedo.lastTransactionName(), "setObject " + c[1])
+                UndoRedo.undo()
+            })
+        }
+
         function test_rowsFollowTheMoveTypeAndTheViewType() {
             var cases = [
-                { component: moveJumpComponent, key: "moveType", value: 0, on: ["upMoveKeyId"], off: ["forwardMoveKeyId", "rightTurnKeyId"] },
-                { component: moveJumpComponent, key: "moveType", value: 1, on: ["forwardMoveKeyId", "rightTurnKeyId"], off: ["upMoveKeyId"] },
-                { component: moveJumpComponent, key: "moveType", value: 2, on: ["forwardMoveKeyId", "backwardMoveKeyId", "leftTurnKeyId", "rightTurnKeyId"], off: ["leftMoveKeyId"] },
+                { component: moveJumpComponent, key: "moveType", value: 0, on: ["upwardMove"], off: ["forwardMoveKeyId", "rightTurnKeyId"] },
+                { component: moveJumpComponent, key: "moveType", value: 1, on: ["forwardMoveKeyId", "rightTurnKeyId"], off: ["upwardMove"] },
+                { component: moveJumpComponent, key: "moveType", value: 2, on: ["forwardMoveKeyId", "backwardMoveKeyId", "leftTurnKeyId", "rightTurnKeyId"], off: ["leftwardMove"] },
                 { component: aroundComponent, key: "viewType", value: 0, on: ["fillA"], off: ["transparency", "width", "height"] },
                 { component: aroundComponent, key: "viewType", value: 1, on: ["transparency", "width", "height"], off: ["fillA"] },
                 { component: aroundComponent, key: "viewType", value: 2, on: ["transparency", "width", "height"], off: ["fillA"] },

@@ -17,12 +17,14 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "key", "label", "kind": "radio", "choices": [[value, text, tutorial report, options], ...] }
 //     options: "covers": [values] for a button checked by any of them, which a click leaves
 //     alone while one is stored (else it stores its value); "branch": "+" or "L" for a button under it;
+//     "beside": { "key", "label" } for a check box of another key beside the button;
 //     with "reportsChecked" the report comes whenever a button becomes checked, loading included
 //   { "key", "label", "kind": "number", "min", "max", "decimals", "slider": colour, "sliderSize": [w, h] }
 //   { "key", "label", "kind": "seconds300" }          stored in 1/300 s, shown in seconds
 //   { "key", "label", "kind": "bool", "inverse" }     a check box, optionally of the negation
 //   { "key", "label", "kind": "choice", "choices": [[value, text], ...] or a function giving them,
-//     "firstWhenUnlisted" }  with firstWhenUnlisted the first entry shows while the value is none of them
+//     "firstWhenUnlisted", "name", "width" }  with firstWhenUnlisted the first entry shows while the value
+//     is none of them; "name" and "width" give the drop-down another object name and its own width
 //   { "key", "label", "kind": "pick", "tree": function() -> tree JSON,
 //     "newSwitch": { "owner": object id function, "name": function, "step" } }  an id, "None" first,
 //     with "New" making a switch of that owner and choosing it, in one step;
@@ -346,17 +348,33 @@ Column {
             Repeater {
                 id: choiceRepeater
                 model: field.choices.length
-                RadioButton {
-                    objectName: field.key + field.choices[index][0] + (radios.options(index).covers ? "Any" : "")
+                Row {
+                    property alias checked: button.checked
                     x: radios.options(index).branch ? 24 : 0
-                    text: (radios.options(index).branch ? form.branchMark(radios.options(index).branch) + " " : "")
-                          + field.choices[index][1]
-                    onClicked: {
-                        if (field.choices[index][2] && !field.reportsChecked)
-                            Tutorial.report("onButtonClicked", field.choices[index][2])
-                        if (!radios.options(index).covers || !radios.holds(index))
-                            form.store(field.key, field.choices[index][0])
-                        radios.load()
+                    spacing: 12
+                    RadioButton {
+                        id: button
+                        objectName: field.key + field.choices[index][0] + (radios.options(index).covers ? "Any" : "")
+                        text: (radios.options(index).branch ? form.branchMark(radios.options(index).branch) + " " : "")
+                              + field.choices[index][1]
+                        onClicked: {
+                            if (field.choices[index][2] && !field.reportsChecked)
+                                Tutorial.report("onButtonClicked", field.choices[index][2])
+                            if (!radios.options(index).covers || !radios.holds(index))
+                                form.store(field.key, field.choices[index][0])
+                            radios.load()
+                        }
+                    }
+                    // A check box of its own key beside the button.
+                    Loader {
+                        active: radios.options(index).beside !== undefined
+                        sourceComponent: boolControl
+                        property var field: radios.options(index).beside
+                    }
+                    Label {
+                        visible: radios.options(index).beside !== undefined
+                        text: visible ? radios.options(index).beside.label : ""
+                        anchors.verticalCenter: parent.verticalCenter
                     }
                 }
             }
@@ -439,8 +457,8 @@ Column {
             spacing: 4
             ComboBox {
                 id: combo
-                objectName: field.key
-                width: form.choiceWidth
+                objectName: field.name || field.key
+                width: field.width || form.choiceWidth
                 property var values: []
                 function load() {
                     var choices = field.kind === "pick" ? form.pickChoices(field.tree(), field.excluded ? field.excluded() : undefined)
