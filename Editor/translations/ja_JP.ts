@@ -5108,8 +5108,8 @@ Change it anyway?</source>
         <translation>※新しいテキストを作成します</translation>
     </message>
     <message>
-        <source>Additional display</source>
-        <translation>追加表示</translation>
+        <source>Display a text or a variable value</source>
+        <translation>テキストまたは変数の値を表示</translation>
     </message>
     <message>
         <source>Show:</source>
@@ -6379,6 +6379,22 @@ Change it anyway?</source>
     <message>
         <source>Filter effects</source>
         <translation>フィルター効果</translation>
+    </message>
+    <message>
+        <source>Following type when the object is a child:</source>
+        <translation>子になったときの追従タイプ：</translation>
+    </message>
+    <message>
+        <source>Keep track with the parent object at regular intervals</source>
+        <translation>一定の間隔で親オブジェクトを追う</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>間隔：</translation>
+    </message>
+    <message>
+        <source>Display texts/variable values on this object.</source>
+        <translation>このオブジェクトにテキストや変数の値を表示します。</translation>
     </message>
 </context>
 <context>

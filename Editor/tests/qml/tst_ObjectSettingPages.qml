@@ -576,6 +576,25 @@ Item {
             verify(findChild(page.form, "viewType1").checked)
         }
 
+        // "Keep track with the parent object at regular intervals" chooses the interval by time
+        // and stands for both kinds of interval, which a click on it keeps.
+        function test_theFollowingTypeIsChosenWithItsButtons() {
+            var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
+            var form = page.form
+            mouseClick(findChild(form, "followType0"))
+            compare(ProjectData.getObjectDataValue(objectId, "followType"), 0)
+            var intervals = findChild(form, "followType2Any")
+            mouseClick(intervals)
+            compare(ProjectData.getObjectDataValue(objectId, "followType"), 2)
+            mouseClick(findChild(form, "followType3"))
+            compare(ProjectData.getObjectDataValue(objectId, "followType"), 3)
+            mouseClick(intervals)
+            compare(ProjectData.getObjectDataValue(objectId, "followType"), 3, "the click changed the kind of interval")
+            verify(intervals.checked)
+            mouseClick(findChild(form, "childDamageType1"))
+            compare(ProjectData.getObjectDataValue(objectId, "childDamageType"), 1)
+        }
+
         // Each move type has its acceleration box beside its button, written as its own key.
         function test_eachMoveTypeHasItsAccelerationBoxBesideIt() {
             var page = createTemporaryObject(moveJumpComponent, area, { "objectId": objectId })

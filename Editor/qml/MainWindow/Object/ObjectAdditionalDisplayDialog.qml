@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import Qt.labs.settings 1.0 as L
 import Brask.qel 1.0
 import "../../QtControls"
 import "../../Singletons"
@@ -11,9 +12,9 @@ import "../../Js/Tutorial.js" as Tutorial
 Window {
     id: dialog
     objectName: "ObjectAdditionalDisplayDialog"
-    title: qsTr("Additional display")
-    width: 560
-    height: 640
+    title: qsTr("Display a text or a variable value")
+    width: 320
+    height: 240
     modality: Qt.WindowModal
     color: Theme.window1
     property var values: ({})
@@ -123,6 +124,15 @@ Window {
             return
         values.variableId = ProjectData.getFirstVariableId(value === Gui.SelfObject ? dialog.objectId : value)
         form.reload()
+    }
+
+    // Where the user last left it, and how large.
+    L.Settings {
+        category: "ObjectAdditionalDisplaySettingDialog.root"
+        property alias x: dialog.x
+        property alias y: dialog.y
+        property alias width: dialog.width
+        property alias height: dialog.height
     }
 
     Q.ScrollView {

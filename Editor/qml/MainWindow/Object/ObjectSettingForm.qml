@@ -16,7 +16,8 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "key", "label", "kind": "memo" }               a text area; every change is written
 //   { "key", "label", "kind": "radio", "choices": [[value, text, tutorial report, options], ...] }
 //     options: "covers": [values] for a button checked by any of them, which a click leaves
-//     alone while one is stored (else it stores its value); "branch": "+" or "L" for a button under it;
+//     alone while one is stored (else it stores its value); "branch": "+" or "L" for a button under it
+//     ("indent" for one under it without a mark);
 //     "beside": { "key", "label" } for a check box of another key beside the button;
 //     with "reportsChecked" the report comes whenever a button becomes checked, loading included
 //   { "key", "label", "kind": "number", "min", "max", "decimals", "slider": colour, "sliderSize": [w, h] }
@@ -350,7 +351,7 @@ Column {
                 model: field.choices.length
                 Row {
                     property alias checked: button.checked
-                    x: radios.options(index).branch ? 24 : 0
+                    x: radios.options(index).branch || radios.options(index).indent ? 24 : 0
                     spacing: 12
                     RadioButton {
                         id: button
