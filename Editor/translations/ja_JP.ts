@@ -5132,16 +5132,12 @@ Change it anyway?</source>
         <translation>テキストの色：</translation>
     </message>
     <message>
-        <source>Variable owner:</source>
-        <translation>変数の持ち主：</translation>
+        <source>None</source>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Variable:</source>
         <translation>変数：</translation>
-    </message>
-    <message>
-        <source>Use the parent's variable</source>
-        <translation>親の変数を使う</translation>
     </message>
     <message>
         <source>Show the value:</source>
@@ -12178,6 +12174,33 @@ Change %2 to %1 ?</source>
     <message>
         <source>None</source>
         <translation>未設定</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectAdditionalDisplayVariableDialog</name>
+    <message>
+        <source>Select variable</source>
+        <translation>変数の選択</translation>
+    </message>
+    <message>
+        <source>Variable:</source>
+        <translation>変数：</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Use a parent variable of the same name</source>
+        <translation>親の同名の変数を使う</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 </TS>

@@ -661,7 +661,8 @@ Item {
             compare(UndoRedo.lastTransactionName(), "setObject afterimageDuration300")
         }
 
-        // The object itself is the second variable owner; choosing an owner chooses its first
+        // The variable is chosen in a dialog of its own, opened from the box that names it. The
+        // object itself is the second variable owner; choosing an owner chooses its first
         // variable, and the scales stay at 0 or more.
         function test_theDisplayDialogOffersTheObjectsOwnVariables() {
             steps(function() { return ProjectData.addVariable(objectId) })
@@ -671,13 +672,25 @@ Item {
             var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
             mouseClick(findChild(page, "plusButton"))
             tryCompare(dialog, "visible", true)
-            var owners = findChild(dialog.contentItem, "variableObjectId")
+            var none = qsTranslate("ObjectAdditionalDisplayDialog", "None")
+            var box = findChild(dialog.contentItem, "variable")
+            compare(box.shown, none + "/" + none)
+            dialog.store("showText", false)
+            dialog.chooseVariable()
+            var chooser = findChild(dialog, "ObjectAdditionalDisplayVariableDialog")
+            tryCompare(chooser, "visible", true)
+            var owners = findChild(chooser.contentItem, "variableObjectId")
             compare(owners.values[1], Gui.SelfObject, "the object itself is not offered")
             owners.currentIndex = 1
             owners.activated(1)
-            compare(dialog.values.variableObjectId, Gui.SelfObject)
-            compare(dialog.values.variableId, first, "the owner's first variable was not chosen")
-            verify(findChild(dialog.contentItem, "variableId").values.indexOf(first) >= 0, "the object's variables are not listed")
+            compare(chooser.values.variableObjectId, Gui.SelfObject)
+            compare(chooser.values.variableId, first, "the owner's first variable was not chosen")
+            verify(findChild(chooser.contentItem, "variableId").values.indexOf(first) >= 0, "the object's variables are not listed")
+            chooser.accept()
+            verify(!chooser.visible)
+            compare([dialog.values.variableObjectId, dialog.values.variableId], [Gui.SelfObject, first])
+            compare(box.shown, ProjectData.getObjectDataValue(objectId, "name") + "/"
+                    + ProjectData.getVariableDataValue(objectId, first, "name"))
             compare(findChild(dialog.contentItem, "scaleX").minimumValue, 0)
             var size = findChild(dialog.contentItem, "sizeInDots")
             compare(size.text, "X: 26  Y: 14")

@@ -36,6 +36,8 @@ import "../../Js/Tutorial.js" as Tutorial
 //     a double click edits them in the colour dialog, whose OK writes them as one step ("keepsOpacity":
 //     the fourth key, shown, is left to its own row)
 //   { "key", "label", "kind": "filter" }               a filter effect's JSON text, edited in its dialog
+//   { "key", "label", "kind": "box", "text": function(), "open": function() }   a framed text; a double
+//     click calls open, which edits what the text shows
 //   { "key", "label", "kind": "script" }               a script; an edit takes "useCoffeeScript" off
 //   { "key", "label", "kind": "coffee", "source" }     compiles the source's CoffeeScript when checked
 // and optionally "sideLabel", a short text right before the control ("X"), "more": further fields
@@ -69,7 +71,7 @@ Column {
         return ({ "text": textControl, "memo": memoControl, "radio": radioControl,
                   "number": numberControl, "seconds300": numberControl,
                   "bool": boolControl, "choice": choiceControl, "pick": choiceControl,
-                  "dial": dialControl, "color": colorControl, "filter": filterControl,
+                  "dial": dialControl, "color": colorControl, "filter": filterControl, "box": boxControl,
                   "script": scriptControl, "coffee": coffeeControl })[kind]
     }
 
@@ -485,6 +487,32 @@ Column {
                 text: field.createHint || ""
                 anchors.verticalCenter: parent.verticalCenter
             }
+        }
+    }
+
+    Component {
+        id: boxControl
+        Rectangle {
+            id: box
+            objectName: field.key
+            width: form.choiceWidth
+            height: 24
+            color: "transparent"
+            border.color: Theme.controlFrame
+            property string shown: ""
+            function load() { shown = field.text() }
+            Label {
+                anchors { fill: parent; leftMargin: 4; rightMargin: 4 }
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                text: box.shown
+            }
+            MouseArea {
+                anchors.fill: parent
+                onDoubleClicked: field.open()
+            }
+            Connections { target: form; function onLoaded() { box.load() } }
+            Component.onCompleted: load()
         }
     }
 
