@@ -872,6 +872,22 @@ Item {
             compare(model.rowCount(), 0)
         }
 
+        // The target rows scroll under the keys, a new one at the end comes into sight, and
+        // their header folds them away.
+        function test_theDirectionTargetsScrollAndFold() {
+            var page = createTemporaryObject(directionComponent, area, { "objectId": objectId, "height": 320 })
+            var plus = findChild(page, "plusButton")
+            for (var i = 0; i < 8; i++)
+                mouseClick(plus)
+            var flick = findChild(page, "targetView").flickableItem
+            tryVerify(function() { return flick.contentHeight > flick.height && flick.contentY > 0 }, 3000,
+                      "the new row is out of sight")
+            flick.contentY = 0
+            mouseClick(findChild(page, "targetHeader"))
+            verify(!plus.visible, "the header did not fold the rows")
+            verify(!findChild(page, "actionInput").visible)
+        }
+
         // ---- Common actions
 
         function commonRows(page) {
