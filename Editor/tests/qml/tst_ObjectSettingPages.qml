@@ -595,6 +595,26 @@ Item {
             compare(ProjectData.getObjectDataValue(objectId, "childDamageType"), 1)
         }
 
+        // Hit points, attack and the damage ratio lie in three frames side by side; each value
+        // is still one step of its own.
+        function test_theBasicParametersLieInThreeFramesSideBySide() {
+            var page = createTemporaryObject(basicComponent, area, { "objectId": objectId })
+            var hp = findChild(page.form, "hp"), attack = findChild(page.form, "minAttack")
+            var ratio = findChild(page.form, "initialDamageRate")
+            verify(hp && attack && ratio)
+            var at = function(item) { return item.mapToItem(page, 0, 0) }
+            compare(at(attack).y, at(hp).y)
+            compare(at(ratio).y, at(hp).y)
+            verify(at(hp).x < at(attack).x && at(attack).x < at(ratio).x, "the frames are not side by side")
+            hp.value = 42
+            hp.editingFinished()
+            compare(ProjectData.getObjectDataValue(objectId, "hp"), 42)
+            compare(UndoRedo.lastTransactionName(), "setObject hp")
+            ProjectData.setObjectDataValue(objectId, "maxHp", 77)
+            page.form.reload()
+            compare(findChild(page.form, "maxHp").value, 77, "a frame does not read the record again")
+        }
+
         // Each move type has its acceleration box beside its button, written as its own key.
         function test_eachMoveTypeHasItsAccelerationBoxBesideIt() {
             var page = createTemporaryObject(moveJumpComponent, area, { "objectId": objectId })

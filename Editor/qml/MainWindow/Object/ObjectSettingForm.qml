@@ -38,6 +38,7 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "key", "label", "kind": "filter" }               a filter effect's JSON text, edited in its dialog
 //   { "key", "label", "kind": "box", "text": function(), "open": function() }   a framed text; a double
 //     click calls open, which edits what the text shows
+//   { "kind": "frames", "frames": [[fields], ...] }   framed groups of fields side by side
 //   { "key", "label", "kind": "script" }               a script; an edit takes "useCoffeeScript" off
 //   { "key", "label", "kind": "coffee", "source" }     compiles the source's CoffeeScript when checked
 // and optionally "sideLabel", a short text right before the control ("X"), "more": further fields
@@ -58,8 +59,10 @@ Column {
     property var setter: function(key, value, record) {}
     property var record: null
     property bool undoable: true
-    // The width of pickers and combo boxes.
+    // The width of pickers and combo boxes, of labels and of notes.
     property int choiceWidth: 200
+    property int labelWidth: 200
+    property int noteWidth: 360
     property var values: ({})
     signal loaded()
     // After an edit of the key was stored.
@@ -72,6 +75,7 @@ Column {
                   "number": numberControl, "seconds300": numberControl,
                   "bool": boolControl, "choice": choiceControl, "pick": choiceControl,
                   "dial": dialControl, "color": colorControl, "filter": filterControl, "box": boxControl,
+                  "frames": framesControl,
                   "script": scriptControl, "coffee": coffeeControl })[kind]
     }
 
@@ -251,7 +255,7 @@ Column {
             }
             Label {
                 visible: !row.heading && (row.field.label !== undefined || row.field.note !== undefined)
-                width: row.field.note ? 360 : 200
+                width: row.field.note ? form.noteWidth : form.labelWidth
                 text: row.field.note || (row.field.branch ? form.branchMark(row.field.branch) + " " : "")
                       + (row.field.label || "")
                 wrapMode: Text.Wrap
@@ -486,6 +490,43 @@ Column {
                 visible: field.createHint !== undefined
                 text: field.createHint || ""
                 anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+
+    // Each group is a form of its own over the same record, read again with this one.
+    Component {
+        id: framesControl
+        Row {
+            spacing: 8
+            Repeater {
+                model: field.frames.length
+                Rectangle {
+                    width: inner.width + 8
+                    height: inner.height + 8
+                    color: "transparent"
+                    border.color: Theme.controlFrame
+                    // By its file: a form cannot hold its own type directly.
+                    Loader {
+                        id: inner
+                        x: 4
+                        y: 4
+                        readonly property var frameFields: field.frames[index]
+                        source: "ObjectSettingForm.qml"
+                        onLoaded: {
+                            item.labelWidth = 110
+                            item.noteWidth = 220
+                            item.read = form.read
+                            item.setter = form.setter
+                            item.record = Qt.binding(function() { return form.record })
+                            item.undoable = form.undoable
+                            item.fields = frameFields
+                            item.reload()
+                        }
+                        Connections { target: form; function onLoaded() { if (inner.item) inner.item.reload() } }
+                        Connections { target: inner.item; function onWritten() { form.reload() } }
+                    }
+                }
             }
         }
     }
