@@ -6,6 +6,7 @@
 #include "quick/ObjectActionGraphItem.h"
 
 #include <QSGOpacityNode>
+#include <QSignalSpy>
 #include <QSGTransformNode>
 #include <QSignalSpy>
 
@@ -124,6 +125,15 @@ protected:
 };
 
 } // namespace
+
+// A setting page that renamed or recoloured the focused box asks for it to be drawn again.
+TEST_F(ObjectActionGraphGestureTest, TheFocusedElementIsDrawnAgainOnRequest)
+{
+    item.setFocusGraphItem(Gui::TypeAction, 6, -1);
+    QSignalSpy redrawn(&item, &ObjectActionGraphItem::graphChanged);
+    item.updateFocusItem();
+    EXPECT_TRUE(redrawn.count() > 0 || redrawn.wait(1000));
+}
 
 TEST_F(ObjectActionGraphGestureTest, APressItsMovesAndTheReleaseAreOneUndoStep)
 {
@@ -351,7 +361,18 @@ TEST_F(ObjectActionGraphGestureTest, ThePictureShowsBoxesTitlesGroupsLinksArrows
     EXPECT_EQ(focused.rects().size(), handlesBefore + 8 * 5) << "eight handles of a white square and four edges";
     EXPECT_TRUE(hasRect(focused, QRectF(476, -4, 8, 8), QColor(255, 255, 255, 255)));
     item.setFocusGraphItem(Gui::TypeActionLink, linkId, -1);
-    EXPECT_EQ(imagesOf(item.picture(), "arrow:#ffffffff").size(), 1) << "a chosen link marks its arrow";
+    const ActionGraphPicture chosenLink = item.picture();
+    const QList<ActionGraphPicture::Image> marks = imagesOf(chosenLink, "arrow:#ffffffff");
+    ASSERT_EQ(marks.size(), 1) << "a chosen link marks its arrow";
+    // The white mark has a black edge of three lines round it, about the arrow's place.
+    QList<ActionGraphPicture::Stroke> edges;
+    for (const ActionGraphPicture::Stroke &stroke : chosenLink.strokes()) {
+        if (stroke.color == QColor(0, 0, 0, 255) && stroke.width == 1
+            && QLineF(stroke.line.p1(), marks.first().pivot).length() < 12)
+            edges.append(stroke);
+    }
+    ASSERT_EQ(edges.size(), 3);
+    EXPECT_EQ(edges.first().line.p1(), edges.last().line.p2()) << "the edge goes round the mark";
     item.startLinking(A, 6, -1, 700, 300);
     const QList<ActionGraphPicture::Stroke> band = item.picture().strokes();
     EXPECT_EQ(band.last().line, QLineF(528, 24, 700, 300)) << "the link being drawn runs from the box to the mouse";
@@ -369,6 +390,12 @@ TEST_F(ObjectActionGraphGestureTest, LinesKeepTheirScreenWidthAtEveryZoom)
         const ActionGraphPicture picture = item.picture();
         EXPECT_TRUE(hasRect(picture, QRectF(476, -4, 8, 1 / zoom), black)) << "a handle's top edge at zoom " << zoom;
         EXPECT_TRUE(hasRect(picture, QRectF(240, 0, 96, 1 / zoom), black)) << "a box's top edge at zoom " << zoom;
+        // A chosen group's frame, four units outside it, is one unit thick at every zoom.
+        item.setFocusGraphItem(G, 7, -1);
+        const QVariantList group = item.getRect(G, 7, -1);
+        const double gx = group[0].toDouble(), gy = group[1].toDouble(), gw = group[2].toDouble() - gx + 1;
+        EXPECT_TRUE(hasRect(item.picture(), QRectF(gx - 4, gy - 4, gw + 9, 1), black)) << "at zoom " << zoom;
+        item.setFocusGraphItem(A, 6, -1);
         const QList<ActionGraphPicture::Stroke> strokes = picture.strokes();
         ASSERT_FALSE(strokes.isEmpty());
         EXPECT_DOUBLE_EQ(strokes.first().width, 2 + 1 / zoom) << "the link at zoom " << zoom;

@@ -311,6 +311,28 @@ TEST_F(ScenePartCanvasTest, aCornerHandleDraggedPastTheOppositeEdgeTurnsIntoItsM
     EXPECT_NEAR(value(id, "y"), 69, 1e-9);
 }
 
+// A turned frame's handle squares turn with it: they are measured in the frame's own axes.
+TEST_F(ScenePartCanvasTest, aTurnedFramesHandleSquaresTurnWithIt)
+{
+    // 32 x 32 from its top-left corner at (64, 64), turned by 45 degrees: the bottom-right
+    // corner lies straight below the pivot, at (64, 64 + 32 * sqrt(2)) = (64, 109.25).
+    const int id = create(64, 64, 1, kObject);
+    part(id)->sceneObject.setField("rotation", 45.0);
+    handle.setFocusIdIdx(id, -1);
+    const struct {
+        QPoint at;
+        int handleId;
+    } cases[] = {
+        { QPoint(64, 109), 3 },
+        // 4.75 pixels below the corner on the screen is 3.4 along each of the frame's axes.
+        { QPoint(64, 114), 3 },
+        // 3 right of and 2.75 below it is 4.1 along the frame's own x axis, past the square.
+        { QPoint(67, 112), -1 },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(handle.getHandle(c.at.x(), c.at.y()), c.handleId) << c.at.x() << ", " << c.at.y();
+}
+
 // A handle's square, an area and the inside of a focused area hold their left and top edges but
 // not their right and bottom ones, as they are drawn: the first pixel past them is the next one's.
 TEST_F(ScenePartCanvasTest, theFirstPixelPastAHandleOrAnAreaIsNotOnIt)

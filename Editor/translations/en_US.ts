@@ -778,10 +778,29 @@ Are you sure?</translation>
     </message>
 </context>
 <context>
+    <name>Object</name>
+    <message>
+        <source>FireBullet</source>
+        <translation>Bullet Settings</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Object Connections</translation>
+    </message>
+</context>
+<context>
     <name>ObjectSettingForm</name>
     <message>
         <source>+</source>
         <translation>┣</translation>
+    </message>
+    <message>
+        <source>|</source>
+        <translation>┃</translation>
     </message>
     <message>
         <source>L</source>

@@ -4671,7 +4671,7 @@ Change it anyway?</source>
         <translation>消滅</translation>
     </message>
     <message>
-        <source>Fire bullet</source>
+        <source>FireBullet</source>
         <translation>弾の発射</translation>
     </message>
     <message>
@@ -5092,8 +5092,8 @@ Change it anyway?</source>
         <translation>※新しいテキストを作成します</translation>
     </message>
     <message>
-        <source>Additional display</source>
-        <translation>追加表示</translation>
+        <source>Display a text or a variable value</source>
+        <translation>テキストまたは変数の値を表示</translation>
     </message>
     <message>
         <source>Show:</source>
@@ -5116,16 +5116,12 @@ Change it anyway?</source>
         <translation>テキストの色：</translation>
     </message>
     <message>
-        <source>Variable owner:</source>
-        <translation>変数の持ち主：</translation>
+        <source>None</source>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Variable:</source>
         <translation>変数：</translation>
-    </message>
-    <message>
-        <source>Use the parent's variable</source>
-        <translation>親の変数を使う</translation>
     </message>
     <message>
         <source>Show the value:</source>
@@ -6364,6 +6360,22 @@ Change it anyway?</source>
         <source>Filter effects</source>
         <translation>フィルター効果</translation>
     </message>
+    <message>
+        <source>Following type when the object is a child:</source>
+        <translation>子になったときの追従タイプ：</translation>
+    </message>
+    <message>
+        <source>Keep track with the parent object at regular intervals</source>
+        <translation>一定の間隔で親オブジェクトを追う</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>間隔：</translation>
+    </message>
+    <message>
+        <source>Display texts/variable values on this object.</source>
+        <translation>このオブジェクトにテキストや変数の値を表示します。</translation>
+    </message>
 </context>
 <context>
     <name>ObjectEffectListModel</name>
@@ -6806,16 +6818,8 @@ Change it anyway?</source>
         <translation>車型の移動</translation>
     </message>
     <message>
-        <source>Acceleration move (normal)</source>
-        <translation>加速移動（通常）</translation>
-    </message>
-    <message>
-        <source>Acceleration move (tank)</source>
-        <translation>加速移動（戦車）</translation>
-    </message>
-    <message>
-        <source>Acceleration move (car)</source>
-        <translation>加速移動（車）</translation>
+        <source>Acceleration move</source>
+        <translation>加速移動</translation>
     </message>
     <message>
         <source>Affected by slopes</source>
@@ -6890,7 +6894,7 @@ Change it anyway?</source>
         <translation>横の最大移動量：</translation>
     </message>
     <message>
-        <source>Vertical maximum move amount:</source>
+        <source>Vertical maxinum move amount:</source>
         <translation>縦の最大移動量：</translation>
     </message>
     <message>
@@ -6926,7 +6930,7 @@ Change it anyway?</source>
         <translation>前への最大移動量：</translation>
     </message>
     <message>
-        <source>Backward maximum move amount:</source>
+        <source>Backward maxinum move amount:</source>
         <translation>後ろへの最大移動量：</translation>
     </message>
     <message>
@@ -7006,7 +7010,7 @@ Car Type Movement: You can turn forward and backward with the operation key inpu
         <translation>旋回量を大きくすると、速く旋回します</translation>
     </message>
     <message>
-        <source>* By enlarging initial jump speed, an object jumps faster.
+        <source>* By enlarging initial jupmp speed, an object jumps faster.
   By enlarging gravity effect, an object falls to the ground at shorter time.
   0 means weightless.</source>
         <translation>※ジャンプ初速を大きくすると、速くジャンプします。
@@ -7324,6 +7328,10 @@ Parameters added for "Add parts for physical calculation" are set for each part.
     <message>
         <source>+</source>
         <translation>┣</translation>
+    </message>
+    <message>
+        <source>|</source>
+        <translation>┃</translation>
     </message>
     <message>
         <source>L</source>
@@ -12150,6 +12158,33 @@ Change %2 to %1 ?</source>
     <message>
         <source>None</source>
         <translation>未設定</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectAdditionalDisplayVariableDialog</name>
+    <message>
+        <source>Select variable</source>
+        <translation>変数の選択</translation>
+    </message>
+    <message>
+        <source>Variable:</source>
+        <translation>変数：</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Use a parent variable of the same name</source>
+        <translation>親の同名の変数を使う</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 </TS>

@@ -306,6 +306,7 @@ private:
     // locked), the limited portal and on the limited layer while they are set, in this scene.
     bool portalAreaPickable(int portal, int area, int modifiers) const;
     bool layerAllowed(int partId, int kind, int modifiers) const;
+    QVector<QPointF> localHandlePoints(const ItemInfo &info, int id, int kind) const;
     QVector<QPointF> handlePoints(int id, int idx, int kind) const;
     // The record as the frame is drawn and its handles taken: a camera's and a portal area's on
     // whole dots, a loop's about the whole dot of its centre.

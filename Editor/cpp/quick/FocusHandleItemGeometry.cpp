@@ -534,11 +534,10 @@ ItemInfo FocusHandleItem::framedInfo(int id, int idx, int kind) const
     return info;
 }
 
-// The eight frame handles in the keypad's order 1, 2, 3, 4, 6, 7, 8, 9, on the canvas; a
-// camera's middle ones at the whole half of its size.
-QVector<QPointF> FocusHandleItem::handlePoints(int id, int idx, int kind) const
+// The eight frame handles in the keypad's order 1, 2, 3, 4, 6, 7, 8, 9, in the frame's own
+// axes; a camera's middle ones at the whole half of its size.
+QVector<QPointF> FocusHandleItem::localHandlePoints(const ItemInfo &info, int id, int kind) const
 {
-    const ItemInfo info = framedInfo(id, idx, kind);
     if (!info.valid || !hasFrameHandles(id, kind))
         return {};
     const double w = info.scaledWidth(), h = info.scaledHeight();
@@ -549,7 +548,17 @@ QVector<QPointF> FocusHandleItem::handlePoints(int id, int idx, int kind) const
     // Which column and row of the frame each handle lies on.
     for (const QPoint &at : { QPoint(0, 2), QPoint(1, 2), QPoint(2, 2), QPoint(0, 1), QPoint(2, 1), QPoint(0, 0),
                               QPoint(1, 0), QPoint(2, 0) })
-        points.append(info.framePoint(xs[at.x()], ys[at.y()]));
+        points.append(QPointF(xs[at.x()], ys[at.y()]));
+    return points;
+}
+
+// The frame handles on the canvas.
+QVector<QPointF> FocusHandleItem::handlePoints(int id, int idx, int kind) const
+{
+    const ItemInfo info = framedInfo(id, idx, kind);
+    QVector<QPointF> points = localHandlePoints(info, id, kind);
+    for (QPointF &point : points)
+        point = info.framePoint(point.x(), point.y());
     return points;
 }
 
@@ -618,15 +627,17 @@ int FocusHandleItem::getHandle(int mouseX, int mouseY) const
     const ItemInfo info = framedInfo(id, idx, mItemType);
     if (!info.valid)
         return -1;
-    // Handles are measured in pixels, however far the canvas is zoomed.
-    const QVector<QPointF> points = handlePoints(id, idx, mItemType);
+    // Handles are measured in pixels, however far the canvas is zoomed, and in the frame's own
+    // turned axes, so a turned frame's handles turn with it.
+    const QVector<QPointF> points = localHandlePoints(info, id, mItemType);
+    const QPointF rotMouse = info.local(c) * mScaling;
     const int ids[] = { 1, 2, 3, 4, 6, 7, 8, 9 };
     for (int i = 0; i < points.size(); i++) {
         const QPointF p = points[i] * mScaling;
-        if (holds(QRectF(p.x() - kHandleSize / 2, p.y() - kHandleSize / 2, kHandleSize, kHandleSize), m)) {
+        if (holds(QRectF(p.x() - kHandleSize / 2, p.y() - kHandleSize / 2, kHandleSize, kHandleSize), rotMouse)) {
             qDebug() << kSource << "FocusHandleItem::getHandle" << __LINE__ << "focusId" << id << "handleId" << ids[i]
-                     << "rotMouse" << info.local(c) * mScaling << "xywh0" << info.x << info.y << info.width << info.height
-                     << "xywh" << points[i] * mScaling;
+                     << "rotMouse" << rotMouse << "xywh0" << info.x << info.y << info.width << info.height
+                     << "xywh" << p;
             return ids[i];
         }
     }

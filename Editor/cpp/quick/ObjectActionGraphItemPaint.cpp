@@ -12,6 +12,7 @@
 
 #include <QPainter>
 #include <QPolygonF>
+#include <QTransform>
 #include <QSGTransformNode>
 
 #include <algorithm>
@@ -64,6 +65,17 @@ QImage triangleImage(const QColor &color, bool right)
 QString colorKey(const QColor &color)
 {
     return color.name(QColor::HexArgb);
+}
+
+// The black edge round the white mark of the chosen link, turned with its arrow.
+void addTriangleEdge(ActionGraphPicture &picture, const geometry::Arrow &arrow, double pixel)
+{
+    QTransform turn;
+    turn.translate(arrow.position.x(), arrow.position.y());
+    turn.rotate(-arrow.angle * kRadiansToDegrees);
+    const QPointF corners[] = { turn.map(QPointF(-7, -8.5)), turn.map(QPointF(7, -8.5)), turn.map(QPointF(0, 6)) };
+    for (int i = 0; i < 3; i++)
+        picture.addStroke(QLineF(corners[i], corners[(i + 1) % 3]), pixel, kBlack);
 }
 
 // A white square with a black edge one screen pixel (`pixel` units) wide, as the handles of a
@@ -389,7 +401,8 @@ void ObjectActionGraphItem::paintFocus(ActionGraphPicture &picture)
             }
         }
     } else if (mFocus.type == Gui::TypeActionGroup && boxRect(mFocus, &r)) {
-        picture.addOutline(r.adjusted(-4, -4, 5, 5), pixels(1), kBlack);
+        // A frame one unit thick, four units outside the group.
+        picture.addOutline(r.adjusted(-4, -4, 5, 5), 1, kBlack);
     } else if (mFocus.type == Gui::TypeActionLink) {
         LinkShape shape;
         if (linkShape(mFocus.id, &shape) && shape.visible && shape.count > 1) {
@@ -399,6 +412,7 @@ void ObjectActionGraphItem::paintFocus(ActionGraphPicture &picture)
             picture.addImage(QStringLiteral("arrow:") + colorKey(kWhite), triangleImage(kWhite, false),
                              kFocusArrowRect.translated(arrow.position), -arrow.angle * kRadiansToDegrees,
                              arrow.position);
+            addTriangleEdge(picture, arrow, pixels(1));
         }
     }
 }

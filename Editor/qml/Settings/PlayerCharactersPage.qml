@@ -34,6 +34,7 @@ Item {
             models[player].index = player
             models[player].refresh()
         }
+        measureLists()
         addPanel.visible = false
     }
 
@@ -41,16 +42,19 @@ Item {
         return players.some(function(player) { return idsOf(player).indexOf(objectId) >= 0 })
     }
 
-    // Players the game does not have, and players that have the object already, are passed over.
+    // Players the game does not have are passed over; the add panel offers no object that a
+    // chosen player has already.
     function addObject(objectId, players) {
         players.forEach(function(player) {
-            if (player >= 0 && player < playerCount && idsOf(player).indexOf(objectId) < 0)
+            if (player >= 0 && player < playerCount)
                 models[player].appendNew(objectId)
         })
+        measureLists()
     }
 
     function removeAt(player, row) {
         models[player].removeAt(row)
+        measureLists()
     }
 
     // Called inside the dialog's transaction; a column that did not change writes nothing.
@@ -65,98 +69,114 @@ Item {
         text: qsTr("Register objects as player characters")
     }
 
-    Row {
+    // Every column as tall as the longest list, with room for its plus button.
+    // Every column is as tall as the longest list, with room for its plus button.
+    property int tallestList: 0
+    function measureLists() {
+        tallestList = 32 * Math.max.apply(null, models.map(function(model) { return model.getObjectIdList().length }))
+    }
+
+    Flickable {
         anchors.top: heading.bottom
         anchors.topMargin: 8
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.margin
         x: Theme.margin
-        spacing: 8
+        width: parent.width - 2 * Theme.margin
+        contentWidth: playerColumns.width
+        contentHeight: playerColumns.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
 
-        Repeater {
-            model: page.maxPlayers
-            delegate: Rectangle {
-                id: column
-                objectName: "playerColumn" + index
-                readonly property int player: index
-                width: (page.width - 2 * Theme.margin - 3 * 8) / page.maxPlayers
-                height: parent.height
-                enabled: player < page.playerCount
-                opacity: enabled ? 1 : 0.5
-                color: "transparent"
-                border.color: Theme.controlFrame
+        Row {
+            id: playerColumns
+            spacing: 8
 
-                Label {
-                    id: columnTitle
-                    x: 4
-                    y: 4
-                    width: 160
-                    height: 24
-                    verticalAlignment: Text.AlignVCenter
-                    text: qsTr("Player %1").arg(column.player + 1)
-                }
-                ListView {
-                    objectName: "playerList" + column.player
-                    anchors.top: columnTitle.bottom
-                    anchors.topMargin: 4
-                    anchors.bottom: addButton.top
-                    anchors.bottomMargin: 4
-                    width: parent.width
-                    clip: true
-                    model: page.models[column.player]
-                    delegate: Item {
-                        width: parent ? parent.width : 0
-                        height: 32
-                        Label {
-                            id: nameLabel
-                            x: 4
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - removeButton.width - 12
-                            elide: Text.ElideRight
-                            text: model.name
-                            // The companion shows the whole name, which the list may cut short.
-                            MouseArea {
-                                objectName: "playerName" + column.player + "_" + index
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                acceptedButtons: Qt.NoButton
-                                onEntered: {
-                                    var middle = nameLabel.mapToGlobal(Math.min(nameLabel.contentWidth, nameLabel.width) / 2,
-                                                                       nameLabel.height / 2)
-                                    Tutorial.report("showTooltip", nameLabel.text, Math.round(middle.x), Math.round(middle.y))
+            Repeater {
+                id: columns
+                model: page.maxPlayers
+                delegate: Column {
+                    id: column
+                    objectName: "playerColumn" + index
+                    readonly property int player: index
+                    spacing: 4
+                    enabled: player < page.playerCount
+                    opacity: enabled ? 1 : 0.5
+
+                    Label {
+                        width: 160
+                        height: 24
+                        verticalAlignment: Text.AlignVCenter
+                        text: qsTr("Player %1").arg(column.player + 1)
+                    }
+                    Rectangle {
+                        objectName: "playerBox" + column.player
+                        width: 160
+                        height: page.tallestList + 32
+                        color: "transparent"
+                        border.color: Theme.controlFrame
+
+                        ListView {
+                            id: playerList
+                            objectName: "playerList" + column.player
+                            width: parent.width
+                            height: page.tallestList
+                            interactive: false
+                            model: page.models[column.player]
+                            delegate: Item {
+                                width: parent ? parent.width : 0
+                                height: 32
+                                Label {
+                                    id: nameLabel
+                                    x: 4
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: parent.width - removeButton.width - 12
+                                    elide: Text.ElideRight
+                                    text: model.name
+                                    // The companion shows the whole name, which the list may cut short.
+                                    MouseArea {
+                                        objectName: "playerName" + column.player + "_" + index
+                                        anchors.fill: parent
+                                        hoverEnabled: true
+                                        acceptedButtons: Qt.NoButton
+                                        onEntered: {
+                                            var middle = nameLabel.mapToGlobal(Math.min(nameLabel.contentWidth, nameLabel.width) / 2,
+                                                                               nameLabel.height / 2)
+                                            Tutorial.report("showTooltip", nameLabel.text, Math.round(middle.x), Math.round(middle.y))
+                                        }
+                                        onExited: Tutorial.report("hideTooltip")
+                                    }
                                 }
-                                onExited: Tutorial.report("hideTooltip")
+                                Button {
+                                    id: removeButton
+                                    objectName: "remove" + column.player + "_" + index
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: 4
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 28
+                                    height: 28
+                                    text: "-"
+                                    onClicked: {
+                                        Tutorial.report("onButtonClicked", "-")
+                                        page.removeAt(column.player, index)
+                                    }
+                                }
                             }
                         }
                         Button {
-                            id: removeButton
-                            objectName: "remove" + column.player + "_" + index
+                            objectName: "add" + column.player
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 2
                             anchors.right: parent.right
                             anchors.rightMargin: 4
-                            anchors.verticalCenter: parent.verticalCenter
                             width: 28
                             height: 28
-                            text: "-"
+                            text: "+"
                             onClicked: {
-                                Tutorial.report("onButtonClicked", "-")
-                                page.removeAt(column.player, index)
+                                Tutorial.report("onButtonClicked", "+")
+                                addPanel.open(column.player)
                             }
                         }
-                    }
-                }
-                Button {
-                    id: addButton
-                    objectName: "add" + column.player
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 4
-                    anchors.right: parent.right
-                    anchors.rightMargin: 4
-                    width: 28
-                    height: 28
-                    text: "+"
-                    onClicked: {
-                        Tutorial.report("onButtonClicked", "+")
-                        addPanel.open(column.player)
                     }
                 }
             }

@@ -401,6 +401,10 @@ TestCase {
         // The whole ground copied into the second scene, one tile further right and down.
         findChild(shell.mainWindow, "sceneLayerListView").setCurrentIndex(0)
         canvas.forceActiveFocus()
+        // Ctrl+A takes the whole layer with the range tool only.
+        verify(testFiles.keyClick(shell, Qt.Key_A, Qt.ControlModifier))
+        compare(canvas.boundingRects.length, 0, "Ctrl+A selected with the eraser")
+        verify(testFiles.keyClick(shell, Qt.Key_R))
         verify(testFiles.keyClick(shell, Qt.Key_A, Qt.ControlModifier))
         compare(canvas.boundingRects.length, 1, "Ctrl+A selected nothing")
         compare(canvas.boundingRects[0], [0, 0, canvas.layerItem(0).horzTileCount - 1, canvas.layerItem(0).vertTileCount - 1])
@@ -950,6 +954,7 @@ TestCase {
         compare(front.selectionCount, 1, "no frame marks the cells the pen would draw on")
 
         canvas.forceActiveFocus()
+        palette.setMode(Gui.DrawModeBounding)
         verify(testFiles.keyClick(shell, Qt.Key_A, Qt.ControlModifier))
         compare(front.boundingList.length, 1, "the selected area has no outline")
         compare(front.boundingList[0], canvas.boundingRects[0])
@@ -6638,7 +6643,8 @@ TestCase {
             "MainWindow/Object/LinkInputConditionDialog.qml",
             "MainWindow/Object/ObjectActionLinkOtherConditionDialog.qml",
             "MainWindow/Object/ObjectActionOtherExecutionCommandDialog.qml",
-            "MainWindow/Object/ObjectAdditionalDisplayDialog.qml", "MainWindow/Object/ObjectGroupActionSettingDialog.qml",
+            "MainWindow/Object/ObjectAdditionalDisplayDialog.qml", "MainWindow/Object/ObjectAdditionalDisplayVariableDialog.qml",
+            "MainWindow/Object/ObjectGroupActionSettingDialog.qml",
             "MainWindow/Object/ObjectSettingDialog.qml", "MainWindow/Plugin/PluginLogDialog.qml",
             "MainWindow/Plugin/PluginScriptErrorDialog.qml", "MainWindow/Transition/FlowGroupScreenSettingDialog.qml",
             "MainWindow/Transition/LinkInputConditionDialog.qml", "MainWindow/Transition/ObjectActionDialog.qml",

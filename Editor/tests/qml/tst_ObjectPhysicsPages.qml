@@ -107,8 +107,8 @@ Item {
             compare(physicsValue("templateId"), 0, "the change and the template are one step")
         }
 
-        // Iron copies its values; a friction of its own makes the body custom, and the values coming
-        // back take the template again; groups are kept sorted.
+        // Iron copies its values; a friction of its own makes the body custom, and it stays custom
+        // when the values come back to the template's; groups are kept sorted.
         function test_theMaterialTemplateAndTheGroups() {
             var basic = page.basic
             var iron = basic.materials.findIndex(function(m) { return m.density === 7870 })
@@ -121,7 +121,7 @@ Item {
             compare(physicsValue("templateId"), -1)
             compare(findChild(basic, "templateId").currentText, "Custom")
             basic.writeMaterial("friction", 0.52)
-            compare(physicsValue("templateId"), iron, "values back on the template's take it again")
+            compare(physicsValue("templateId"), -1, "values back on the template's leave it custom")
             mouseClick(findChild(basic, "group2"))
             mouseClick(findChild(basic, "group0"))
             compare(physicsValue("nonCollisionGroup"), [0, 2])
@@ -722,7 +722,7 @@ Item {
             list.treeListView.inputMask = heldInput
             var link = { "region": Gui.RegionObject, "objectId": objectId, "refresh": true, "objectBasicSetting": true }
             var choices = [
-                function() { mouseClick(findChild(objectPage, "moveJumpTab")) },
+                function() { mouseClick(findChild(objectPage, "MoveAndJumpTab")) },
                 function() {
                     list.setSelectedIdList([other])
                     heldInput.release()

@@ -435,14 +435,19 @@ Item {
         function test_indentedRowsShowTheirBranchMarks_data() {
             return [["light", "a", "+"], ["light", "r", "L"], ["invincible", "winkInterval300", "L"],
                     ["invincible", "finishWinkDuration300", "+"], ["invincible", "finishWinkInterval300", "L"],
-                    ["damaged", "winkInterval300", "L"]].map(function(c) {
+                    ["damaged", "winkInterval300", "L"], ["basic", "invincibleDuration300", "L"],
+                    ["basic", "winkInterval300", "L"], ["bullet", "towardPlayer", "|"],
+                    ["bullet", "followLockedObjectStartDelayStart300", "L"],
+                    ["bullet", "followObjectInsideCameraStartDelayStart300", "+"]].map(function(c) {
                 return { tag: c[0] + " " + c[1], page: c[0], key: c[1], mark: c[2] }
             })
         }
         function test_indentedRowsShowTheirBranchMarks(data) {
-            var component = { "light": lightComponent, "invincible": invincibleComponent, "damaged": damagedComponent }[data.page]
+            var component = { "light": lightComponent, "invincible": invincibleComponent, "damaged": damagedComponent,
+                              "basic": basicComponent, "bullet": bulletComponent }[data.page]
             var page = createTemporaryObject(component, area, { "objectId": objectId })
-            page.appendNew()
+            if (page.appendNew)
+                page.appendNew()
             var row = findChild(page.form, data.key)
             while (row && !(row.heading !== undefined && row.field && row.field.key === data.key))
                 row = row.parent
@@ -456,9 +461,30 @@ Item {
             compare(label.text, qsTranslate("ObjectSettingForm", data.mark) + " " + row.field.label)
         }
 
-        // Shown again, the invincibility page brings its focused row into sight.
-        function test_theFocusedRowComesIntoSightOnLoading() {
-            var page = createTemporaryObject(invincibleComponent, area, { "objectId": objectId, "height": 200 })
+        // The buttons under another one show their branch marks before their texts.
+        function test_radioButtonsUnderAnotherShowTheirBranchMarks_data() {
+            return [["around", "viewType1", "+"], ["around", "viewType2", "L"], ["bullet", "initialBulletLocus1", "+"],
+                    ["bullet", "initialBulletLocus2", "+"], ["bullet", "initialBulletLocus3", "L"]].map(function(c) {
+                return { tag: c[0] + " " + c[1], page: c[0], name: c[1], mark: c[2] }
+            })
+        }
+        function test_radioButtonsUnderAnotherShowTheirBranchMarks(data) {
+            var component = { "around": aroundComponent, "bullet": bulletComponent }[data.page]
+            var page = createTemporaryObject(component, area, { "objectId": objectId })
+            if (page.appendNew)
+                page.appendNew()
+            var button = findChild(page.form, data.name)
+            verify(button, "no button " + data.name)
+            compare(button.text.indexOf(qsTranslate("ObjectSettingForm", data.mark) + " "), 0)
+        }
+
+        // Shown again, a list page brings its focused row into sight.
+        function test_theFocusedRowComesIntoSightOnLoading_data() {
+            return [{ tag: "invincible", component: invincibleComponent }, { tag: "bullet", component: bulletComponent },
+                    { tag: "effect", component: effectComponent }, { tag: "connect", component: connectComponent }]
+        }
+        function test_theFocusedRowComesIntoSightOnLoading(data) {
+            var page = createTemporaryObject(data.component, area, { "objectId": objectId, "height": 200 })
             for (var i = 0; i < 12; i++)
                 page.appendNew()
             var last = page.focusId
@@ -550,11 +576,65 @@ Item {
             verify(findChild(page.form, "viewType1").checked)
         }
 
+        // "Keep track with the parent object at regular intervals" chooses the interval by time
+        // and stands for both kinds of interval, which a click on it keeps.
+        function test_theFollowingTypeIsChosenWithItsButtons() {
+            var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
+            var form = page.form
+            mouseClick(findChild(form, "followType0"))
+            compare(ProjectData.getObjectDataValue(objectId, "followType"), 0)
+            var intervals = findChild(form, "followType2Any")
+            mouseClick(intervals)
+            compare(ProjectData.getObjectDataValue(objectId, "followType"), 2)
+            mouseClick(findChild(form, "followType3"))
+            compare(ProjectData.getObjectDataValue(objectId, "followType"), 3)
+            mouseClick(intervals)
+            compare(ProjectData.getObjectDataValue(objectId, "followType"), 3, "the click changed the kind of interval")
+            verify(intervals.checked)
+            mouseClick(findChild(form, "childDamageType1"))
+            compare(ProjectData.getObjectDataValue(objectId, "childDamageType"), 1)
+        }
+
+        // Hit points, attack and the damage ratio lie in three frames side by side; each value
+        // is still one step of its own.
+        function test_theBasicParametersLieInThreeFramesSideBySide() {
+            var page = createTemporaryObject(basicComponent, area, { "objectId": objectId })
+            var hp = findChild(page.form, "hp"), attack = findChild(page.form, "minAttack")
+            var ratio = findChild(page.form, "initialDamageRate")
+            verify(hp && attack && ratio)
+            var at = function(item) { return item.mapToItem(page, 0, 0) }
+            compare(at(attack).y, at(hp).y)
+            compare(at(ratio).y, at(hp).y)
+            verify(at(hp).x < at(attack).x && at(attack).x < at(ratio).x, "the frames are not side by side")
+            hp.value = 42
+            hp.editingFinished()
+            compare(ProjectData.getObjectDataValue(objectId, "hp"), 42)
+            compare(UndoRedo.lastTransactionName(), "setObject hp")
+            ProjectData.setObjectDataValue(objectId, "maxHp", 77)
+            page.form.reload()
+            compare(findChild(page.form, "maxHp").value, 77, "a frame does not read the record again")
+        }
+
+        // Each move type has its acceleration box beside its button, written as its own key.
+        function test_eachMoveTypeHasItsAccelerationBoxBesideIt() {
+            var page = createTemporaryObject(moveJumpComponent, area, { "objectId": objectId })
+            ;[["moveType0", "normalAccelMove"], ["moveType1", "tankAccelMove"], ["moveType2", "carAccelMove"]].forEach(function(c) {
+                var button = findChild(page.form, c[0]), box = findChild(page.form, c[1])
+                verify(button && box, c[1])
+                compare(box.mapToItem(page, 0, 0).y, button.mapToItem(page, 0, 0).y, c[1] + " lies beside its button")
+                var before = ProjectData.getObjectDataValue(objectId, c[1]) === true
+                mouseClick(box)
+                compare(ProjectData.getObjectDataValue(objectId, c[1]), !before)
+                compare(UndoRedo.lastTransactionName(), "setObject " + c[1])
+                UndoRedo.undo()
+            })
+        }
+
         function test_rowsFollowTheMoveTypeAndTheViewType() {
             var cases = [
-                { component: moveJumpComponent, key: "moveType", value: 0, on: ["upMoveKeyId"], off: ["forwardMoveKeyId", "rightTurnKeyId"] },
-                { component: moveJumpComponent, key: "moveType", value: 1, on: ["forwardMoveKeyId", "rightTurnKeyId"], off: ["upMoveKeyId"] },
-                { component: moveJumpComponent, key: "moveType", value: 2, on: ["forwardMoveKeyId", "backwardMoveKeyId", "leftTurnKeyId", "rightTurnKeyId"], off: ["leftMoveKeyId"] },
+                { component: moveJumpComponent, key: "moveType", value: 0, on: ["upwardMove"], off: ["forwardMoveKeyId", "rightTurnKeyId"] },
+                { component: moveJumpComponent, key: "moveType", value: 1, on: ["forwardMoveKeyId", "rightTurnKeyId"], off: ["upwardMove"] },
+                { component: moveJumpComponent, key: "moveType", value: 2, on: ["forwardMoveKeyId", "backwardMoveKeyId", "leftTurnKeyId", "rightTurnKeyId"], off: ["leftwardMove"] },
                 { component: aroundComponent, key: "viewType", value: 0, on: ["fillA"], off: ["transparency", "width", "height"] },
                 { component: aroundComponent, key: "viewType", value: 1, on: ["transparency", "width", "height"], off: ["fillA"] },
                 { component: aroundComponent, key: "viewType", value: 2, on: ["transparency", "width", "height"], off: ["fillA"] },
@@ -601,7 +681,8 @@ Item {
             compare(UndoRedo.lastTransactionName(), "setObject afterimageDuration300")
         }
 
-        // The object itself is the second variable owner; choosing an owner chooses its first
+        // The variable is chosen in a dialog of its own, opened from the box that names it. The
+        // object itself is the second variable owner; choosing an owner chooses its first
         // variable, and the scales stay at 0 or more.
         function test_theDisplayDialogOffersTheObjectsOwnVariables() {
             steps(function() { return ProjectData.addVariable(objectId) })
@@ -611,13 +692,25 @@ Item {
             var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
             mouseClick(findChild(page, "plusButton"))
             tryCompare(dialog, "visible", true)
-            var owners = findChild(dialog.contentItem, "variableObjectId")
+            var none = qsTranslate("ObjectAdditionalDisplayDialog", "None")
+            var box = findChild(dialog.contentItem, "variable")
+            compare(box.shown, none + "/" + none)
+            dialog.store("showText", false)
+            dialog.chooseVariable()
+            var chooser = findChild(dialog, "ObjectAdditionalDisplayVariableDialog")
+            tryCompare(chooser, "visible", true)
+            var owners = findChild(chooser.contentItem, "variableObjectId")
             compare(owners.values[1], Gui.SelfObject, "the object itself is not offered")
             owners.currentIndex = 1
             owners.activated(1)
-            compare(dialog.values.variableObjectId, Gui.SelfObject)
-            compare(dialog.values.variableId, first, "the owner's first variable was not chosen")
-            verify(findChild(dialog.contentItem, "variableId").values.indexOf(first) >= 0, "the object's variables are not listed")
+            compare(chooser.values.variableObjectId, Gui.SelfObject)
+            compare(chooser.values.variableId, first, "the owner's first variable was not chosen")
+            verify(findChild(chooser.contentItem, "variableId").values.indexOf(first) >= 0, "the object's variables are not listed")
+            chooser.accept()
+            verify(!chooser.visible)
+            compare([dialog.values.variableObjectId, dialog.values.variableId], [Gui.SelfObject, first])
+            compare(box.shown, ProjectData.getObjectDataValue(objectId, "name") + "/"
+                    + ProjectData.getVariableDataValue(objectId, first, "name"))
             compare(findChild(dialog.contentItem, "scaleX").minimumValue, 0)
             var size = findChild(dialog.contentItem, "sizeInDots")
             compare(size.text, "X: 26  Y: 14")
@@ -797,6 +890,22 @@ Item {
             compare(model.data(model.index(0, 0), ObjectMoveDispDirectionActionListModel.RoleDisabled), false)
             steps(function() { model.deleteById(id) })
             compare(model.rowCount(), 0)
+        }
+
+        // The target rows scroll under the keys, a new one at the end comes into sight, and
+        // their header folds them away.
+        function test_theDirectionTargetsScrollAndFold() {
+            var page = createTemporaryObject(directionComponent, area, { "objectId": objectId, "height": 320 })
+            var plus = findChild(page, "plusButton")
+            for (var i = 0; i < 8; i++)
+                mouseClick(plus)
+            var flick = findChild(page, "targetView").flickableItem
+            tryVerify(function() { return flick.contentHeight > flick.height && flick.contentY > 0 }, 3000,
+                      "the new row is out of sight")
+            flick.contentY = 0
+            mouseClick(findChild(page, "targetHeader"))
+            verify(!plus.visible, "the header did not fold the rows")
+            verify(!findChild(page, "actionInput").visible)
         }
 
         // ---- Common actions

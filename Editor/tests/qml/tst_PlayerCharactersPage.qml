@@ -59,8 +59,8 @@ Item {
             tryCompare(dialog, "visible", true)
             var page = dialog.pages[dialog.currentPage]
             compare(page.objectName, "playerCharactersPage")
-            // The columns are placed when the window lays them out.
-            tryVerify(function() { return findChild(page, "playerColumn3").x > 0 })
+            // The columns are shown once the window has laid the page out.
+            tryVerify(function() { return page.width > 0 && page.height > 0 })
             return page
         }
 
@@ -116,6 +116,11 @@ Item {
             mouseClick(findChild(panel, "addObjectOk"))
             compare(page.idsOf(1), [firstId, secondId])
             compare(page.idsOf(2), [secondId])
+            // Every column is as tall as the longest list, with room for its plus button.
+            for (var p = 0; p < 4; p++) {
+                compare(findChild(page, "playerBox" + p).width, 160)
+                compare(findChild(page, "playerBox" + p).height, 2 * 32 + 32)
+            }
 
             page.addObject(secondId, [3])
             compare(page.idsOf(3), [], "a player the game does not have gets nothing")

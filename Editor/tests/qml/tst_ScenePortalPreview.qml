@@ -234,6 +234,50 @@ Item {
             compare(ProjectData.getTransitionPortalAreaValue(portalId, 1, "x"), 40, "one undo takes the drag back")
         }
 
+        // With both sides in one scene, dragging the other side in one view moves the other
+        // view's boxes while the button is still held.
+        function test_theOtherViewFollowsADragOfItsSide() {
+            var scenes = createTemporaryObject(scenePaneComponent, area).treeListModel
+            UndoRedo.beginSequence("addScene")
+            var sceneId = scenes.addItem(scenes.getRootIndex(), "shared stage")
+            UndoRedo.endSequence()
+            var portals = createTemporaryObject(portalsComponent, area)
+            // Side A beside side B, so that view A shows them both.
+            var portalId = portals.addPortal(0, sceneId, 0, 80, 8)
+            UndoRedo.beginSequence("placePortal")
+            var values = { "sceneId": sceneId, "layerIndex": 0, "x": 8, "y": 8, "width": 64, "height": 64 }
+            for (var name in values)
+                ProjectData.setTransitionPortalAreaValue(portalId, 1, name, values[name])
+            UndoRedo.endSequence()
+            // Tall enough for the views to show the scene's top-left corner below their margins.
+            var page = createTemporaryObject(portalPageComponent, area, { "portalList": portals, "portalId": portalId,
+                                                                          "height": 900 })
+            page.updateSettings()
+            var preview = findChild(page, "portalAreaPreview0")
+            tryVerify(function() { return preview && preview.visible && preview.focusHandle.focusId === portalId })
+            var mouse = findChild(page, "portalAreaMouseArea0")
+            var boxX = findChild(page, "x1")
+            compare(boxX.value, 8)
+            var s = preview.scaling
+            // Near the scene's top-left corner, which view A shows at its right edge.
+            var from = [(preview.horzMargin + 12) * s, (preview.vertMargin + 12) * s]
+            var updates = 0
+            var viewA = preview.parent
+            while (viewA && viewA.portalUpdated === undefined)
+                viewA = viewA.parent
+            viewA.portalUpdated.connect(function() { updates++ })
+            mousePress(mouse, from[0], from[1])
+            compare(preview.focusHandle.focusIdx, 1, "the press took the other side")
+            mouseMove(mouse, from[0] + 10, from[1])
+            mouseMove(mouse, from[0] + 20, from[1])
+            verify(updates > 0, "the view told that it drew the portal anew")
+            compare(boxX.value, Math.round(ProjectData.getTransitionPortalAreaValue(portalId, 1, "x")))
+            verify(boxX.value > 8, "the other view's box waited for the release")
+            mouseRelease(mouse, from[0] + 20, from[1])
+            UndoRedo.undo()
+            compare(ProjectData.getTransitionPortalAreaValue(portalId, 1, "x"), 8, "one undo takes the drag back")
+        }
+
         // A view shown again reads the area as it was changed while the view was hidden.
         function test_anAreaViewShownAgainReadsTheChangedArea() {
             var portals = createTemporaryObject(portalsComponent, area)

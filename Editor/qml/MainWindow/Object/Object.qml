@@ -28,10 +28,10 @@ Item {
     readonly property var tabs: [
         { "name": "actionProgram", "title": qsTr("Action program") },
         { "name": "basic", "title": qsTr("Basic") },
-        { "name": "moveJump", "title": qsTr("Move and jump") },
+        { "name": "moveJump", "title": qsTr("Move and jump"), "button": "MoveAndJumpTab" },
         { "name": "displayParentChild", "title": qsTr("Display and parent-child") },
         { "name": "disappear", "title": qsTr("Disappear"), "flag": "disappearSettingFlag", "button": "objectDisappearButton" },
-        { "name": "fireBullet", "title": qsTr("Fire bullet"), "flag": "fireBulletSettingFlag" },
+        { "name": "fireBullet", "title": qsTr("FireBullet"), "flag": "fireBulletSettingFlag" },
         { "name": "effect", "title": qsTr("Effect"), "flag": "effectSettingFlag" },
         { "name": "connect", "title": qsTr("Connect"), "flag": "connectSettingFlag" },
         { "name": "moveDispDirection", "title": qsTr("Display direction"), "flag": "moveDispDirectionSettingFlag" },

@@ -48,7 +48,7 @@ Column {
         UndoRedo.endSequence()
         load()
         if (objectActionGraphItem)
-            objectActionGraphItem.refresh()
+            objectActionGraphItem.updateFocusItem()
         groupNameChanged()
     }
 
@@ -62,7 +62,7 @@ Column {
         ProjectData.setObjGroupLastColor(a, r, g, b)
         load()
         if (objectActionGraphItem)
-            objectActionGraphItem.refresh()
+            objectActionGraphItem.updateFocusItem()
     }
 
     function removeMember(actionId, index) {

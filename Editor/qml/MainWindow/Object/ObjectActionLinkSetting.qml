@@ -57,7 +57,7 @@ Column {
 
     function changedLook() {
         if (objectActionGraphItem)
-            objectActionGraphItem.refresh()
+            objectActionGraphItem.updateFocusItem()
         if (updateCallback)
             updateCallback()
     }

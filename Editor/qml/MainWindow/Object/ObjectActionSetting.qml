@@ -79,7 +79,7 @@ Column {
         if (key === "name")
             actionNameChanged()
         if ((key === "name" || key === "animMotionId") && objectActionGraphItem)
-            objectActionGraphItem.refresh()
+            objectActionGraphItem.updateFocusItem()
     }
 
     function editColor(a, r, g, b) {
@@ -92,7 +92,7 @@ Column {
         ProjectData.setObjActionLastColor(a, r, g, b)
         load()
         if (objectActionGraphItem)
-            objectActionGraphItem.refresh()
+            objectActionGraphItem.updateFocusItem()
     }
 
     onObjectIdChanged: load()

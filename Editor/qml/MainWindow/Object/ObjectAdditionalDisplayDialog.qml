@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import Qt.labs.settings 1.0 as L
 import Brask.qel 1.0
 import "../../QtControls"
 import "../../Singletons"
@@ -11,9 +12,9 @@ import "../../Js/Tutorial.js" as Tutorial
 Window {
     id: dialog
     objectName: "ObjectAdditionalDisplayDialog"
-    title: qsTr("Additional display")
-    width: 560
-    height: 640
+    title: qsTr("Display a text or a variable value")
+    width: 320
+    height: 240
     modality: Qt.WindowModal
     color: Theme.window1
     property var values: ({})
@@ -94,19 +95,27 @@ Window {
 
     TextDialog { id: textDialog }
 
-    // The variable owners: the object itself second, after the first owner.
-    function variableOwners() {
-        var owners = ProjectData.getVariableObjectList().map(function(o) { return [o[1], o[0]] })
-        owners.splice(Math.min(1, owners.length), 0, [Gui.SelfObject, String(ProjectData.getObjectDataValue(Gui.SelfObject, "name"))])
-        return owners
+    // "owner/variable", the owner -2 being the edited object; "None" for either that is not set.
+    function variableText() {
+        var owner = values.variableObjectId, variable = values.variableId
+        var ownerId = owner === Gui.SelfObject ? objectId : owner
+        var none = qsTr("None")
+        return (ownerId >= 0 ? String(ProjectData.getObjectDataValue(ownerId, "name")) : none) + "/"
+                + (variable >= 0 && ownerId >= 0 ? String(ProjectData.getVariableDataValue(ownerId, variable, "name")) : none)
     }
 
-    // The owner's variables: the edited object's for the object itself, none for another stand-in.
-    function variableTree(owner) {
-        if (owner === Gui.SelfObject)
-            owner = dialog.objectId
-        return owner >= 0 ? ProjectData.getVariableTreeJson(owner, true) : "[]"
+    // The variable dialog takes the owner, the variable and the parent option over.
+    function chooseVariable() {
+        variableDialog.objectId = objectId
+        variableDialog.open(values, function(chosen) {
+            for (var key in chosen)
+                values[key] = chosen[key]
+            form.reload()
+            variableDialog.close()
+        })
     }
+
+    ObjectAdditionalDisplayVariableDialog { id: variableDialog }
 
     // The size of the display at its scales, from the 26 x 14 of a display at 100 %.
     property string dotSize: ""
@@ -114,15 +123,19 @@ Window {
         dotSize = qsTr("X: %1  Y: %2").arg(Math.ceil(26 * values.scaleX / 100)).arg(Math.ceil(14 * values.scaleY / 100))
     }
 
-    // A new owner comes with its first variable.
     function store(key, value) {
         values[key] = value
         if (key === "scaleX" || key === "scaleY")
             updateDotSize()
-        if (key !== "variableObjectId")
-            return
-        values.variableId = ProjectData.getFirstVariableId(value === Gui.SelfObject ? dialog.objectId : value)
-        form.reload()
+    }
+
+    // Where the user last left it, and how large.
+    L.Settings {
+        category: "ObjectAdditionalDisplaySettingDialog.root"
+        property alias x: dialog.x
+        property alias y: dialog.y
+        property alias width: dialog.width
+        property alias height: dialog.height
     }
 
     Q.ScrollView {
@@ -141,13 +154,8 @@ Window {
                       "enabledBy": { "key": "showText" } },
                     { "key": "textColor", "label": qsTr("Color of text:"), "kind": "color", "step": "",
                       "keys": ["textColorR", "textColorG", "textColorB", "textColorA"], "enabledBy": { "key": "showText" } },
-                    { "key": "variableObjectId", "label": qsTr("Variable owner:"), "kind": "choice",
-                      "choices": function() { return dialog.variableOwners() },
-                      "enabledBy": { "key": "showText", "value": false } },
-                    { "key": "variableId", "label": qsTr("Variable:"), "kind": "pick",
-                      "tree": function() { return dialog.variableTree(dialog.values.variableObjectId) },
-                      "enabledBy": { "key": "showText", "value": false } },
-                    { "key": "useParentVariable", "label": qsTr("Use the parent's variable"), "kind": "bool",
+                    { "key": "variable", "label": qsTr("Variable:"), "kind": "box",
+                      "text": function() { return dialog.variableText() }, "open": function() { dialog.chooseVariable() },
                       "enabledBy": { "key": "showText", "value": false } },
                     { "key": "paramDisplayType", "label": qsTr("Show the value:"), "kind": "radio",
                       "choices": [[0, qsTr("Show by text"), "ShowText"], [1, qsTr("Show gauge"), "ShowGauge"]],

@@ -6,6 +6,7 @@ import "ObjectSettingChoices.js" as Choices
 ObjectSettingListPage {
     id: page
     objectName: "objectConnectSetting"
+    showsFocusedRow: true
     previewable: true
     jumpKey: "connectSettingId"
     listModel: ObjectConnectListModel {}

@@ -88,6 +88,7 @@ Item {
             id: pageColumn
             spacing: 6
             Label { text: qsTr("Additional display"); font.bold: true }
+            Label { objectName: "additionalDisplayNote"; text: qsTr("Display texts/variable values on this object.") }
             Repeater {
                 id: displayRows
                 model: displayModel
@@ -159,15 +160,16 @@ Item {
                       "tree": function() { return ProjectData.getAnimationTreeJson(ProjectData.AnimationMotion) },
                       "enabledBy": { "key": "useAnimationAfterimage" } },
                     { "section": qsTr("Parent-child") },
-                    { "key": "followType", "label": qsTr("Follow:"), "kind": "choice",
+                    { "key": "followType", "label": qsTr("Following type when the object is a child:"), "kind": "radio",
                       "choices": [[0, qsTr("No follow")], [1, qsTr("Follow the parent precisely")],
-                                  [2, qsTr("Keep track with the parent object at regular intervals: By time(in seconds)")],
-                                  [3, qsTr("Keep track with the parent object at regular intervals: By locus length(in dots)")]] },
+                                  [2, qsTr("Keep track with the parent object at regular intervals"), "", { "covers": [2, 3] }],
+                                  [2, qsTr("Interval:") + " " + qsTr("By time(in seconds)"), "", { "branch": "L" }],
+                                  [3, qsTr("By locus length(in dots)"), "", { "indent": true }]] },
                     { "key": "followIntervalByTime300", "label": qsTr("By time(in seconds)"), "kind": "seconds300",
                       "enabledBy": { "key": "followType", "value": 2 } },
                     { "key": "followIntervalByLocusLength", "label": qsTr("By locus length(in dots)"), "kind": "number",
                       "enabledBy": { "key": "followType", "value": 3 } },
-                    { "key": "childDamageType", "label": qsTr("Child damage type:"), "kind": "choice",
+                    { "key": "childDamageType", "label": qsTr("Child damage type:"), "kind": "radio",
                       "choices": [[0, qsTr("Damage to self object")], [1, qsTr("Damage to parent object")]] },
                     { "key": "unattackableToParent", "label": qsTr("Attackable to parent: None"), "kind": "bool" },
                     { "section": qsTr("Takeover parameters:") },

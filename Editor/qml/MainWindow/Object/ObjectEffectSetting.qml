@@ -6,6 +6,7 @@ import "ObjectSettingChoices.js" as Choices
 ObjectSettingListPage {
     id: page
     objectName: "objectEffectSetting"
+    showsFocusedRow: true
     previewable: true
     jumpKey: "effectSettingId"
     listModel: ObjectEffectListModel {}

@@ -1,6 +1,8 @@
 import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../QtControls"
+import "../../Controls"
 import "../../Js/Tutorial.js" as Tutorial
 import "ObjectSettingChoices.js" as Choices
 
@@ -57,56 +59,76 @@ Item {
             { "key": "rightOperationKeyId", "label": qsTr("Rightward display:"), "kind": "choice", "choices": Choices.operationKeys }]
     }
 
-    Column {
-        anchors { left: parent.left; right: parent.right; top: keys.bottom; margins: 4 }
-        spacing: 4
-        Label { text: qsTr("Target action boxes"); font.bold: true }
-        Repeater {
-            model: actionModel
-            Row {
-                id: row
-                readonly property int rowId: model.id
-                readonly property int rowActionId: model.actionId
-                readonly property bool rowDisabled: model.disabled
-                spacing: 4
-                Button {
-                    objectName: "minusButton"
-                    width: 28
-                    text: "-"
-                    onClicked: {
-                        Tutorial.report("onButtonClicked", "-")
-                        page.inSequence("objectMoveDispDirectionActionListModel.deleteById", function() {
-                            actionModel.deleteById(row.rowId) })
+    // The rows scroll under the keys; a new row at the end comes into sight.
+    function showEnd() {
+        targetColumn.forceLayout()
+        var flick = targetView.flickableItem
+        if (flick.contentHeight > flick.height)
+            flick.contentY = flick.contentHeight - flick.height
+    }
+
+    Q.ScrollView {
+        id: targetView
+        objectName: "targetView"
+        anchors { left: parent.left; right: parent.right; top: keys.bottom; bottom: parent.bottom; margins: 4 }
+        Column {
+            id: targetColumn
+            spacing: 4
+            OpenCloseHeader {
+                id: targetHeader
+                objectName: "targetHeader"
+                headerName: qsTr("Target action boxes")
+            }
+            Repeater {
+                model: actionModel
+                Row {
+                    id: row
+                    visible: targetHeader.contentVisible
+                    readonly property int rowId: model.id
+                    readonly property int rowActionId: model.actionId
+                    readonly property bool rowDisabled: model.disabled
+                    spacing: 4
+                    Button {
+                        objectName: "minusButton"
+                        width: 28
+                        text: "-"
+                        onClicked: {
+                            Tutorial.report("onButtonClicked", "-")
+                            page.inSequence("objectMoveDispDirectionActionListModel.deleteById", function() {
+                                actionModel.deleteById(row.rowId) })
+                        }
                     }
-                }
-                ComboBox {
-                    objectName: "actionInput"
-                    width: 200
-                    model: page.actionChoices.map(function(choice) { return choice[1] })
-                    currentIndex: page.actionChoices.findIndex(function(choice) { return choice[0] === row.rowActionId })
-                    onActivated: page.inSequence("objectMoveDispDirectionActionListModel.applyTo(actionId)", function() {
-                        actionModel.applyTo(row.rowId, page.actionChoices[index][0], row.rowDisabled) })
-                }
-                CheckBox {
-                    objectName: "disabledInput"
-                    text: qsTr("Disabled")
-                    readonly property bool shown: row.rowDisabled
-                    checked: shown
-                    onClicked: {
-                        page.inSequence("objectMoveDispDirectionActionListModel.applyTo(disabled)", function() {
-                            actionModel.applyTo(row.rowId, row.rowActionId, checked) })
-                        checked = Qt.binding(function() { return shown })
+                    ComboBox {
+                        objectName: "actionInput"
+                        width: 200
+                        model: page.actionChoices.map(function(choice) { return choice[1] })
+                        currentIndex: page.actionChoices.findIndex(function(choice) { return choice[0] === row.rowActionId })
+                        onActivated: page.inSequence("objectMoveDispDirectionActionListModel.applyTo(actionId)", function() {
+                            actionModel.applyTo(row.rowId, page.actionChoices[index][0], row.rowDisabled) })
+                    }
+                    CheckBox {
+                        objectName: "disabledInput"
+                        text: qsTr("Disabled")
+                        readonly property bool shown: row.rowDisabled
+                        checked: shown
+                        onClicked: {
+                            page.inSequence("objectMoveDispDirectionActionListModel.applyTo(disabled)", function() {
+                                actionModel.applyTo(row.rowId, row.rowActionId, checked) })
+                            checked = Qt.binding(function() { return shown })
+                        }
                     }
                 }
             }
-        }
-        Button {
-            objectName: "plusButton"
-            width: 28
-            text: "+"
-            onClicked: {
-                Tutorial.report("onButtonClicked", "+")
-                page.inSequence("objectMoveDispDirectionActionListModel.appendNew", function() { actionModel.appendNew() })
+            Button {
+                objectName: "plusButton"
+                visible: targetHeader.contentVisible
+                width: 28
+                text: "+"
+                onClicked: {
+                    Tutorial.report("onButtonClicked", "+")
+                    page.inSequence("objectMoveDispDirectionActionListModel.appendNew", function() { actionModel.appendNew() })
+                    Qt.callLater(page.showEnd)
+                }
             }
         }
     }

@@ -51,14 +51,14 @@ Column {
         reload()
     }
 
-    // A material value and, in the same step, the template the values now match.
+    // A material value and, in the same step, the template: custom once a value leaves it.
     function writeMaterial(key, newValue) {
         if (view.updating || objectId < 0 || view.value(key) === newValue)
             return
         inSequence(key, function() {
             ProjectData.setObjectPhysicsValue(objectId, key, newValue)
-            var current = PhysicsMaterial.matching(materials, view.value("templateId"), view.value("density"),
-                                                   view.value("friction"), view.value("repulsion"))
+            var current = PhysicsMaterial.kept(materials, view.value("templateId"), view.value("density"),
+                                               view.value("friction"), view.value("repulsion"))
             if (current !== view.value("templateId"))
                 ProjectData.setObjectPhysicsValue(objectId, "templateId", current)
         })

@@ -16,13 +16,16 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "key", "label", "kind": "memo" }               a text area; every change is written
 //   { "key", "label", "kind": "radio", "choices": [[value, text, tutorial report, options], ...] }
 //     options: "covers": [values] for a button checked by any of them, which a click leaves
-//     alone while one is stored (else it stores its value); "indent" for a button under it;
+//     alone while one is stored (else it stores its value); "branch": "+" or "L" for a button under it
+//     ("indent" for one under it without a mark);
+//     "beside": { "key", "label" } for a check box of another key beside the button;
 //     with "reportsChecked" the report comes whenever a button becomes checked, loading included
-//   { "key", "label", "kind": "number", "min", "max", "decimals", "slider": colour }
+//   { "key", "label", "kind": "number", "min", "max", "decimals", "slider": colour, "sliderSize": [w, h] }
 //   { "key", "label", "kind": "seconds300" }          stored in 1/300 s, shown in seconds
 //   { "key", "label", "kind": "bool", "inverse" }     a check box, optionally of the negation
 //   { "key", "label", "kind": "choice", "choices": [[value, text], ...] or a function giving them,
-//     "firstWhenUnlisted" }  with firstWhenUnlisted the first entry shows while the value is none of them
+//     "firstWhenUnlisted", "name", "width" }  with firstWhenUnlisted the first entry shows while the value
+//     is none of them; "name" and "width" give the drop-down another object name and its own width
 //   { "key", "label", "kind": "pick", "tree": function() -> tree JSON,
 //     "newSwitch": { "owner": object id function, "name": function, "step" } }  an id, "None" first,
 //     with "New" making a switch of that owner and choosing it, in one step;
@@ -33,11 +36,14 @@ import "../../Js/Tutorial.js" as Tutorial
 //     a double click edits them in the colour dialog, whose OK writes them as one step ("keepsOpacity":
 //     the fourth key, shown, is left to its own row)
 //   { "key", "label", "kind": "filter" }               a filter effect's JSON text, edited in its dialog
+//   { "key", "label", "kind": "box", "text": function(), "open": function() }   a framed text; a double
+//     click calls open, which edits what the text shows
+//   { "kind": "frames", "frames": [[fields], ...] }   framed groups of fields side by side
 //   { "key", "label", "kind": "script" }               a script; an edit takes "useCoffeeScript" off
 //   { "key", "label", "kind": "coffee", "source" }     compiles the source's CoffeeScript when checked
 // and optionally "sideLabel", a short text right before the control ("X"), "more": further fields
 // shown in the same row after it (each with its own "sideLabel"), "hint", a text after the
-// control, "branch": "+" or "L" for a row under the one
+// control, "branch": "+", "|" or "L" for a row under the one
 // before it (the mark shown as a tree branch before its label), and "enabledBy": { "key", "value" } (a bool
 // key's true when value is left out, or "values": [...]), or "shownBy" of the same form for a row
 // that is hidden rather than disabled.
@@ -53,8 +59,10 @@ Column {
     property var setter: function(key, value, record) {}
     property var record: null
     property bool undoable: true
-    // The width of pickers and combo boxes.
+    // The width of pickers and combo boxes, of labels and of notes.
     property int choiceWidth: 200
+    property int labelWidth: 200
+    property int noteWidth: 360
     property var values: ({})
     signal loaded()
     // After an edit of the key was stored.
@@ -66,13 +74,14 @@ Column {
         return ({ "text": textControl, "memo": memoControl, "radio": radioControl,
                   "number": numberControl, "seconds300": numberControl,
                   "bool": boolControl, "choice": choiceControl, "pick": choiceControl,
-                  "dial": dialControl, "color": colorControl, "filter": filterControl,
+                  "dial": dialControl, "color": colorControl, "filter": filterControl, "box": boxControl,
+                  "frames": framesControl,
                   "script": scriptControl, "coffee": coffeeControl })[kind]
     }
 
     // The marks of indented rows, which the translations draw as tree branches.
     function branchMark(branch) {
-        return branch === "L" ? qsTr("L") : qsTr("+")
+        return ({ "+": qsTr("+"), "|": qsTr("|"), "L": qsTr("L") })[branch]
     }
 
     function reload() {
@@ -246,7 +255,7 @@ Column {
             }
             Label {
                 visible: !row.heading && (row.field.label !== undefined || row.field.note !== undefined)
-                width: row.field.note ? 360 : 200
+                width: row.field.note ? form.noteWidth : form.labelWidth
                 text: row.field.note || (row.field.branch ? form.branchMark(row.field.branch) + " " : "")
                       + (row.field.label || "")
                 wrapMode: Text.Wrap
@@ -346,16 +355,33 @@ Column {
             Repeater {
                 id: choiceRepeater
                 model: field.choices.length
-                RadioButton {
-                    objectName: field.key + field.choices[index][0] + (radios.options(index).covers ? "Any" : "")
-                    x: radios.options(index).indent ? 24 : 0
-                    text: field.choices[index][1]
-                    onClicked: {
-                        if (field.choices[index][2] && !field.reportsChecked)
-                            Tutorial.report("onButtonClicked", field.choices[index][2])
-                        if (!radios.options(index).covers || !radios.holds(index))
-                            form.store(field.key, field.choices[index][0])
-                        radios.load()
+                Row {
+                    property alias checked: button.checked
+                    x: radios.options(index).branch || radios.options(index).indent ? 24 : 0
+                    spacing: 12
+                    RadioButton {
+                        id: button
+                        objectName: field.key + field.choices[index][0] + (radios.options(index).covers ? "Any" : "")
+                        text: (radios.options(index).branch ? form.branchMark(radios.options(index).branch) + " " : "")
+                              + field.choices[index][1]
+                        onClicked: {
+                            if (field.choices[index][2] && !field.reportsChecked)
+                                Tutorial.report("onButtonClicked", field.choices[index][2])
+                            if (!radios.options(index).covers || !radios.holds(index))
+                                form.store(field.key, field.choices[index][0])
+                            radios.load()
+                        }
+                    }
+                    // A check box of its own key beside the button.
+                    Loader {
+                        active: radios.options(index).beside !== undefined
+                        sourceComponent: boolControl
+                        property var field: radios.options(index).beside
+                    }
+                    Label {
+                        visible: radios.options(index).beside !== undefined
+                        text: visible ? radios.options(index).beside.label : ""
+                        anchors.verticalCenter: parent.verticalCenter
                     }
                 }
             }
@@ -390,8 +416,8 @@ Column {
                 id: bar
                 objectName: field.key + "Slider"
                 visible: field.slider !== undefined
-                width: 96
-                height: 20
+                width: field.sliderSize ? field.sliderSize[0] : 96
+                height: field.sliderSize ? field.sliderSize[1] : 20
                 anchors.verticalCenter: parent.verticalCenter
                 sliderColor: field.slider || "gray"
                 minimumValue: spin.minimumValue
@@ -438,8 +464,8 @@ Column {
             spacing: 4
             ComboBox {
                 id: combo
-                objectName: field.key
-                width: form.choiceWidth
+                objectName: field.name || field.key
+                width: field.width || form.choiceWidth
                 property var values: []
                 function load() {
                     var choices = field.kind === "pick" ? form.pickChoices(field.tree(), field.excluded ? field.excluded() : undefined)
@@ -465,6 +491,69 @@ Column {
                 text: field.createHint || ""
                 anchors.verticalCenter: parent.verticalCenter
             }
+        }
+    }
+
+    // Each group is a form of its own over the same record, read again with this one.
+    Component {
+        id: framesControl
+        Row {
+            spacing: 8
+            Repeater {
+                model: field.frames.length
+                Rectangle {
+                    width: inner.width + 8
+                    height: inner.height + 8
+                    color: "transparent"
+                    border.color: Theme.controlFrame
+                    // By its file: a form cannot hold its own type directly.
+                    Loader {
+                        id: inner
+                        x: 4
+                        y: 4
+                        readonly property var frameFields: field.frames[index]
+                        source: "ObjectSettingForm.qml"
+                        onLoaded: {
+                            item.labelWidth = 110
+                            item.noteWidth = 220
+                            item.read = form.read
+                            item.setter = form.setter
+                            item.record = Qt.binding(function() { return form.record })
+                            item.undoable = form.undoable
+                            item.fields = frameFields
+                            item.reload()
+                        }
+                        Connections { target: form; function onLoaded() { if (inner.item) inner.item.reload() } }
+                        Connections { target: inner.item; function onWritten() { form.reload() } }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: boxControl
+        Rectangle {
+            id: box
+            objectName: field.key
+            width: form.choiceWidth
+            height: 24
+            color: "transparent"
+            border.color: Theme.controlFrame
+            property string shown: ""
+            function load() { shown = field.text() }
+            Label {
+                anchors { fill: parent; leftMargin: 4; rightMargin: 4 }
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                text: box.shown
+            }
+            MouseArea {
+                anchors.fill: parent
+                onDoubleClicked: field.open()
+            }
+            Connections { target: form; function onLoaded() { box.load() } }
+            Component.onCompleted: load()
         }
     }
 

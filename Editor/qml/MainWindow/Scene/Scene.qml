@@ -331,7 +331,7 @@ Item {
                 id: tilesetPalette
                 height: 220
                 Layout.minimumHeight: 80
-                sceneId: page.sceneId
+                sceneList: page
                 // The layout page's wall toggle shows walls in the palette too.
                 wallVisible: layoutCanvas.wallChecked
                 // A drawing tool chosen from a part tab: the Scene tab draws with it.

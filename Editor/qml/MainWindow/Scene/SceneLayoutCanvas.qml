@@ -206,8 +206,10 @@ Item {
             event.accepted = true
             return
         }
+        // The whole edit layer is taken by the range tool only, and told to the tutorial when taken.
         if (event.key === Qt.Key_A && (event.modifiers & Qt.ControlModifier)) {
-            selectAll()
+            if (!editProhibited && drawMode === Gui.DrawModeBounding && selectAll())
+                TutorialManager.onShortcutPressed("Ctrl+A")
             event.accepted = true
             return
         }
@@ -223,8 +225,6 @@ Item {
     // The name a tutorial knows the canvas's own keys by; "" for other keys.
     function shortcutName(event) {
         var ctrl = (event.modifiers & Qt.ControlModifier) !== 0, alt = (event.modifiers & Qt.AltModifier) !== 0
-        if (ctrl && event.key === Qt.Key_A)
-            return "Ctrl+A"
         var arrows = {}
         arrows[Qt.Key_Up] = "Up"
         arrows[Qt.Key_Down] = "Down"
@@ -475,14 +475,13 @@ Item {
     function selectAll() {
         var item = editItem(), all = gridRect()
         if (!item || !all)
-            return
-        if (palette)
-            palette.setMode(Gui.DrawModeBounding)
+            return false
         floatingEdit("Bounding whole", function() {
             placeBack()
             item.moveToHoverTileList(all[0], all[1], all[2], all[3])
             setBounding([all])
         })
+        return true
     }
 
     function canCopy() { var item = editItem(); return item ? item.hasHoverTiles() : false }
@@ -544,11 +543,11 @@ Item {
     }
 
     function spoitFloating() {
+        TutorialManager.onActionTriggered("Spoit")
         var item = editItem()
         var info = item ? item.getHoverTileInfo() : [-1, 0, 0]
         if (info[0] >= 0 && palette)
             palette.selectTile(info[0], info[1], info[2])
-        TutorialManager.onActionTriggered("Spoit")
     }
 
     // --- pointer operations

@@ -12,7 +12,9 @@ import "../../Js/Tutorial.js" as Tutorial
 Item {
     id: root
     objectName: "sceneTilesetList"
-    property int sceneId: -1
+    // The scene list item whose scene the palette shows.
+    property var sceneList: null
+    readonly property int sceneId: sceneList ? sceneList.sceneId : -1
     property int drawMode: Gui.DrawModePen
     property bool wallVisible: true
     readonly property double scaling: paletteZoom.scaling

@@ -21,6 +21,8 @@ Column {
     property var portalList: null
     property bool loading: false
     signal areaChanged()
+    // This view drew the portal anew while its other side was dragged here.
+    signal portalUpdated()
     spacing: 4
 
     function value(name) {
@@ -72,6 +74,19 @@ Column {
         for (var i = 0; i < sceneLayerCount(sceneId); i++)
             names.push(ProjectData.getSceneLayerName(sceneId, i))
         return names
+    }
+
+    // The portal drawn again on this side's layer, and the host told so.
+    function updatePortal() {
+        var layer = value("layerIndex")
+        if (layer !== undefined && layer >= 0)
+            preview.redrawLayer(layer)
+        portalUpdated()
+    }
+    // The other view moved this side: its boxes and its drawing follow.
+    function refreshPortal() {
+        revision++
+        preview.redrawPortal()
     }
 
     function updateSettings() {
@@ -207,12 +222,15 @@ Column {
         color: Theme.outsideArea
         border.color: "black"
 
+        // The layers are stacked from the last one up.
+        function redrawLayer(layerIndex) {
+            var layer = areaLayers.itemAt(layerCount - 1 - layerIndex)
+            if (layer && root.portalId >= 0)
+                layer.parts.updatePortal(root.portalId)
+        }
         function redrawPortal() {
-            for (var i = 0; i < areaLayers.count; i++) {
-                var layer = areaLayers.itemAt(i)
-                if (layer && root.portalId >= 0)
-                    layer.parts.updatePortal(root.portalId)
-            }
+            for (var i = 0; i < areaLayers.count; i++)
+                redrawLayer(i)
         }
         function reload() {
             var scene = sceneId
@@ -348,7 +366,7 @@ Column {
                             root.openPortalMenu(x, y)
                             return
                         }
-                        UndoRedo.beginSequence("setTransitionPortalArea")
+                        UndoRedo.beginSequence("setTransitionPortalArea onPressed")
                         dragging = true
                         areaHandle.onPressed(x, y, mouse.modifiers & ~Qt.ControlModifier)
                         // Another portal pressed: the list shows it, and this press drags nothing.
@@ -365,8 +383,10 @@ Column {
                         if (!dragging || !areaHandle.onPositionChanged(sceneX(mouse.x), sceneY(mouse.y), mouse.modifiers))
                             return
                         preview.redrawPortal()
-                        // The boxes follow the drag.
+                        // The boxes follow the drag, and those of the other side when it was dragged here.
                         root.revision++
+                        if (areaHandle.focusIdx !== root.index)
+                            root.updatePortal()
                     }
                     onReleased: {
                         if (!dragging)

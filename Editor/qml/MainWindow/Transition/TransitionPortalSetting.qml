@@ -31,6 +31,12 @@ QC.TabView {
         revision++
     }
 
+    // Both sides of the portal lie in one scene, so each view shows the other side too.
+    function areasShareAScene() {
+        var a = ProjectData.getTransitionPortalAreaValue(portalId, 0, "sceneId")
+        return a !== undefined && a >= 0 && a === ProjectData.getTransitionPortalAreaValue(portalId, 1, "sceneId")
+    }
+
     // Ids inside the tabs do not reach this far: each loaded tab reloads its own settings.
     function updateSettings() {
         revision++
@@ -91,6 +97,7 @@ QC.TabView {
                 portalList: root.portalList
                 mutualMove: root.mutualMove
                 onAreaChanged: areaB.updateSettings()
+                onPortalUpdated: if (root.areasShareAScene()) areaB.refreshPortal()
             }
             Column {
                 id: flags
@@ -107,6 +114,7 @@ QC.TabView {
                 portalList: root.portalList
                 mutualMove: root.mutualMove
                 onAreaChanged: areaA.updateSettings()
+                onPortalUpdated: if (root.areasShareAScene()) areaA.refreshPortal()
             }
         }
     }
