@@ -48,7 +48,7 @@ void AddFolderCommand::redoT()
         mNewId = -1;
         return;
     }
-    mNewId = mParams.contains("newId") ? mParams.value("newId").toInt() : list->getUnusedId();
+    mNewId = mParams.contains("newId") ? mParams.value("newId").toInt() : unusedId(list);
     const QString name = mParams.contains("folderName")
         ? mParams.value("folderName").toString()
         : list->getVacantName(QCoreApplication::translate("ProjectData", "folder"), 0);
@@ -73,6 +73,19 @@ template<>
 void AddFolderCommand::prepareRecord(ScenePartData *record)
 {
     record->partType = mParams.value("partType", 0).toInt();
+}
+
+// A switch or variable folder takes an id no name of any owner holds: one a name holds would
+// join that name's records under a second name.
+template<class T>
+int AddFolderCommand::unusedId(TreeDataTemplate<T> *list)
+{
+    if constexpr (std::is_same_v<T, SwitchData>)
+        return ProjectData::instance()->switchSupport().getUnusedId(list->getIdList());
+    else if constexpr (std::is_same_v<T, VariableData>)
+        return ProjectData::instance()->variableSupport().getUnusedId(list->getIdList());
+    else
+        return list->getUnusedId();
 }
 
 // Folders of switches and variables enter the name and id tables as a load enters them, so

@@ -3,6 +3,8 @@
 
 #include "AddTreeNodeCommand.h"
 
+template<class T> class TreeDataTemplate;
+
 // Creates a folder (a record and a folder node) in a resource tree, with undo.
 class AddFolderCommand : public AddTreeNodeCommand
 {
@@ -21,6 +23,7 @@ private:
     template<class T> void redoT();
     template<class T> void prepareRecord(T *record);
     template<class T> static void registerName(T *record);
+    template<class T> static int unusedId(TreeDataTemplate<T> *list);
 };
 
 #endif // ADDFOLDERCOMMAND_H

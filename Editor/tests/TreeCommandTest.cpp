@@ -221,6 +221,29 @@ TEST_F(TreeCommandTest, SwitchesShareTheIdOfTheirNameAndKeepTheTablesBalanced)
 // A folder's name carries its id like a switch's; a switch that must take an id a folder of its
 // own list holds moves that folder aside, with its entries in the tables, so that no two
 // records of one list share an id.
+// A folder made in an object's empty switch tree must not take the id a project switch's name
+// holds: a project switch named like the folder would then join that switch on one id.
+TEST_F(TreeCommandTest, ANewSwitchFolderTakesNoIdANameOfAnotherOwnerHolds)
+{
+    auto *objects = project.treeData(static_cast<ObjectData *>(nullptr), QVariant());
+    auto *hero = new ObjectData();
+    hero->setId(3);
+    objects->appendData(hero);
+    auto *projectSwitches = project.treeData(static_cast<SwitchData *>(nullptr), 0);
+    const int door = createSwitch(0, "Door");
+    int folder = -1;
+    inSequence([&] {
+        folder = static_cast<AddFolderCommand *>(AddFolderCommand::Register(
+                     ProjectData::DataTypeSwitch, -1, -1, "", { { "objectId", 3 }, { "folderName", "Folder1" } }))
+                     ->getNewId();
+    });
+    EXPECT_NE(folder, door);
+    const int sameName = createSwitch(0, "Folder1");
+    EXPECT_NE(sameName, door);
+    EXPECT_EQ(projectSwitches->getIdList().count(door), 1);
+    EXPECT_EQ(projectSwitches->getData(door)->getName(), "Door");
+}
+
 TEST_F(TreeCommandTest, SwitchesNeverShareAnIdWithAFolderOfTheirList)
 {
     auto *objects = project.treeData(static_cast<ObjectData *>(nullptr), QVariant());
@@ -284,8 +307,11 @@ TEST_F(TreeCommandTest, UndoGivesAMovedFolderItsIdBack)
         return parts.join(" ") + QString(" [%1 records]").arg(heroSwitches->items.count());
     };
     const int door = createSwitch(0, "Door");
-    inSequence([&] { AddFolderCommand::Register(ProjectData::DataTypeSwitch, -1, -1, "", { { "objectId", 3 } }); });
-    ASSERT_EQ(heroSwitches->root.children.value(0).id, door) << "the folder takes the id the project's Door has";
+    // A folder of an older file may hold the id the project's Door has.
+    inSequence([&] {
+        AddFolderCommand::Register(ProjectData::DataTypeSwitch, -1, -1, "", { { "objectId", 3 }, { "newId", door } });
+    });
+    ASSERT_EQ(heroSwitches->root.children.value(0).id, door);
     const QString folderOnly = heroState();
 
     struct Case {
