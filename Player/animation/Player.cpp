@@ -399,10 +399,16 @@ void Player::update(float dt)
         const cocos2d::Size texture = getRenderTextureSize();
         const cocos2d::Vec2 anchor = _basePlayer ? _basePlayer->getAnchor() : cocos2d::Vec2::ZERO;
         cocos2d::Mat4 m;
-        // A SpriteStudio player draws inside its own box as the other players do.
-        cocos2d::Mat4::createTranslation((texture.width - content.width) * 0.5f + anchor.x * content.width,
-                                         (texture.height - content.height) * 0.5f + anchor.y * content.height,
-                                         0.0f, &m);
+        // A SpriteStudio player draws about the animation's origin: its canvas box lands in the
+        // texture's first rows and columns, where its mask lies; the others' boxes at the centre.
+        if (auto* studio = dynamic_cast<SSPlayer*>(getNodePlayer())) {
+            const cocos2d::Rect& r = studio->getRect();
+            cocos2d::Mat4::createTranslation(r.size.width - r.origin.x, 2 * r.size.height - r.origin.y, 0.0f, &m);
+        } else {
+            cocos2d::Mat4::createTranslation((texture.width - content.width) * 0.5f + anchor.x * content.width,
+                                             (texture.height - content.height) * 0.5f + anchor.y * content.height,
+                                             0.0f, &m);
+        }
         getRenderTexture()->update(dt, m, nullptr);
     }
     updateDisplayTimeline();
