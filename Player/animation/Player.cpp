@@ -945,10 +945,11 @@ bool Player::displayCorners(AnimationTimeline* timeline, const cocos2d::Mat4& to
     const cocos2d::Rect r = timeline->getRect();
     const float x = r.origin.x, y = r.origin.y, w = r.size.width, h = r.size.height;
     const float H = getContentSize().height;
+    // The origin offset moves the shapes as it moves the areas they show: y measured downwards.
     const cocos2d::Vec2 o = _basePlayer->getOriginOffset();
     switch (timeline->getTimelineInfoData()->getTimelineType()) {
     case kTimelineWall: {
-        const cocos2d::Vec2 c = D(x + w / 2.0f + o.x, H - y - h / 2.0f + o.y);
+        const cocos2d::Vec2 c = D(x + w / 2.0f + o.x, H - y - h / 2.0f - o.y);
         const float W = _basePlayer->getInnerScale().x * w;
         const float Hh = _basePlayer->getInnerScale().y * h;
         corners[0] = c + cocos2d::Vec2(-W / 2.0f, -Hh / 2.0f);
@@ -959,7 +960,7 @@ bool Player::displayCorners(AnimationTimeline* timeline, const cocos2d::Mat4& to
     }
     case kTimelineHit:
     case kTimelineAttack: {
-        const float bx = x + o.x, by = H - y - h + o.y;
+        const float bx = x + o.x, by = H - y - h - o.y;
         corners[0] = D(bx, by + h);
         corners[1] = D(bx + w, by + h);
         corners[2] = D(bx + w, by);
@@ -967,7 +968,7 @@ bool Player::displayCorners(AnimationTimeline* timeline, const cocos2d::Mat4& to
         return true;
     }
     case kTimelineConnect:
-        corners[0] = corners[1] = corners[2] = corners[3] = D(x + o.x, H - y + o.y);
+        corners[0] = corners[1] = corners[2] = corners[3] = D(x + o.x, H - y - o.y);
         return true;
     default:
         return false;
