@@ -274,7 +274,7 @@ TEST_F(ScenePhysicsParts, AnObjectsPartsAreMadeBesideItAndDrawnByItsPriority)
     EXPECT_FALSE(behind->isVisible()) << "the object draws its parts";
     const cocos2d::Vec2 at = vexa::Scene::getPositionCocos2dFromScene(object->getPosition(), manager->getCurrentScene());
     EXPECT_NEAR(behind->getPosition().x, at.x + 20.5f, 1e-3f);
-    EXPECT_NEAR(behind->getPosition().y, at.y + 10.25f, 1.0f) << "placed from the object, y up (gravity has moved it a little)";
+    EXPECT_NEAR(behind->getPosition().y, at.y + 10.25f, 1.0f) << "placed from the object, y up";
     EXPECT_TRUE(layer(1)->getPhysicsObjectList()->containsObject(behind));
 
     behind->retain();
