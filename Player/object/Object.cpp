@@ -414,6 +414,10 @@ void Object::update(float seconds)
         if (getWaitDuration300() > 0)
             return;
     }
+    // Where the tick starts, before the first tick's set-up moves it: the tick's speed counts from here.
+    const cocos2d::Vec2 startPosition = getDispPosition();
+    const int keptMoveDirection = _moveDirection;
+    const int keptDispDirection = _dispDirection;
     // The scene's game speed scales this tick's time scale and is taken off again at its end.
     const float baseTimeScale = getTimeScale();
     setTimeScale(gameSpeedFactor() * baseTimeScale);
@@ -430,9 +434,6 @@ void Object::update(float seconds)
     if (_connectsObjects && !getConnectObjectList())
         checkCreateConnectObject();
     setOldPosition(_scenePosition);
-    const cocos2d::Vec2 startPosition = getDispPosition();
-    const int keptMoveDirection = _moveDirection;
-    const int keptDispDirection = _dispDirection;
     const bool fixedInCamera = isFixedInCamera();
     if (fixedInCamera)
         setPosition(_cameraFollowPosition - _cameraBasePosition + _cameraOffset + cameraScenePosition());
