@@ -389,6 +389,10 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int directionId, 
             _objectMovement->setIgnoredJump(false);
         }
     }
+    // An object that had no body yet (no player to shape it from) gets one now.
+    if (!_physicsNode)
+        setupPhysicsBody(true);
+    setPosition(getPosition());
     return next;
 }
 
