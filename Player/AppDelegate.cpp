@@ -168,6 +168,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     Scene* first = Scene::create();
     first->addChild(logo);
     director->runWithScene(first);
+    vexa::DebugManager::getInstance();
     scheduleFrameLimit();
     if (_headlessRun)
         _headlessRun->start();

@@ -1307,10 +1307,9 @@ void GameManager::updateSceneState()
 
 bool GameManager::isRestartKeyTriggered() const
 {
-    if (isSceneChanging())
-        return false;
     InputManager* input = InputManager::getInstance();
-    if (input->isTriggeredKeyboard(static_cast<int>(cocos2d::EventKeyboard::KeyCode::KEY_F5)))
+    // F5 waits for a running portal or scene move; the pad's pair does not.
+    if (!isSceneChanging() && input->isTriggeredKeyboard(static_cast<int>(cocos2d::EventKeyboard::KeyCode::KEY_F5)))
         return true;
     InputGamepadData* pad = input->getGamepad(0);
     if (!pad || pad->getGamepadType() != InputGamepadData::kXbox360)

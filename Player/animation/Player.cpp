@@ -399,10 +399,16 @@ void Player::update(float dt)
         const cocos2d::Size texture = getRenderTextureSize();
         const cocos2d::Vec2 anchor = _basePlayer ? _basePlayer->getAnchor() : cocos2d::Vec2::ZERO;
         cocos2d::Mat4 m;
-        // A SpriteStudio player draws inside its own box as the other players do.
-        cocos2d::Mat4::createTranslation((texture.width - content.width) * 0.5f + anchor.x * content.width,
-                                         (texture.height - content.height) * 0.5f + anchor.y * content.height,
-                                         0.0f, &m);
+        // A SpriteStudio player draws about the animation's origin: its canvas box lands in the
+        // texture's first rows and columns, where its mask lies; the others' boxes at the centre.
+        if (auto* studio = dynamic_cast<SSPlayer*>(getNodePlayer())) {
+            const cocos2d::Rect& r = studio->getRect();
+            cocos2d::Mat4::createTranslation(r.size.width - r.origin.x, 2 * r.size.height - r.origin.y, 0.0f, &m);
+        } else {
+            cocos2d::Mat4::createTranslation((texture.width - content.width) * 0.5f + anchor.x * content.width,
+                                             (texture.height - content.height) * 0.5f + anchor.y * content.height,
+                                             0.0f, &m);
+        }
         getRenderTexture()->update(dt, m, nullptr);
     }
     updateDisplayTimeline();
@@ -939,10 +945,11 @@ bool Player::displayCorners(AnimationTimeline* timeline, const cocos2d::Mat4& to
     const cocos2d::Rect r = timeline->getRect();
     const float x = r.origin.x, y = r.origin.y, w = r.size.width, h = r.size.height;
     const float H = getContentSize().height;
+    // The origin offset moves the shapes as it moves the areas they show: y measured downwards.
     const cocos2d::Vec2 o = _basePlayer->getOriginOffset();
     switch (timeline->getTimelineInfoData()->getTimelineType()) {
     case kTimelineWall: {
-        const cocos2d::Vec2 c = D(x + w / 2.0f + o.x, H - y - h / 2.0f + o.y);
+        const cocos2d::Vec2 c = D(x + w / 2.0f + o.x, H - y - h / 2.0f - o.y);
         const float W = _basePlayer->getInnerScale().x * w;
         const float Hh = _basePlayer->getInnerScale().y * h;
         corners[0] = c + cocos2d::Vec2(-W / 2.0f, -Hh / 2.0f);
@@ -953,7 +960,7 @@ bool Player::displayCorners(AnimationTimeline* timeline, const cocos2d::Mat4& to
     }
     case kTimelineHit:
     case kTimelineAttack: {
-        const float bx = x + o.x, by = H - y - h + o.y;
+        const float bx = x + o.x, by = H - y - h - o.y;
         corners[0] = D(bx, by + h);
         corners[1] = D(bx + w, by + h);
         corners[2] = D(bx + w, by);
@@ -961,7 +968,7 @@ bool Player::displayCorners(AnimationTimeline* timeline, const cocos2d::Mat4& to
         return true;
     }
     case kTimelineConnect:
-        corners[0] = corners[1] = corners[2] = corners[3] = D(x + o.x, H - y + o.y);
+        corners[0] = corners[1] = corners[2] = corners[3] = D(x + o.x, H - y - o.y);
         return true;
     default:
         return false;

@@ -225,12 +225,17 @@ void SSPlayer::play(int motionId, int directionId, float seconds)
     const float h = info ? static_cast<float>(info->getImageHeight()) : 0.0f;
     const float originX = info ? static_cast<float>(info->getOriginX()) : 0.0f;
     const float originY = info ? static_cast<float>(info->getOriginY()) : 0.0f;
-    // The frame's quads are placed inside the canvas box, so the box stands where an image of
-    // that size would: the animation's own origin is already inside it.
+    // The node's own origin is the animation's: it is moved to where the animation's origin lies
+    // in a box placed as an image of the canvas's size would be, origin x pixels left of the
+    // box's right edge (a pivot x of -0.5 is the left edge, as the editor's preview places it)
+    // and origin y below its top.
+    const cocos2d::Vec2 inBox(w - originX, h - originY);
     if (getAnimationData())
-        setOrigin(getAnimationData()->calcOriginPosition(cocos2d::Size(w, h)));
+        setOrigin(getAnimationData()->calcOriginPosition(cocos2d::Size(w, h)) + inBox);
     setAnchorPoint(_anchor);
     setContentSize(cocos2d::Size(w, h));
+    // From the canvas's top-left corner (y down) to the node's space.
+    setOriginOffset(-inBox.x, inBox.y);
     fillMask(static_cast<int>(w), static_cast<int>(h));
     setRect(cocos2d::Rect(originX, originY, w, h));
     motion->play(directionId, seconds);
@@ -275,11 +280,11 @@ void SSPlayer::fillMask(int width, int height)
         return;
     const int textureWidth = _maskTexture->getPixelsWide(), textureHeight = _maskTexture->getPixelsHigh();
     std::fill(_maskPixels.begin(), _maskPixels.end(), 0);
-    // The Player draws the box at the texture's centre; the area is limited to the texture.
+    // The Player draws the box at the texture's first rows and columns; the area is limited to
+    // the texture.
     const int rows = std::clamp(height, 0, textureHeight), columns = std::clamp(width, 0, textureWidth);
-    const int top = (textureHeight - rows) / 2, left = (textureWidth - columns) / 2;
-    for (int y = top; y < top + rows; ++y) {
-        for (int x = left; x < left + columns; ++x)
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x)
             _maskPixels[(static_cast<size_t>(y) * textureWidth + x) * 4 + 3] = 255;
     }
     _maskTexture->updateWithData(_maskPixels.data(), 0, 0, textureWidth, textureHeight);
@@ -294,10 +299,10 @@ void SSPlayer::buildFrameQuads()
         return;
     const size_t frame = static_cast<size_t>(_frame - _animation->startFrame);
     const uint32_t first = _animation->frameStart[frame], end = _animation->frameStart[frame + 1];
+    // A flip mirrors the picture inside the canvas box, which spans from -(w - origin x) to
+    // origin x and from -(h - origin y) to origin y about the node's origin.
     const cocos2d::Size box = getContentSize();
-    // The origin lies origin x pixels left of the box's right edge (pivot x -0.5 is the left edge)
-    // and origin y below its top, as the editor's preview places it.
-    const float originX = box.width - _rect.origin.x, top = box.height - _rect.origin.y;
+    const float mirrorX = 2 * _rect.origin.x - box.width, mirrorY = 2 * _rect.origin.y - box.height;
     const cocos2d::Color3B tint = getDisplayedColor();
     const uint8_t opacity = getDisplayedOpacity();
     _indexStarts.assign(1, 0);
@@ -311,11 +316,8 @@ void SSPlayer::buildFrameQuads()
             continue;
         const unsigned short base = static_cast<unsigned short>(_vertices.size());
         for (size_t i = 0; i < 4; ++i) {
-            float x = originX + quad.x[i], y = top + quad.y[i];
-            if (_flipX)
-                x = box.width - x;
-            if (_flipY)
-                y = box.height - y;
+            const float x = _flipX ? mirrorX - quad.x[i] : quad.x[i];
+            const float y = _flipY ? mirrorY - quad.y[i] : quad.y[i];
             cocos2d::V3F_C4B_T2F vertex;
             vertex.vertices = cocos2d::Vec3(x, y, 0.0f);
             vertex.colors = SSPartColor::vertexColor(quad, i, tint, opacity);

@@ -378,7 +378,8 @@ private:
     // a slope it runs onto lifts or stops it, a tile stops it.
     void limitPush(cocos2d::Vec2& push, const cocos2d::Rect& rect);
     void limitPushBySlopes(cocos2d::Vec2& push, const cocos2d::Rect& rect);
-    void limitPushByTiles(cocos2d::Vec2& push, const cocos2d::Rect& rect);
+    // Limits push by the tiles around rect; previous is the wall rectangle one-way tiles judge by.
+    void limitPushByTiles(cocos2d::Vec2& push, const cocos2d::Rect& rect, const cocos2d::Rect& previous);
     // The slopes around rect moved by the push; those not passable also go into walls when given.
     std::vector<Slope*> pushSlopes(const cocos2d::Vec2& push, const cocos2d::Rect& rect, std::vector<Slope*>* walls);
     // Passes the push on to the objects behind rect; visited objects are not pushed again. The

@@ -7,6 +7,8 @@
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 
+#include <vector>
+
 namespace vexa {
 
 cocos2d::__Array* ObjectCollision::getCollisionLoopCourseListOfLayer(const cocos2d::Vec2& min,
@@ -24,11 +26,14 @@ void ObjectCollision::updateLoopCourse()
     if (!layer || !layer->getLoopCourseList() || layer->getLoopCourseList()->count() == 0 || !loopMove ||
         loopMove->getMoving())
         return;
-    cocos2d::Vec2 min;
-    cocos2d::Size size;
-    if (!_object->getAreaTotalRect(0, min, size))
+    // The bounds of the wall areas as the list gives them: the last area decides. Without wall
+    // areas there is nothing to enter a loop with.
+    std::vector<Vertex4> walls;
+    _object->getTimelineList(0, walls);
+    if (walls.empty())
         return;
-    const cocos2d::Vec2 max = min + cocos2d::Vec2(size.width, size.height);
+    cocos2d::Vec2 centre, min, max;
+    getAreaArrayBounds(walls, centre, min, max);
     cocos2d::__Array* loops = getCollisionLoopCourseListOfLayer(min, max);
     for (ssize_t i = 0; i < loops->count(); ++i) {
         auto* loop = static_cast<OthersLoopCourse*>(loops->getObjectAtIndex(i));

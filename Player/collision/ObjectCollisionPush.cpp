@@ -107,7 +107,7 @@ cocos2d::Vec2 ObjectCollision::getPushVector(WallHitInfoGroup* group, cocos2d::V
 void ObjectCollision::limitPush(cocos2d::Vec2& push, const cocos2d::Rect& rect)
 {
     limitPushBySlopes(push, rect);
-    limitPushByTiles(push, rect);
+    limitPushByTiles(push, rect, rect);
 }
 
 std::vector<Slope*> ObjectCollision::pushSlopes(const cocos2d::Vec2& push, const cocos2d::Rect& rect,
@@ -145,7 +145,7 @@ void ObjectCollision::limitPushBySlopes(cocos2d::Vec2& push, const cocos2d::Rect
         push += correction;
 }
 
-void ObjectCollision::limitPushByTiles(cocos2d::Vec2& push, const cocos2d::Rect& rect)
+void ObjectCollision::limitPushByTiles(cocos2d::Vec2& push, const cocos2d::Rect& rect, const cocos2d::Rect& previous)
 {
     const data::ObjectData* definition = _object->getObjectData();
     SceneLayer* layer = _object->getSceneLayer();
@@ -170,7 +170,7 @@ void ObjectCollision::limitPushByTiles(cocos2d::Vec2& push, const cocos2d::Rect&
     cocos2d::Vec2 step = push;
     bool xHit = false;
     bool yHit = false;
-    pushBackFromTiles(info, &xHit, &yHit, tiles, &step, rect, slide);
+    pushBackFromTiles(info, &xHit, &yHit, tiles, &step, previous, slide);
     if (xHit)
         push.x = info.boundMin.x - rect.origin.x;
     if (yHit)
@@ -225,8 +225,10 @@ void ObjectCollision::pushObject(const cocos2d::Vec2& move, const cocos2d::Rect&
     // Slopes first, for every area, then tiles.
     for (const WallHitInfo& info : _wallHitInfoGroup.getWallHitInfoList())
         limitPushBySlopes(push, info.getBoundRect());
+    // One-way tiles judge the pushed object's records by where its walls were the frame before.
+    const cocos2d::Rect previous = _oldWallHitInfoGroup.getRect();
     for (const WallHitInfo& info : _wallHitInfoGroup.getWallHitInfoList())
-        limitPushByTiles(push, info.getBoundRect());
+        limitPushByTiles(push, info.getBoundRect(), previous);
     if (push == cocos2d::Vec2::ZERO)
         return;
     auto* visited = cocos2d::__Array::create();

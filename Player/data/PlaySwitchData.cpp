@@ -50,6 +50,12 @@ void PlaySwitchData::reset()
     initValue(getSwitchData() ? getSwitchData()->getInitialValue() : false);
 }
 
+void PlaySwitchData::resetKeepingExternalFlag()
+{
+    noteChange();
+    mState.initValueKeepingPending(getSwitchData() ? getSwitchData()->getInitialValue() : false);
+}
+
 rapidjson::Value PlaySwitchData::json(rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>& allocator) const
 {
     const SwitchData* definition = getSwitchData();

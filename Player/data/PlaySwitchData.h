@@ -43,6 +43,9 @@ public:
     }
     // Back to the definition's initial value.
     void reset();
+    // Back to the definition's initial value with the external value off, leaving the mark of a
+    // pending external value as it is: how a reset command treats a common switch.
+    void resetKeepingExternalFlag();
     // {"id", "value"}: the definition's initial value instead when the definition is not saved.
     rapidjson::Value json(rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>& allocator) const;
 

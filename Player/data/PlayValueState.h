@@ -49,6 +49,15 @@ public:
         clearExternal();
     }
 
+    // As initValue, but a value assigned from outside stays marked as pending, now as the empty
+    // value.
+    void initValueKeepingPending(T v)
+    {
+        _value = v;
+        _oldValue = v;
+        _external = T{};
+    }
+
 private:
     void clearExternal()
     {

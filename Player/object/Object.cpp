@@ -389,6 +389,10 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int directionId, 
             _objectMovement->setIgnoredJump(false);
         }
     }
+    // An object that had no body yet (no player to shape it from) gets one now.
+    if (!_physicsNode)
+        setupPhysicsBody(true);
+    setPosition(getPosition());
     return next;
 }
 
@@ -414,6 +418,10 @@ void Object::update(float seconds)
         if (getWaitDuration300() > 0)
             return;
     }
+    // Where the tick starts, before the first tick's set-up moves it: the tick's speed counts from here.
+    const cocos2d::Vec2 startPosition = getDispPosition();
+    const int keptMoveDirection = _moveDirection;
+    const int keptDispDirection = _dispDirection;
     // The scene's game speed scales this tick's time scale and is taken off again at its end.
     const float baseTimeScale = getTimeScale();
     setTimeScale(gameSpeedFactor() * baseTimeScale);
@@ -430,9 +438,6 @@ void Object::update(float seconds)
     if (_connectsObjects && !getConnectObjectList())
         checkCreateConnectObject();
     setOldPosition(_scenePosition);
-    const cocos2d::Vec2 startPosition = getDispPosition();
-    const int keptMoveDirection = _moveDirection;
-    const int keptDispDirection = _dispDirection;
     const bool fixedInCamera = isFixedInCamera();
     if (fixedInCamera)
         setPosition(_cameraFollowPosition - _cameraBasePosition + _cameraOffset + cameraScenePosition());

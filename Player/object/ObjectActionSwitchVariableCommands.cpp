@@ -183,7 +183,7 @@ void ObjectAction::execActionSwitchVariableReset(data::ObjectCommandData* comman
         if (entry->getSwtch()) {
             if (owner == 0) {
                 if (auto* common = play->getCommonSwitchData(id))
-                    common->reset();
+                    common->resetKeepingExternalFlag();
             }
             visitTargetPlayData(targets, -2, [id](data::PlayObjectData* target) {
                 if (auto* own = target->getSwitchData(id))

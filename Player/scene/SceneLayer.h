@@ -224,7 +224,7 @@ private:
     void fileWithOwner(Object* owner, PhysicsBase* part, bool drawn, bool listed = true);
     void registDrawListForPhysicsPartsWithObjectByDrawPriority(Object* object, PhysicsBase* part);
     // Where a part's offset lies: from the owning object's position, else the scene point.
-    cocos2d::Vec2 partPlace(Object* owner, int x, int y) const;
+    cocos2d::Vec2 partPlace(Object* owner, float x, float y) const;
     static cocos2d::Vec2 rotateAnchor(const cocos2d::Vec2& anchor, float degrees);
     static PhysicsBase* getConnectedPhysicsPartsFromList(cocos2d::__Array* parts, int scenePartsId);
     cocos2d::Node* getConnectedTarget(int id, int subId, cocos2d::__Array* made, Object* owner, bool& isObject) const;

@@ -107,11 +107,11 @@ cocos2d::Vec2 SceneLayer::rotateAnchor(const cocos2d::Vec2& anchor, float degree
     return anchor.rotateByAngle(cocos2d::Vec2::ZERO, -degrees * 3.1415927f / 180.0f);
 }
 
-cocos2d::Vec2 SceneLayer::partPlace(Object* owner, int x, int y) const
+cocos2d::Vec2 SceneLayer::partPlace(Object* owner, float x, float y) const
 {
     if (owner)
-        return Scene::getPositionCocos2dFromScene(owner->getPosition(), _scene) + vec(x, -y);
-    return Scene::getPositionCocos2dFromScene(vec(x, y), getSceneData());
+        return Scene::getPositionCocos2dFromScene(owner->getPosition(), _scene) + cocos2d::Vec2(x, -y);
+    return Scene::getPositionCocos2dFromScene(cocos2d::Vec2(x, y), getSceneData());
 }
 
 void SceneLayer::createPhysicsObject(data::SceneData* sceneData)
@@ -167,7 +167,7 @@ void SceneLayer::createPhysicsParts(cocos2d::__Array* parts, Object* owner)
             continue;
         if (owner) {
             auto* record = static_cast<data::PhysicsDiskData*>(part->getPhysicsData());
-            body->setPosition(partPlace(owner, static_cast<int>(record->getX()), static_cast<int>(record->getY())));
+            body->setPosition(partPlace(owner, static_cast<float>(record->getX()), static_cast<float>(record->getY())));
         }
         addChild(body, part->getPriority());
         made->addObject(body);
@@ -407,7 +407,7 @@ std::vector<cocos2d::Vec2> SceneLayer::ropePoints(data::PhysicsRopeData* record,
         auto* x = xy ? dynamic_cast<cocos2d::__Double*>(xy->getObjectAtIndex(0)) : nullptr;
         auto* y = xy ? dynamic_cast<cocos2d::__Double*>(xy->getObjectAtIndex(1)) : nullptr;
         if (x && y)
-            points.push_back(partPlace(owner, static_cast<int>(x->getValue()), static_cast<int>(y->getValue())));
+            points.push_back(partPlace(owner, static_cast<float>(x->getValue()), static_cast<float>(y->getValue())));
     }
     return points;
 }

@@ -3,6 +3,8 @@
 #include "animation/ImagePlayer.h"
 #include "animation/SSPlayer.h"
 #include "SsbpFile.h"
+#include "data/AnimationData.h"
+#include "data/AnimationOnlyData.h"
 
 #include "base/CCAutoreleasePool.h"
 #include "scene/PrimitiveNode.h"
@@ -190,6 +192,57 @@ TEST(SSPlayerTest, HoldsItsDataByFileNameAndStartsWithinTheAnimation)
     }
     EXPECT_FALSE(player->play("pack/run", 0, 0)) << "an animation the file does not hold";
     player->release();
+    std::remove(path.c_str());
+}
+
+// Playing a direction places the node's origin, the animation's own, where the canvas box of an
+// image of the canvas's size would hold it, and gives the offset from the canvas's top-left
+// corner to that origin, which the areas drawn over the canvas in the editor are moved by. The
+// origin lies origin x pixels left of the box's right edge, as the preview places it.
+TEST(SSPlayerTest, PlayingPlacesTheAnimationsOriginInItsCanvasBox)
+{
+    tessal::SsbpData data;
+    tessal::SsbpAnimation still;
+    still.name = "pack/still";
+    still.frameStart = { 0, 0 };
+    data.animations = { still };
+    const std::string path = testing::TempDir() + "still-" + std::to_string(getpid()) + ".ssbp";
+    std::string error;
+    ASSERT_TRUE(tessal::SsbpFile::write(path, data, &error)) << error;
+    const struct {
+        const char* what;
+        int originX, originY;
+        cocos2d::Vec2 offset;
+    } cases[] = {
+        { "pivot 0 -0.375", 50, 70, { -50, 10 } },
+        { "pivot -0.5 0.5, the top-left corner", 100, 0, { 0, 80 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string resource = R"({"id": 1, "name": "Still", "filename": "still.sspj", "animationInfoList": [
+            {"name": "pack/still", "imageWidth": 100, "imageHeight": 80, "originX": )" + std::to_string(c.originX)
+            + R"(, "originY": )" + std::to_string(c.originY) + "}]}";
+        const std::string animation = R"({"id": 1, "name": "Still", "type": 0, "memo": "", "resourceInfoList": [],
+            "motionList": [{"id": 1, "name": "Play", "infiniteLoop": true, "directionList": [{"id": 1,
+              "name": "Right", "animationName": "pack/still", "frameList": [{"id": 0, "frameCount300": 300}]}]}]})";
+        rapidjson::Document resourceJson, animationJson;
+        resourceJson.Parse(resource.c_str());
+        animationJson.Parse(animation.c_str());
+        vexa::data::AnimationOnlyData* file = vexa::data::AnimationOnlyData::create(resourceJson, testing::TempDir());
+        vexa::data::AnimationData* still = vexa::data::AnimationData::create(animationJson);
+        ASSERT_NE(file, nullptr);
+        ASSERT_NE(still, nullptr);
+        auto* player = new FileSSPlayer();
+        ASSERT_TRUE(player->init(path));
+        player->setAnimationOnlyData(file);
+        player->buildMotions(still, nullptr);
+        player->play(1, 1, 0.0f);
+        EXPECT_EQ(player->getRect(), cocos2d::Rect(static_cast<float>(c.originX), static_cast<float>(c.originY), 100, 80));
+        EXPECT_EQ(player->getOriginOffset(), c.offset);
+        const cocos2d::Vec2 box = still->calcOriginPosition(cocos2d::Size(100, 80));
+        EXPECT_EQ(player->getOrigin(), box + cocos2d::Vec2(-c.offset.x, c.offset.y));
+        player->release();
+    }
     std::remove(path.c_str());
 }
 

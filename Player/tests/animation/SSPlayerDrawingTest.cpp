@@ -104,9 +104,10 @@ TEST_F(GLRenderTest, ASpriteStudioPlayerDrawsItsPlainPartsWithTheNodesProgram)
         auto* player = new DrawnSSPlayer();
         ASSERT_TRUE(player->init(path));
         ASSERT_TRUE(player->play("pack/parts", 0, 0));
-        // The canvas box fills the window, the animation's origin at its centre.
+        // The player draws about the animation's origin, its own: placed at the window's centre,
+        // the canvas box fills the window.
         player->setAnchorPoint(cocos2d::Vec2::ZERO);
-        player->setPosition(0, 0);
+        player->setPosition(kSize / 2, kSize / 2);
         player->setContentSize(cocos2d::Size(kSize, kSize));
         player->setRect(cocos2d::Rect(32, 32, kSize, kSize));
         if (c.swapped) {

@@ -940,7 +940,8 @@ TEST_F(GameFlow, TheRestartKeysRestartOnlyBetweenSceneMoves)
     manager->setIsPortalMoving(false);
     manager->setIsSceneMoving(false);
 
-    // SELECT and START of a first pad that is an Xbox 360 pad, held together; the same guard holds.
+    // SELECT and START of a first pad that is an Xbox 360 pad, held together, restart even while a
+    // portal move runs.
     InputGamepadData* pad = InputManager::getInstance()->getGamepad(0);
     ASSERT_NE(pad, nullptr);
     pad->setNameWithChar("Xbox 360 Controller");
@@ -949,8 +950,9 @@ TEST_F(GameFlow, TheRestartKeysRestartOnlyBetweenSceneMoves)
     manager->setIsPortalMoving(true);
     pad->getInput(6)->down();
     pad->getInput(7)->down();
-    frames(3);
-    EXPECT_FALSE(restarted()) << "the pad keeps the guard of F5";
+    ASSERT_GE(framesUntil(restarted, 3), 0) << "the pad restarts during a portal move";
+    EXPECT_EQ(runningSceneId(), 10);
+    hold();
     pad->getInput(6)->up();
     pad->getInput(7)->up();
     frames(2);

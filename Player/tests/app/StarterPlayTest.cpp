@@ -1362,6 +1362,61 @@ TEST(StarterPlay, FadedColoursAndAColouredMaskAreDrawnAsThePreviewDrawsThem)
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
+// The hero, placed at x 100, made to show "blends/corner", whose only part shows at the canvas's
+// top-left corner (pivot -0.5 0.5), with wall areas over the whole 128 x 96 canvas: it stands on
+// the ground by those walls, and the part it shows lies where the canvas's top-left corner is,
+// 96 rows above the grass.
+TEST(StarterPlay, ASpriteStudioHerosWallAreasLieOnItsPicture)
+{
+    const std::string home = starterShowingBlends("walls", "blends/corner", -0.5f, 0.5f);
+    ASSERT_FALSE(home.empty());
+    const std::string projectFile = home + "/Starter/data/project.json";
+    rapidjson::Document project;
+    const std::string text = test_support::readFile(projectFile);
+    project.Parse(text.c_str());
+    auto& allocator = project.GetAllocator();
+    project["sceneList"][0]["scenePartList"][0]["x"].SetInt(100);
+    rapidjson::Value& hero = project["animationList"][0];
+    hero["resourceInfoList"].CopyFrom(project["animationList"][3]["resourceInfoList"], allocator);
+    for (auto& motion : hero["motionList"].GetArray()) {
+        for (auto& direction : motion["directionList"].GetArray()) {
+            direction["animationName"].SetString("blends/corner", allocator);
+            rapidjson::Value& frames = direction["frameList"];
+            frames.Erase(frames.Begin() + 1, frames.End());
+            frames[0]["frameCount300"].SetInt(10);
+            for (auto& timeline : direction["timelineInfoList"].GetArray()) {
+                rapidjson::Value& area = timeline["areaList"][0];
+                area["x"].SetInt(0);
+                area["y"].SetInt(0);
+                area["width"].SetInt(ss_blends::kCanvasWidth);
+                area["height"].SetInt(ss_blends::kCanvasHeight);
+            }
+        }
+    }
+    writeJson(projectFile, project);
+    const std::string frame = home + "/frame.png";
+    ASSERT_EQ(playCapturing(home, frame), 0);
+    cocos2d::Image image;
+    if (!image.initWithImageFile(frame)) {
+        std::system(("rm -rf '" + home + "'").c_str());
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    }
+    // The spinner's copy stands at (576, 96), right of the columns looked at.
+    const ColourBox part = boxWhere(image, 400, image.getHeight(), [](const uint8_t (&rgba)[4]) {
+        return rgba[0] == ss_blends::kGround[0] && rgba[1] == ss_blends::kGround[1] && rgba[2] == ss_blends::kGround[2];
+    });
+    ASSERT_GT(part.pixels, 8) << "the hero's part is drawn";
+    EXPECT_NEAR(part.left, 100 - ss_blends::kCanvasWidth / 2, 1) << "the canvas's bottom centre on the hero's place";
+    uint8_t canvasBottom[4], below[4];
+    image.getPixel(part.left, part.top + ss_blends::kCanvasHeight - 1, canvasBottom);
+    image.getPixel(part.left, part.top + ss_blends::kCanvasHeight, below);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(canvasBottom[i], kSky[i]) << "the canvas's lowest row over the sky, channel " << i;
+        EXPECT_EQ(below[i], kGrass[i]) << "the grass right below the canvas, channel " << i;
+    }
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
 // A pivot of -0.5 0.5 is the canvas's top-left corner: the game draws a part at the origin there,
 // as the preview does, not mirrored to the right.
 TEST(StarterPlay, APivotOfMinusHalfPlacesTheOriginAtTheCanvassLeftEdge)

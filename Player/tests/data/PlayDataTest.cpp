@@ -140,6 +140,19 @@ TEST(PlayValues, LinkedEntriesKeepAnAssignedValueUntilTheObjectTakesIt)
     EXPECT_TRUE(linkedSwitch->getValue());
     linkedSwitch->setExternalValue(false);
     EXPECT_FALSE(linkedSwitch->getValue());
+
+    // A reset of a common switch leaves a pending value pending, now off; a plain reset drops it.
+    PlaySwitchData* startsOn = PlaySwitchData::create(SwitchData::create(2, "on", true, true, ""));
+    startsOn->setType(PlaySwitchData::Linked);
+    startsOn->setValue(false);
+    startsOn->resetKeepingExternalFlag();
+    EXPECT_TRUE(startsOn->getValue()) << "the initial value";
+    EXPECT_TRUE(startsOn->isExternalValue());
+    startsOn->setExternalValue(true);
+    EXPECT_FALSE(startsOn->getValue()) << "the pending value, off, is taken over";
+    startsOn->setValue(false);
+    startsOn->reset();
+    EXPECT_FALSE(startsOn->isExternalValue());
 }
 
 TEST(PlayObjectData, LocksAndTakeOver)

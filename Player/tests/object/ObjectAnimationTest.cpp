@@ -321,6 +321,25 @@ TEST_F(ObjectAnimationTest, APhysicsSettingGivesABodyOfTheWallAreasThatFollowsTh
     EXPECT_EQ(object->getphysicsNode(), nullptr) << "the body leaves with the object";
 }
 
+// A body is made at an action switch when the object has none yet: here for a definition whose
+// physics setting is switched on after the object was made.
+TEST_F(ObjectAnimationTest, AnActionSwitchGivesABodyToAnObjectWithoutOne)
+{
+    build(R"("physicsSettingFlag": false, "physicsSetting": {"physicsAffected": false, "affectPhysics": true,
+             "followConnectedPhysics": false, "templateId": 0, "density": 1, "mass": 1, "friction": 0.5,
+             "repulsion": 0.2, "nonCollisionGroup": []})",
+          {}, 0.0);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->getphysicsNode(), nullptr);
+    object->getObjectData()->setPhysicsSettingFlag(true);
+    object->playAction(1, -1, -1, false);
+    cocos2d::Node* node = object->getphysicsNode();
+    ASSERT_NE(node, nullptr);
+    ASSERT_NE(node->getPhysicsBody(), nullptr);
+    EXPECT_EQ(node->getPhysicsBody()->getShapes().size(), 1u) << "one box per wall area";
+    EXPECT_EQ(node->getPosition(), object->getPlayer()->getPosition());
+}
+
 TEST_F(ObjectAnimationTest, ABodyMovedByPhysicsTakesTheCollisionsPushBack)
 {
     build(R"("physicsSettingFlag": true, "physicsSetting": {"physicsAffected": true, "affectPhysics": true,

@@ -110,6 +110,10 @@ TEST_F(ObjectViewAndPlacementTest, APlayerStartsInsideTheLimitArea)
         // The first tick places it, then gravity starts to pull.
         EXPECT_NEAR(runner->getPosition().x, c.at.x, 0.01f) << c.name;
         EXPECT_NEAR(runner->getPosition().y, c.at.y, 1.0f) << c.name;
+        // The tick's speed counts from where it was placed.
+        const double velocityX =
+            runner->getPlayObjectData()->getVariableData(vexa::Object::kVariableVelocityX)->getValue();
+        EXPECT_NEAR(velocityX, c.at.x - 100, 0.01) << c.name;
         TearDown();
     }
 }

@@ -397,6 +397,41 @@ TEST_F(PlayerDisplayTest, AreasFollowTheNodesTurnAndScaleAndGrowByTheirMargins)
     EXPECT_EQ(none, cocos2d::Rect::ZERO) << "no such timeline: the zero rectangle";
 }
 
+// A player that places its drawing by an origin offset (the SpriteStudio player does) moves each
+// area's debug shape as far and the same way as the area the collision uses.
+TEST_F(PlayerDisplayTest, AnOriginOffsetMovesTheShapesWithTheirAreas)
+{
+    auto* base = dynamic_cast<vexa::BasePlayer*>(player->getNodePlayer());
+    ASSERT_NE(base, nullptr);
+    const struct {
+        const char* what;
+        int type, id;
+    } areas[] = { { "the wall area", vexa::Player::kTimelineWall, 1 }, { "the attack area", vexa::Player::kTimelineAttack, 4 } };
+    const auto shapeAndQuad = [&](int type, int id, std::vector<cocos2d::Vec2>& shape, vexa::Vertex4& quad) {
+        player->setVisibleTimeline(type, true);
+        shape = player->getTimelinePrimitiveNode(type, 0)->getPolygon();
+        return player->convertToLayerSpaceTimelineVertex4(id, quad, 0, 0);
+    };
+    for (const auto& c : areas) {
+        SCOPED_TRACE(c.what);
+        base->setOriginOffset(cocos2d::Vec2::ZERO);
+        std::vector<cocos2d::Vec2> shape, shifted;
+        vexa::Vertex4 quad, shiftedQuad;
+        ASSERT_TRUE(shapeAndQuad(c.type, c.id, shape, quad));
+        base->setOriginOffset(cocos2d::Vec2(-50.0f, 10.0f));
+        ASSERT_TRUE(shapeAndQuad(c.type, c.id, shifted, shiftedQuad));
+        ASSERT_EQ(shape.size(), 4u);
+        ASSERT_EQ(shifted.size(), 4u);
+        const cocos2d::Vec2 areaMoved = shiftedQuad[0] - quad[0];
+        EXPECT_NEAR(areaMoved.x, -50.0f, 1e-3f);
+        EXPECT_NEAR(areaMoved.y, -10.0f, 1e-3f) << "the offset's y is measured downwards";
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(shifted[i].x - shape[i].x, areaMoved.x, 1e-3f) << "corner " << i;
+            EXPECT_NEAR(shifted[i].y - shape[i].y, areaMoved.y, 1e-3f) << "corner " << i;
+        }
+    }
+}
+
 // The node's transform holds its exact position: the nodes below convert by it and its areas follow
 // it, while it draws at whole units.
 TEST_F(PlayerDisplayTest, TheNodesBelowFollowTheExactPositionWhileItDrawsAtWholeUnits)

@@ -251,8 +251,9 @@ TEST_F(ScenePhysicsParts, AnExplosionThrowsTheBoxAwayAndAMagnetPullsIt)
 
 TEST_F(ScenePhysicsParts, AnObjectsPartsAreMadeBesideItAndDrawnByItsPriority)
 {
-    // Object 1 carries a disk behind it (priority 0 below 2) and a rectangle in front (priority 2).
-    const std::string parts = "[" + physicsPartJson(1, 0, test_support::physicsBodyJson(20, -10, 10, 10, 1), 0, 0) +
+    // Object 1 carries a disk behind it (priority 0 below 2), laid out at a fraction of a unit, and
+    // a rectangle in front (priority 2).
+    const std::string parts = "[" + physicsPartJson(1, 0, test_support::physicsBodyJson(20.5, -10.25, 10, 10, 1), 0, 0) +
                               "," + physicsPartJson(2, 1, test_support::physicsBodyJson(0, 0, 8, 8, 1), 0, 2) + "]";
     const std::string objects = "[" +
                                 objectJson(1, "[" + actionJson(1) + "]", "[]",
@@ -272,8 +273,8 @@ TEST_F(ScenePhysicsParts, AnObjectsPartsAreMadeBesideItAndDrawnByItsPriority)
     EXPECT_EQ(behind->getRootObject(), object);
     EXPECT_FALSE(behind->isVisible()) << "the object draws its parts";
     const cocos2d::Vec2 at = vexa::Scene::getPositionCocos2dFromScene(object->getPosition(), manager->getCurrentScene());
-    EXPECT_NEAR(behind->getPosition().x, at.x + 20, 1.0f);
-    EXPECT_NEAR(behind->getPosition().y, at.y + 10, 1.0f) << "placed from the object, y up";
+    EXPECT_NEAR(behind->getPosition().x, at.x + 20.5f, 1e-3f);
+    EXPECT_NEAR(behind->getPosition().y, at.y + 10.25f, 1.0f) << "placed from the object, y up";
     EXPECT_TRUE(layer(1)->getPhysicsObjectList()->containsObject(behind));
 
     behind->retain();
