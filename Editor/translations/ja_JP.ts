@@ -6269,7 +6269,7 @@ Change it anyway?</source>
         <translation>残像の間隔：</translation>
     </message>
     <message>
-        <source>Afterimage duration:</source>
+        <source>Afterimage dutation:</source>
         <translation>残像の時間：</translation>
     </message>
     <message>
@@ -6285,7 +6285,7 @@ Change it anyway?</source>
         <translation>※開始時間</translation>
     </message>
     <message>
-        <source>Use an animation as afterimage</source>
+        <source>Use an animation as afteriamge</source>
         <translation>アニメーションを残像に使う</translation>
     </message>
     <message>

@@ -99,7 +99,8 @@ Item {
                     Button {
                         objectName: "minusButton"
                         width: 28
-                        text: "-"
+                        height: 28
+                        iconSource: "../../../icon/minus.png"
                         onClicked: {
                             Tutorial.report("onButtonClicked", "-")
                             page.inSequence("objectAdditionalDisplayListModel.deleteById", function() { displayModel.deleteById(row.rowId) })
@@ -130,7 +131,8 @@ Item {
             Button {
                 objectName: "plusButton"
                 width: 28
-                text: "+"
+                height: 28
+                iconSource: "../../../icon/plus.png"
                 onClicked: {
                     Tutorial.report("onButtonClicked", "+")
                     page.editDisplay(-1)
@@ -147,7 +149,7 @@ Item {
                     { "key": "afterimage", "label": qsTr("Show afterimage"), "kind": "bool" },
                     { "key": "afterimageCount", "label": qsTr("Afterimage count:"), "kind": "number", "min": 0 },
                     { "key": "afterimageInterval", "label": qsTr("Afterimage interval:"), "kind": "number", "min": 0, "decimals": 2 },
-                    { "key": "afterimageDuration300", "label": qsTr("Afterimage duration:"), "kind": "seconds300" },
+                    { "key": "afterimageDuration300", "label": qsTr("Afterimage dutation:"), "kind": "seconds300" },
                     { "key": "fillAfterimage", "label": qsTr("Fill with color"), "kind": "bool" },
                     { "key": "fillAfterimageColor", "label": "", "kind": "color", "step": "setObject fillAfterimage color",
                       "keys": ["fillAfterimageR", "fillAfterimageG", "fillAfterimageB", "fillAfterimageA"],
@@ -155,9 +157,9 @@ Item {
                     { "key": "fadeoutAfterimage", "label": qsTr("Fade out afterimage"), "kind": "bool" },
                     { "key": "fadeoutAfterimageStart300", "label": qsTr("* Starting time"), "kind": "seconds300",
                       "enabledBy": { "key": "fadeoutAfterimage" } },
-                    { "key": "useAnimationAfterimage", "label": qsTr("Use an animation as afterimage"), "kind": "bool" },
+                    { "key": "useAnimationAfterimage", "label": qsTr("Use an animation as afteriamge"), "kind": "bool" },
                     { "key": "afterimageAnimationId", "label": qsTr("Animation"), "kind": "pick",
-                      "tree": function() { return ProjectData.getAnimationTreeJson(ProjectData.AnimationMotion) },
+                      "tree": function() { return ProjectData.getAnimationTreeJson(-1) },
                       "enabledBy": { "key": "useAnimationAfterimage" } },
                     { "section": qsTr("Parent-child") },
                     { "key": "followType", "label": qsTr("Following type when the object is a child:"), "kind": "radio",
