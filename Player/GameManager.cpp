@@ -571,7 +571,7 @@ void GameManager::assignVariableData(int assignOperator, PlayVariableData* targe
         result = divisor == 0.0 || std::isnan(divisor) ? PlayVariableData::NO_VALUE : std::fmod(std::trunc(a), divisor);
         break;
     }
-    default: return;
+    default: break; // an operator the game does not know gives 0
     }
     target->setValue(result);
 }

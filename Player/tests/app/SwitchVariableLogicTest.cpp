@@ -111,7 +111,7 @@ TEST_F(SwitchVariableLogic, AssignmentsApplyInOrder)
     EXPECT_TRUE(std::isnan(variable(3))) << "a remainder by an integer part of 0 leaves no value";
     run({variableAssignment(5, 1, 1.5), variableAssignment(5, 3, 2), variableAssignment(5, 2, 1),
          variableAssignment(5, 9, 100)});
-    EXPECT_DOUBLE_EQ(variable(5), 7.0) << "unknown operators change nothing";
+    EXPECT_DOUBLE_EQ(variable(5), 0.0) << "an unknown operator gives 0";
 
     SwitchVariableAssignData* random = variableAssignment(1, 0, 0);
     random->setVariableAssignValueType(2);
