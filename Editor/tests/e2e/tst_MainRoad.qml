@@ -5623,7 +5623,7 @@ TestCase {
         graph.graph.setFocusGraphItem(-1, -1, -1)
         graph.readFocus()
         compare(graph.actionId, -1)
-        graph.parent.updateSettings()
+        shell.mainWindow.object.updateSettings()
         compare(graph.actionId, initial, "updateSettings did not choose the initial action")
 
         graph.actionId = initial

@@ -137,8 +137,8 @@ Item {
             tryVerify(function() { return itemList.visible && left(itemList) >= right(canvas) })
             tryVerify(function() { return left(lists) >= right(itemList) }, 5000, "the settings are not right of the list")
             var settingsWidth = lists.width
-            verify(canvas.width > 280, "canvas width " + canvas.width)
-            canvas.width = 250
+            verify(canvas.width > 270, "canvas width " + canvas.width)
+            canvas.width = 240
             tryVerify(function() { return lists.width >= settingsWidth + 30 }, 5000, "the settings did not take the width")
             listButton.checked = false
             tryVerify(function() { return !itemList.visible && left(lists) < right(canvas) + 20 })

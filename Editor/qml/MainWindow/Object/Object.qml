@@ -138,9 +138,10 @@ Item {
             id: actionGraphToolItem
             objectName: "actionGraphToolItem"
             implicitWidth: 1024
-            // Until the user sets it, a narrower window keeps the side panes their room.
-            width: Math.max(Layout.minimumWidth, Math.min(implicitWidth, actionProgramSplit.width - page.sidePaneWidth
-                                                          - (listButton.checked ? graphItemList.width : 0) - 8))
+            // Until the user sets it, a narrower window keeps the side panes their room: the
+            // settings their width within their margins, besides the handles.
+            width: Math.max(Layout.minimumWidth, Math.min(implicitWidth, actionProgramSplit.width - page.sidePaneWidth - 16
+                                                          - (listButton.checked ? graphItemList.width : 0)))
             Layout.minimumWidth: 240
 
             ObjectActionGraph {
@@ -283,7 +284,8 @@ Item {
                 Q.ScrollView {
                     id: actionSettingPane
                     objectName: "actionSettingPane"
-                    height: visible ? parent.height * 0.45 : 0
+                    // A share of the page's height, whatever the tab bar above takes.
+                    height: visible ? page.height * 0.45 : 0
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.top: parent.top
