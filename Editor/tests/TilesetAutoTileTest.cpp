@@ -96,8 +96,11 @@ TEST(AutoTileLayoutTest, AMalformedAnswerKeepsWhatWasReadBeforeIt)
     EXPECT_TRUE(partial.backTiles.isEmpty());
     EXPECT_FALSE(partial.isUsable());
     EXPECT_FALSE(AutoTileLayout::fromAnswer("not json", "test").isUsable());
-    EXPECT_EQ(AutoTileLayout::fromAnswer("[100000, -4, [], []]", "test").horzCount, int(TilesetData::kMaxTileCount))
-            << "a plug-in's counts size grids and are capped";
+    const AutoTileLayout strip = AutoTileLayout::fromAnswer("[2048, -4, [], []]", "test");
+    EXPECT_EQ(QSize(strip.horzCount, strip.vertCount), QSize(2048, 0)) << "a wide strip keeps its columns";
+    const AutoTileLayout huge = AutoTileLayout::fromAnswer("[100000000, 100000000, [], []]", "test");
+    EXPECT_EQ(QSize(huge.horzCount, huge.vertCount), QSize(TilesetData::kMaxTileCells, 1))
+            << "a plug-in's counts size grids and are bound by their cells";
 }
 
 TEST_F(TilesetAutoTileTest, SelectedCellsBecomeTheirBackTilesColumnByColumn)

@@ -280,6 +280,55 @@ TEST_F(TilesetSceneTest, TilesetJsonKeepsWallsAndSettingsOfTheGridOnly)
             << "members follow each other without a blank";
 }
 
+TEST(TilesetGridTest, CountsAreBoundByTheirCellsSoThatWideStripsKeepEveryColumn)
+{
+    const int most = TilesetData::kMaxTileCells;
+    const struct {
+        int horz, vert;
+        QSize grid;
+    } cases[] = {
+        { 2048, 4, QSize(2048, 4) },
+        { 4, 2048, QSize(4, 2048) },
+        { -3, 5, QSize(0, 5) },
+        { 0, 100000000, QSize(0, most) },
+        { 3000, 3000, QSize(3000, most / 3000) },
+        { 100000000, 100000000, QSize(most, 1) },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TilesetData::boundedGrid(c.horz, c.vert), c.grid) << c.horz << " x " << c.vert;
+}
+
+TEST_F(TilesetSceneTest, AStripOfMoreThanAThousandTilesKeepsThemAllAndDamagedCountsStayBounded)
+{
+    QTemporaryDir folder;
+    project.setTileWidth(8);
+    project.setTileHeight(8);
+    QImage picture(2048 * 8 - 3, 4 * 8, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(addImageFile(project, 3, folder.filePath("strip.png"), picture));
+    tileset->setImageId(3);
+    EXPECT_EQ(tileset->horzTileCount(), 2048) << "the partial tile at the right counts as a whole one";
+    EXPECT_EQ(tileset->vertTileCount(), 4);
+    tileset->setWallSetting(2047, 3, 15, false);
+    const QJsonObject json = parsed(tileset->toJson(QString(), QString(), false, false));
+    const QJsonArray walls = json.value("wallSetting").toArray();
+    ASSERT_EQ(walls.size(), 2048 * 4);
+    EXPECT_EQ(walls.last().toInt(), 15);
+    std::unique_ptr<TilesetData> read(TilesetData::fromJson(JsonWrapper(json)));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->horzTileCount(), 2048);
+    EXPECT_EQ(read->getTileValue(2047, 3, "wallSetting").toInt(), 15);
+
+    std::unique_ptr<TilesetData> damaged(TilesetData::fromJson(JsonWrapper(QJsonObject {
+            { "id", 5 }, { "name", "Damaged" }, { "horzTileCount", 100000000 }, { "vertTileCount", 100000000 } })));
+    ASSERT_TRUE(damaged);
+    EXPECT_LE(qint64(damaged->horzTileCount()) * damaged->vertTileCount(), TilesetData::kMaxTileCells);
+    damaged->setVertTileCount(100000000);
+    EXPECT_EQ(parsed(damaged->toJson(QString(), QString(), false, false)).value("wallSetting").toArray().size(),
+              TilesetData::kMaxTileCells)
+            << "writing a grid of damaged counts ends with the cells the bound allows";
+}
+
 TEST_F(TilesetSceneTest, TilesWithoutEntryAnswerTheRealDefaults)
 {
     EXPECT_DOUBLE_EQ(tileset->getTileValue(2, 2, "physicsFriction").toDouble(), 1.0);

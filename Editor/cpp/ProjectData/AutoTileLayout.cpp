@@ -11,12 +11,6 @@ namespace {
 
 const char *const kSource = "cpp/ProjectData/AutoTileLayout";
 
-// Counts from a plug-in size tables: keep them within what a tileset grid can be.
-int boundedCount(int count)
-{
-    return qBound(0, count, int(TilesetData::kMaxTileCount));
-}
-
 } // namespace
 
 QString AutoTileLayout::pluginParam(int tilesetId, const QString &pluginParamText)
@@ -48,8 +42,10 @@ AutoTileLayout AutoTileLayout::fromAnswer(const QString &answer, const char *cal
     AutoTileLayout layout;
     try {
         const JsonWrapper json(answer);
-        layout.horzCount = boundedCount(json[0].toInt());
-        layout.vertCount = boundedCount(json[1].toInt());
+        // A plug-in's counts size tables: keep them within what a tileset grid can be.
+        const QSize grid = TilesetData::boundedGrid(json[0].toInt(), json[1].toInt());
+        layout.horzCount = grid.width();
+        layout.vertCount = grid.height();
         const JsonWrapper front = json[2];
         for (int i = 0; i < front.length(); i++)
             layout.frontTiles.append(QPoint(front[i][0].toInt(), front[i][1].toInt()));

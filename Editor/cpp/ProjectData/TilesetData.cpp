@@ -77,12 +77,22 @@ QString pluginParamJson(const QString &text, int tilesetId)
     return QString::fromUtf8(QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
 }
 
+// One side alone of a grid the cell bound allows.
 int clampedCount(int count)
 {
-    return qBound(0, count, TilesetData::kMaxTileCount);
+    return qBound(0, count, TilesetData::kMaxTileCells);
 }
 
 } // namespace
+
+QSize TilesetData::boundedGrid(int horz, int vert)
+{
+    const int columns = clampedCount(horz);
+    int rows = clampedCount(vert);
+    if (columns > 0 && qint64(columns) * rows > kMaxTileCells)
+        rows = kMaxTileCells / columns;
+    return QSize(columns, rows);
+}
 
 TilesetData::TilesetData(QObject *parent)
     : QObject(parent)
@@ -124,8 +134,10 @@ TilesetData *TilesetData::fromJson(const JsonWrapper &json)
         tileset.mPluginId = RecordJson::readInt(json, "pluginId", -1);
         if (item.contains("pluginParam"))
             tileset.mPluginParam = KeptJson::jsonText(item.value("pluginParam"));
-        tileset.mHorzTileCount = clampedCount(RecordJson::readInt(json, "horzTileCount", 0));
-        tileset.mVertTileCount = clampedCount(RecordJson::readInt(json, "vertTileCount", 0));
+        const QSize grid = boundedGrid(RecordJson::readInt(json, "horzTileCount", 0),
+                                       RecordJson::readInt(json, "vertTileCount", 0));
+        tileset.mHorzTileCount = grid.width();
+        tileset.mVertTileCount = grid.height();
         const int horz = tileset.mHorzTileCount;
         const int cells = horz * tileset.mVertTileCount;
         // A tileset without tile settings is still a tileset: only a malformed member fails it.
@@ -162,8 +174,9 @@ QString TilesetData::toJson(const QString &indent, const QString &extra, bool fo
                 << jsonMember("horzTileCount", mHorzTileCount) << jsonMember("vertTileCount", mVertTileCount);
         QStringList walls;
         QStringList tiles;
-        for (int y = 0; y < mVertTileCount; y++) {
-            for (int x = 0; x < mHorzTileCount; x++) {
+        const QSize grid = boundedGrid(mHorzTileCount, mVertTileCount);
+        for (int y = 0; y < grid.height(); y++) {
+            for (int x = 0; x < grid.width(); x++) {
                 const TileData *tile = findTileData(x, y);
                 walls.append(QString::number(tile ? tile->wallSetting() : 0));
                 if (tile && !tile->isDefault(TileData::GroupAllButWalls))
@@ -308,8 +321,9 @@ QPair<int, int> TilesetData::imageTileCount(int imageIdValue) const
         return { 0, 0 };
     const int tileWidth = project->getTileWidth();
     const int tileHeight = project->getTileHeight();
-    return { clampedCount((image->width() + tileWidth - 1) / tileWidth),
-             clampedCount((image->height() + tileHeight - 1) / tileHeight) };
+    const QSize grid = boundedGrid((image->width() + tileWidth - 1) / tileWidth,
+                                   (image->height() + tileHeight - 1) / tileHeight);
+    return { grid.width(), grid.height() };
 }
 
 void TilesetData::setImageId(int newImageId)
@@ -810,10 +824,11 @@ QList<TilesetData::TilePos> TilesetData::selectedTiles(const QVariantList &selec
             continue;
         const int x0 = corners[0].toInt(), y0 = corners[1].toInt(), x1 = corners[2].toInt(), y1 = corners[3].toInt();
         // Selections come from the view; a damaged one must not run for ever.
-        const int left = qBound(-1, qMin(x0, x1), kMaxTileCount), right = qBound(-1, qMax(x0, x1), kMaxTileCount);
-        const int top = qBound(-1, qMin(y0, y1), kMaxTileCount), bottom = qBound(-1, qMax(y0, y1), kMaxTileCount);
-        for (int x = left; x <= right; x++) {
-            for (int y = top; y <= bottom; y++)
+        const int left = qBound(-1, qMin(x0, x1), kMaxTileCells), top = qBound(-1, qMin(y0, y1), kMaxTileCells);
+        const QSize area = boundedGrid(qBound(-1, qMax(x0, x1), kMaxTileCells) - left + 1,
+                                       qBound(-1, qMax(y0, y1), kMaxTileCells) - top + 1);
+        for (int x = left; x < left + area.width(); x++) {
+            for (int y = top; y < top + area.height(); y++)
                 positions.append({ x, y });
         }
     }

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPair>
+#include <QSize>
 #include <QVariant>
 #include <QVariantHash>
 
@@ -26,8 +27,12 @@ class TilesetData : public QObject, public NameData
 public:
     using TilePos = QPair<int, int>;
     enum TilesetType { NormalTileset = 0, GimmickTileset = 1, AutoTileset = 2 };
-    // Grids beyond this many tiles a side come only from damaged data.
-    static constexpr int kMaxTileCount = 1024;
+    // Grids of more tiles than this come only from damaged data.
+    static constexpr int kMaxTileCells = 1 << 20;
+
+    // The counts cut to a grid of at most kMaxTileCells tiles: negative ones give 0, and the
+    // rows give way first, so that a wide strip keeps every column.
+    static QSize boundedGrid(int horz, int vert);
 
     explicit TilesetData(QObject *parent = nullptr);
     // A copy without parent sharing nothing that changes.

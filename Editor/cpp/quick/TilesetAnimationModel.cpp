@@ -284,8 +284,7 @@ bool TilesetAnimationModel::mergeSelectionList(const QVariantList &list, QVarian
         box = box.united(rectOf(item));
     // The grid is sized from the rectangles: refuse what no tileset can hold.
     const qint64 area = qint64(box.width()) * box.height();
-    const int maxSide = TilesetData::kMaxTileCount;
-    if (box.isEmpty() || box.width() > maxSide || box.height() > maxSide)
+    if (box.isEmpty() || area > TilesetData::kMaxTileCells)
         return false;
     std::vector<char> marks(size_t(area), 0);
     qint64 count = 0;

@@ -224,8 +224,11 @@ void TilesetImageItem::updateLayout()
     }
     const QSize tile = projectTileSize();
     if (horz < 1 || vert < 1) {
-        horz = image && tile.width() > 0 ? qMin(image->width() / tile.width(), int(TilesetData::kMaxTileCount)) : 0;
-        vert = image && tile.height() > 0 ? qMin(image->height() / tile.height(), int(TilesetData::kMaxTileCount)) : 0;
+        const QSize grid = image && tile.width() > 0 && tile.height() > 0
+                ? TilesetData::boundedGrid(image->width() / tile.width(), image->height() / tile.height())
+                : QSize(0, 0);
+        horz = grid.width();
+        vert = grid.height();
     }
     setCounts(horz, vert);
     if (mImage.isNull())

@@ -16,8 +16,9 @@ ListView {
     property bool nameEditable: false
     property bool withCellIndex: false
     property bool autoGenerationIcon: false
-    // Rows of commands: a switched-off command is faded and marked, a command set per placed
-    // object is marked, and a plug-in command whose plug-in is gone says so.
+    // Rows of commands: each has its delete button, its switch-off toggle and its per-placed-object
+    // toggle; a switched-off command's name is faded, and a plug-in command whose plug-in is
+    // gone says so.
     property bool commandRows: false
     property color selectedColor: Theme.animSelectColor1
     // Chosen rows while the list does not have the keyboard focus.
@@ -54,20 +55,18 @@ ListView {
     signal nameEdited(int id, string name)
     signal iconReloadRequested()
     signal rowDoubleClicked(int id)
+    // The buttons of a command row: delete it, switch it off or on, make it set per placed object or not.
+    signal rowDeleteClicked(int id)
+    signal rowIgnoredClicked(int id, bool on)
+    signal rowConfigurableClicked(int id, bool on)
 
-    component StateMark: Rectangle {
-        property alias text: markText.text
+    // A row's own button of a command row, faded while what it shows is off.
+    component RowButton: Q.Button {
+        property bool on: true
         anchors.verticalCenter: parent.verticalCenter
-        width: markText.implicitWidth + 8
-        height: 18
-        radius: 3
-        color: "#f0e6c8"
-        border.color: "#b0a080"
-        Text {
-            id: markText
-            anchors.centerIn: parent
-            font.pixelSize: 11
-        }
+        width: 32
+        height: 28
+        opacity: on ? 1 : 0.5
     }
 
     cacheBuffer: 50
@@ -385,6 +384,7 @@ ListView {
                     height: 32
                     fillMode: Image.PreserveAspectFit
                     cache: false
+                    visible: !listView.commandRows
                     // Rows without icons leave the place empty.
                     source: model.icon || ""
                     function reload() {
@@ -396,7 +396,7 @@ ListView {
                     readonly property bool lost: listView.commandRows && model.lost === true
                     objectName: "rowName"
                     x: 32
-                    width: parent.width - 32 - (autoGenMark.visible ? 32 : 0) - commandMarks.width
+                    width: parent.width - 32 - (autoGenMark.visible ? 32 : 0) - (commandMarks.visible ? commandMarks.width + 2 : 0)
                     height: parent.height
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
@@ -405,22 +405,33 @@ ListView {
                     font.italic: lost
                     text: lost ? qsTr("Plug-in command not found") : model.name
                 }
+                RowButton {
+                    objectName: "commandDeleteButton"
+                    visible: listView.commandRows
+                    iconSource: "../../icon/minus.png"
+                    tooltip: qsTr("Delete the command")
+                    onClicked: listView.rowDeleteClicked(model.id)
+                }
                 Row {
                     id: commandMarks
                     anchors.right: parent.right
-                    anchors.rightMargin: 4
+                    anchors.rightMargin: 2
                     height: parent.height
-                    spacing: 4
+                    spacing: 2
                     visible: listView.commandRows
-                    StateMark {
-                        objectName: "commandIgnoredMark"
-                        visible: listView.commandRows && model.ignored === true
-                        text: qsTr("Off")
+                    RowButton {
+                        objectName: "commandIgnoredButton"
+                        iconSource: "../../icon/prohibited.png"
+                        tooltip: qsTr("Switch the command off or on")
+                        on: model.ignored === true
+                        onClicked: listView.rowIgnoredClicked(model.id, !on)
                     }
-                    StateMark {
-                        objectName: "commandConfigurableMark"
-                        visible: listView.commandRows && model.instanceConfigurable === true
-                        text: qsTr("Per instance")
+                    RowButton {
+                        objectName: "commandConfigurableButton"
+                        text: qsTr("Inst.")
+                        tooltip: qsTr("Set the command per placed object")
+                        on: model.instanceConfigurable === true
+                        onClicked: listView.rowConfigurableClicked(model.id, !on)
                     }
                 }
                 Image {

@@ -5628,7 +5628,7 @@ TestCase {
         graph.graph.setFocusGraphItem(-1, -1, -1)
         graph.readFocus()
         compare(graph.actionId, -1)
-        graph.parent.updateSettings()
+        shell.mainWindow.object.updateSettings()
         compare(graph.actionId, initial, "updateSettings did not choose the initial action")
 
         graph.actionId = initial
@@ -5857,7 +5857,7 @@ TestCase {
         waitForRendering(list)
         var waitRow = null
         tryVerify(function() { waitRow = list.itemAtIndex(commandsRowOf(model, waitId)); return waitRow !== null }, jobTimeout)
-        mouseDoubleClickSequence(waitRow, 20, waitRow.height / 2)
+        mouseDoubleClickSequence(waitRow, waitRow.width / 2, waitRow.height / 2)
         picker = commandsOpenPicker(lists, "a double-click")
         compare(picker.checkedTypeList, [ProjectData.ActionCommandWait])
         tryVerify(function() { return picker.pages[ProjectData.ActionCommandWait].visible })
@@ -5868,8 +5868,8 @@ TestCase {
         compare(JSON.parse(model.getJson(waitId)).duration300, 600)
 
         // 4. Configurable, and the placed walker's copy set to 3 s on the Scene tab.
-        model.setSelected(waitId, true, true)
-        mouseClick(findChild(lists, "configurableCommandButton"))
+        tryVerify(function() { waitRow = list.itemAtIndex(commandsRowOf(model, waitId)); return waitRow !== null }, jobTimeout)
+        mouseClick(findChild(waitRow, "commandConfigurableButton"))
         tryVerify(function() {
             return model.data(model.index(commandsRowOf(model, waitId), 0), ObjectActionCommandListModel.RoleInstanceConfigurable)
         }, jobTimeout, "the wait was not made configurable")
@@ -7749,7 +7749,7 @@ TestCase {
         waitForRendering(list)
         var row = null
         tryVerify(function() { row = list.itemAtIndex(commandsRowOf(model, id)); return row !== null }, jobTimeout)
-        mouseDoubleClickSequence(row, 20, row.height / 2)
+        mouseDoubleClickSequence(row, row.width / 2, row.height / 2)
         picker = commandsOpenPicker(first.lists, "a double-click")
         compare(picker.tabIndex, 3)
         tryVerify(function() { return picker.pages[type].visible })

@@ -46,12 +46,19 @@ Item {
             verify(lists.commandList.enabled)
             compare(lists.commandModel.containerType, Gui.CommandContainerAction)
         }
-        // The ways a chosen command row goes: the list's Delete, its Cut and the "-" button.
+        // The ways the first command row goes: the list's Delete and Cut of the chosen row, and
+        // the row's own minus button.
         function test_theLastBulletFiringDeletedTakesBackItsUnusedSettings_data() {
             return [
                 { "tag": "Delete", "remove": function() { lists.commandList.deleteSelectedRequested() } },
                 { "tag": "Cut", "remove": function() { lists.commandList.cutRequested() } },
-                { "tag": "-", "remove": function() { mouseClick(findChild(lists.commands, "deleteCommandButton")) } }
+                { "tag": "-", "remove": function() {
+                    // The rows laid out anew, not one that went and waits to be destroyed.
+                    waitForRendering(lists.commandList)
+                    var row = null
+                    tryVerify(function() { row = lists.commandList.itemAtIndex(0); return row !== null })
+                    mouseClick(findChild(row, "commandDeleteButton"))
+                } }
             ]
         }
 

@@ -525,14 +525,17 @@ Item {
             list.appendCommands(picked)
             compare(list.model.containerType, Gui.CommandContainerDisappearAction)
             compare(list.model.rowCount(), 1)
-            // The page's list has no menu: "-" takes the chosen command away, in one step.
+            // The page's list has no menu: a row's minus button takes its command away, in one step.
             list.appendCommands(picked)
             compare(list.model.rowCount(), 2)
-            commands.currentIndex = 0
-            var minus = findChild(page, "deleteCommandButton")
-            verify(minus !== null && minus.enabled, "the disappear page cannot delete a command")
+            var kept = list.model.getIdByIndex(1)
+            var row = null
+            tryVerify(function() { row = commands.itemAtIndex(0); return row !== null })
+            var minus = findChild(row, "commandDeleteButton")
+            verify(minus !== null && minus.visible && minus.enabled, "the disappear page cannot delete a command")
             mouseClick(minus)
             compare(list.model.rowCount(), 1)
+            compare(list.model.getIdByIndex(0), kept, "another row than the clicked one went")
             compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.deleteById")
             UndoRedo.undo()
             list.model.refresh()

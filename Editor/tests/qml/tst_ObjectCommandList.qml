@@ -112,7 +112,7 @@ Item {
             mouseClick(commands.list, 100, 3 * 32 + 40, Qt.RightButton)
             verify(!commands.list.contextMenu.__popupVisible, "the empty field offered a menu")
 
-            findChild(commands, "ignoreCommandButton").clicked()
+            mouseClick(findChild(rowItem(ids[2]), "commandIgnoredButton"))
             verify(commands.model.data(commands.model.index(2, 0), ObjectActionCommandListModel.RoleIgnored))
             verify(!commands.model.data(commands.model.index(1, 0), ObjectActionCommandListModel.RoleIgnored))
             compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.setIgnored")
@@ -155,6 +155,44 @@ Item {
             compare(UndoRedo.lastTransactionName(), "objectActionCommandList.cutIdList")
             UndoRedo.undo()
             verify(!UndoRedo.canUndo, "the cut took more than one step")
+            commands.model.refresh()
+            compare(rowIds(), [1, 2, 3, 4])
+        }
+
+        // A row's own toggles act on that row whatever is chosen, each click one undo step.
+        function test_aRowsTogglesSwitchItsCommandAlone_data() {
+            return [
+                { tag: "prohibited", button: "commandIgnoredButton", role: ObjectActionCommandListModel.RoleIgnored,
+                  sequence: "objectActionCommandListModel.setIgnored" },
+                { tag: "configurable", button: "commandConfigurableButton", role: ObjectActionCommandListModel.RoleInstanceConfigurable,
+                  sequence: "objectActionCommandListModel.setInstanceConfigurable" },
+            ]
+        }
+
+        function test_aRowsTogglesSwitchItsCommandAlone(data) {
+            var on = function(id) {
+                return commands.model.data(commands.model.index(commands.model.getIndexById(id), 0), data.role) === true
+            }
+            clickRow(0)
+            mouseClick(findChild(rowItem(3), data.button))
+            verify(on(3))
+            verify(!on(1), "the chosen row was switched")
+            compare(UndoRedo.lastTransactionName(), data.sequence)
+            tryCompare(findChild(rowItem(3), data.button), "opacity", 1)
+            mouseClick(findChild(rowItem(3), data.button))
+            verify(!on(3), "a second click did not switch back")
+            UndoRedo.undo()
+            commands.model.refresh()
+            verify(on(3), "the undo did not take back one click")
+        }
+
+        function test_aRowsMinusDeletesItsCommandAlone() {
+            clickRow(0)
+            mouseClick(findChild(rowItem(3), "commandDeleteButton"))
+            compare(rowIds(), [1, 2, 4])
+            compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.deleteById")
+            UndoRedo.undo()
+            verify(!UndoRedo.canUndo, "the deletion took more than one step")
             commands.model.refresh()
             compare(rowIds(), [1, 2, 3, 4])
         }
@@ -236,12 +274,12 @@ Item {
         function test_rowsShowTheirCommandsStateAndChoice() {
             commands.model.setIgnored(2, true)
             commands.model.setInstanceConfigurable(3, true)
-            var off = findChild(rowItem(2), "commandIgnoredMark")
-            var perInstance = findChild(rowItem(3), "commandConfigurableMark")
+            var off = findChild(rowItem(2), "commandIgnoredButton")
+            var perInstance = findChild(rowItem(3), "commandConfigurableButton")
             verify(off !== null && perInstance !== null)
-            tryVerify(function() { return off.visible && perInstance.visible })
-            verify(!findChild(rowItem(1), "commandIgnoredMark").visible)
-            verify(!findChild(rowItem(1), "commandConfigurableMark").visible)
+            tryVerify(function() { return off.opacity === 1 && perInstance.opacity === 1 })
+            compare(findChild(rowItem(1), "commandIgnoredButton").opacity, 0.5)
+            compare(findChild(rowItem(1), "commandConfigurableButton").opacity, 0.5)
             verify(findChild(rowItem(2), "rowName").opacity < 1, "a switched-off command is faded")
 
             // A plug-in command of a plug-in the project does not have.

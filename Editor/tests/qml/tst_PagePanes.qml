@@ -121,6 +121,29 @@ Item {
             tryCompare(graph, "objectId", -1)
         }
 
+        // The action program lays out left to right: the canvas, the item list while the list
+        // button is on, then the settings; the canvas pane gives the others the width it yields.
+        function test_theActionProgramSplitsIntoCanvasListAndSettings() {
+            var objectPage = page("Object/Object")
+            var canvas = findChild(objectPage, "actionGraphToolItem")
+            var itemList = findChild(objectPage, "objectGraphItemList")
+            var lists = findChild(objectPage, "objectActionLists")
+            var listButton = findChild(objectPage, "graphItemListButton")
+            verify(canvas !== null && itemList !== null && lists !== null && listButton !== null)
+            verify(canvas.width >= 240 && canvas.width <= 1024, "canvas width " + canvas.width)
+            var right = function(item) { return item.mapToItem(objectPage, item.width, 0).x }
+            var left = function(item) { return item.mapToItem(objectPage, 0, 0).x }
+            listButton.checked = true
+            tryVerify(function() { return itemList.visible && left(itemList) >= right(canvas) })
+            tryVerify(function() { return left(lists) >= right(itemList) }, 5000, "the settings are not right of the list")
+            var settingsWidth = lists.width
+            verify(canvas.width > 270, "canvas width " + canvas.width)
+            canvas.width = 240
+            tryVerify(function() { return lists.width >= settingsWidth + 30 }, 5000, "the settings did not take the width")
+            listButton.checked = false
+            tryVerify(function() { return !itemList.visible && left(lists) < right(canvas) + 20 })
+        }
+
         // A viewport light setting added from the link settings is told by the page as its own.
         function test_aViewportLightAddedFromTheLinkSettingsIsThePagesOwnSignal() {
             var objectPage = page("Object/Object")

@@ -213,12 +213,23 @@ Item {
             var palette = make("Scene/SceneTilesetList", { "width": 400, "height": 300 })
             var paletteMenu = findChild(palette, "sceneTilesetListPopup")
             var click = function(page, name) { return function() { findChild(page, name).clicked() } }
+            // The row buttons of a command in the list.
+            var wait = {}
+            wait[ProjectData.ActionCommandWait] = "{}"
+            commands.appendCommands(wait)
+            var rowClick = function(name) {
+                return function() {
+                    var row = null
+                    tryVerify(function() { row = commands.list.itemAtIndex(0); return row !== null })
+                    findChild(row, name).clicked()
+                }
+            }
             walk(["mouseEvent,+,click", "mouseEvent,Prohibited,click", "mouseEvent,Configurable,click", "mouseEvent,-,click",
                   "mouseEvent,Object,click", "mouseEvent,WholeScene,click",
                   "mouseEvent,AnyConditionSatisfied,click", "mouseEvent,OtherCondition+,click",
                   "action,Edit", "action,CancelEmphasis"],
-                 [click(commands, "appendCommandButton"), click(commands, "ignoreCommandButton"),
-                  click(commands, "configurableCommandButton"), click(commands, "deleteCommandButton"),
+                 [click(commands, "appendCommandButton"), rowClick("commandIgnoredButton"),
+                  rowClick("commandConfigurableButton"), rowClick("commandDeleteButton"),
                   click(disappear, "targetObjectType1"), click(disappear, "damageRange1"),
                   click(link, "changeConditionType1"), click(link, "addLinkConditionButton"),
                   function() { menuItem(paletteMenu, qsTr("Edit")).trigger() },

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import QtQuick.Layouts 1.15
 import Qt.labs.settings 1.0 as L
 import Brask.qel 1.0
 import "../../Controls"
@@ -121,207 +122,235 @@ Item {
         }
     }
 
-    ObjectActionGraph {
-        id: actionGraph
-        objectName: "objectActionGraph"
+    // The action program, left to right: the canvas with its toolbar, the graph's items in a
+    // filtered list shown with the list button, and the settings of the chosen element.
+    Q.SplitView {
+        id: actionProgramSplit
+        objectName: "actionProgramSplit"
         anchors.left: objectList.right
-        anchors.right: graphItemList.visible ? graphItemList.left : actionLists.visible ? actionLists.left : parent.right
+        anchors.right: parent.right
         anchors.top: tabBar.bottom
         anchors.bottom: parent.bottom
-        objectId: page.objectId
+        orientation: Qt.Horizontal
         visible: page.actionProgramShown
-    }
 
-    // The graph's items in a filtered list, shown with the list button.
-    ObjectGraphItemList {
-        id: graphItemList
-        objectName: "objectGraphItemList"
-        width: 180
-        anchors.right: actionLists.left
-        anchors.top: tabBar.bottom
-        anchors.bottom: parent.bottom
-        visible: page.actionProgramShown && listButton.checked
-        objectId: actionGraph.objectId
-        graphView: actionGraph
+        Item {
+            id: actionGraphToolItem
+            objectName: "actionGraphToolItem"
+            implicitWidth: 1024
+            // Until the user sets it, a narrower window keeps the side panes their room: the
+            // settings their width within their margins, besides the handles.
+            width: Math.max(Layout.minimumWidth, Math.min(implicitWidth, actionProgramSplit.width - page.sidePaneWidth - 16
+                                                          - (listButton.checked ? graphItemList.width : 0)))
+            Layout.minimumWidth: 240
+
+            ObjectActionGraph {
+                id: actionGraph
+                objectName: "objectActionGraph"
+                anchors.fill: parent
+                objectId: page.objectId
+            }
+
+            // The canvas toolbar wraps within the canvas's width.
+            Flow {
+                anchors.left: parent.left
+                anchors.bottom: parent.bottom
+                anchors.margins: 4
+                width: parent.width - 8
+                spacing: 2
+                z: 1
+                // A Flow whose width changes while its tab is hidden keeps its old rows: buttons past a
+                // canvas that became narrower would lie over the side panes, which take their clicks.
+                onWidthChanged: forceLayout()
+                onVisibleChanged: if (visible) forceLayout()
+                Q.Button {
+                    id: emphasisButton
+                    objectName: "emphasisButton"
+                    checkable: true
+                    checked: false
+                    text: qsTr("Emphasis")
+                    tooltip: qsTr("Fade what the chosen box or link does not touch")
+                    onClicked: Tutorial.report("onButtonClicked", "Emphasis")
+                    onCheckedChanged: actionGraph.graph.emphasis = checked
+                }
+                Q.Button {
+                    id: magnetButton
+                    objectName: "magnetButton"
+                    checkable: true
+                    checked: true
+                    text: qsTr("Snap to grid")
+                    onClicked: Tutorial.report("onButtonClicked", "Magnet")
+                    onCheckedChanged: actionGraph.graph.gridSnapped = checked
+                }
+                Q.Button {
+                    id: gridButton
+                    objectName: "gridButton"
+                    checkable: true
+                    checked: true
+                    text: qsTr("Grid")
+                    onClicked: Tutorial.report("onButtonClicked", "Grid")
+                    onCheckedChanged: actionGraph.gridShown = checked
+                }
+                Q.Slider {
+                    objectName: "graphZoomSlider"
+                    width: 100
+                    minimumValue: 0.25
+                    maximumValue: 2
+                    stepSize: 0.25
+                    value: 1
+                    onValueChanged: actionGraph.scaling = value
+                }
+                Q.Button {
+                    objectName: "addGroupButton"
+                    text: qsTr("Add group")
+                    enabled: actionGraph.objectId >= 0
+                    onClicked: {
+                        Tutorial.report("onButtonClicked", "AddGroup")
+                        actionGraph.addGroupInView()
+                    }
+                }
+                Q.Button {
+                    objectName: "addActionButton"
+                    text: qsTr("Add action")
+                    enabled: actionGraph.objectId >= 0
+                    onClicked: {
+                        Tutorial.report("onButtonClicked", "AddAction")
+                        actionGraph.addActionInView()
+                    }
+                }
+                Q.Button {
+                    objectName: "deleteGraphItemButton"
+                    text: qsTr("Delete")
+                    enabled: actionGraph.actionId >= 0 || actionGraph.linkId >= 0 || actionGraph.groupId >= 0
+                    // The rows chosen in the side list, or else the graph's choice.
+                    onClicked: {
+                        Tutorial.report("onButtonClicked", "Delete")
+                        if (!(graphItemList.visible && graphItemList.deleteSelected()))
+                            actionGraph.deleteFocused()
+                    }
+                }
+                ObjectPreviewButton {
+                    objectName: "objectToolbarPreviewButton"
+                    objectId: actionGraph.objectId
+                    pausesRunning: true
+                    actionProgram: true
+                    tutorialName: "ObjectPreview"
+                    owner: page
+                    // F6 plays the chosen action's motion while that can be played.
+                    shortcutEnabled: !actionSetting.motionPreview.takesShortcut
+                }
+                Q.Button {
+                    objectName: "objectToolbarStopButton"
+                    text: qsTr("Stop")
+                    enabled: ProjectData.playerInstanceId >= 0
+                    onClicked: {
+                        Tutorial.report("onButtonClicked", "ObjectStop")
+                        ProjectData.sendMessageToPlayer(JSON.stringify({
+                            "system": [{ "setPause": false }],
+                            "object": [{ "remove": { "objectId": ProjectData.playerObjectId,
+                                                     "instanceId": ProjectData.playerInstanceId } }] }))
+                    }
+                }
+                Q.Button {
+                    id: listButton
+                    objectName: "graphItemListButton"
+                    checkable: true
+                    checked: false
+                    text: qsTr("List")
+                    onClicked: Tutorial.report("onButtonClicked", "List")
+                }
+            }
+        }
+
+        Q.SplitView {
+            Layout.minimumWidth: 100
+            Layout.fillWidth: true
+            orientation: Qt.Horizontal
+
+            ObjectGraphItemList {
+                id: graphItemList
+                objectName: "objectGraphItemList"
+                width: 180
+                Layout.minimumWidth: 141
+                visible: listButton.checked
+                objectId: actionGraph.objectId
+                graphView: actionGraph
+            }
+
+            Item {
+                Layout.fillWidth: true
+
+                // The settings of the chosen action, link or group above the action's commands.
+                Q.ScrollView {
+                    id: actionSettingPane
+                    objectName: "actionSettingPane"
+                    // A share of the page's height, whatever the tab bar above takes.
+                    height: visible ? page.height * 0.45 : 0
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 4
+                    visible: (actionGraph.actionId >= 0 || actionGraph.linkId >= 0 || actionGraph.groupId >= 0)
+                    Column {
+                        width: actionSettingPane.viewport.width
+                        ObjectActionSetting {
+                            id: actionSetting
+                            width: parent.width
+                            visible: actionGraph.actionId >= 0
+                            objectId: actionGraph.objectId
+                            // A common action is edited as its setting's action, as on the common actions' tab.
+                            commonAction: actionGraph.commonActionId >= 0
+                            actionId: commonAction ? actionGraph.commonActionId : actionGraph.actionId
+                            objectActionGraphItem: actionGraph.graph
+                        }
+                        ObjectActionLinkSetting {
+                            id: linkSetting
+                            width: parent.width
+                            visible: actionGraph.linkId >= 0
+                            objectId: actionGraph.objectId
+                            linkId: actionGraph.linkId
+                            objectActionGraphItem: actionGraph.graph
+                            onViewportLightSettingAdded: page.viewportLightSettingAdded()
+                        }
+                        ObjectActionGroupSetting {
+                            id: groupSetting
+                            width: parent.width
+                            visible: actionGraph.groupId >= 0
+                            objectId: actionGraph.objectId
+                            groupId: actionGraph.groupId
+                            objectActionGraphItem: actionGraph.graph
+                            onGroupNameChanged: graphItemList.model.updateName(Gui.TypeActionGroup, groupId)
+                        }
+                    }
+                }
+
+                ObjectActionLists {
+                    id: actionLists
+                    objectName: "objectActionLists"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: actionSettingPane.bottom
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 4
+                    objectId: actionGraph.objectId
+                    commonAction: actionGraph.commonActionId >= 0
+                    actionId: commonAction ? actionGraph.commonActionId : actionGraph.actionId
+                }
+            }
+        }
     }
 
     // The canvas toggles and the list pane are the editor's own choice, kept between sessions.
     L.Settings { category: "ObjectActionProgram.emphasisButton"; property alias checked: emphasisButton.checked }
     L.Settings { category: "ObjectActionProgram.magnetButton"; property alias checked: magnetButton.checked }
     L.Settings { category: "ObjectActionProgram.griddingButton"; property alias checked: gridButton.checked }
+    L.Settings { category: "ObjectActionProgram.actionGraphToolItem"; property alias width: actionGraphToolItem.width }
     L.Settings {
         category: "ObjectActionProgram.graphItemRectangle"
         property alias width: graphItemList.width
         property alias enabled: listButton.checked
     }
 
-    // The canvas toolbar wraps within the canvas's width.
-    Flow {
-        anchors.left: actionGraph.left
-        anchors.bottom: parent.bottom
-        anchors.margins: 4
-        width: actionGraph.width - 8
-        spacing: 2
-        visible: actionGraph.visible
-        z: 1
-        // A Flow whose width changes while its tab is hidden keeps its old rows: buttons past a
-        // canvas that became narrower would lie over the side panes, which take their clicks.
-        onWidthChanged: forceLayout()
-        onVisibleChanged: if (visible) forceLayout()
-        Q.Button {
-            id: emphasisButton
-            objectName: "emphasisButton"
-            checkable: true
-            checked: false
-            text: qsTr("Emphasis")
-            tooltip: qsTr("Fade what the chosen box or link does not touch")
-            onClicked: Tutorial.report("onButtonClicked", "Emphasis")
-            onCheckedChanged: actionGraph.graph.emphasis = checked
-        }
-        Q.Button {
-            id: magnetButton
-            objectName: "magnetButton"
-            checkable: true
-            checked: true
-            text: qsTr("Snap to grid")
-            onClicked: Tutorial.report("onButtonClicked", "Magnet")
-            onCheckedChanged: actionGraph.graph.gridSnapped = checked
-        }
-        Q.Button {
-            id: gridButton
-            objectName: "gridButton"
-            checkable: true
-            checked: true
-            text: qsTr("Grid")
-            onClicked: Tutorial.report("onButtonClicked", "Grid")
-            onCheckedChanged: actionGraph.gridShown = checked
-        }
-        Q.Slider {
-            objectName: "graphZoomSlider"
-            width: 100
-            minimumValue: 0.25
-            maximumValue: 2
-            stepSize: 0.25
-            value: 1
-            onValueChanged: actionGraph.scaling = value
-        }
-        Q.Button {
-            objectName: "addGroupButton"
-            text: qsTr("Add group")
-            enabled: actionGraph.objectId >= 0
-            onClicked: {
-                Tutorial.report("onButtonClicked", "AddGroup")
-                actionGraph.addGroupInView()
-            }
-        }
-        Q.Button {
-            objectName: "addActionButton"
-            text: qsTr("Add action")
-            enabled: actionGraph.objectId >= 0
-            onClicked: {
-                Tutorial.report("onButtonClicked", "AddAction")
-                actionGraph.addActionInView()
-            }
-        }
-        Q.Button {
-            objectName: "deleteGraphItemButton"
-            text: qsTr("Delete")
-            enabled: actionGraph.actionId >= 0 || actionGraph.linkId >= 0 || actionGraph.groupId >= 0
-            // The rows chosen in the side list, or else the graph's choice.
-            onClicked: {
-                Tutorial.report("onButtonClicked", "Delete")
-                if (!(graphItemList.visible && graphItemList.deleteSelected()))
-                    actionGraph.deleteFocused()
-            }
-        }
-        ObjectPreviewButton {
-            objectName: "objectToolbarPreviewButton"
-            objectId: actionGraph.objectId
-            pausesRunning: true
-            actionProgram: true
-            tutorialName: "ObjectPreview"
-            owner: page
-            // F6 plays the chosen action's motion while that can be played.
-            shortcutEnabled: !actionSetting.motionPreview.takesShortcut
-        }
-        Q.Button {
-            objectName: "objectToolbarStopButton"
-            text: qsTr("Stop")
-            enabled: ProjectData.playerInstanceId >= 0
-            onClicked: {
-                Tutorial.report("onButtonClicked", "ObjectStop")
-                ProjectData.sendMessageToPlayer(JSON.stringify({
-                    "system": [{ "setPause": false }],
-                    "object": [{ "remove": { "objectId": ProjectData.playerObjectId,
-                                             "instanceId": ProjectData.playerInstanceId } }] }))
-            }
-        }
-        Q.Button {
-            id: listButton
-            objectName: "graphItemListButton"
-            checkable: true
-            checked: false
-            text: qsTr("List")
-            onClicked: Tutorial.report("onButtonClicked", "List")
-        }
-    }
-
-    // The settings of the chosen action, link or group above the action's commands.
-    Q.ScrollView {
-        id: actionSettingPane
-        objectName: "actionSettingPane"
-        width: page.sidePaneWidth
-        height: visible ? parent.height * 0.45 : 0
-        anchors.right: parent.right
-        anchors.top: tabBar.bottom
-        anchors.margins: 4
-        visible: page.actionProgramShown && (actionGraph.actionId >= 0 || actionGraph.linkId >= 0 || actionGraph.groupId >= 0)
-        Column {
-            width: actionSettingPane.viewport.width
-            ObjectActionSetting {
-                id: actionSetting
-                width: parent.width
-                visible: actionGraph.actionId >= 0
-                objectId: actionGraph.objectId
-                // A common action is edited as its setting's action, as on the common actions' tab.
-                commonAction: actionGraph.commonActionId >= 0
-                actionId: commonAction ? actionGraph.commonActionId : actionGraph.actionId
-                objectActionGraphItem: actionGraph.graph
-            }
-            ObjectActionLinkSetting {
-                id: linkSetting
-                width: parent.width
-                visible: actionGraph.linkId >= 0
-                objectId: actionGraph.objectId
-                linkId: actionGraph.linkId
-                objectActionGraphItem: actionGraph.graph
-                onViewportLightSettingAdded: page.viewportLightSettingAdded()
-            }
-            ObjectActionGroupSetting {
-                id: groupSetting
-                width: parent.width
-                visible: actionGraph.groupId >= 0
-                objectId: actionGraph.objectId
-                groupId: actionGraph.groupId
-                objectActionGraphItem: actionGraph.graph
-                onGroupNameChanged: graphItemList.model.updateName(Gui.TypeActionGroup, groupId)
-            }
-        }
-    }
-
-    ObjectActionLists {
-        id: actionLists
-        objectName: "objectActionLists"
-        width: page.sidePaneWidth
-        anchors.right: parent.right
-        anchors.top: actionSettingPane.bottom
-        anchors.bottom: parent.bottom
-        anchors.margins: 4
-        visible: page.actionProgramShown
-        objectId: actionGraph.objectId
-        commonAction: actionGraph.commonActionId >= 0
-        actionId: commonAction ? actionGraph.commonActionId : actionGraph.actionId
-    }
     Connections {
         target: actionLists.commands
         function onSettingsSwitched() { page.readFlags() }

@@ -6,11 +6,11 @@ import "SelectedRows.js" as Rows
 import "../../Js/Tutorial.js" as Tutorial
 
 // One command list of an object: an action's, a common action's or, with actionId -1, the
-// disappear setting's. Rows are copied, cut, pasted and deleted from the list's menu; "+"
-// adds commands through the command picker, "-" deletes the chosen ones (the disappear list has
-// no menu), a double-click or "Edit" edits the command there, switched off or made configurable
-// per placed object, and a row dragged up or down changes the order; each of these is one undo
-// step.
+// disappear setting's. Rows are copied, cut, pasted and deleted from the list's menu (the
+// disappear list has no menu); "+" adds commands through the command picker, a double-click or
+// Enter edits a command there; each row's own buttons delete it, switch it off or on and make it
+// configurable per placed object; a row dragged up or down changes the order. Each of these is
+// one undo step.
 Column {
     id: commands
     property int objectId: -1
@@ -22,8 +22,6 @@ Column {
     property bool switchesSettings: true
     // Rows are selected and offer a menu; otherwise one current row is the chosen command.
     property bool selectable: true
-    readonly property bool hasChosen: selectable ? commandModel.selectedIdList.length > 0
-                                                 : commandList.count > 0 && commandList.currentIndex >= 0
     readonly property alias model: commandModel
     readonly property alias list: commandList
 
@@ -97,7 +95,10 @@ Column {
     // Deleting the object's last bullet firing takes back the bullet settings it switched on,
     // while they hold no bullet yet; deleting any other command leaves them as they are.
     function deleteCommands(sequence) {
-        var ids = Array.from(commandList.chosenIds())
+        deleteCommandIds(Array.from(commandList.chosenIds()), sequence)
+    }
+
+    function deleteCommandIds(ids, sequence) {
         if (ids.length === 0)
             return
         var firing = switchesSettings && firesBullet(ids)
@@ -173,21 +174,23 @@ Column {
         return index
     }
 
-    // Switches "ignored" or "instanceConfigurable" of the chosen commands.
-    function toggleCommands(key) {
-        var ids = Array.from(commandList.chosenIds())
-        if (ids.length === 0)
-            return
-        var role = key === "ignored" ? ObjectActionCommandListModel.RoleIgnored
-                                     : ObjectActionCommandListModel.RoleInstanceConfigurable
-        var on = !commandModel.data(commandModel.index(commandModel.getIndexById(ids[0]), 0), role)
-        UndoRedo.beginSequence("objectActionCommandListModel." + (key === "ignored" ? "setIgnored" : "setInstanceConfigurable"))
-        ids.forEach(function(id) {
-            if (key === "ignored")
-                commandModel.setIgnored(id, on)
-            else
-                commandModel.setInstanceConfigurable(id, on)
-        })
+    // A row's minus button.
+    function deleteRow(id) {
+        Tutorial.report("onButtonClicked", "-")
+        deleteCommandIds([id], "objectActionCommandListModel.deleteById")
+    }
+
+    function setRowIgnored(id, on) {
+        Tutorial.report("onButtonClicked", "Prohibited")
+        UndoRedo.beginSequence("objectActionCommandListModel.setIgnored")
+        commandModel.setIgnored(id, on)
+        UndoRedo.endSequence()
+    }
+
+    function setRowConfigurable(id, on) {
+        Tutorial.report("onButtonClicked", "Configurable")
+        UndoRedo.beginSequence("objectActionCommandListModel.setInstanceConfigurable")
+        commandModel.setInstanceConfigurable(id, on)
         UndoRedo.endSequence()
     }
 
@@ -229,56 +232,24 @@ Column {
         onPasteRequested: commands.pasteCommands()
         onDeleteSelectedRequested: commands.deleteCommands("objectActionCommandList.deleteIdList")
         onRowDoubleClicked: commands.editCommand(id)
+        onRowDeleteClicked: commands.deleteRow(id)
+        onRowIgnoredClicked: commands.setRowIgnored(id, on)
+        onRowConfigurableClicked: commands.setRowConfigurable(id, on)
         Keys.onReturnPressed: commands.editCurrent()
         Keys.onEnterPressed: commands.editCurrent()
     }
-    // The buttons go on to a second line rather than past a narrow pane's edge.
-    Flow {
+    Row {
         id: buttonRow
         width: parent.width
-        spacing: 2
         enabled: commandList.enabled
         Q.Button {
             objectName: "appendCommandButton"
             width: 32
-            text: "+"
+            iconSource: "../../../icon/plus.png"
+            tooltip: qsTr("Add commands")
             onClicked: {
                 Tutorial.report("onButtonClicked", "+")
                 commands.addCommands()
-            }
-        }
-        Q.Button {
-            objectName: "deleteCommandButton"
-            width: 32
-            text: "-"
-            enabled: commands.hasChosen
-            onClicked: {
-                Tutorial.report("onButtonClicked", "-")
-                commands.deleteCommands("objectActionCommandListModel.deleteById")
-            }
-        }
-        Q.Button {
-            objectName: "editCommandButton"
-            text: qsTr("Edit")
-            enabled: commands.selectable ? commandModel.selectedIdList.length === 1 : commands.hasChosen
-            onClicked: commands.editChosen()
-        }
-        Q.Button {
-            objectName: "ignoreCommandButton"
-            text: qsTr("On/off")
-            enabled: commands.hasChosen
-            onClicked: {
-                Tutorial.report("onButtonClicked", "Prohibited")
-                commands.toggleCommands("ignored")
-            }
-        }
-        Q.Button {
-            objectName: "configurableCommandButton"
-            text: qsTr("Per instance")
-            enabled: commands.hasChosen
-            onClicked: {
-                Tutorial.report("onButtonClicked", "Configurable")
-                commands.toggleCommands("instanceConfigurable")
             }
         }
     }
