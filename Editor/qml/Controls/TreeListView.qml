@@ -53,6 +53,8 @@ Q.TreeView {
     // Small rows with small icons, or, in the scene list, rows tall enough for the scenes' pictures.
     property bool simpleDisplay: true
     readonly property int simpleDisplayHeight: 24
+    // The space between the indentation and a row's content.
+    readonly property int contentIndent: 8
     // The state icons of a row end this far from the right edge of the name column.
     readonly property int stateIconMargin: 54
     readonly property int richDisplayHeight: treeListModel !== null && treeListModel.dataType === ProjectData.DataTypeScene ? 64 : 24
@@ -214,7 +216,8 @@ Q.TreeView {
             readonly property var box: ListIcons.iconBox(implicitWidth, implicitHeight,
                                                           cell.folder || treeView.rowHeight <= treeView.simpleDisplayHeight,
                                                           treeView.richDisplayHeight)
-            x: visible ? box.x : 0
+            // The row's content starts 8 to the right of the indentation.
+            x: treeView.contentIndent + (visible ? box.x : 0)
             width: visible ? box.width : 0
             height: visible ? box.height : 0
             anchors.verticalCenter: parent.verticalCenter
@@ -558,14 +561,8 @@ Q.TreeView {
             return
         // A callback names the row itself, with the name it settles on: a duplicate the user
         // declines to change never reaches the row.
-        if (textChangedCallback) {
+        if (textChangedCallback)
             textChangedCallback(index, text)
-            return
-        }
-        UndoRedo.beginSequence("changeItemName")
-        treeListModel.changeItemName(index, text)
-        UndoRedo.endSequence()
-        treeListModel.updateName(treeListModel.data(index, treeListModel.RoleId), text)
     }
 
     // Drags
@@ -837,13 +834,28 @@ Q.TreeView {
 
     // Wrappers the panes use
 
+    // The view reads its rows again; the model is not rebuilt.
     function refresh() {
-        treeListModel.refresh()
+        collapse(treeListModel.getRootIndex())
         expand(treeListModel.getRootIndex())
     }
 
+    // The rows are rebuilt with the tree closed, which keeps it from drawing rows twice; a
+    // focus run under way finishes first. A hidden view rebuilds too: a jump may bring one of
+    // its new rows into sight before it shows.
     function refreshPartial() {
+        dropFocusRequests()
+        rebuildRows()
+    }
+
+    function rebuildRows() {
+        if (focusRunId !== -2 && inputMask && inputMask.addInputEnabledCallback) {
+            inputMask.addInputEnabledCallback(rebuildRows)
+            return
+        }
+        collapse(treeListModel.getRootIndex())
         treeListModel.refreshPartial()
+        maskUntilNextTick()
         expand(treeListModel.getRootIndex())
     }
 

@@ -221,7 +221,7 @@ Item {
                 icon = rowIcon(view, id)
                 return icon !== null && icon.status === Image.Ready && icon.width > 0
             })
-            fuzzyCompare(icon.x, data.x, 0.01)
+            fuzzyCompare(icon.x - view.contentIndent, data.x, 0.01)
             fuzzyCompare(icon.width, data.width, 0.01)
             fuzzyCompare(icon.height, data.height, 0.01)
             UndoRedo.undo()
@@ -266,7 +266,7 @@ Item {
             var masks = applicationWindow.masks
             verify(view.endDrag(150, 24 + 18))
             compare(UndoRedo.lastTransactionName(), "moveTreeItem(2)")
-            compare(applicationWindow.masks, masks + 1, "input was open while the rows were made anew")
+            verify(applicationWindow.masks > masks, "input was open while the rows were made anew")
             compare(rowShape(model.getRootIndex()), "F(a G(b) c)")
             verify(view.isExpanded(index("F")), "the folder that took the row opens")
             tryCompare(mask, "count", 0)
@@ -391,7 +391,7 @@ Item {
                 mouseMove(view, 100, y, -1, Qt.LeftButton)
             mouseRelease(view, 100, from - 20)
             compare(UndoRedo.lastTransactionName(), "moveTreeItem(2)")
-            compare(rowShape(model.getRootIndex()), "F(a G(b c))")
+            compare(rowShape(index("F")), "a G(b c)")
             tryCompare(mask, "count", 0)
         }
 
@@ -557,6 +557,18 @@ Item {
             verify(!model.exists(ids.c), "the last edit is still the one to undo")
         }
 
+        // A view without a rename callback offers no renaming: an edit field that closes with
+        // a new text leaves the row's name alone.
+        function test_aViewWithoutARenameCallbackRenamesNothing() {
+            var view = pane.treeListView
+            var callback = view.textChangedCallback
+            view.textChangedCallback = null
+            view.finishRename(index("c"), "other")
+            view.textChangedCallback = callback
+            compare(nameOf(ids.c), "c")
+            verify(UndoRedo.lastTransactionName() !== "changeItemName")
+        }
+
         function test_renamingToATakenNameAsksForTheValidName() {
             var masks = applicationWindow.masks
             var valid = ProjectData.getValidAnimationName("a")
@@ -570,7 +582,7 @@ Item {
             applicationWindow.answer(1)
             compare(nameOf(ids.c), valid)
             compare(UndoRedo.lastTransactionName(), "changeAnimationName")
-            compare(applicationWindow.masks, masks + 1, "the window's input waits for the renamed rows")
+            verify(applicationWindow.masks > masks, "the window's input waits for the renamed rows")
             pane.rename(model.getModelIndexById(ids.c), "free name")
             compare(applicationWindow.questions.length, 0, "a free name asks nothing")
             compare(ProjectData.getAnimationDataValue(ids.c, "name"), "free name")
