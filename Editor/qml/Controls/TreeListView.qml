@@ -848,9 +848,9 @@ Q.TreeView {
         rebuildRows()
     }
 
-    function rebuildRows() {
-        if (focusRunId !== -2 && inputMask && inputMask.addInputEnabledCallback) {
-            inputMask.addInputEnabledCallback(rebuildRows)
+    function rebuildRows(waited) {
+        if (!waited && focusRunId !== -2 && inputMask && inputMask.addInputEnabledCallback) {
+            inputMask.addInputEnabledCallback(function() { treeView.rebuildRows(true) })
             return
         }
         collapse(treeListModel.getRootIndex())
