@@ -601,10 +601,15 @@ TEST_F(TreeListModelTest, TheDigestOfADeletedResourceComesBackOnUndo)
     model.setDataType(ProjectData::DataTypeAnimOnly);
     const int id = add(model, -1, "walk");
     project.collection<AnimOnlyData>().getData(id)->filename = file;
+    UndoRedo::resetSavedFilename();
 
     inSequence([&] { model.deleteIdList({ id }); });
     EXPECT_FALSE(project.digestTable().contains(file));
+    EXPECT_TRUE(UndoRedo::getRemoveFilenames().contains(file)) << "the deleted resource's file stays for good";
     undoRedo.undo();
+    QFile back(project.collection<AnimOnlyData>().getData(id)->filename);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly)) << "undo left the resource without its file";
+    EXPECT_EQ(back.readAll(), QByteArray("walk"));
     EXPECT_TRUE(project.digestTable().contains(file));
     EXPECT_EQ(project.digestTable().entry(file).digest, digest);
     undoRedo.redo();
