@@ -611,7 +611,14 @@ Q.TreeView {
         anchors.fill: parent
         enabled: treeView.dragAndDropEnabled
         keys: ["TreeList/Item"]
-        onEntered: treeView.beginDrag(treeView.rowAt(treeView.dragPointerX, drag.y))
+        // Rows of another tree never move this one's.
+        onEntered: {
+            if (drag.source !== rowDrag) {
+                drag.accepted = false
+                return
+            }
+            treeView.beginDrag(treeView.rowAt(treeView.dragPointerX, drag.y))
+        }
         onPositionChanged: treeView.updateDrag(treeView.dragPointerX, drag.y)
         onExited: treeView.endDrag()
         onDropped: treeView.endDrag()

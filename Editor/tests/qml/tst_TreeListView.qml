@@ -417,6 +417,25 @@ Item {
             tryCompare(pane, "selectedIdList", [ids.c])
         }
 
+        // A row carried out of its tree over another tree is not taken there.
+        function test_aRowCarriedOverAnotherTreeIsNotTakenThere() {
+            view = pane.treeListView
+            var other = createTemporaryObject(paneComponent, area, { "dataType": ProjectData.DataTypeAnimation, "y": pane.height })
+            other.treeListView.refreshPartial()
+            waitForRendering(other)
+            var otherDrop = findChild(other, "treeDropArea")
+            var entered = false
+            otherDrop.entered.connect(function() { entered = true })
+            var from = rowMiddle("c")
+            mousePress(view, 100, from)
+            for (var y = from + 8; y < pane.height + 40; y += 8)
+                mouseMove(view, 100, y, -1, Qt.LeftButton)
+            tryVerify(function() { return entered }, 5000, "the row never came over the other tree")
+            verify(!otherDrop.containsDrag, "the other tree took the row")
+            mouseRelease(view, 100, pane.height + 40)
+            tryCompare(mask, "count", 0)
+        }
+
         function test_theInputMaskLiftsAfterFocusRunsAndRefreshes() {
             var view = pane.treeListView
             view.focusOn(ids.b)
