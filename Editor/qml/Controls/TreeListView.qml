@@ -847,22 +847,8 @@ Q.TreeView {
         expand(treeListModel.getRootIndex())
     }
 
-    // The rows are rebuilt with the tree closed, which keeps it from drawing rows twice; a
-    // focus run under way finishes first. A hidden view rebuilds too: a jump may bring one of
-    // its new rows into sight before it shows.
     function refreshPartial() {
-        dropFocusRequests()
-        rebuildRows()
-    }
-
-    function rebuildRows(waited) {
-        if (!waited && focusRunId !== -2 && inputMask && inputMask.addInputEnabledCallback) {
-            inputMask.addInputEnabledCallback(function() { treeView.rebuildRows(true) })
-            return
-        }
-        collapse(treeListModel.getRootIndex())
         treeListModel.refreshPartial()
-        maskUntilNextTick()
         expand(treeListModel.getRootIndex())
     }
 

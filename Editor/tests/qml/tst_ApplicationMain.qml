@@ -142,8 +142,6 @@ TestCase {
         UndoRedo.endSequence()
         verify(ProjectData.modified)
         shell.setRegion(Gui.RegionMaterial)
-        // The lists take the new text in before the window takes input again.
-        tryVerify(function() { return shell.menuEnabled })
         menuEntry(0, qsTr("&Open project")).trigger()
         var question = null
         tryVerify(function() { question = testFiles.visibleObject(shell, "SaveChangeDialog"); return question !== null },

@@ -142,8 +142,7 @@ Item {
             tryVerify(function() { return nameRow("camera 2") !== null })
             compare(nameRow("camera 2").opacity, 1)
             model.setProperty(cameras[1], "locked", true)
-            // The rows may be made anew meanwhile: each look finds the row that shows now.
-            tryVerify(function() { var row = nameRow("camera 2"); return row !== null && row.opacity === 0.5 })
+            tryCompare(nameRow("camera 2"), "opacity", 0.5)
             compare(findChild(nameRow("camera 2").parent, "partFlag_locked").opacity, 0.5, "the lock is drawn faint too")
             compare(findChild(nameRow("camera 2").parent, "partFlag_visible").opacity, 1)
             var first = model.data(model.getModelIndexById(cameras[0]), model.RoleName)
@@ -172,6 +171,7 @@ Item {
         }
 
         function test_aTakenPartNameAsksForTheValidOne() {
+            var masks = applicationWindow.masks
             parts.rename(model.getModelIndexById(cameras[1]), "camera 3")
             compare(applicationWindow.questions.length, 1)
             compare(applicationWindow.questions[0].title, "Scene object name change")
@@ -184,7 +184,7 @@ Item {
             compare(applicationWindow.questions.length, 0, "a free name is taken as it is")
             compare(ProjectData.getScenePartDataValue(true, parts.sceneId, cameras[1], "name"), "free name")
             compare(ProjectData.getValidScenePartName(true, 987654, "x"), "", "no owner, no name")
-            tryVerify(function() { return nameRow("free name") !== null }, 5000, "the row did not take the new name")
+            compare(applicationWindow.masks, masks, "a part's rename leaves the window's input alone")
         }
 
         function test_theLayerChoiceNarrowsTheList() {
