@@ -1536,10 +1536,13 @@ bool ProjectData::saveResourceFiles()
 {
     const ProjectCollections &c = *mCollections;
     mSavedResourceCopies.clear();
-    const bool saved = saveRecords(c.imageList, this) && saveRecords(c.movieList, this)
+    bool saved = saveRecords(c.imageList, this) && saveRecords(c.movieList, this)
             && saveRecords(c.bgmList, this) && saveRecords(c.seList, this) && saveRecords(c.voiceList, this)
-            && saveRecords(c.animOnlyList, this) && saveRecords(c.pluginList, this)
-            && mCollections->animParticleImageList.saveFiles();
+            && saveRecords(c.animOnlyList, this) && saveRecords(c.pluginList, this);
+    if (saved && !mCollections->animParticleImageList.saveFiles()) {
+        qWarning() << kSource << "ProjectData::saveResourceFiles" << __LINE__ << "Failed to animParticleImageList.save()";
+        saved = false;
+    }
     mSavedResourceCopies.clear();
     return saved;
 }

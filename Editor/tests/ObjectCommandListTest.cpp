@@ -74,7 +74,13 @@ TEST_F(ObjectCommandListTest, CommandsAreAddedAndDeletedUndoably)
     loose->addCommand(ObjCommand::Disappear, -1, wait);
     EXPECT_EQ(loose->disappearSetting.objCommandList.size(), 1);
     loose->addCommand(ObjCommand::Action, 9, wait);
-    EXPECT_TRUE(capture.hasWarning("actionData not found"));
+    EXPECT_TRUE(capture.hasWarning("action id not found"));
+    // Any other container is an action; a setting id below 0 names nothing and says nothing.
+    loose->addCommand(3, 1, wait);
+    EXPECT_EQ(loose->getAction(1)->objCommandList.size(), 2);
+    MessageCapture quiet;
+    loose->addCommand(ObjCommand::CommonAction, -1, wait);
+    EXPECT_FALSE(quiet.hasWarning("commonActionSetting not found"));
 }
 
 TEST_F(ObjectCommandListTest, LinkConditionsTakeTheSmallestFreeIdAndStayInRange)

@@ -1,6 +1,7 @@
 #include "ActionGraphFixture.h"
 #include "ProjectData/SceneData.h"
 #include "quick/DeleteTreeItemCommand.h"
+#include "quick/ReferrerListModel.h"
 
 #include <memory>
 
@@ -170,6 +171,20 @@ TEST_F(ScenePhysicsDetachTest, DeletingAPartLetsItsJointsGoInTheSameStep)
     EXPECT_EQ(value(22, "lowerId"), 20);
     EXPECT_EQ(value(22, "lowerX"), 5);
     EXPECT_EQ(value(24, "upperId"), 20);
+}
+
+// A part that is already gone still has its references repaired: a pin hanging on it lets go.
+TEST_F(ScenePhysicsDetachTest, AJointOnAPartAlreadyGoneLetsGo)
+{
+    addPart(diskPart(21, 200, 50));
+    addPart(joint(22, 2, { 21, 0, 0 }, { 77, 5, 2 }));
+
+    undoRedo.beginSequence("setObjectPartMulti");
+    ReferrerListModel::removeScenePartReference(77, { { "sceneId", 3 }, { "partType", 1 } });
+    undoRedo.endSequence();
+
+    EXPECT_EQ(value(22, "lowerId"), -1);
+    EXPECT_EQ(value(22, "upperId"), 21) << "the other end stays";
 }
 
 // Cameras and placed objects that follow a deleted course let go of it and of its point in

@@ -46,14 +46,14 @@ QList<ObjCommand> *ObjectData::commandList(int containerType, int id)
             return nullptr;
         if (ObjCommonActionSetting *setting = getCommonActionSetting(id))
             return &setting->objAction.objCommandList;
-        qWarning() << kSource << function << "commonActionSetting not found" << getId() << id;
+        if (id >= 0)
+            qWarning() << kSource << function << "commonActionSetting not found" << getId() << id;
         return nullptr;
     }
-    if (containerType != ObjCommand::Action)
-        return nullptr;
+    // Any other container is an action.
     if (ObjAction *action = getAction(id))
         return &action->objCommandList;
-    qWarning() << kSource << function << "actionData not found" << id;
+    qWarning() << kSource << function << "action id not found" << id;
     return nullptr;
 }
 

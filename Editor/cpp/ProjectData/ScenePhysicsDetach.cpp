@@ -42,7 +42,8 @@ void ScenePhysicsDetach::detachFromPart(bool isScene, int ownerId, int partId)
     TreeDataTemplate<ScenePartData> *parts =
             project ? project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId })
                     : nullptr;
-    if (parts && parts->getData(partId))
+    // A part already gone still lets go of what names it.
+    if (parts)
         ScenePhysicsDetach(isScene, ownerId, *parts).detach({ partId });
     if (isScene || !project)
         return;

@@ -100,6 +100,8 @@ template<class T> void clearFile(T *record)
         record->changeMovie(QString());
     else if constexpr (std::is_base_of_v<SoundData, T>)
         record->changeSound(QString());
+    else if constexpr (std::is_same_v<T, AnimOnlyData>)
+        record->changeAnimOnly(QString());
 }
 
 template<class T> void removeReference(int id, const QVariantMap &params)
@@ -196,6 +198,18 @@ void DeleteTreeItemCommand::RegisterT(int dataType, const QList<int> &idList, co
     if (!list)
         return;
     const QList<int> ids = topIdList(list, idList);
+    // An animation-only resource's digest is taken while its record still names the file.
+    if constexpr (std::is_same_v<T, AnimOnlyData>) {
+        QList<int> expanded;
+        for (int id : ids)
+            expand(*list->root.find(id), &expanded);
+        for (int id : qAsConst(expanded)) {
+            const T *record = list->getData(id);
+            const QString path = record ? project->projectFilePath(fileOf(record)) : QString();
+            if (record && project->digestTable().contains(path))
+                digests->append({ path, project->digestTable().entry(path) });
+        }
+    }
     for (int id : ids) {
         T *record = list->getData(id);
         if (record && !list->isFolderOrAbsent(id))
@@ -210,15 +224,11 @@ void DeleteTreeItemCommand::RegisterT(int dataType, const QList<int> &idList, co
     for (int id : ids)
         expand(*list->root.find(id), allIdList);
     for (int id : qAsConst(*allIdList)) {
-        const T *record = list->getData(id);
-        const QString file = record ? fileOf(record) : QString();
         if constexpr (std::is_same_v<T, ImageData> || std::is_same_v<T, PluginData>) {
+            const T *record = list->getData(id);
+            const QString file = record ? fileOf(record) : QString();
             if (isInsideProject(file))
                 files->append(file);
-        } else if constexpr (std::is_same_v<T, AnimOnlyData>) {
-            const QString path = project->projectFilePath(file);
-            if (record && project->digestTable().contains(path))
-                digests->append({ path, project->digestTable().entry(path) });
         }
         removeReference<T>(id, params);
     }

@@ -251,15 +251,17 @@ void ReferrerListModel::releaseSingleTargets(const QList<int> &scenePartIds, con
 
 namespace {
 
-// Cameras and placed objects that follow a course about to be deleted let go of it (and of
-// its point), as edits of the deletion's step.
+// Cameras and placed objects that follow a course about to be deleted (or already gone) let go
+// of it (and of its point), as edits of the deletion's step.
 void releaseCourse(int sceneId, int coursePartId)
 {
     ProjectData *project = ProjectData::instance();
     SceneData *scene = project ? project->collection<SceneData>().getData(sceneId) : nullptr;
-    const ScenePartData *course = scene ? scene->scenePartList.getData(coursePartId) : nullptr;
-    if (!course || course->partType != Gui::PartTypeOthers || course->others.othersType < Gui::OthersTypeLineCourse
-        || course->others.othersType > Gui::OthersTypeCircleCourse)
+    if (!scene)
+        return;
+    const ScenePartData *course = scene->scenePartList.getData(coursePartId);
+    if (course && (course->partType != Gui::PartTypeOthers || course->others.othersType < Gui::OthersTypeLineCourse
+                   || course->others.othersType > Gui::OthersTypeCircleCourse))
         return;
     const QList<ScenePartData *> parts = scene->scenePartList.items;
     for (ScenePartData *part : parts) {

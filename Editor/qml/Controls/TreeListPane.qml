@@ -161,6 +161,11 @@ Item {
     function hasWindow() { return typeof applicationWindow !== "undefined" && applicationWindow !== null }
 
     function refresh() { treeView.refresh() }
+    // The model reads the project afresh and the view its rows.
+    function rebuild() {
+        treeModel.refresh()
+        treeView.refresh()
+    }
     function refreshPartial() { treeView.refreshPartial() }
     function focusOn() { treeView.focusOn(treeView.focusId) }
     function setSelectedIdList(idList) { treeView.setSelectedIdList(idList) }
@@ -305,7 +310,6 @@ Item {
         treeModel.changeItemName(treeModel.getModelIndexById(id), name)
         treeModel.updateName(id, name)
         nameChanged(id)
-        treeView.refreshPartial()
     }
 
     function renameSelected() {
@@ -319,8 +323,12 @@ Item {
             UndoRedo.beginSequence("change" + (kind.renameItem || kind.item) + "Name")
             setItemName(id, name)
             UndoRedo.endSequence()
-            // The key that ended the rename must not reach the window before the rows settle.
-            if (kind.renameMasksInput && hasWindow())
+            // The rows take the new order of names; the key that ended the rename must not reach
+            // the window before they settle. A scene part keeps its place by its name.
+            if (!kind.renameMasksInput)
+                return
+            treeModel.refreshPartial()
+            if (hasWindow())
                 applicationWindow.disableDelayEnable()
         }
         // A kind names its ProjectData look-up, or gives a function where the look-up needs more.
@@ -366,7 +374,7 @@ Item {
 
     Connections {
         target: ProjectData
-        function onProjectLoadedChanged() { treeView.refresh() }
+        function onProjectLoadedChanged() { pane.rebuild() }
     }
     Connections {
         target: UndoRedo
@@ -566,7 +574,7 @@ Item {
                     filterInput.text = ""
                     // Scene parts are listed afresh, with every folder as it was first shown.
                     if (pane.dataType === ProjectData.DataTypeScenePart)
-                        treeView.refresh()
+                        pane.rebuild()
                 }
             }
         }
@@ -623,5 +631,5 @@ Item {
         }
     }
 
-    Component.onCompleted: treeView.refresh()
+    Component.onCompleted: rebuild()
 }

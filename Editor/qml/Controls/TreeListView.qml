@@ -53,6 +53,8 @@ Q.TreeView {
     // Small rows with small icons, or, in the scene list, rows tall enough for the scenes' pictures.
     property bool simpleDisplay: true
     readonly property int simpleDisplayHeight: 24
+    // The space between the indentation and a row's content.
+    readonly property int contentIndent: 8
     // The state icons of a row end this far from the right edge of the name column.
     readonly property int stateIconMargin: 54
     readonly property int richDisplayHeight: treeListModel !== null && treeListModel.dataType === ProjectData.DataTypeScene ? 64 : 24
@@ -214,7 +216,8 @@ Q.TreeView {
             readonly property var box: ListIcons.iconBox(implicitWidth, implicitHeight,
                                                           cell.folder || treeView.rowHeight <= treeView.simpleDisplayHeight,
                                                           treeView.richDisplayHeight)
-            x: visible ? box.x : 0
+            // The row's content starts 8 to the right of the indentation.
+            x: treeView.contentIndent + (visible ? box.x : 0)
             width: visible ? box.width : 0
             height: visible ? box.height : 0
             anchors.verticalCenter: parent.verticalCenter
@@ -303,7 +306,7 @@ Q.TreeView {
                     return
                 var outside = treeView.dragKeys.length > 0
                 if (!dragging && Math.abs(mouse.y - pressPoint.y) > 6) {
-                    if (outside ? !treeView.beginOutsideDrag(cell.rowId) : !treeView.beginDrag(styleData.index))
+                    if (outside ? !treeView.beginOutsideDrag(cell.rowId) : !treeView.canDrag(cell.rowId))
                         return
                     dragging = true
                     dragged = true
@@ -314,17 +317,16 @@ Q.TreeView {
                 if (outside)
                     treeView.moveOutsideDrag(p.x, p.y)
                 else
-                    treeView.updateDrag(p.x, p.y)
+                    treeView.moveRowDrag(p.x, p.y - pressPoint.y + cell.height / 2, cell.height)
             }
             onReleased: {
                 if (!dragging)
                     return
                 dragging = false
-                var p = mapToItem(treeView, mouse.x, mouse.y)
                 if (treeView.dragKeys.length > 0)
                     treeView.endOutsideDrag()
                 else
-                    treeView.endDrag(p.x, p.y)
+                    treeView.dropRowDrag()
             }
         }
         // The state a row's first info bit stands for: the start scene, an operable object, a
@@ -559,34 +561,89 @@ Q.TreeView {
             return
         // A callback names the row itself, with the name it settles on: a duplicate the user
         // declines to change never reaches the row.
-        if (textChangedCallback) {
+        if (textChangedCallback)
             textChangedCallback(index, text)
-            return
-        }
-        UndoRedo.beginSequence("changeItemName")
-        treeListModel.changeItemName(index, text)
-        UndoRedo.endSequence()
-        treeListModel.updateName(treeListModel.data(index, treeListModel.RoleId), text)
     }
 
     // Drags
 
-    // A drag of a selected row carries the whole selection; an unselected row is chosen alone
-    // first. False when the row may not be dragged.
-    function beginDrag(index) {
-        if (index !== undefined && !holdForDrag(index))
-            return false
-        dragIds = selectionModel.getTreeSelectedIdList().filter(function(id) { return id >= 0 })
-        dropTarget = { "kind": "none", "index": null }
-        return true
+    // The row a drag carries: its picture follows the pointer up and down only, and its middle
+    // is the place the drop area judges.
+    Item {
+        id: rowDrag
+        objectName: "rowDrag"
+        width: 1
+        Drag.keys: ["TreeList/Item"]
+        Drag.hotSpot: Qt.point(0, height / 2)
+    }
+    // The pointer's x while a row is carried; it picks the folder level.
+    property real dragPointerX: 0
+    // A row had been entered: the drag state belongs to a drag under way.
+    property bool dragEntered: false
+
+    // Whether a held row may be dragged: not the root folder, and what the pane allows.
+    function canDrag(id) {
+        return id >= 0 && (!draggableCallback || draggableCallback(id))
     }
 
-    function holdForDrag(index) {
-        var id = index.valid ? treeListModel.data(index, treeListModel.RoleId) : -1
-        if (id < 0 || (draggableCallback && !draggableCallback(id)))
-            return false
-        if (!selectionModel.isSelected(index))
-            clickRow(index, Qt.NoModifier)
+    // The carried row's middle moves to y; a move of the pointer across alone judges again.
+    function moveRowDrag(pointerX, middleY, rowHeight) {
+        dragPointerX = pointerX
+        rowDrag.height = rowHeight
+        var across = rowDrag.Drag.active && rowDrag.y === middleY - rowHeight / 2
+        rowDrag.y = middleY - rowHeight / 2
+        rowDrag.Drag.active = true
+        if (across && dragEntered)
+            updateDrag(pointerX, middleY)
+    }
+
+    function dropRowDrag() {
+        if (rowDrag.Drag.active)
+            rowDrag.Drag.drop()
+        rowDrag.Drag.active = false
+    }
+
+    // The whole view takes the rows carried inside it; the drag ends on the drop and also when
+    // the row is carried out of the view, at the place judged last.
+    DropArea {
+        id: dropArea
+        objectName: "treeDropArea"
+        anchors.fill: parent
+        enabled: treeView.dragAndDropEnabled
+        keys: ["TreeList/Item"]
+        // Rows of another tree never move this one's.
+        onEntered: {
+            if (drag.source !== rowDrag) {
+                drag.accepted = false
+                return
+            }
+            treeView.beginDrag(treeView.rowAt(treeView.dragPointerX, drag.y))
+        }
+        onPositionChanged: treeView.updateDrag(treeView.dragPointerX, drag.y)
+        onExited: treeView.endDrag()
+        onDropped: treeView.endDrag()
+    }
+
+    // A drag entering the view: a drag of a selected row carries the whole selection; an
+    // unselected row is chosen alone first. Without an index the selection is carried.
+    function beginDrag(index) {
+        dragEntered = false
+        dragIds = []
+        dropTarget = { "kind": "none", "index": null }
+        hoverTimer.stop()
+        hoverTimer.folderId = -1
+        dndTargetFolderId = -2
+        moveMarker.visible = false
+        if (index !== undefined) {
+            if (!index.valid)
+                return false
+            if (!selectionModel.isSelected(index))
+                clickRow(index, Qt.NoModifier)
+            if (treeListModel.data(index, treeListModel.RoleId) < 0)
+                return false
+        }
+        dragIds = selectionModel.getTreeSelectedIdList().filter(function(id) { return id >= 0 })
+        dragEntered = true
         return true
     }
 
@@ -698,46 +755,95 @@ Q.TreeView {
         }
     }
 
-    // Only a drop inside the view moves: a drag carried out of it ends with nothing moved.
+    // The drag ends at the place judged last (or, given a point, judged there): the rows move
+    // as one undo step. A drop without a place still ends as a move does: nothing moved, the
+    // rows chosen again. True when rows moved.
     function endDrag(x, y) {
-        updateDrag(x, y)
+        if (x !== undefined && dragEntered)
+            updateDrag(x, y)
         hoverTimer.stop()
         hoverTimer.folderId = -1
         dndTargetFolderId = -2
         moveMarker.visible = false
         var target = dropTarget
         var ids = dragIds
+        var entered = dragEntered
         dragIds = []
         dropTarget = { "kind": "none", "index": null }
-        if (ids.length === 0)
+        dragEntered = false
+        // The carried picture is let go once the drop area has finished with it.
+        if (rowDrag.Drag.active)
+            Qt.callLater(function() { rowDrag.Drag.active = false })
+        if (!entered || ids.length === 0)
             return false
-        var folderId = target.kind === "into" ? treeListModel.data(target.index, treeListModel.RoleId) : -2
+        if (target.kind === "into")
+            target.folderId = treeListModel.data(target.index, treeListModel.RoleId)
         // The list comes back to where it was, then shows the first moved row.
         var keptY = __listView ? __listView.contentY : 0
-        if (target.kind !== "none") {
-            UndoRedo.beginSequence(target.kind === "before" ? "moveTreeItem(1)" : "moveTreeItem(2)")
-            if (target.kind === "before")
-                treeListModel.moveIdListBeforeIndex(target.index, ids)
-            else
-                treeListModel.moveIdListIntoIndex(target.index, ids)
-            UndoRedo.endSequence()
-        }
-        refreshPartial()
-        // The folder that took the rows shows them.
-        if (folderId >= 0)
-            expand(treeListModel.getModelIndexById(folderId))
         if (__listView)
-            __listView.contentY = keptY
-        // A drop without a place still ends as a move does: nothing moved, the rows chosen again.
-        setSelectedIdList(ids)
+            __listView.contentY = __listView.originY
+        // Closing the tree before the rows change keeps it from drawing rows twice.
+        collapse(treeListModel.getRootIndex())
+        if (target.kind !== "none")
+            moveRows(target, ids)
+        treeListModel.refreshPartial()
+        maskUntilNextTick()
+        expand(treeListModel.getRootIndex())
+        // The folder that took the rows shows them.
+        if (target.kind === "into")
+            expand(treeListModel.getModelIndexById(target.folderId))
+        dropReselectTimer.startFor(ids, keptY)
         treeItemMoved()
         return target.kind !== "none"
     }
 
+    // The rows made anew settle first; then the list comes back to where it was and the moved
+    // rows are chosen again. The input waits meanwhile.
+    Timer {
+        id: dropReselectTimer
+        interval: 100
+        property var ids: []
+        property real contentY: 0
+        function startFor(idList, keptY) {
+            ids = idList
+            contentY = keptY
+            if (running)
+                return
+            if (treeView.inputMask) {
+                treeView.inputMask.disableInput()
+                treeView.focusMasks++
+            }
+            start()
+        }
+        onTriggered: {
+            if (treeView.__listView)
+                treeView.__listView.contentY = contentY
+            treeView.setSelectedIdList(ids)
+            treeView.releaseFocusMasks(1)
+        }
+    }
+
+    function moveRows(target, ids) {
+        var into = target.kind === "into"
+        UndoRedo.beginSequence(into ? "moveTreeItem(2)" : "moveTreeItem(1)")
+        if (into)
+            treeListModel.moveIdListIntoIndex(target.index, ids)
+        else
+            treeListModel.moveIdListBeforeIndex(target.index, ids)
+        UndoRedo.endSequence()
+    }
+
+    // User input waits for the main window's next tick of delayed calls.
+    function maskUntilNextTick() {
+        if (inputMask && inputMask.disableDelayEnable)
+            inputMask.disableDelayEnable()
+    }
+
     // Wrappers the panes use
 
+    // The view reads its rows again; the model is not rebuilt.
     function refresh() {
-        treeListModel.refresh()
+        collapse(treeListModel.getRootIndex())
         expand(treeListModel.getRootIndex())
     }
 

@@ -83,6 +83,37 @@ protected:
         return id;
     }
 
+    // The ids of an object "hero" with a local switch "heroDoor" beside the project's switch
+    // "projectDoor".
+    struct SwitchOwners
+    {
+        int objectId = -1;
+        int heroDoor = -1;
+        int projectDoor = -1;
+    };
+
+    // Makes the object, then the two switches: the object's first unless the project's is asked
+    // for first.
+    SwitchOwners addLocalAndProjectSwitch(bool projectSwitchFirst = false)
+    {
+        SwitchOwners owners;
+        TreeListModel objects;
+        objects.setDataType(ProjectData::DataTypeObject);
+        owners.objectId = add(objects, -1, "hero");
+        TreeListModel local;
+        local.setObjectId(owners.objectId);
+        local.setDataType(ProjectData::DataTypeSwitch);
+        TreeListModel own;
+        own.setObjectId(0);
+        own.setDataType(ProjectData::DataTypeSwitch);
+        if (projectSwitchFirst)
+            owners.projectDoor = add(own, -1, "projectDoor");
+        owners.heroDoor = add(local, -1, "heroDoor");
+        if (!projectSwitchFirst)
+            owners.projectDoor = add(own, -1, "projectDoor");
+        return owners;
+    }
+
     QTemporaryDir folder;
     ProjectData project;
     UndoRedo undoRedo;
@@ -416,18 +447,11 @@ TEST_F(TreeListModelTest, AFilterThatNothingPassesLeavesNoRowsBelowTheTop)
 // running one still shows only its own owner's switches, never that object's.
 TEST_F(TreeListModelTest, FilteringOneOwnersListNarrowsThatOwnersSwitches)
 {
-    TreeListModel objects;
-    objects.setDataType(ProjectData::DataTypeObject);
-    const int objectId = add(objects, -1, "hero");
-    TreeListModel local;
-    local.setObjectId(objectId);
-    local.setDataType(ProjectData::DataTypeSwitch);
-    add(local, -1, "heroDoor");
+    const SwitchOwners owners = addLocalAndProjectSwitch();
     TreeListModel model;
     model.setObjectId(0);
-    model.setSelfObjectId(objectId);
+    model.setSelfObjectId(owners.objectId);
     model.setDataType(ProjectData::DataTypeSwitch);
-    add(model, -1, "projectDoor");
     model.refresh();
 
     model.setFilterText("Door");
@@ -438,17 +462,7 @@ TEST_F(TreeListModelTest, FilteringOneOwnersListNarrowsThatOwnersSwitches)
 
 TEST_F(TreeListModelTest, TheAllOwnersSearchTakesTheProjectsOwnSwitchesForOwnerZero)
 {
-    TreeListModel objects;
-    objects.setDataType(ProjectData::DataTypeObject);
-    const int objectId = add(objects, -1, "hero");
-    TreeListModel own;
-    own.setObjectId(0);
-    own.setDataType(ProjectData::DataTypeSwitch);
-    add(own, -1, "projectDoor");
-    TreeListModel local;
-    local.setObjectId(objectId);
-    local.setDataType(ProjectData::DataTypeSwitch);
-    add(local, -1, "heroDoor");
+    const int objectId = addLocalAndProjectSwitch(true).objectId;
 
     // An object's list whose filter searches everywhere.
     TreeListModel model;
@@ -587,10 +601,15 @@ TEST_F(TreeListModelTest, TheDigestOfADeletedResourceComesBackOnUndo)
     model.setDataType(ProjectData::DataTypeAnimOnly);
     const int id = add(model, -1, "walk");
     project.collection<AnimOnlyData>().getData(id)->filename = file;
+    UndoRedo::resetSavedFilename();
 
     inSequence([&] { model.deleteIdList({ id }); });
     EXPECT_FALSE(project.digestTable().contains(file));
+    EXPECT_TRUE(UndoRedo::getRemoveFilenames().contains(file)) << "the deleted resource's file stays for good";
     undoRedo.undo();
+    QFile back(project.collection<AnimOnlyData>().getData(id)->filename);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly)) << "undo left the resource without its file";
+    EXPECT_EQ(back.readAll(), QByteArray("walk"));
     EXPECT_TRUE(project.digestTable().contains(file));
     EXPECT_EQ(project.digestTable().entry(file).digest, digest);
     undoRedo.redo();
@@ -984,30 +1003,25 @@ TEST_F(TreeListModelTest, APortalLockFromTheTreeMarksTheProjectChanged)
     EXPECT_FALSE(project.getTransitionPortalValue(portalId, "locked").toBool());
 }
 
-// Filtering a part list whose scene has gone leaves its rows as they are.
 // A list of the running object's switches renames that object's switch, not one of the
 // project's.
 TEST_F(TreeListModelTest, RenamingInASelfObjectListRenamesTheObjectsOwnSwitch)
 {
-    TreeListModel objects;
-    objects.setDataType(ProjectData::DataTypeObject);
-    const int objectId = add(objects, -1, "hero");
+    const SwitchOwners owners = addLocalAndProjectSwitch();
     TreeListModel local;
-    local.setObjectId(objectId);
+    local.setObjectId(owners.objectId);
     local.setDataType(ProjectData::DataTypeSwitch);
-    const int heroDoor = add(local, -1, "heroDoor");
     TreeListModel own;
     own.setObjectId(0);
     own.setDataType(ProjectData::DataTypeSwitch);
-    add(own, -1, "projectDoor");
     own.refresh();
     const QString projectShape = shape(own);
     TreeListModel self;
-    self.setSelfObjectId(objectId);
+    self.setSelfObjectId(owners.objectId);
     self.setObjectId(Gui::SelfObject);
     self.setDataType(ProjectData::DataTypeSwitch);
 
-    inSequence([&] { self.changeItemName(self.getModelIndexById(heroDoor), "heroGate"); });
+    inSequence([&] { self.changeItemName(self.getModelIndexById(owners.heroDoor), "heroGate"); });
 
     local.refresh();
     own.refresh();
@@ -1046,17 +1060,10 @@ TEST_F(TreeListModelTest, FilteringKeepsTheRolesOfKeptRowsAndShowsNodesWithoutRe
 // The search over every owner's switches runs whatever the filter text, an empty one included.
 TEST_F(TreeListModelTest, TheAllOwnersSearchRunsWithoutAFilterText)
 {
-    TreeListModel objects;
-    objects.setDataType(ProjectData::DataTypeObject);
-    const int objectId = add(objects, -1, "hero");
-    TreeListModel local;
-    local.setObjectId(objectId);
-    local.setDataType(ProjectData::DataTypeSwitch);
-    add(local, -1, "heroDoor");
+    addLocalAndProjectSwitch();
     TreeListModel model;
     model.setObjectId(0);
     model.setDataType(ProjectData::DataTypeSwitch);
-    add(model, -1, "projectDoor");
     model.refresh();
 
     model.setHideFilter(0);
@@ -1069,6 +1076,7 @@ TEST_F(TreeListModelTest, TheAllOwnersSearchRunsWithoutAFilterText)
     EXPECT_TRUE(rowShape(top->child(1)).endsWith(" heroDoor")) << "after the object's preset switches";
 }
 
+// Filtering a part list whose scene has gone leaves its rows as they are.
 TEST_F(TreeListModelTest, FilteringAPartListWithoutItsSceneKeepsItsRows)
 {
     TreeListModel scenes;

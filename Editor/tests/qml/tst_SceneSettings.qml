@@ -368,6 +368,26 @@ Item {
             UndoRedo.undo()
         }
 
+        // Configuring a scene from the scene list writes while the Scene tab lets go of its
+        // scene, then gives the tab its scene back and chooses the configured scene again.
+        function test_configuringASceneLetsTheTabGoMeanwhileAndChoosesTheSceneAgain() {
+            var list = createTemporaryObject(sceneListComponent, area)
+            var dialog = list.settingsDialog
+            list.treeListView.refreshPartial()
+            list.sceneId = sceneId
+            var seen = []
+            list.sceneIdChanged.connect(function() { seen.push(list.sceneId) })
+            list.addUpdateScene(null, sceneId)
+            tryVerify(function() { return dialog.visible })
+            findChild(dialog.contentItem, "memo").text = "calm"
+            dialog.accept()
+            verify(!dialog.visible)
+            compare(value("memo"), "calm")
+            compare(seen.slice(0, 2), [-1, sceneId], "the tab kept its scene while it was written")
+            tryCompare(list.treeListView, "focusId", sceneId)
+            tryCompare(list.treeListView, "autoActiveFocusOneShot", false)
+        }
+
         function test_listsCompareByTheirEntries() {
             verify(Logic.same(["3", "12"], [3, 12]))
             verify(!Logic.same(["3"], [3, 12]))

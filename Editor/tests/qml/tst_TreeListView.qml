@@ -76,7 +76,8 @@ Item {
             mask = createTemporaryObject(maskComponent, testCase)
             pane = createTemporaryObject(paneComponent, area, { "dataType": ProjectData.DataTypeAnimation })
             pane.treeListView.inputMask = { "disableInput": mask.disable, "enableInput": mask.enable,
-                                               "addInputEnabledCallback": mask.addCallback }
+                                               "addInputEnabledCallback": mask.addCallback,
+                                               "disableDelayEnable": applicationWindow.disableDelayEnable }
             model = pane.treeListModel
             var f = addFolder(-1)
             ids = { "F": f, "a": add(f, "a") }
@@ -149,9 +150,9 @@ Item {
             return names.join(" ")
         }
 
-        // A drag that ends without a place moves nothing, yet ends as a move: the rows are
-        // chosen again and the move is reported.
-        function test_aDragOutOfTheViewMovesNothing() {
+        // A drag that ends over no row has no place: it moves nothing, yet ends as a move: the
+        // rows are chosen again and the move is reported.
+        function test_aDropOverNoRowMovesNothing() {
             var view = pane.treeListView
             view.focusOn(ids.c)
             tryCompare(mask, "count", 0)
@@ -220,7 +221,7 @@ Item {
                 icon = rowIcon(view, id)
                 return icon !== null && icon.status === Image.Ready && icon.width > 0
             })
-            fuzzyCompare(icon.x, data.x, 0.01)
+            fuzzyCompare(icon.x - view.contentIndent, data.x, 0.01)
             fuzzyCompare(icon.width, data.width, 0.01)
             fuzzyCompare(icon.height, data.height, 0.01)
             UndoRedo.undo()
@@ -262,8 +263,10 @@ Item {
             // right of its children's level takes the rows in.
             var rowF = view.rowAt(150, 24 + 18)
             compare(model.data(rowF, model.RoleId), ids.F)
+            var masks = applicationWindow.masks
             verify(view.endDrag(150, 24 + 18))
             compare(UndoRedo.lastTransactionName(), "moveTreeItem(2)")
+            compare(applicationWindow.masks, masks + 1, "input was open while the rows were made anew")
             compare(rowShape(model.getRootIndex()), "F(a G(b) c)")
             verify(view.isExpanded(index("F")), "the folder that took the row opens")
             tryCompare(mask, "count", 0)
@@ -372,6 +375,65 @@ Item {
             UndoRedo.undo()
             view.refreshPartial()
             compare(rowShape(model.getRootIndex()), "F(a G(b)) c")
+        }
+
+        // The carried row's middle, not the pointer, picks the gap: c pressed near its top and
+        // carried up by 20 has its middle in the lower half of b (the end of G), while the
+        // pointer lies in the upper half of b (before b).
+        function test_theCarriedRowsMiddlePicksTheGap() {
+            view = pane.treeListView
+            view.expand(index("F"))
+            view.expand(index("G"))
+            waitForRendering(view)
+            var from = rowMiddle("c") - 10
+            mousePress(view, 100, from)
+            for (var y = from - 4; y >= from - 20; y -= 4)
+                mouseMove(view, 100, y, -1, Qt.LeftButton)
+            mouseRelease(view, 100, from - 20)
+            compare(UndoRedo.lastTransactionName(), "moveTreeItem(2)")
+            compare(rowShape(index("F")), "a G(b c)")
+            tryCompare(mask, "count", 0)
+        }
+
+        // Carried out of the view, the row goes to the place pointed at last; the release
+        // outside moves nothing more.
+        function test_aRowCarriedOutOfTheViewGoesWhereItPointedLast() {
+            view = pane.treeListView
+            waitForRendering(view)
+            var from = rowMiddle("c")
+            mousePress(view, 100, from)
+            for (var y = from - 8; y > 29; y -= 8)
+                mouseMove(view, 100, y, -1, Qt.LeftButton)
+            mouseMove(view, 100, 29, -1, Qt.LeftButton)
+            tryVerify(function() { return view.dropTarget.kind === "before" }, 5000, "the gap above F was not taken")
+            mouseMove(view, 100, -60, -1, Qt.LeftButton)
+            tryVerify(function() { return UndoRedo.lastTransactionName() === "moveTreeItem(1)" }, 5000,
+                      "leaving the view moved nothing")
+            compare(rowShape(model.getRootIndex()), "c F(a G(b))")
+            var moved = createTemporaryObject(spyComponent, testCase, { "target": view, "signalName": "treeItemMoved" })
+            mouseRelease(view, 100, -60)
+            compare(moved.count, 0, "the release ended the drag again")
+            tryCompare(mask, "count", 0)
+            tryCompare(pane, "selectedIdList", [ids.c])
+        }
+
+        // A row carried out of its tree over another tree is not taken there.
+        function test_aRowCarriedOverAnotherTreeIsNotTakenThere() {
+            view = pane.treeListView
+            var other = createTemporaryObject(paneComponent, area, { "dataType": ProjectData.DataTypeAnimation, "y": pane.height })
+            other.treeListView.refreshPartial()
+            waitForRendering(other)
+            var otherDrop = findChild(other, "treeDropArea")
+            var entered = false
+            otherDrop.entered.connect(function() { entered = true })
+            var from = rowMiddle("c")
+            mousePress(view, 100, from)
+            for (var y = from + 8; y < pane.height + 40; y += 8)
+                mouseMove(view, 100, y, -1, Qt.LeftButton)
+            tryVerify(function() { return entered }, 5000, "the row never came over the other tree")
+            verify(!otherDrop.containsDrag, "the other tree took the row")
+            mouseRelease(view, 100, pane.height + 40)
+            tryCompare(mask, "count", 0)
         }
 
         function test_theInputMaskLiftsAfterFocusRunsAndRefreshes() {
@@ -515,6 +577,18 @@ Item {
             verify(!model.exists(ids.c), "the last edit is still the one to undo")
         }
 
+        // A view without a rename callback offers no renaming: an edit field that closes with
+        // a new text leaves the row's name alone.
+        function test_aViewWithoutARenameCallbackRenamesNothing() {
+            var view = pane.treeListView
+            var callback = view.textChangedCallback
+            view.textChangedCallback = null
+            view.finishRename(index("c"), "other")
+            view.textChangedCallback = callback
+            compare(nameOf(ids.c), "c")
+            verify(UndoRedo.lastTransactionName() !== "changeItemName")
+        }
+
         function test_renamingToATakenNameAsksForTheValidName() {
             var masks = applicationWindow.masks
             var valid = ProjectData.getValidAnimationName("a")
@@ -601,6 +675,7 @@ Item {
             view.updateDrag(50, 24 + 18)
             compare(view.dndTargetFolderId, -2, "a folder never takes itself")
             view.endDrag(-20, -20)
+            tryCompare(mask, "count", 0)
 
             view.focusOn(ids.c)
             tryCompare(mask, "count", 0)

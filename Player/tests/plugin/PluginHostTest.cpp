@@ -415,6 +415,61 @@ TEST_F(PluginHostTest, InstancesAreFoundInTheCurrentSceneWithTheirOwnVariables)
     EXPECT_EQ(value("hero.execCommandTemplateMove({})"), "null");
 }
 
+namespace {
+
+// A game whose plug-ins are one readable script and one whose file is not there.
+class PluginLoadTest : public SceneTest {
+protected:
+    void SetUp() override
+    {
+        const std::string script = tempFolder() + "/good.js";
+        std::ofstream(script) << "({name: 'good'})";
+        GameParts game;
+        game.plugins = R"([{"id": 1, "name": "Good", "filename": ")" + script.substr(5) +
+                       R"(", "srcFilename": "", "enabled": true, "internalJson": {"n": 1}, "paramValueJson": {}},
+                          {"id": 2, "name": "Gone", "filename": ")" + tempFolder().substr(5) +
+                       R"(/gone.js", "srcFilename": "", "enabled": true, "internalJson": {}, "paramValueJson": {}}])";
+        loadGame(game);
+        ASSERT_TRUE(vexa::ScriptCoreSetup::start());
+        cocos2d::ScriptingCore* core = cocos2d::ScriptingCore::getInstance();
+        JS::RootedValue ignored(core->getGlobalContext());
+        core->evalString("globalThis.reloaded = []; var Vexa = {plugins: {reload: function (obj, id, locale, internal) {"
+                         " reloaded.push(obj.name + ' ' + id + ' ' + internal.n); }, unloadPlugins: function () {}}};",
+                         &ignored);
+        vexa::JsPluginHost::registerVexaObject();
+    }
+    void TearDown() override
+    {
+        vexa::JsPluginHost::unloadJsPlugins();
+        vexa::ScriptCoreSetup::stop();
+        SceneTest::TearDown();
+    }
+};
+
+} // namespace
+
+// A readable plug-in reaches the registry; an unreadable one is evaluated as an empty text,
+// which fails and is logged with the plug-in's id.
+TEST_F(PluginLoadTest, AnUnreadablePluginFailsItsReloadAndIsLogged)
+{
+    ASSERT_TRUE(vexa::JsPluginHost::loadJsPlugins());
+
+    cocos2d::ScriptingCore* core = cocos2d::ScriptingCore::getInstance();
+    JSContext* cx = core->getGlobalContext();
+    JS::RootedValue text(cx);
+    ASSERT_TRUE(core->evalString("reloaded.join('|')", &text));
+    std::string reloaded;
+    {
+        JSAutoRealm realm(cx, core->getGlobalObject());
+        cocos2d::jsval_to_std_string(cx, text, &reloaded);
+    }
+    EXPECT_EQ(reloaded, "good 1 1");
+    cocos2d::__Array* lines = vexa::DebugManager::getInstance()->getDebugExecuteLogWindow()->getLogList();
+    ASSERT_GT(lines->count(), 0);
+    const std::string last = static_cast<cocos2d::__String*>(lines->getLastObject())->getCString();
+    EXPECT_NE(last.find("Runtime error in Vexa.plugins.reload(, 2, "), std::string::npos) << last;
+}
+
 TEST_F(PluginHostTest, TheGamesCleanUpStopsThePluginsBeforeTheManagersTheyLogThrough)
 {
     ASSERT_TRUE(vexa::JsPluginHost::loadJsPlugins());

@@ -55,7 +55,7 @@ const char* PROJECT_TEMPLATE = R"({
      "tileset": [], "layerMoveSpeed": [], "scenePartList": [] @MENULAYERS@}],
   "tilesetList": @TILESETS@, "imageList": @IMAGES@, "fontList": @FONTS@, "textList": @TEXTS@, "movieList": @MOVIES@, "bgmList": @BGMS@,
   "seList": @SES@, "voiceList": @VOICES@, "variableList": @VARIABLES@, "switchList": @SWITCHES@, "animationOnlyList": [],
-  "objectList": @OBJECTS@, "animationList": @ANIMATIONS@, "transitionPortalList": @PORTALS@, "pluginList": []
+  "objectList": @OBJECTS@, "animationList": @ANIMATIONS@, "transitionPortalList": @PORTALS@, "pluginList": @PLUGINS@
 })";
 
 // Operation key k is bound on the keyboard to key code kFixtureKeyBase + k, a code no real key
@@ -202,6 +202,7 @@ void SceneTest::loadGame(const GameParts& game)
     text = replaceAll(text, "@MAPPINGS@", fixtureMappings());
     text = replaceAll(text, "@ANIMATIONS@", game.animations);
     text = replaceAll(text, "@PORTALS@", game.portals);
+    text = replaceAll(text, "@PLUGINS@", game.plugins);
     text = replaceAll(text, "@SES@", game.ses);
     text = replaceAll(text, "@VOICES@", game.voices);
     text = replaceAll(text, "@BGMS@", game.bgms);

@@ -35,6 +35,7 @@ struct GameParts {
     std::string movies = "[]";     // the project's movieList
     std::string variables = "[]";  // the project's common variables
     std::string portals = "[]";    // the project's transitionPortalList
+    std::string plugins = "[]";    // the project's pluginList (file names relative to /tmp/)
     int tileWidth = 32;
     int tileHeight = 32;
     int screenWidth = 640;

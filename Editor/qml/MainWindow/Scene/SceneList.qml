@@ -93,6 +93,7 @@ TreeListPane {
             if (!isScene(sceneId))
                 return
             settingsDialog.nameHandler = withValidName
+            settingsDialog.changeHandler = applySceneChange
             settingsDialog.open(sceneId)
             return
         }
@@ -145,6 +146,19 @@ TreeListPane {
         refreshPicture(id)
         settingUpdated()
         return true
+    }
+
+    // A configured scene's settings are written while the Scene tab lets go of its scene; the
+    // scene is chosen again once the rows are laid out.
+    function applySceneChange(id, write) {
+        var keptSceneId = sceneId
+        sceneId = -1
+        write()
+        sceneId = keptSceneId
+        if (keptSceneId >= 0)
+            treeListModel.updateItem(keptSceneId)
+        focusTimer.sceneId = id
+        focusTimer.restart()
     }
 
     // The new scene's id, -1 when it could not be made (nothing of it is then left).

@@ -29,6 +29,9 @@ C.DialogWindow {
     // A scene's new name: nameHandler(name, proceed) calls proceed with the name to write, or
     // not at all to keep the dialog open.
     property var nameHandler: function(name, proceed) { proceed(name) }
+    // The writing of a scene's changed settings: changeHandler(sceneId, write) runs write, with
+    // whatever its host does around it.
+    property var changeHandler: function(id, write) { write() }
     property alias sceneName: nameField.text
     // The undo service the settings are written in.
     property var undoRedo: UndoRedo
@@ -185,9 +188,11 @@ C.DialogWindow {
     function applyChange(name) {
         var id = sceneId
         nameField.text = name
-        Logic.applySettings(undoRedo, function(key, v) { ProjectData.setSceneDataValue(id, key, v) },
-                            value, [["name", name]].concat(Logic.touchedOnly(values(), shownPairs, value)),
-                            filterEffectsEdited ? function() { filterEffectModel.applyToScene(id) } : null)
+        var pairs = [["name", name]].concat(Logic.touchedOnly(values(), shownPairs, value))
+        changeHandler(id, function() {
+            Logic.applySettings(undoRedo, function(key, v) { ProjectData.setSceneDataValue(id, key, v) }, value, pairs,
+                                filterEffectsEdited ? function() { filterEffectModel.applyToScene(id) } : null)
+        })
         close()
         applied()
     }
