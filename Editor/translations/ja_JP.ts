@@ -3131,6 +3131,22 @@ Check the path, and then try again.</source>
 <context>
     <name>DraggableListView</name>
     <message>
+        <source>Delete the command</source>
+        <translation>コマンドを削除</translation>
+    </message>
+    <message>
+        <source>Inst.</source>
+        <translation>個別</translation>
+    </message>
+    <message>
+        <source>Set the command per placed object</source>
+        <translation>配置したオブジェクトごとにコマンドを設定</translation>
+    </message>
+    <message>
+        <source>Switch the command off or on</source>
+        <translation>コマンドのオン/オフを切り替え</translation>
+    </message>
+    <message>
         <source>Plug-in command not found</source>
         <translation>プラグインのコマンドが見つかりません</translation>
     </message>
@@ -5517,6 +5533,10 @@ Change it anyway?</source>
 </context>
 <context>
     <name>ObjectCommandList</name>
+    <message>
+        <source>Add commands</source>
+        <translation>コマンドを追加</translation>
+    </message>
     <message>
         <source>Edit</source>
         <translation>編集</translation>

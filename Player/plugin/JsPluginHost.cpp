@@ -1,5 +1,6 @@
 #include "plugin/JsPluginHost.h"
 
+#include "FileReadReport.h"
 #include "GameManager.h"
 #include "data/GameInformationData.h"
 #include "data/PluginData.h"
@@ -99,9 +100,12 @@ bool JsPluginHost::loadJsPlugins()
             auto* plugin = dynamic_cast<data::PluginData*>(plugins->getObjectAtIndex(i));
             if (!plugin || !plugin->getEnabled())
                 continue;
-            // The record's file name already stands inside the game's folder. An unreadable file
-            // gives an empty text, whose evaluation fails and is logged as any other.
+            // The record's file name already stands inside the game's folder. A missing file is
+            // told, then evaluated as an empty text, whose failure is logged as any other.
             const std::string path = scriptFileName(textOr(plugin->getFilename(), ""));
+            if (!cocos2d::FileUtils::getInstance()->isFileExist(path))
+                FileReadReport::report(path, "the plug-in " + std::to_string(plugin->getId()) + " \""
+                                                 + textOr(plugin->getName(), "") + "\": the file does not exist; it is not loaded");
             const std::string source = cocos2d::FileUtils::getInstance()->getStringFromFile(path);
             const std::string internal = textOr(plugin->getInternalJson(), "null");
             const std::string parameters = textOr(plugin->getParamValueJson(), "null");
