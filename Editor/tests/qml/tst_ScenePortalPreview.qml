@@ -432,9 +432,10 @@ Item {
             UndoRedo.undo()
             compare(ProjectData.getTransitionPortalAreaValue(portalId, 0, "sceneId"), second)
             compare(ProjectData.getTransitionPortalAreaValue(portalId, 0, "layerIndex"), count)
-            view.write("width", 64)
+            var width = ProjectData.getTransitionPortalAreaValue(portalId, 0, "width") + 16
+            view.write("width", width)
             compare(UndoRedo.lastTransactionName(), "setTransitionPortalArea widdth")
-            compare(ProjectData.getTransitionPortalAreaValue(portalId, 0, "width"), 64)
+            compare(ProjectData.getTransitionPortalAreaValue(portalId, 0, "width"), width)
         }
     }
 }
