@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numeric>
 
@@ -376,6 +377,26 @@ TEST_F(ObjectActionGraphGestureTest, ThePictureShowsBoxesTitlesGroupsLinksArrows
     item.startLinking(A, 6, -1, 700, 300);
     const QList<ActionGraphPicture::Stroke> band = item.picture().strokes();
     EXPECT_EQ(band.last().line, QLineF(528, 24, 700, 300)) << "the link being drawn runs from the box to the mouse";
+}
+
+// A focused link that is hidden or deleted meanwhile is no longer focused once the graph is drawn.
+TEST_F(ObjectActionGraphGestureTest, AFocusedLinkThatIsGoneOrHiddenDropsTheFocus)
+{
+    const QList<std::function<void(int)>> cases {
+        [this](int linkId) { object->getActionLink(linkId)->setField("visible", false); },
+        [this](int linkId) { ActionGraphEdit(*object).removeLink(linkId); },
+    };
+    for (int i = 0; i < cases.size(); i++) {
+        const int linkId = ActionGraphEdit(*object).appendNewLink({ A, 4, -1 }, { A, 6, -1 });
+        item.setFocusGraphItem(Gui::TypeActionLink, linkId, -1);
+        QSignalSpy dropped(&item, &ObjectActionGraphItem::focusGraphItemChanged);
+        item.picture();
+        EXPECT_EQ(dropped.count(), 0) << "a shown link keeps its focus, case " << i;
+        cases[i](linkId);
+        EXPECT_TRUE(imagesOf(item.picture(), "arrow:#ffffffff").isEmpty()) << "case " << i;
+        EXPECT_EQ(dropped.count(), 1) << "case " << i;
+        EXPECT_EQ(item.focusGraphItem(), (QVariantList { -1, -1, false, -1 })) << "case " << i;
+    }
 }
 
 // Lines keep their width on the screen at every zoom: the edges of handles and boxes one pixel,

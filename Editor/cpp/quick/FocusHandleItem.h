@@ -325,6 +325,9 @@ private:
     ItemInfo resized(const ItemInfo &info, const QPointF &pointer, int modifiers, int *handle) const;
     void moveAll(const QPointF &d, const QPointF &whole);
     void moveOne(int id, int idx, int kind, const QPointF &d, const QPointF &whole);
+    // The focused physics part when it is of the given physics type on a physics layer; else
+    // null, the reason logged for the operation named.
+    ScenePartData *focusedPhysics(int physicsType, const char *operation, const char *wrongType) const;
     void extendRope(int mouseX, int mouseY);
     void finishRope();
     void laySpring(int mouseX, int mouseY, bool wholeDots);

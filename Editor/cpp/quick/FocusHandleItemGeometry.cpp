@@ -1218,12 +1218,26 @@ void FocusHandleItem::hangEnd(int partId, int end, const QPointF &m, bool wholeD
     bringJointForward(partId, partValue(partId, "connectId1").toInt(), partValue(partId, "connectId2").toInt());
 }
 
+ScenePartData *FocusHandleItem::focusedPhysics(int physicsType, const char *operation, const char *wrongType) const
+{
+    if (mItemType != Gui::ItemTypeScenePhysics)
+        return nullptr;
+    ScenePartData *record = part(focusId());
+    if (!record || record->partType != Gui::PartTypePhysics) {
+        qWarning() << kSource << operation << __LINE__ << "not physics" << focusId();
+        return nullptr;
+    }
+    if (record->physics.type != physicsType) {
+        qWarning() << kSource << operation << __LINE__ << wrongType << focusId();
+        return nullptr;
+    }
+    return record;
+}
+
 void FocusHandleItem::extendRope(int mouseX, int mouseY)
 {
-    ScenePartData *record = part(focusId());
-    if (mItemType != Gui::ItemTypeScenePhysics || !record || record->partType != Gui::PartTypePhysics
-        || record->physics.type != Gui::PhysicsTypeRope) {
-        qWarning() << kSource << "FocusHandleItem::extendRope" << __LINE__ << "not rope" << focusId();
+    ScenePartData *record = focusedPhysics(Gui::PhysicsTypeRope, "FocusHandleItem::extendRope", "not rope");
+    if (!record) {
         setMode(-1);
         return;
     }
@@ -1279,10 +1293,8 @@ void FocusHandleItem::finishRope()
 // at every step of the drag, and at its end on whole dots.
 void FocusHandleItem::laySpring(int mouseX, int mouseY, bool wholeDots)
 {
-    ScenePartData *record = part(focusId());
-    if (mItemType != Gui::ItemTypeScenePhysics || !record || record->partType != Gui::PartTypePhysics
-        || record->physics.type != Gui::PhysicsTypeSpring) {
-        qWarning() << kSource << "FocusHandleItem::laySpring" << __LINE__ << "not a spring" << focusId();
+    ScenePartData *record = focusedPhysics(Gui::PhysicsTypeSpring, "FocusHandleItem::laySpring", "not a spring");
+    if (!record) {
         setMode(-1);
         return;
     }

@@ -77,6 +77,13 @@ LayoutFrontItem::LayoutFrontItem(QQuickItem *parent)
     mBoundingTimer.start();
 }
 
+LayoutFrontItem::~LayoutFrontItem()
+{
+    qDebug() << kSource << "LayoutFrontItem::~LayoutFrontItem" << __LINE__;
+    // The textures go to the render thread while there is still a window to take them.
+    releaseResources();
+}
+
 // --- state
 
 template<class T>

@@ -45,6 +45,7 @@ class LayoutFrontItem : public ScaledQuickItem
 
 public:
     explicit LayoutFrontItem(QQuickItem *parent = nullptr);
+    ~LayoutFrontItem() override;
 
     int sceneId() const { return mSceneId; }
     void setSceneId(int id);

@@ -405,7 +405,13 @@ void ObjectActionGraphItem::paintFocus(ActionGraphPicture &picture)
         picture.addOutline(r.adjusted(-4, -4, 5, 5), 1, kBlack);
     } else if (mFocus.type == Gui::TypeActionLink) {
         LinkShape shape;
-        if (linkShape(mFocus.id, &shape) && shape.visible && shape.count > 1) {
+        const bool drawn = linkShape(mFocus.id, &shape);
+        if (!exists(mFocus) || (drawn && !shape.visible)) {
+            // The focused link is gone or hidden: nothing stays focused.
+            setFocus({}, true);
+            return;
+        }
+        if (drawn && shape.count > 1) {
             addHandle(picture, shape.first - QPointF(kHandle / 2, kHandle / 2), pixels(1));
             addHandle(picture, shape.last - QPointF(kHandle / 2, kHandle / 2), pixels(1));
             const geometry::Arrow arrow = geometry::arrowOf(shape.curve);

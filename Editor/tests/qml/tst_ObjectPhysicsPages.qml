@@ -101,10 +101,15 @@ Item {
             compare(physicsValue("templateId"), 0)
             compare(physicsValue("density"), material.density)
             compare(physicsValue("friction"), material.friction)
-            basic.writeMaterial("friction", material.friction === 0.1 ? 0.2 : 0.1)
+            var friction = material.friction === 0.1 ? 0.2 : 0.1
+            basic.writeMaterial("friction", friction)
             compare(physicsValue("templateId"), -1, "values off the template make it custom")
+            compare(UndoRedo.lastTransactionName(), "setObject templateId")
             UndoRedo.undo()
-            compare(physicsValue("templateId"), 0, "the change and the template are one step")
+            compare([physicsValue("templateId"), physicsValue("friction")], [0, friction],
+                    "the fall-back to custom is a step of its own")
+            UndoRedo.undo()
+            compare(physicsValue("friction"), material.friction)
         }
 
         // Iron copies its values; a friction of its own makes the body custom, and it stays custom

@@ -409,5 +409,33 @@ Item {
             compare(ProjectData.getTransitionPortalAreaValue(second, 0, "x"), 200, "the other portal was dragged")
             compare(ProjectData.getTransitionPortalAreaValue(first, 0, "x"), 0)
         }
+
+        // Choosing another scene is one step and the area's layer that follows it another, so an
+        // undo takes back the layer first; the width step keeps its own name.
+        function test_aChosenSceneWritesItsLayerAsAStepOfItsOwn() {
+            var scenes = createTemporaryObject(scenePaneComponent, area).treeListModel
+            UndoRedo.beginSequence("addScene")
+            var first = scenes.addItem(scenes.getRootIndex(), "first stage")
+            var second = scenes.addItem(scenes.getRootIndex(), "second stage")
+            UndoRedo.endSequence()
+            var portals = createTemporaryObject(portalsComponent, area)
+            var portalId = portals.addPortal(0, first, 0, 0, 0)
+            var view = createTemporaryObject(areaComponent, area, { "portalId": portalId, "index": 0 })
+            var count = view.sceneLayerCount(second)
+            verify(count > 0)
+            UndoRedo.beginSequence("farLayer")
+            ProjectData.setTransitionPortalAreaValue(portalId, 0, "layerIndex", count)
+            UndoRedo.endSequence()
+            view.write("sceneId", second)
+            compare(UndoRedo.lastTransactionName(), "setTransitionPortalArea layerIndex")
+            compare(ProjectData.getTransitionPortalAreaValue(portalId, 0, "layerIndex"), count - 1)
+            UndoRedo.undo()
+            compare(ProjectData.getTransitionPortalAreaValue(portalId, 0, "sceneId"), second)
+            compare(ProjectData.getTransitionPortalAreaValue(portalId, 0, "layerIndex"), count)
+            var width = ProjectData.getTransitionPortalAreaValue(portalId, 0, "width") + 16
+            view.write("width", width)
+            compare(UndoRedo.lastTransactionName(), "setTransitionPortalArea widdth")
+            compare(ProjectData.getTransitionPortalAreaValue(portalId, 0, "width"), width)
+        }
     }
 }

@@ -23,6 +23,8 @@ Item {
         Component { id: tilesetPaneComponent; TreeListPane { width: 200; height: 300; dataType: ProjectData.DataTypeTileset } }
         Component { id: sceneListComponent; SceneList { width: 300; height: 300; simpleDisplay: true } }
         Component { id: effectsComponent; SceneFilterEffectListModel {} }
+        Component { id: paletteComponent; SceneTilesetList { width: 300; height: 300 } }
+        Component { id: sceneHolderComponent; QtObject { property int sceneId: -1 } }
 
         property int sceneId: -1
 
@@ -394,6 +396,38 @@ Item {
             verify(Logic.same(9.8, 9.8))
             verify(!Logic.same(1, true))
             compare(Logic.wholeArea(320, 180, 2, 3), [0, 0, 640, 540])
+        }
+
+        // The palette's list is as wide as its widest tileset section, also once that section
+        // has left the list, so it scrolls across the whole of what it shows.
+        function test_thePaletteListIsAsWideAsItsWidestSection() {
+            var tilesetModel = createTemporaryObject(tilesetPaneComponent, area).treeListModel
+            UndoRedo.beginSequence("test")
+            var tilesets = [tilesetModel.addItem(tilesetModel.getRootIndex(), "rock"),
+                            tilesetModel.addItem(tilesetModel.getRootIndex(), "a much longer tileset name for a wide header")]
+            UndoRedo.endSequence()
+            ProjectData.setSceneDataValue(sceneId, "tilesetIdList", tilesets)
+            var holder = createTemporaryObject(sceneHolderComponent, area, { "sceneId": sceneId })
+            var palette = createTemporaryObject(paletteComponent, area, { "sceneList": holder })
+            var list = findChild(palette, "tilesetSectionList")
+            // The widest of the given number of sections, -1 while the list holds another number.
+            var widest = function(count) {
+                var widths = []
+                for (var i = 0; i < list.children.length; i++) {
+                    if (list.children[i].objectName === "tilesetItem")
+                        widths.push(list.children[i].width)
+                }
+                return widths.length === count ? Math.max.apply(null, widths) : -1
+            }
+            tryVerify(function() { return widest(2) > 0 && list.width === widest(2) }, 5000,
+                      "the list is " + list.width + " wide, its widest section " + widest(2))
+            ProjectData.setSceneDataValue(sceneId, "tilesetIdList", [tilesets[0]])
+            palette.visible = false
+            palette.visible = true
+            tryVerify(function() { return widest(1) > 0 && list.width === widest(1) }, 5000,
+                      "the list is " + list.width + " wide, its only section " + widest(1))
+            while (UndoRedo.canUndo)
+                UndoRedo.undo()
         }
     }
 }

@@ -51,18 +51,14 @@ Column {
         reload()
     }
 
-    // A material value and, in the same step, the template: custom once a value leaves it.
+    // A material value; when the values leave the template, the template becomes custom in a
+    // step of its own, written like any other change.
     function writeMaterial(key, newValue) {
         if (view.updating || objectId < 0 || view.value(key) === newValue)
             return
-        inSequence(key, function() {
-            ProjectData.setObjectPhysicsValue(objectId, key, newValue)
-            var current = PhysicsMaterial.kept(materials, view.value("templateId"), view.value("density"),
-                                               view.value("friction"), view.value("repulsion"))
-            if (current !== view.value("templateId"))
-                ProjectData.setObjectPhysicsValue(objectId, "templateId", current)
-        })
-        reload()
+        write(key, newValue)
+        write("templateId", PhysicsMaterial.kept(materials, view.value("templateId"), view.value("density"),
+                                                 view.value("friction"), view.value("repulsion")))
     }
 
     function chooseTemplate(templateId) {

@@ -53,6 +53,7 @@ Item {
         reloadScenes()
         layerList.reload()
         layerView.unload()
+        tilesetPalette.unload()
     }
 
     function refreshOnLoaded() {

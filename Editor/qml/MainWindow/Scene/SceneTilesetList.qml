@@ -36,6 +36,20 @@ Item {
     signal tilePicked()
     // The user chose a drawing tool, with a button or its letter: the tiles are to be drawn.
     signal modeChosen()
+    // The list as wide as its widest tileset section.
+    function updateListViewWidth() {
+        var widest = 0
+        for (var i = 0; i < sections.count; i++) {
+            var section = sections.itemAt(i)
+            if (section)
+                widest = Math.max(widest, section.width)
+        }
+        sectionList.width = widest
+    }
+    // The project was closed.
+    function unload() {
+        console.debug("SceneTilesetList::unload")
+    }
     function setMode(mode) {
         if (modes.indexOf(mode) >= 0)
             drawMode = mode
@@ -205,12 +219,18 @@ Item {
         zoomSpinBox: paletteZoom
         mouseMiddleFlickMouseArea: paletteFlick
         Column {
+            id: sectionList
+            objectName: "tilesetSectionList"
             spacing: 4
             Repeater {
                 id: sections
                 model: tilesetModel
+                // A removed section may have been the widest.
+                onItemRemoved: Qt.callLater(root.updateListViewWidth)
                 Column {
                     objectName: "tilesetItem"
+                    // Opened, closed, zoomed or loaded, the list follows the section's width.
+                    onWidthChanged: root.updateListViewWidth()
                     readonly property int tilesetId: model.id
                     readonly property alias imageItem: image
                     spacing: 2

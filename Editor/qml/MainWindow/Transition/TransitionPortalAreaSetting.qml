@@ -32,26 +32,32 @@ Column {
     // The place and size are single steps, so spinning a box in quick turns makes one step.
     readonly property var singleSteps: ["x", "y", "width", "height"]
 
+    // The undo step's name; the width step keeps the name the editor has always given it.
+    function stepName(name) {
+        return "setTransitionPortalArea " + (name === "width" ? "widdth" : name)
+    }
+
     function write(name, newValue) {
         if (portalId < 0 || value(name) === newValue)
             return
         var single = singleSteps.indexOf(name) >= 0
         if (single)
-            UndoRedo.beginSingle("setTransitionPortalArea " + name)
+            UndoRedo.beginSingle(stepName(name))
         else
-            UndoRedo.beginSequence("setTransitionPortalArea " + name)
+            UndoRedo.beginSequence(stepName(name))
         var layer = value("layerIndex")
         ProjectData.setTransitionPortalAreaValue(portalId, index, name, newValue)
-        // Another scene: its last layer when the old index lies past it, else its first.
-        if (name === "sceneId")
-            ProjectData.setTransitionPortalAreaValue(portalId, index, "layerIndex", sceneLayerCount(newValue) <= 0 ? -1
-                                                     : layer >= sceneLayerCount(newValue) ? sceneLayerCount(newValue) - 1 : 0)
         if (single)
             UndoRedo.endSingle()
         else
             UndoRedo.endSequence()
         revision++
         areaChanged()
+        // Another scene: its last layer when the old index lies past it, else its first.
+        if (name === "sceneId") {
+            var count = sceneLayerCount(newValue)
+            write("layerIndex", count <= 0 ? -1 : layer >= count ? count - 1 : 0)
+        }
     }
 
     // The portal's own value, one step like the area's.
