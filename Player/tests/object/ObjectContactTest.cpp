@@ -377,7 +377,7 @@ TEST_F(ObjectContactTest, AttackAndHitContactsAreRecordedOnBothObjectsOncePerTic
     EXPECT_EQ(a->getObjectCollision()->getPairCandidateCount(), 0u) << "no candidate is kept past the tick";
 }
 
-TEST_F(ObjectContactTest, ACrowdOnOneSpotListsEachTouchingObjectOnceAndKeepsNoCrowdSizedCandidateBlock)
+TEST_F(ObjectContactTest, ACrowdOnOneSpotListsEachTouchingObjectOnceInABlockOfItsSizeAndKeepsNoCrowdSizedCandidateBlock)
 {
     // Runners stacked on one spot, each meeting every other with its wall and hit areas: more
     // of them than an object keeps the candidate block of from one step to the next.
@@ -400,6 +400,8 @@ TEST_F(ObjectContactTest, ACrowdOnOneSpotListsEachTouchingObjectOnceAndKeepsNoCr
     for (const vexa::ObjectContactList::Contact& entry : *first->getCollisionHitHitList())
         hits += entry.object != first && entry.wallBit != 0 ? 1 : 0;
     EXPECT_EQ(hits, kCrowd - 1) << "a hit contact with each other runner";
+    EXPECT_EQ(first->getCollisionHitHitList()->capacity(), first->getCollisionHitHitList()->count())
+        << "the list takes one block of its pairs, not one grown to twice that";
     for (int i = 0; i < kCrowd; ++i) {
         vexa::Object* runner = placed(100 + i);
         EXPECT_LT(runner->getObjectCollision()->getPairCandidateCapacity(), static_cast<std::size_t>(kCrowd - 1))
