@@ -1417,6 +1417,8 @@ void GameManager::attachLoadData()
     const auto players = save.FindMember("playerDataList");
     if (players != save.MemberEnd())
         restorePlayers(players->value);
+    // Everything the scene takes from the save is its own now: the parsed document goes.
+    _loadedSave.reset();
 }
 
 void GameManager::restoreShaders(int layerId, const rapidjson::Value& owner, const char* listName)
@@ -1518,6 +1520,9 @@ void GameManager::placeRestoredObject(vexa::Object* object, const rapidjson::Val
 
 vexa::Object* GameManager::createRestoredObject(vexa::SceneLayer* layer, int objectId, const rapidjson::Value& entry)
 {
+    // What the making of one object leaves to the pool goes with it, not at the end of the frame:
+    // the layer holds the object, and its saved state is held by the object.
+    cocos2d::AutoreleasePool restoring;
     const double x = member(entry, "px", NAN);
     const double y = member(entry, "py", NAN);
     if (!layer || !std::isfinite(x) || !std::isfinite(y) || !savedObjectDefinition(objectId))
@@ -1670,6 +1675,8 @@ void GameManager::restoreCreatedObjects(const rapidjson::Value& entries)
 
 void GameManager::restoreBuiltObject(vexa::Object* object, const rapidjson::Value& entry)
 {
+    // As for a made object: the object holds its saved state, the pool need not.
+    cocos2d::AutoreleasePool restoring;
     if (PlayObjectData* play = savedPlayState(entry, object->getObjectData()))
         object->setPlayObjectData(play);
     if (object->getDisabled()) {
