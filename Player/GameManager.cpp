@@ -1520,9 +1520,6 @@ void GameManager::placeRestoredObject(vexa::Object* object, const rapidjson::Val
 
 vexa::Object* GameManager::createRestoredObject(vexa::SceneLayer* layer, int objectId, const rapidjson::Value& entry)
 {
-    // What the making of one object leaves to the pool goes with it, not at the end of the frame:
-    // the layer holds the object, and its saved state is held by the object.
-    cocos2d::AutoreleasePool restoring;
     const double x = member(entry, "px", NAN);
     const double y = member(entry, "py", NAN);
     if (!layer || !std::isfinite(x) || !std::isfinite(y) || !savedObjectDefinition(objectId))
@@ -1675,8 +1672,6 @@ void GameManager::restoreCreatedObjects(const rapidjson::Value& entries)
 
 void GameManager::restoreBuiltObject(vexa::Object* object, const rapidjson::Value& entry)
 {
-    // As for a made object: the object holds its saved state, the pool need not.
-    cocos2d::AutoreleasePool restoring;
     if (PlayObjectData* play = savedPlayState(entry, object->getObjectData()))
         object->setPlayObjectData(play);
     if (object->getDisabled()) {
