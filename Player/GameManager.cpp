@@ -1416,6 +1416,8 @@ void GameManager::attachLoadData()
     const auto players = save.FindMember("playerDataList");
     if (players != save.MemberEnd())
         restorePlayers(players->value);
+    // Everything the scene takes from the save is its own now: the parsed document goes.
+    _loadedSave.reset();
 }
 
 void GameManager::restoreShaders(int layerId, const rapidjson::Value& owner, const char* listName)

@@ -288,7 +288,8 @@ public:    /** Drops the scene-end take-over records of that scene and layer. */
     bool checkRequestLoad();
     /** Bends the scene just built for a loaded save towards the saved one: gravity, camera, objects. */
     void attachLoadData();
-    /** The save document that the last loadData took, for restoring the scene from it; null when none. */
+    /** The save document that the last loadData took, for restoring the scene from it; null when none,
+     *  and once attachLoadData has restored the scene from it. */
     const rapidjson::Document* getLoadedSaveDocument() const { return _loadedSave.get(); }
     int getLoadSceneId() const { return _loadSceneId; }
     void setLoadSceneId(int id) { _loadSceneId = id; }

@@ -90,10 +90,12 @@ void ObjectCollision::reservePairCandidates()
         _pairCandidates.reserve(_pairCandidatesHint);
 }
 
-void ObjectCollision::addPairCandidate(const ObjectCollision& other)
+void ObjectCollision::addPairCandidate(ObjectCollision& other)
 {
     // The broad phase offers each pair once: no look-up is needed to keep the list free of repeats.
     _pairCandidates.push_back(other._pairIndex);
+    ++_pairsMet;
+    ++other._pairsMet;
 }
 
 bool ObjectCollision::isInPairPass(const cocos2d::__Array* table) const

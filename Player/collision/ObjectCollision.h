@@ -171,8 +171,12 @@ public:
     // phase fills the list: the set that finds repeats is the step lists', shared by every object.
     void addObject(Object* object);
     // Appends the other object of a pair that the hit broad phase offers (once a pass), by its
-    // place in the pass's table. A pair goes into one list only: this step meets the other for both.
-    void addPairCandidate(const ObjectCollision& other);
+    // place in the pass's table. A pair goes into one list only: this step meets the other for both,
+    // and both count it among the pairs they take part in.
+    void addPairCandidate(ObjectCollision& other);
+    // The pairs of this pass that the object takes part in, on either side: the most contacts of
+    // one kind that it can record with one area each.
+    std::size_t getPairsMet() const { return _pairsMet; }
     // Whether this object's hit step comes before the other's in the pass (its place is earlier).
     bool stepsBefore(const ObjectCollision& other) const { return _pairIndex < other._pairIndex; }
     // The pass's candidates held (hit instance), none past the step, and the room their list keeps.
@@ -433,6 +437,7 @@ private:
     std::vector<std::uint32_t> _pairCandidates;
     std::size_t _pairCandidatesHint = 0; // how many the list held when it was last given back
     std::uint32_t _pairIndex = 0; // the object's place in the pass's table
+    std::size_t _pairsMet = 0;
     data::Retained<cocos2d::__Array> _portalList;
     // Other objects whose wall areas touch this object's this frame, until they are handed over.
     ObjectSideList _wallSides;

@@ -61,8 +61,12 @@ bool hasWallAreas(Object* object)
 
 void append(Object* owner, ObjectContactList* list, Object* other, int wallBit)
 {
+    ObjectCollision* collision = owner->getObjectCollision();
+    // The pass's lists start empty: the first contact makes room for one of each pair of the owner.
+    if (collision && list->empty())
+        list->reserve(collision->getPairsMet());
     list->add(other, wallBit);
-    if (ObjectCollision* collision = owner->getObjectCollision())
+    if (collision)
         collision->noteContact();
 }
 
@@ -123,6 +127,7 @@ void ObjectCollision::preparePairs(bool withConnections, std::uint32_t index)
     _attackAreas.clear();
     _hasPairRect = false;
     _pairIndex = index;
+    _pairsMet = 0;
     reservePairCandidates();
     // A direction's timelines are fixed: it has hit or attack areas in some frames or in none.
     Player* player = _object->getPlayer();

@@ -425,11 +425,13 @@ void ObjectCollision::handOverSideLists()
     ObjectSideList& held = _object->getWallObjectSides();
     held.swap(_wallSides);
     _wallSides.release();
+    held.compact();
     const int bits = held.touchedSides();
     int sameLayerBits = 0;
-    for (std::size_t i = 0; i < held.count() && sameLayerBits != bits; ++i) {
-        if (held.objectAt(i)->getLayerId() == _object->getLayerId())
-            sameLayerBits |= held.sidesAt(i);
+    for (auto it = held.begin(); it != held.end() && sameLayerBits != bits; ++it) {
+        const ObjectSideList::Entry entry = *it;
+        if (entry.object->getLayerId() == _object->getLayerId())
+            sameLayerBits |= entry.sides;
     }
     _object->setObjectWallBit(bits);
     _object->setObjectSameLayerWallBit(sameLayerBits);

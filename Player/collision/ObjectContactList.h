@@ -46,11 +46,16 @@ public:
 
     // Retains the object; wall bits beyond the four sides are not kept.
     void add(Object* object, int wallBit);
+    // Makes room for count contacts in all: a list that knows how many pairs its object takes
+    // part in takes one block of that size instead of growing into one up to twice as large.
+    void reserve(std::size_t count) { _entries.reserve(count); }
     // Removes the first contact that names the object.
     void removeFirst(const Object* object);
     void clear();
 
     std::size_t count() const { return _entries.size(); }
+    // The contacts the list's block has room for.
+    std::size_t capacity() const { return _entries.capacity(); }
     bool empty() const { return _entries.empty(); }
     Iterator begin() const { return Iterator(_entries.data()); }
     Iterator end() const { return Iterator(_entries.data() + _entries.size()); }

@@ -94,9 +94,9 @@ void ObjectAction::execActionObjectLock(data::ObjectCommandData* command)
         // Side by side, up, left, right and down: an object touching on two sides is there twice.
         const ObjectSideList& sides = _object->getWallObjectSides();
         for (int side : {kWallUp, kWallLeft, kWallRight, kWallDown}) {
-            for (std::size_t i = 0; i < sides.count(); ++i)
-                if (sides.sidesAt(i) & side)
-                    locked.push_back(sides.objectAt(i));
+            for (const ObjectSideList::Entry& entry : sides)
+                if (entry.sides & side)
+                    locked.push_back(entry.object);
         }
     }
     if (c->getLockViewportLightObject())

@@ -248,9 +248,9 @@ bool ObjectAction::checkLinkConditionObjectWallTouched(Condition* condition)
     if (!c)
         return false;
     const ObjectSideList& sides = _object->getWallObjectSides();
-    for (std::size_t i = 0; i < sides.count(); ++i) {
-        if ((sides.sidesAt(i) & c->getWallBit()) && c->getObjectType() != 2 &&
-            selects(_object, sides.objectAt(i), c->getObjectType(), c->getObjectTypeByType(), c->getObjectId()))
+    for (const ObjectSideList::Entry& entry : sides) {
+        if ((entry.sides & c->getWallBit()) && c->getObjectType() != 2 &&
+            selects(_object, entry.object, c->getObjectType(), c->getObjectTypeByType(), c->getObjectId()))
             return true;
     }
     return false;
@@ -264,9 +264,9 @@ bool ObjectAction::checkLinkConditionNoObjectWallTouched(Condition* condition)
     // Here -2 names nothing on the other side of a wall.
     const bool self = c->getObjectType() == 1 && c->getObjectId() == -2;
     const ObjectSideList& sides = _object->getWallObjectSides();
-    for (std::size_t i = 0; i < sides.count(); ++i) {
-        if ((sides.sidesAt(i) & c->getWallBit()) && !self &&
-            selects(_object, sides.objectAt(i), c->getObjectType(), c->getObjectTypeByType(), c->getObjectId()))
+    for (const ObjectSideList::Entry& entry : sides) {
+        if ((entry.sides & c->getWallBit()) && !self &&
+            selects(_object, entry.object, c->getObjectType(), c->getObjectTypeByType(), c->getObjectId()))
             return false;
     }
     return true;

@@ -816,6 +816,7 @@ TEST_F(GameFlow, ASaveKeepsTheMusicOfItsScene)
     AudioManager::getInstance()->stopAllBgm(0.0f);
     ASSERT_TRUE(manager->loadData());
     manager->attachLoadData();
+    EXPECT_EQ(manager->getLoadedSaveDocument(), nullptr) << "the parsed save goes once the scene is restored from it";
     EXPECT_EQ(manager->getLoadedBgmId(), playing ? 1 : -1) << "the music that played when the game was saved";
     EXPECT_EQ(manager->getLoadedBgmLoop(), playing);
     std::system(("rm -rf '" + std::string(pattern) + "'").c_str());

@@ -377,7 +377,7 @@ TEST_F(ObjectContactTest, AttackAndHitContactsAreRecordedOnBothObjectsOncePerTic
     EXPECT_EQ(a->getObjectCollision()->getPairCandidateCount(), 0u) << "no candidate is kept past the tick";
 }
 
-TEST_F(ObjectContactTest, ACrowdOnOneSpotListsEachTouchingObjectOnceAndKeepsNoCrowdSizedCandidateBlock)
+TEST_F(ObjectContactTest, ACrowdOnOneSpotListsEachTouchingObjectOnceInABlockOfItsSizeAndKeepsNoCrowdSizedCandidateBlock)
 {
     // Runners stacked on one spot, each meeting every other with its wall and hit areas: more
     // of them than an object keeps the candidate block of from one step to the next.
@@ -391,8 +391,8 @@ TEST_F(ObjectContactTest, ACrowdOnOneSpotListsEachTouchingObjectOnceAndKeepsNoCr
     tick(_scene, 2);
     const vexa::ObjectSideList& sides = first->getWallObjectSides();
     std::set<const vexa::Object*> named;
-    for (std::size_t i = 0; i < sides.count(); ++i)
-        EXPECT_TRUE(named.insert(sides.objectAt(i)).second) << "listed twice: entry " << i;
+    for (const vexa::ObjectSideList::Entry& entry : sides)
+        EXPECT_TRUE(named.insert(entry.object).second) << "listed twice: " << entry.object->getListSlot();
     EXPECT_EQ(named.size(), static_cast<std::size_t>(kCrowd - 1)) << "every other runner touches it";
     EXPECT_EQ(sides.touchedSides(), vexa::kWallUp | vexa::kWallLeft | vexa::kWallRight | vexa::kWallDown) << "on every side";
     EXPECT_EQ(first->getObjectWallBit(), sides.touchedSides());
@@ -400,11 +400,97 @@ TEST_F(ObjectContactTest, ACrowdOnOneSpotListsEachTouchingObjectOnceAndKeepsNoCr
     for (const vexa::ObjectContactList::Contact& entry : *first->getCollisionHitHitList())
         hits += entry.object != first && entry.wallBit != 0 ? 1 : 0;
     EXPECT_EQ(hits, kCrowd - 1) << "a hit contact with each other runner";
+    EXPECT_EQ(first->getCollisionHitHitList()->capacity(), first->getCollisionHitHitList()->count())
+        << "the list takes one block of its pairs, not one grown to twice that";
     for (int i = 0; i < kCrowd; ++i) {
         vexa::Object* runner = placed(100 + i);
         EXPECT_LT(runner->getObjectCollision()->getPairCandidateCapacity(), static_cast<std::size_t>(kCrowd - 1))
             << "runner " << i;
         EXPECT_LT(runner->getObjectWallCollision()->getObjectList()->capacity(), kCrowd - 1) << "runner " << i;
+    }
+}
+
+TEST_F(ObjectContactTest, ASideListKeepsItsEntriesAndTheirOrderInTheSmallerForm)
+{
+    constexpr int kCrowd = 80;
+    std::string parts;
+    for (int i = 0; i < kCrowd; ++i)
+        parts += (parts.empty() ? "" : ",") + placedJson(100 + i, 1, 40 * (i % 20), 880 - 40 * (i / 20));
+    build("[" + parts + "]", floorAndWall(), "", false);
+    std::vector<vexa::Object*> byPlace;
+    for (int i = 0; i < kCrowd; ++i)
+        byPlace.push_back(placed(100 + i));
+    ASSERT_EQ(std::count(byPlace.begin(), byPlace.end(), nullptr), 0);
+    std::sort(byPlace.begin(), byPlace.end(),
+              [](const vexa::Object* a, const vexa::Object* b) { return a->getListSlot() < b->getListSlot(); });
+    std::vector<vexa::Object*> down(byPlace.rbegin(), byPlace.rend());
+    auto round = [](std::vector<vexa::Object*> objects, int from) {
+        std::rotate(objects.begin(), objects.begin() + from, objects.end());
+        return objects;
+    };
+    std::vector<vexa::Object*> twoTurns = round(byPlace, 30);
+    std::swap(twoTurns[5], twoTurns[6]);
+    // The order a crowd's list comes in: the objects met after the object, then those before it.
+    const struct {
+        const char* name;
+        std::vector<vexa::Object*> order;
+        bool smaller;
+    } cases[] = {
+        {"up", byPlace, true},
+        {"up round from the middle", round(byPlace, 37), true},
+        {"down round from the middle", round(down, 11), true},
+        {"round twice", twoTurns, false},
+    };
+    using Listed = std::vector<std::pair<vexa::Object*, int>>;
+    auto read = [](const vexa::ObjectSideList& list) {
+        Listed entries;
+        for (const vexa::ObjectSideList::Entry& entry : list)
+            entries.emplace_back(entry.object, entry.sides);
+        return entries;
+    };
+    // Every place but one of the range, each with sides of its own.
+    auto fill = [](vexa::ObjectSideList& list, const std::vector<vexa::Object*>& order) {
+        Listed entries;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const int sides = static_cast<int>(i % 15) + 1;
+            if (i != 20) {
+                list.add(order[i], sides);
+                entries.emplace_back(order[i], sides);
+            }
+        }
+        return entries;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vexa::ObjectSideList list;
+        Listed expected = fill(list, c.order);
+        const std::size_t listBytes = list.bytes();
+        list.compact();
+        EXPECT_EQ(read(list), expected);
+        EXPECT_EQ(list.count(), expected.size());
+        EXPECT_EQ(list.bytes() < listBytes, c.smaller) << list.bytes() << " bytes, " << listBytes << " as a list";
+        EXPECT_EQ(list.touchedSides(), vexa::kWallUp | vexa::kWallLeft | vexa::kWallRight | vexa::kWallDown);
+        EXPECT_TRUE(list.contains(c.order[3], 4)) << "sides 4";
+        EXPECT_FALSE(list.contains(c.order[3], 3));
+        EXPECT_FALSE(list.contains(c.order[20], 15)) << "not listed";
+
+        list.remove(c.order[0]);
+        list.remove(c.order[20]);
+        expected.erase(expected.begin());
+        EXPECT_EQ(read(list), expected) << "the first entry taken off";
+        EXPECT_FALSE(list.contains(c.order[0], 15));
+        list.add(c.order[20], 8);
+        expected.emplace_back(c.order[20], 8);
+        EXPECT_EQ(read(list), expected) << "an entry added after the others";
+
+        vexa::ObjectSideList released;
+        const unsigned held = c.order[7]->getReferenceCount();
+        fill(released, c.order);
+        released.compact();
+        released.release();
+        EXPECT_EQ(released.count(), 0u);
+        EXPECT_FALSE(released.begin() != released.end());
+        EXPECT_EQ(c.order[7]->getReferenceCount(), held) << "the list lets go of what it listed";
     }
 }
 
