@@ -123,9 +123,11 @@ void ObjectAction::assignVariable(data::ObjectCommandSwitchVariableChangeData* c
             source = play->getCommonVariableData(c->getAssignVariableId());
         } else if (owner == -5) {
             cocos2d::__Array* locked = getTargetObjectLocked(SceneLayer::kTypeBoth);
-            if (locked->count() > 0)
-                source = static_cast<Object*>(locked->getObjectAtIndex(0))->getPlayObjectData()->getVariableData(
-                    c->getAssignVariableId());
+            data::PlayObjectData* first = locked->count() > 0
+                                              ? static_cast<Object*>(locked->getObjectAtIndex(0))->getPlayObjectData()
+                                              : nullptr;
+            if (first)
+                source = first->getVariableData(c->getAssignVariableId());
         } else if (owner == -2 || (owner >= 1 && c->getAssignVariableQualifierId() >= -1)) {
             visitTargetPlayData(owner, c->getAssignVariableQualifierId(), [&](data::PlayObjectData* first) {
                 source = first->getVariableData(c->getAssignVariableId());
