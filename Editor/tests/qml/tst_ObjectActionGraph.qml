@@ -161,6 +161,23 @@ Item {
             verify(!UndoRedo.canUndo, "the delete took more than one step")
         }
 
+        function test_theMenuChoosesTheInitialActionAndTellsIt() {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            ProjectData.setObjectDataValue(objectId, "initialActionId", first)
+            UndoRedo.clear()
+            var spy = createTemporaryQmlObject("import QtTest 1.2; SignalSpy { signalName: 'initialActionChanged' }", testCase)
+            spy.target = view
+            var menu = findChild(view, "objectActionGraphMenu")
+            view.openMenu(10, 10, second, -1, -1, -1)
+            menu.__dismissMenu()
+            menuItem(menu, qsTr("Initial action")).trigger()
+            compare(ProjectData.getObjectDataValue(objectId, "initialActionId"), second)
+            compare(spy.count, 1)
+            UndoRedo.undo()
+            compare(ProjectData.getObjectDataValue(objectId, "initialActionId"), first)
+        }
+
         function test_copiedBoxesAndLinksArePastedAsOneStepEach() {
             var first = view.addAction(0, 0)
             var second = view.addAction(300, 0)

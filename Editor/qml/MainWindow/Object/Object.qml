@@ -19,6 +19,9 @@ Item {
     // The chosen object's optional setting groups, by flag key; each shows its tab while on.
     property var settingFlags: ({})
     property string currentTab: "actionProgram"
+    // The object's initial action was chosen anew, or the initial action's motion changed.
+    signal initialActionChanged()
+    signal initialActionIconChanged()
     // A viewport light setting was added from the action program's link settings.
     signal viewportLightSettingAdded()
     // The action, link and command panes beside the graph: room for their widest rows (the
@@ -149,6 +152,7 @@ Item {
                 objectName: "objectActionGraph"
                 anchors.fill: parent
                 objectId: page.objectId
+                onInitialActionChanged: page.initialActionChanged()
             }
 
             // The canvas toolbar wraps within the canvas's width.
@@ -302,6 +306,10 @@ Item {
                             commonAction: actionGraph.commonActionId >= 0
                             actionId: commonAction ? actionGraph.commonActionId : actionGraph.actionId
                             objectActionGraphItem: actionGraph.graph
+                            onMotionChanged: {
+                                if (!commonAction && ProjectData.getObjectDataValue(objectId, "initialActionId") === actionId)
+                                    page.initialActionIconChanged()
+                            }
                         }
                         ObjectActionLinkSetting {
                             id: linkSetting

@@ -16,6 +16,8 @@ import "../../Js/Tutorial.js" as Tutorial
 // action chosen with the next click). Every gesture is one undo step.
 Q.ScrollView {
     id: view
+    // The object's initial action was chosen from the menu.
+    signal initialActionChanged()
     property int objectId: -1
     // Zoom of the canvas, and whether the snapping grid is drawn.
     property real scaling: 1
@@ -502,9 +504,13 @@ Q.ScrollView {
                 visible: contextMenu.ownBox
                 onTriggered: {
                     Tutorial.report("onActionTriggered", "InitialAction")
+                    var previous = ProjectData.getObjectDataValue(view.objectId, "initialActionId")
                     UndoRedo.beginSequence("set initialActionId")
                     ProjectData.setObjectDataValue(view.objectId, "initialActionId", contextMenu.actionId)
                     UndoRedo.endSequence()
+                    // The old and the new initial box change their look.
+                    graph.refreshActionIdList([previous, contextMenu.actionId])
+                    view.initialActionChanged()
                 }
             }
             Q.MenuItem {

@@ -23,6 +23,8 @@ Column {
         "upDownMoveSpeed", "jumpSpeed", "turnSpeed", "memo"]
 
     signal actionNameChanged()
+    // The action's motion changed, and with it the picture of its box.
+    signal motionChanged()
 
     objectName: "objectActionSetting"
     spacing: 4
@@ -80,6 +82,8 @@ Column {
             actionNameChanged()
         if ((key === "name" || key === "animMotionId") && objectActionGraphItem)
             objectActionGraphItem.updateFocusItem()
+        if (key === "animMotionId")
+            motionChanged()
     }
 
     function editColor(a, r, g, b) {

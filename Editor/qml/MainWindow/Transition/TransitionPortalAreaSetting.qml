@@ -53,6 +53,9 @@ Column {
             UndoRedo.endSequence()
         revision++
         areaChanged()
+        // This view's handle and drawing follow the new value; another scene reloads the view.
+        areaHandle.refresh()
+        preview.redrawPortal()
         // Another scene: its last layer when the old index lies past it, else its first.
         if (name === "sceneId") {
             var count = sceneLayerCount(newValue)
