@@ -6,9 +6,9 @@
 #include "quick/ObjectActionGraphItem.h"
 
 #include <QSGOpacityNode>
-#include <QSignalSpy>
 #include <QSGTransformNode>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -133,7 +133,7 @@ TEST_F(ObjectActionGraphGestureTest, TheFocusedElementIsDrawnAgainOnRequest)
     item.setFocusGraphItem(Gui::TypeAction, 6, -1);
     QSignalSpy redrawn(&item, &ObjectActionGraphItem::graphChanged);
     item.updateFocusItem();
-    EXPECT_TRUE(redrawn.count() > 0 || redrawn.wait(1000));
+    EXPECT_TRUE(QTest::qWaitFor([&redrawn] { return redrawn.count() > 0; }));
 }
 
 TEST_F(ObjectActionGraphGestureTest, APressItsMovesAndTheReleaseAreOneUndoStep)

@@ -26,6 +26,16 @@ using namespace scenetest;
 
 namespace {
 
+// The runner's animation with a second wall area, as tall as the first, beside it.
+void addSecondWallArea(GameParts& game)
+{
+    const std::string timelines = R"("timelineInfoList": [)";
+    game.animations.replace(game.animations.find(timelines), timelines.size(),
+                            timelines + R"({"id": 2, "name": "Wall 2", "timelineType": 0, "areaList": [{"frame": 0,
+                                "x": 8, "y": 0, "width": 16, "height": 32, "valid": true, "interpType": 0,
+                                "backside": false}]},)");
+}
+
 // The scene is 960 high: a scene y is 960 - y in the layer.
 constexpr float kHeight = 960.0f;
 
@@ -405,11 +415,7 @@ TEST_F(ObjectWallCollisionTest, ASecondWallAreaStartsWhereTheFirstAreasCorrectio
     for (int column = 0; column < 10; ++column)
         tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20);
     GameParts game = runnerGame("[" + placedJson(10, 1, 100.5, 100.25) + "]", tiles, R"("maxFalldownAmount": 40)");
-    const std::string timelines = R"("timelineInfoList": [)";
-    game.animations.replace(game.animations.find(timelines), timelines.size(),
-                            timelines + R"({"id": 2, "name": "Wall 2", "timelineType": 0, "areaList": [{"frame": 0,
-                                "x": 8, "y": 0, "width": 16, "height": 32, "valid": true, "interpType": 0,
-                                "backside": false}]},)");
+    addSecondWallArea(game);
     loadGame(game);
     sizeRunnerImage();
     ASSERT_NE(buildScene(1), nullptr);
@@ -576,13 +582,8 @@ TEST_F(ObjectWallCollisionTest, EveryWallAreaAppliesTheEffectsOfTheSlopesTouched
     for (int areas : {1, 2}) {
         GameParts game = runnerGame("[" + placedJson(10, 1, 380, 600) + "," + slope + "]", "",
                                     R"("jumpInitialSpeed": 0, "hp": 1000, "maxHp": 1000)");
-        if (areas == 2) {
-            const std::string timelines = R"("timelineInfoList": [)";
-            game.animations.replace(game.animations.find(timelines), timelines.size(),
-                                    timelines + R"({"id": 2, "name": "Wall 2", "timelineType": 0, "areaList": [{"frame": 0,
-                                        "x": 8, "y": 0, "width": 16, "height": 32, "valid": true, "interpType": 0,
-                                        "backside": false}]},)");
-        }
+        if (areas == 2)
+            addSecondWallArea(game);
         loadGame(game);
         sizeRunnerImage();
         ASSERT_NE(buildScene(1), nullptr);
