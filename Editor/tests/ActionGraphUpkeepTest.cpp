@@ -337,8 +337,21 @@ TEST_F(ActionGraphUpkeepTest, ANewLinkBetweenEndsThatAreNoBoxesStartsAtTheOrigin
     ASSERT_GE(id, 0);
     EXPECT_EQ(object->getActionLink(id)->coordList, (QList<QPoint>{ QPoint(0, 0), QPoint(0, 0) }));
 
-    MessageCapture messages;
-    EXPECT_EQ(upkeep.appendNewLinkSub(A, 1, -1, A, 9, -1, 0), -1);
-    EXPECT_EQ(messages.count("actionData not found"), 1);
-    EXPECT_EQ(object->actionLinkList.size(), 1);
+    // Either end missing is told under the operation's name, with the missing id.
+    const struct {
+        int firstType, firstId, secondType, secondId;
+        const char *message;
+    } missing[] = {
+        { A, 1, A, 9, "actionData not found 9" },
+        { A, 9, A, 1, "actionData not found 9" },
+        { A, 1, G, 8, "groupData not found 8" },
+    };
+    for (const auto &c : missing) {
+        MessageCapture messages;
+        EXPECT_EQ(upkeep.appendNewLinkSub(c.firstType, c.firstId, -1, c.secondType, c.secondId, -1, 0), -1);
+        const QStringList warnings = messages.warnings().filter("ObjectData::appendNewLinkSub");
+        ASSERT_EQ(warnings.size(), 1) << c.message;
+        EXPECT_TRUE(warnings.first().endsWith(c.message)) << warnings.first().toStdString();
+        EXPECT_EQ(object->actionLinkList.size(), 1);
+    }
 }

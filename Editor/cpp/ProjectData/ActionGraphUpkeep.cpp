@@ -353,6 +353,8 @@ QPoint ActionGraphUpkeep::endCentre(int type, int id, int shortcut, const QPoint
         return otherwise;
     const ActionLinkGeometry::Box box = mObject.getActionGroupCoord(type, id, shortcut);
     if (!box.found) {
+        qWarning() << kSource << "ObjectData::appendNewLinkSub" << __LINE__
+                   << (type == Gui::TypeAction ? "actionData not found" : "groupData not found") << id;
         *found = false;
         return otherwise;
     }
