@@ -7,12 +7,23 @@
 #include "tool/PropertyHash.h"
 
 #include <QDebug>
+#include <QSet>
 
 // The action graph entries of the object editor; each finds the object and forwards.
 
 namespace {
 
 const char *const kSource = "cpp/ProjectDataActionGraph";
+
+// The fields these edits set, per record; the lists a record holds and its ends are changed
+// by operations of their own.
+const QSet<QString> kActionKeys { "name", "a", "r", "g", "b", "animMotionId", "takeOverMotion", "jumpable",
+                                  "enableCustomizedJump", "ignoreMoveInput", "keepDirection", "ignoreGravity",
+                                  "gravity", "moveSpeed", "upDownMoveSpeed", "jumpSpeed", "turnSpeed", "memo",
+                                  "x", "y", "width", "height" };
+const QSet<QString> kGroupKeys { "name", "a", "r", "g", "b", "x", "y", "width", "height", "collapsed" };
+const QSet<QString> kLinkKeys { "priority", "a", "r", "g", "b", "changeConditionType", "noInput", "useInput",
+                                "memo", "visible", "num" };
 
 ObjectData *objectOrWarn(TreeDataTemplate<ObjectData> &objects, int objectId, const char *function)
 {
@@ -104,7 +115,7 @@ void ProjectData::setObjectActionLinkValue(int objectId, int linkId, const QStri
         return;
     if (setLinkListValue(*link, objectId, propertyName, value))
         return;
-    if (!link->hasField(propertyName) || propertyName == "id") {
+    if (!kLinkKeys.contains(propertyName)) {
         qWarning() << kSource << "ProjectData::setObjectActionLinkValue" << "unknown propertyName" << propertyName
                    << value;
         return;
@@ -124,7 +135,7 @@ void ProjectData::setObjectActionValue(int objectId, int actionId, const QString
     const ObjAction *action = object && actionId >= 0 ? object->getAction(actionId) : nullptr;
     if (!action)
         return;
-    if (!action->hasField(propertyName) || propertyName == "id") {
+    if (!kActionKeys.contains(propertyName)) {
         qWarning() << kSource << "ProjectData::setObjectActionValue" << "unknown propertyName" << propertyName << value;
         return;
     }
@@ -145,9 +156,8 @@ void ProjectData::setObjectActionValue(int objectId, int actionId, const QString
     PropertyHash target("target", propertyName);
     target.insert("commonActionSetting", holder != nullptr);
     target.insert("actionId", holder ? holder->id() : actionId);
-    // The program's jump names the action too, so that an undo shows which box changed.
     object->modify(target, value, holder ? ObjCommonActionSetting::jumpKeys(holder->id(), 1)
-                                         : QVariantMap { { "objectActionProgram", true }, { "actionId", actionId } });
+                                         : QVariantMap { { "objectActionProgram", true } });
 }
 
 void ProjectData::setObjectActionGroupCollapsed(int objectId, int groupId, bool collapsed)
@@ -170,7 +180,7 @@ void ProjectData::setObjectActionGroupValue(int objectId, int groupId, const QSt
     const ObjActionGroup *group = object && groupId >= 0 ? object->getActionGroup(groupId) : nullptr;
     if (!group)
         return;
-    if (!group->hasField(propertyName) || propertyName == "id") {
+    if (!kGroupKeys.contains(propertyName)) {
         qWarning() << kSource << "ProjectData::setObjectActionGroupValue" << "unknown propertyName" << propertyName
                    << value;
         return;
@@ -203,8 +213,7 @@ void ProjectData::setObjectCommonActionValue2(int objectId, int id, int index, c
     const ObjActionLink *link = setting->link(index);
     if (!link && index != 1)
         return;
-    const bool known = link ? link->hasField(propertyName) : setting->objAction.hasField(propertyName);
-    if (!known || propertyName == "id") {
+    if (!(link ? kLinkKeys : kActionKeys).contains(propertyName)) {
         qWarning() << kSource << function << "unknown propertyName" << propertyName << value;
         return;
     }

@@ -196,8 +196,9 @@ TEST_F(ObjectSettersTest, LinksAreReplacedWholeAndTheirElementsOneByOne)
     }
 }
 
-// A condition outside any recorded object takes a kind member at once; a key the kind lacks
-// is told under the kind's own setter and changes nothing.
+// A condition outside any recorded object takes a kind member at once, in the payload of the
+// kind named, whichever kind the condition has; a key the kind lacks is told under the kind's
+// own setter and changes nothing.
 TEST_F(ObjectSettersTest, AKindEditOutsideTheProjectNamesTheKindsSetter)
 {
     const struct {
@@ -211,15 +212,41 @@ TEST_F(ObjectSettersTest, AKindEditOutsideTheProjectNamesTheKindsSetter)
         ObjActionLinkCondition condition;
         condition.setField("type", c.type);
         MessageCapture capture;
-        condition.setPayloadValue(-1, -1, 1, c.key, true);
+        condition.setPayloadValue(c.type, -1, -1, 1, c.key, true);
         EXPECT_TRUE(capture.hasWarning(QString(c.setter) + " unknown propertyName")) << capture.warningText().toStdString();
         EXPECT_FALSE(condition.boolField("ignored"));
     }
     ObjActionLinkCondition wall;
     wall.setField("type", 0);
-    wall.setPayloadValue(-1, -1, 1, "wallBit", 4);
+    wall.setPayloadValue(0, -1, -1, 1, "wallBit", 4);
     ASSERT_TRUE(wall.payload());
     EXPECT_EQ(wall.payload()->intField("wallBit"), 4);
+
+    // The object-near payload of a wall condition is a record of its own.
+    wall.setPayloadValue(7, -1, -1, 1, "distance", 48);
+    EXPECT_EQ(wall.payloadOfKind(7).intField("distance"), 48);
+    EXPECT_EQ(wall.intField("type"), 0);
+}
+
+// Outside a recorded object the common setter assigns its five members and nothing else.
+TEST_F(ObjectSettersTest, TheCommonSetterOutsideTheProjectSetsOnlyItsOwnMembers)
+{
+    ObjActionLinkCondition condition;
+    condition.setField("type", 0);
+    const QString before = condition.toJson();
+    MessageCapture capture;
+    condition.setValue(-1, -1, 1, "payload", QVariantMap { { "wallBit", 4 } });
+    condition.setValue(-1, -1, 1, "wallBit", 4);
+    EXPECT_EQ(condition.toJson(), before);
+    EXPECT_TRUE(capture.warnings().isEmpty()) << capture.warningText().toStdString();
+    const struct {
+        const char *key;
+        QVariant value;
+    } members[] = { { "id", 6 }, { "ignored", true }, { "type", 7 }, { "condAnd", false }, { "notFlag", true } };
+    for (const auto &m : members) {
+        condition.setValue(-1, -1, 1, m.key, m.value);
+        EXPECT_EQ(condition.field(m.key), m.value) << m.key;
+    }
 }
 
 TEST_F(ObjectSettersTest, TheInitialActionJumpsToTheAction)

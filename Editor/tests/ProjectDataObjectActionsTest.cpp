@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <functional>
+
 // The object actions that the pickers of other pages offer.
 class ProjectDataObjectActionsTest : public actiongraph::ActionGraphTestBase
 {
@@ -59,6 +61,61 @@ TEST_F(ProjectDataObjectActionsTest, ActionValuesAreOneUndoStepAndUnknownNamesCh
     project.setObjectActionValue(5, 77, "name", "x");
     project.setObjectActionValue(99, 4, "name", "x");
     EXPECT_EQ(project.getObjectActionValue(5, 4, "name").toString(), "Walk");
+}
+
+// The lists a box or link holds, its ends and its kind are no values of these edits.
+TEST_F(ProjectDataObjectActionsTest, ListsEndsAndKindsAreNoEditableValues)
+{
+    using namespace actiongraph;
+    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64) }, { link(1, end(A, 1), end(A, 2), 0) },
+                    { group(3, { 2 }) }));
+    const QString before = object->toJson(QString(), QString(), false, false, false);
+    const struct {
+        const char *record;
+        const char *key;
+        std::function<void()> edit;
+    } cases[] = {
+        { "action", "objCommandList", [&] { project.setObjectActionValue(5, 1, "objCommandList", QVariantList()); } },
+        { "action", "shortcutList", [&] { project.setObjectActionValue(5, 1, "shortcutList", QVariantList()); } },
+        { "group", "actionIdList", [&] { project.setObjectActionGroupValue(5, 3, "actionIdList", QVariantList()); } },
+        { "group", "id", [&] { project.setObjectActionGroupValue(5, 3, "id", 8); } },
+        { "link", "linkType", [&] { project.setObjectActionLinkValue(5, 1, "linkType", 2); } },
+        { "link", "typeIdPair", [&] { project.setObjectActionLinkValue(5, 1, "typeIdPair", QVariantList()); } },
+        { "link", "actionLinkIdList", [&] { project.setObjectActionLinkValue(5, 1, "actionLinkIdList", QVariantList { 1 }); } },
+        { "link", "inputConditionList", [&] { project.setObjectActionLinkValue(5, 1, "inputConditionList", QVariantList()); } },
+    };
+    const int steps = undoRedo.undoStack()->count();
+    for (const auto &c : cases) {
+        MessageCapture messages;
+        c.edit();
+        EXPECT_EQ(messages.count("unknown propertyName"), 1) << c.record << " " << c.key;
+        EXPECT_EQ(undoRedo.undoStack()->count(), steps) << c.record << " " << c.key;
+    }
+    EXPECT_EQ(object->toJson(QString(), QString(), false, false, false), before);
+}
+
+// An edit of an action or of a link's end-point factors leads back to the action program.
+TEST_F(ProjectDataObjectActionsTest, ActionAndFactorEditsJumpToTheActionProgram)
+{
+    using namespace actiongraph;
+    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64) }, { link(1, end(A, 1), end(A, 2), 0) }, {}));
+    const struct {
+        const char *edit;
+        std::function<void()> run;
+    } cases[] = {
+        { "action", [&] { project.setObjectActionValue(5, 1, "memo", "moved"); } },
+        { "factors", [&] { project.setObjectActionLinkValue(5, 1, "endPointFactor", QVariantList { 10, 20 }); } },
+    };
+    for (const auto &c : cases) {
+        undoRedo.beginSequence("setValue");
+        c.run();
+        undoRedo.endSequence();
+        undoRedo.undo();
+        const QJsonObject link = QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object();
+        EXPECT_TRUE(link.value("objectActionProgram").toBool()) << c.edit;
+        EXPECT_FALSE(link.contains("actionId")) << c.edit;
+        EXPECT_FALSE(link.contains("linkId")) << c.edit;
+    }
 }
 
 TEST_F(ProjectDataObjectActionsTest, LinkListValuesSetPointsFactorsAndConditionsUndoably)

@@ -327,7 +327,7 @@ void ObjActionLink::setEndPointFactor(int objectId, int first, int second, bool 
     }
     if (!everyFactor && first == endPointFactor[0] && second == endPointFactor[1])
         return;
-    const QVariantMap jump { { "objectActionProgram", true }, { "linkId", id() } };
+    const QVariantMap jump { { "objectActionProgram", true } };
     RecordEdit edit("setEndPointFactor");
     const PropertyHash target = linkTarget("endPointFactor", place, -1);
     if (everyFactor || first != endPointFactor[0]) {
@@ -393,7 +393,7 @@ void ObjActionLink::setItemArrayItemValue(int objectId, int commonActionSettingI
         }
         int place = id();
         recordedOwner(objectId, commonActionSettingId, this, &place);
-        condition.setPayloadValue(objectId, commonActionSettingId, place, propertyName, value);
+        condition.setPayloadValue(wallTouched, objectId, commonActionSettingId, place, propertyName, value);
         return;
     }
     // The input condition's key is named "keyId" by its edits.

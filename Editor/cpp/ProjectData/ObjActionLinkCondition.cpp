@@ -184,10 +184,13 @@ void ObjActionLinkCondition::setValue(int objectId, int commonActionSettingId, i
         return;
     if (ProjectData *project = ProjectData::instance())
         project->setPlayerObjectDataDirty(objectId);
-    setField(name, value);
+    // The payloads have setters of their own; any other name changes nothing.
+    static const QStringList commonFields { "id", "ignored", "type", "condAnd", "notFlag" };
+    if (commonFields.contains(name))
+        setField(name, value);
 }
 
-void ObjActionLinkCondition::setPayloadValue(int objectId, int commonActionSettingId, int linkId,
+void ObjActionLinkCondition::setPayloadValue(int kind, int objectId, int commonActionSettingId, int linkId,
                                              const QString &name, const QVariant &value)
 {
     if (pushEdit(objectId, commonActionSettingId, linkId, name, value, false))
@@ -195,9 +198,10 @@ void ObjActionLinkCondition::setPayloadValue(int objectId, int commonActionSetti
     if (ProjectData *project = ProjectData::instance())
         project->setPlayerObjectDataDirty(objectId);
     // The warning names the kind's own setter, as the kind record's edit.
-    ObjActionLinkConditionPayload *kind = payload();
-    if (!kind || !kind->setField(name, value)) {
-        const QString setter = kind ? kind->table().className() + "::setValue" : QString("ObjActionLinkCondition::setPayloadValue");
+    ObjActionLinkConditionPayload *payload = kind >= 0 && kind < payloads.size() ? &payloads[kind] : nullptr;
+    if (!payload || !payload->setField(name, value)) {
+        const QString setter = payload ? payload->table().className() + "::setValue"
+                                       : QString("ObjActionLinkCondition::setPayloadValue");
         qWarning() << kSource << qPrintable(setter) << "unknown propertyName" << name << value;
     }
 }

@@ -35,8 +35,9 @@ public:
     // (0 or 2) of common action commonActionSettingId: an edit of the object when it is recorded,
     // which may name a payload member too; else an assignment of a common member only.
     void setValue(int objectId, int commonActionSettingId, int linkId, const QString &name, const QVariant &value);
-    // The same for a member of the payload of the condition's own kind.
-    void setPayloadValue(int objectId, int commonActionSettingId, int linkId, const QString &name,
+    // The same for a member of the condition's payload of the given kind, whichever kind the
+    // condition has.
+    void setPayloadValue(int kind, int objectId, int commonActionSettingId, int linkId, const QString &name,
                          const QVariant &value);
 
     // Equal in everything but the id.

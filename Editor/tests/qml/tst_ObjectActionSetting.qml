@@ -406,7 +406,19 @@ Item {
             page.load()
             verify(page.groupLink && !memo.visible, "a group link")
             verify(page.enabled, "its colour is edited")
-            ProjectData.setObjectActionLinkValue(objectId, second, "linkType", Gui.LinkTypeCloseBunch)
+            // Collapsing a group draws its members' links as one closed bunch.
+            UndoRedo.beginSequence("collapse")
+            var group = ProjectData.appendNewObjGroup(objectId, 300, 0)
+            ProjectData.moveObjActionToGroup(objectId, other, group)
+            ProjectData.setObjectActionGroupCollapsed(objectId, group, true)
+            UndoRedo.endSequence()
+            var bunch = -1
+            for (var id = 1; id < 20 && bunch < 0; id++) {
+                if (ProjectData.getObjectActionLinkValue(objectId, id, "linkType") === Gui.LinkTypeCloseBunch)
+                    bunch = id
+            }
+            verify(bunch >= 0, "the collapsed group's bunch")
+            page.linkId = bunch
             page.load()
             verify(!page.enabled, "a closed bunch")
         }
