@@ -132,23 +132,6 @@ void CreateItemCommand::prepareRecord(ScenePartData *record, TreeDataTemplate<Sc
             record->others.camera.assignValue("height", double(project->getScreenHeight()));
         }
     }
-    if (record->partType == Gui::PartTypeObject && mParams.contains("objectId"))
-        placeInstance(record);
-}
-
-// A start point is used by every player of the project; an object starts with copies of all
-// its object's commands.
-void CreateItemCommand::placeInstance(ScenePartData *record)
-{
-    SceneObjectData &instance = record->sceneObject;
-    instance.setObjectId(-1, -1, mParams.value("objectId").toInt());
-    instance.setX(-1, -1, mParams.value("x", 0.0).toDouble());
-    instance.setY(-1, -1, mParams.value("y", 0.0).toDouble());
-    record->layerIndex = mParams.value("layerIndex", 0).toInt();
-    if (instance.isStartPoint())
-        instance.setStartPointPlayerBit(-1, -1, (1 << ProjectData::instance()->getPlayerCount()) - 1);
-    else
-        instance.copyFromBaseObject(-1, -1);
 }
 
 void CreateItemCommand::redo()

@@ -21,7 +21,6 @@ private:
     template<class T> void redoT();
     template<class T> void undoT();
     template<class T> void prepareRecord(T *record, TreeDataTemplate<T> *list);
-    void placeInstance(class ScenePartData *record);
     template<class T> void finishRecord(T *record);
     template<class T> void chooseSwitchVariableId(SwitchVariableSupport<T> &support, TreeDataTemplate<T> *list);
 

@@ -391,6 +391,49 @@ TEST_F(TreeCommandTest, NewTopLevelScenePartsLandAfterTheLastPartOfTheirTypeOrLo
     EXPECT_EQ(place({ 0, 0, 2 }, 0, 1), 1);
 }
 
+// A new object stands in its own physics layout, as every object read from a project does,
+// through undo and redo: the layout's joints and its drawing order name that part.
+TEST_F(TreeCommandTest, ANewObjectHasItsOwnPhysicsPart)
+{
+    int id = -1;
+    inSequence([&] {
+        id = static_cast<CreateItemCommand *>(CreateItemCommand::Register(ProjectData::DataTypeObject, -1, -1, "hero", "", {}))
+                 ->getNewId();
+    });
+    undoRedo.undo();
+    undoRedo.redo();
+    ObjectData *object = project.collection<ObjectData>().getData(id);
+    ASSERT_TRUE(object);
+    const ScenePartData *self = object->physicsPartList.getData(ObjectData::kSelfPhysicsPartId);
+    ASSERT_TRUE(self);
+    EXPECT_EQ(self->sceneObject.objectId(), id);
+    EXPECT_EQ(self->getName(), "hero");
+}
+
+// Keys beyond the tree key and the part's kind are carried, not read: a new part is a plain
+// record that its creator sets up with edits of its own.
+TEST_F(TreeCommandTest, ANewScenePartReadsNoPlacementKeys)
+{
+    auto *scene = new SceneData();
+    scene->setId(1);
+    project.treeData(static_cast<SceneData *>(nullptr), QVariant())->appendData(scene);
+    int id = -1;
+    inSequence([&] {
+        id = static_cast<CreateItemCommand *>(
+                 CreateItemCommand::Register(ProjectData::DataTypeScenePart, -1, -1, "part", "",
+                                             { { "sceneId", 1 }, { "partType", 0 }, { "objectId", 4 },
+                                               { "x", 120.0 }, { "y", 80.0 }, { "layerIndex", 2 } }))
+                 ->getNewId();
+    });
+    const ScenePartData *part = scene->scenePartList.getData(id);
+    ASSERT_TRUE(part);
+    const ScenePartData plain;
+    EXPECT_EQ(part->sceneObject.objectId(), plain.sceneObject.objectId());
+    EXPECT_EQ(part->sceneObject.getValue("x"), plain.sceneObject.getValue("x"));
+    EXPECT_EQ(part->sceneObject.getValue("y"), plain.sceneObject.getValue("y"));
+    EXPECT_EQ(part->layerIndex, plain.layerIndex);
+}
+
 TEST_F(TreeCommandTest, MovesPutEntriesBeforeOrIntoTheTargetAndUndoRestoresEveryPlace)
 {
     const int folder = addImageFolder(-1, -1);
