@@ -317,7 +317,7 @@ bool ProjectLoader::load(const QString &filename)
         return false;
     mProjectPath = QFileInfo(filename).absolutePath();
     QJsonObject document;
-    if (!readDocument(mProjectPath, &document))
+    if (!readDocument(mProjectPath, &document) || !hasRequiredSettings(document))
         return false;
     const QString version = document.value("version").toString();
     // The steps are those of the file as it lies on disk, before migration drops records.
@@ -335,7 +335,6 @@ bool ProjectLoader::load(const QString &filename)
     readLayoutSize(document);
     if (!readRecords(document))
         return false;
-    ProjectMigration(version).runOnRecords(mProject);
     for (const AnimOnlyData *resource : qAsConst(mProject->collection<AnimOnlyData>().items)) {
         if (resource->getId() < kReservedDataId)
             mProject->adjustAnimOnlyReference(resource->getId());
@@ -353,7 +352,9 @@ bool ProjectLoader::load(const QString &filename)
                 DataSupport::mkdir(mProjectPath + '/' + folder);
         }
     }
-    // The migration's step: it ran on the document before any record was read.
+    // The migration's work on the document ran before any record was read; what it does on
+    // the records follows the legacy folders.
+    ProjectMigration(version).runOnRecords(mProject);
     mProject->addProcessFileCount();
     const QString pluginAlert = loadPlugins();
     if (!pluginAlert.isEmpty())
@@ -364,6 +365,17 @@ bool ProjectLoader::load(const QString &filename)
     if (!mAlerts.isEmpty())
         emit mProject->invokeAlertRequested(mAlerts.join('\n'));
     replaceLegacyProjectFile(filename);
+    return true;
+}
+
+bool ProjectLoader::hasRequiredSettings(const QJsonObject &document)
+{
+    if (!mSettingsRequired)
+        return true;
+    for (const char *member : { "gameIcon", "tileWidth", "tileHeight", "screenWidth", "screenHeight" }) {
+        if (!document.contains(member))
+            return fail(tr(QT_TRANSLATE_NOOP("ProjectData", "data/project.json holds no \"%1\"")).arg(member));
+    }
     return true;
 }
 

@@ -20,6 +20,9 @@ public:
     // A background load leaves the plug-in check to the interface thread, which owns the
     // script engine; the Shift switch-off still happens here.
     void setPluginCheckDeferred(bool deferred) { mPluginCheckDeferred = deferred; }
+    // A load that refuses a project data file without the game icon and the tile and screen
+    // sizes, which every saved project holds, instead of taking their defaults.
+    void setSettingsRequired(bool required) { mSettingsRequired = required; }
     // Why the load failed, for the user.
     QString error() const { return mError; }
 
@@ -32,6 +35,7 @@ private:
     bool fail(const QString &error);
     bool readProjectFile(const QString &filename);
     bool readDocument(const QString &projectPath, QJsonObject *document);
+    bool hasRequiredSettings(const QJsonObject &document);
     void confineResourcePaths(QJsonObject *document) const;
     static void settleFolderIds(QJsonObject *document);
     int progressMaximum(const QJsonObject &document) const;
@@ -51,6 +55,7 @@ private:
     QStringList mAlerts;
     QString mProjectPath;
     bool mPluginCheckDeferred = false;
+    bool mSettingsRequired = false;
 };
 
 #endif // PROJECTLOADER_H

@@ -346,6 +346,27 @@ TEST_F(ProjectDataWorkerTest, loadJobsEndWithFinishedOrWithTheFailureText)
     EXPECT_EQ(broken.read("data/project.json"), "{ \"imageList\": [");
 }
 
+// The game icon and the tile and screen sizes are in every saved project: a file without one
+// of them is not opened by the job, while the project's own load takes their defaults.
+TEST_F(ProjectDataWorkerTest, theLoadJobRefusesAFileWithoutTheIconOrASize)
+{
+    for (const char *member : { "gameIcon", "tileWidth", "tileHeight", "screenWidth", "screenHeight" }) {
+        SCOPED_TRACE(member);
+        ProjectFolder folder;
+        QJsonObject json = ProjectFolder::minimalJson();
+        json.remove(member);
+        folder.writeJson(json);
+        SignalCounter errors(&mAsync, &AsyncProcessing::errorChanged);
+        mAsync.loadProjectAsync(folder.projectFile());
+        ASSERT_TRUE(waitFor([&] { return errors.count() >= 1 && !mAsync.getError().isEmpty(); }));
+        EXPECT_EQ(mAsync.getError(), "Failed to load a project");
+        EXPECT_FALSE(mProject.isProjectLoaded());
+
+        EXPECT_TRUE(mProject.loadProject(folder.projectFile()));
+        mProject.unloadProject();
+    }
+}
+
 TEST_F(ProjectDataWorkerTest, saveJobWritesTheProjectAndEnds)
 {
     ProjectFolder folder;

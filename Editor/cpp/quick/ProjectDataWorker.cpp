@@ -125,6 +125,7 @@ bool ProjectDataWorker::loadProjectWorker(const QString &filename)
     }
     ProjectLoader loader(project);
     loader.setPluginCheckDeferred(true);
+    loader.setSettingsRequired(true);
     if (loader.load(filename))
         return true;
     qWarning().noquote() << kSource << "ProjectDataWorker::loadProjectWorker" << __LINE__ << loader.error();
