@@ -598,4 +598,34 @@ TEST_F(SceneObjectDataTest, AnInstanceKeepsItsOwnCopiesOfTheObjectsPhysicsParts)
     EXPECT_EQ(instance().physicsPartList.keys(), QList<int>({ 4, 9 })) << "also as an undoable step";
 }
 
+// A renumbering of the scene's layers moves the layer of a placed instance's command copy
+// through the instance's own edit, which undo takes back.
+TEST_F(SceneObjectDataTest, ALayerRenumberingEditsTheInstancesCopiesThroughTheInstance)
+{
+    TreeItem<ScenePartData> node;
+    node.id = kPartId;
+    scene->scenePartList.root.children.append(node);
+    const int kLayerHide = 46;
+    ObjCommand hide = makeCommand(40, kLayerHide);
+    hide.payload()->setField("layerIndex", 2);
+    instance().actionCommandListObject[2] = { hide, makeCommand(41, 34) };
+    const auto copyLayer = [&] {
+        const ScenePartData *placed = scene->scenePartList.getData(kPartId);
+        return placed->sceneObject.actionCommandListObject.value(2).at(0).payload()->intField("layerIndex");
+    };
+
+    undoRedo.beginSequence("layers");
+    scene->replaceLayerIndex({ 0, -1, 1 });
+    undoRedo.endSequence();
+    EXPECT_EQ(copyLayer(), 1);
+    const QUndoCommand *step = undoRedo.undoStack()->command(undoRedo.undoStack()->count() - 1);
+    ASSERT_TRUE(step && step->childCount() > 0);
+    EXPECT_TRUE(step->child(0)->text().startsWith(QString("ModifySceneObjectDataCommand(%1, %2").arg(kSceneId).arg(kPartId)))
+            << step->child(0)->text().toStdString();
+    undoRedo.undo();
+    EXPECT_EQ(copyLayer(), 2);
+    undoRedo.redo();
+    EXPECT_EQ(copyLayer(), 1);
+}
+
 } // namespace

@@ -1,10 +1,12 @@
 #include "ObjCommand.h"
 
 #include "ModifyObjectDataCommand.h"
+#include "ModifySceneObjectDataCommand.h"
 #include "ObjectData.h"
 #include "PluginData.h"
 #include "ProjectData.h"
 #include "RecordEdit.h"
+#include "SceneData.h"
 #include "SceneInstanceUpkeep.h"
 #include "UndoRedo.h"
 #include "tool/PropertyHash.h"
@@ -176,6 +178,17 @@ bool ObjCommand::assignValue(const QString &name, const QVariant &value)
     return own && own->setField(name, value);
 }
 
+PropertyHash ObjCommand::editTarget(int containerType, int actionId, const QString &name) const
+{
+    PropertyHash target("target", name);
+    target.insert("commandId", id());
+    const QString listKey = containerKey(containerType);
+    if (!listKey.isEmpty())
+        target.insert(listKey, true);
+    target.insert("actionId", actionId);
+    return target;
+}
+
 void ObjCommand::modify(bool sceneInstance, int ownerId, int containerType, int actionId, const QString &name,
                         const QVariant &value)
 {
@@ -187,18 +200,32 @@ void ObjCommand::modify(bool sceneInstance, int ownerId, int containerType, int 
         assignValue(name, value);
         return;
     }
-    PropertyHash target("target", name);
-    target.insert("commandId", id());
-    const QString listKey = containerKey(containerType);
-    if (!listKey.isEmpty())
-        target.insert(listKey, true);
-    target.insert("actionId", actionId);
+    const PropertyHash target = editTarget(containerType, actionId, name);
     QVariantMap extras { { "actionId", actionId } };
     const QString linkKey = containerLinkKey(containerType);
     if (!linkKey.isEmpty())
         extras.insert(linkKey, true);
     RecordEdit edit("modifyCommand");
     ModifyObjectDataCommand::Register(ownerId, target, value, ObjectData::getObjectLinkJson(ownerId, extras));
+}
+
+void ObjCommand::modifyLayerField(bool sceneInstance, int ownerId, int scenePartId, int containerType, int actionId,
+                                  const QString &name, const QVariant &value)
+{
+    if (!sceneInstance) {
+        modify(false, ownerId, containerType, actionId, name, value);
+        return;
+    }
+    // The copy of an instance placed in a scene of the project is edited through the instance.
+    ProjectData *project = ProjectData::instance();
+    SceneData *scene = project ? project->collection<SceneData>().getData(ownerId) : nullptr;
+    if (!scene || !RecordEdit::isRecorded(scene) || scenePartId < 0) {
+        assignValue(name, value);
+        return;
+    }
+    RecordEdit edit("modifySceneObjectCommand");
+    ModifySceneObjectDataCommand::Register(ownerId, scenePartId, editTarget(containerType, actionId, name), value,
+                                           SceneData::getSceneLinkJson(ownerId));
 }
 
 void ObjCommand::setValue(int objectId, int containerType, int actionId, const QString &name, const QVariant &value)
@@ -227,7 +254,6 @@ void ObjCommand::setValue(int objectId, int containerType, int actionId, const Q
 void ObjCommand::replaceLayerIndex(bool sceneInstance, int ownerId, int scenePartId, int containerType, int actionId,
                                    const QList<int> &map)
 {
-    Q_UNUSED(scenePartId);
     if (!usesLayerIndex(commandType()))
         return;
     const int oldIndex = payload()->intField("layerIndex");
@@ -238,16 +264,15 @@ void ObjCommand::replaceLayerIndex(bool sceneInstance, int ownerId, int scenePar
     if (commandType() == kLayerMove)
         qDebug() << kSource << "ObjCommand::replaceLayerIndex" << __LINE__ << oldIndex << newIndex << map;
     if (newIndex != oldIndex)
-        modify(sceneInstance, ownerId, containerType, actionId, "layerIndex", newIndex);
+        modifyLayerField(sceneInstance, ownerId, scenePartId, containerType, actionId, "layerIndex", newIndex);
 }
 
 void ObjCommand::clearLayerId(bool sceneInstance, int ownerId, int scenePartId, int containerType, int actionId,
                               int layerId)
 {
-    Q_UNUSED(scenePartId);
     if (commandType() != kMenuShow || payload()->intField("layerId") != layerId)
         return;
-    modify(sceneInstance, ownerId, containerType, actionId, "layerId", -1);
+    modifyLayerField(sceneInstance, ownerId, scenePartId, containerType, actionId, "layerId", -1);
 }
 
 bool ObjCommand::operator==(const ObjCommand &other) const

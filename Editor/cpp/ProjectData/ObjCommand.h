@@ -76,6 +76,14 @@ public:
     bool operator!=(const ObjCommand &other) const { return !(*this == other); }
 
     QVector<ObjCommandPayload> payloads;
+
+private:
+    // The edit target of one field of the command in its list.
+    PropertyHash editTarget(int containerType, int actionId, const QString &name) const;
+    // A layer field: the object's edit, or for the copy of a placed instance (scenePartId in the
+    // scene ownerId) the instance's; assigned in place for records outside the project.
+    void modifyLayerField(bool sceneInstance, int ownerId, int scenePartId, int containerType, int actionId,
+                          const QString &name, const QVariant &value);
 };
 
 #endif // OBJCOMMAND_H

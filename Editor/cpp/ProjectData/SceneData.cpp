@@ -12,6 +12,7 @@
 #include "TileData.h"
 #include "TileGrid.h"
 #include "TransitionPortalData.h"
+#include "quick/Gui.h"
 #include "quick/ReferrerListModel.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
@@ -936,9 +937,10 @@ void SceneData::removeLayer(int layerId)
         // Menu-show commands of placed instances in every scene lose the removed menu layer.
         for (SceneData *scene : project->collection<SceneData>().items) {
             const int sceneId = scene->id;
-            scene->setPartListJson(remapParts(scene->partListJson(), {}, [sceneId, removedLayerId](ObjCommand &command, int container, int actionId) {
-                command.clearLayerId(true, sceneId, -1, container, actionId, removedLayerId);
-            }));
+            scene->forEachInstanceCommand([sceneId, removedLayerId](ObjCommand &command, int partId, int container,
+                                                                    int actionId) {
+                command.clearLayerId(true, sceneId, partId, container, actionId, removedLayerId);
+            });
         }
     }
     remapObjectDefinitions(layerList.size(), id == kMenuSceneId ? removedLayerId : -1);
@@ -1120,10 +1122,32 @@ void SceneData::remapKeptLayerIndices(const QList<int> &map)
 {
     const int sceneId = id;
     remapPortalLayerIndices(sceneId, map);
-    setPartListJson(remapParts(partListJson(), map, [sceneId, &map](ObjCommand &command, int container, int actionId) {
-        command.replaceLayerIndex(true, sceneId, -1, container, actionId, map);
-    }));
+    forEachInstanceCommand([sceneId, &map](ObjCommand &command, int partId, int container, int actionId) {
+        command.replaceLayerIndex(true, sceneId, partId, container, actionId, map);
+    });
+    setPartListJson(remapParts(partListJson(), map, {}));
     remapFilterEffects(map);
+}
+
+void SceneData::forEachInstanceCommand(
+        const std::function<void(ObjCommand &command, int scenePartId, int containerType, int actionId)> &visit)
+{
+    for (ScenePartData *part : qAsConst(scenePartList.items)) {
+        if (part->partType != Gui::PartTypeObject)
+            continue;
+        const int partId = part->getId();
+        SceneObjectData &instance = part->sceneObject;
+        for (auto it = instance.commonActionCommandListObject.begin(); it != instance.commonActionCommandListObject.end(); ++it) {
+            for (ObjCommand &command : it.value())
+                visit(command, partId, ObjCommand::CommonAction, it.key());
+        }
+        for (auto it = instance.actionCommandListObject.begin(); it != instance.actionCommandListObject.end(); ++it) {
+            for (ObjCommand &command : it.value())
+                visit(command, partId, ObjCommand::Action, it.key());
+        }
+        for (ObjCommand &command : instance.disappearActionCommandList)
+            visit(command, partId, ObjCommand::Disappear, -1);
+    }
 }
 
 QImage SceneData::shrinkIcon() const

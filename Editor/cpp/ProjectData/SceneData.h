@@ -18,6 +18,9 @@
 #include <QVariantHash>
 #include <QVariantMap>
 
+#include <functional>
+
+class ObjCommand;
 class ScenePartData;
 
 // One scene: its screen counts, the tilesets its layers draw with, its ordered tile layers and
@@ -206,6 +209,10 @@ private:
     void resetLimit(const QString &property, int screenSize);
     // Rewrites the "layerIndex" of parts, filter effects and portal sides by the map (-1: removed).
     void remapKeptLayerIndices(const QList<int> &map);
+    // Every command copy of the instances placed in the scene, in place, with the part's id,
+    // the copy's container and its action id.
+    void forEachInstanceCommand(const std::function<void(ObjCommand &command, int scenePartId, int containerType,
+                                                         int actionId)> &visit);
     void remapFilterEffects(const QList<int> &map);
     QString filterEffectListText(const QString &memberIndent) const;
     // Appends the nodes to the part tree in drawing order; throws JsonWrapperException for a
