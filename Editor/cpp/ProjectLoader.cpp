@@ -346,7 +346,7 @@ bool ProjectLoader::load(const QString &filename)
     mProject->addProcessFileCount();
     SystemService::updateRecentByCurrentProject();
 
-    if (ProjectMigration::isDateForm(version) && version < "20171101") {
+    if (!mBackgroundJob && ProjectMigration::isDateForm(version) && version < "20171101") {
         for (const char *folder : { "fonts", "cache" }) {
             if (!QFileInfo(mProjectPath + '/' + folder).isDir())
                 DataSupport::mkdir(mProjectPath + '/' + folder);
@@ -370,7 +370,7 @@ bool ProjectLoader::load(const QString &filename)
 
 bool ProjectLoader::hasRequiredSettings(const QJsonObject &document)
 {
-    if (!mSettingsRequired)
+    if (!mBackgroundJob)
         return true;
     for (const char *member : { "gameIcon", "tileWidth", "tileHeight", "screenWidth", "screenHeight" }) {
         if (!document.contains(member))
@@ -694,7 +694,7 @@ void ProjectLoader::keepUnknownMembers(const QJsonObject &document)
 QString ProjectLoader::loadPlugins()
 {
     // A background load asks on the interface thread, where the script engine lives.
-    if (mPluginCheckDeferred)
+    if (mBackgroundJob)
         return QString();
     return mProject->startPlugins();
 }

@@ -18,11 +18,10 @@ public:
 
     bool load(const QString &filename);
     // A background load leaves the plug-in check to the interface thread, which owns the
-    // script engine; the Shift switch-off still happens here.
-    void setPluginCheckDeferred(bool deferred) { mPluginCheckDeferred = deferred; }
-    // A load that refuses a project data file without the game icon and the tile and screen
-    // sizes, which every saved project holds, instead of taking their defaults.
-    void setSettingsRequired(bool required) { mSettingsRequired = required; }
+    // script engine (the Shift switch-off still happens here); it refuses a project data file
+    // without the game icon and the tile and screen sizes, which every saved project holds,
+    // instead of taking their defaults; and it makes no folders for old projects.
+    void setBackgroundJob(bool backgroundJob) { mBackgroundJob = backgroundJob; }
     // Why the load failed, for the user.
     QString error() const { return mError; }
 
@@ -54,8 +53,7 @@ private:
     // What the user is told once the project has loaded.
     QStringList mAlerts;
     QString mProjectPath;
-    bool mPluginCheckDeferred = false;
-    bool mSettingsRequired = false;
+    bool mBackgroundJob = false;
 };
 
 #endif // PROJECTLOADER_H

@@ -367,6 +367,26 @@ TEST_F(ProjectDataWorkerTest, theLoadJobRefusesAFileWithoutTheIconOrASize)
     }
 }
 
+// A project older than the fonts and cache folders gets them from the project's own load; the
+// job leaves the folder as it is.
+TEST_F(ProjectDataWorkerTest, onlyTheProjectsOwnLoadMakesTheFoldersOfAnOldProject)
+{
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("version", "20171001");
+    ProjectFolder byJob;
+    byJob.writeJson(json);
+    SignalCounter finished(&mAsync, &AsyncProcessing::finished);
+    mAsync.loadProjectAsync(byJob.projectFile());
+    ASSERT_TRUE(waitFor([&] { return finished.count() == 1; }));
+    ProjectFolder byProject;
+    byProject.writeJson(json);
+    ASSERT_TRUE(mProject.loadProject(byProject.projectFile()));
+    for (const char *folder : { "fonts", "cache" }) {
+        EXPECT_FALSE(QFileInfo(byJob.file(folder)).exists()) << folder;
+        EXPECT_TRUE(QFileInfo(byProject.file(folder)).isDir()) << folder;
+    }
+}
+
 TEST_F(ProjectDataWorkerTest, saveJobWritesTheProjectAndEnds)
 {
     ProjectFolder folder;

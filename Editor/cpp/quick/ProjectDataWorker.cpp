@@ -124,8 +124,7 @@ bool ProjectDataWorker::loadProjectWorker(const QString &filename)
         return false;
     }
     ProjectLoader loader(project);
-    loader.setPluginCheckDeferred(true);
-    loader.setSettingsRequired(true);
+    loader.setBackgroundJob(true);
     if (loader.load(filename))
         return true;
     qWarning().noquote() << kSource << "ProjectDataWorker::loadProjectWorker" << __LINE__ << loader.error();
