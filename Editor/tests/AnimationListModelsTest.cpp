@@ -203,6 +203,11 @@ TEST_F(AnimationListModelsTest, ACopiedFrameKeepsItsSettingsUnderANewId)
     EXPECT_EQ(made.frameCount300(), 10);
     EXPECT_EQ(made.intField("imageTileX"), 2);
     EXPECT_EQ(idsOf(model, AnimationRecordListModel::RoleIdValue), (QList<int> { 1, 2, copy, 3 }));
+    EXPECT_EQ(model.item(2)->data(AnimationRecordListModel::RoleAnimIndexValue).toInt(), 0)
+        << "the new row shows the first cell";
+    model.refresh();
+    EXPECT_EQ(model.item(2)->data(AnimationRecordListModel::RoleAnimIndexValue).toInt(), 2)
+        << "a refresh reads the copied tiles";
 }
 
 TEST_F(AnimationListModelsTest, DirectionsAreListedAndMovedLikeMotions)

@@ -100,6 +100,11 @@ TEST(ImageItemsTest, TheGridFollowsTheDivisionsAndTheFocusFramesOneCell)
     item.setFocusIndex(-1);
     item.paint();
     EXPECT_TRUE(item.rects(QColor(255, 0, 0)).isEmpty());
+
+    Painted<GridImageItem> placeholder;
+    placeholder.setFocusIndex(0);
+    placeholder.paint();
+    EXPECT_EQ(placeholder.rects(QColor(255, 0, 0)).value(0), QRectF(0, 0, 16, 3)) << "the placeholder's cell framed";
 }
 
 TEST(ImageItemsTest, AnImageComesFromItsRecordBeforeItsFileAndAMissingOneIsAPlaceholder)

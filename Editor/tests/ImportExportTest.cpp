@@ -423,6 +423,8 @@ TEST_F(ImportExportTest, EqualItemsOfTheProjectAreUsedInsteadOfCopies)
     ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
     EXPECT_TRUE(exchange.idSet(ProjectData::DataTypeImage).value(3).caution);
     EXPECT_EQ(exchange.idSet(ProjectData::DataTypeAnimation).value(5).name, "mine");
+    EXPECT_EQ(exchange.idSet(ProjectData::DataTypeAnimation).value(5).animationType, int(AnimationData::Motion))
+            << "a reused animation tells its type";
     ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
     EXPECT_EQ(project->collection<ImageData>().items.size(), 1);
     EXPECT_EQ(project->collection<AnimationData>().items.size(), 1);
@@ -1528,6 +1530,9 @@ TEST_F(ImportExportTest, ANewParticleImageKeepsItsIdWhileItIsFree)
         const QMap<int, AssetEntry> exported = exchange.idSet(ImportExportReferences::kParticleImage);
         ASSERT_EQ(exported.keys(), QList<int>({ 0 }));
         EXPECT_TRUE(exported.first().name.isEmpty()) << "a particle image has no name";
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeAnimation).value(5).animationType, int(AnimationData::Particle))
+                << "an animation's entry tells its type, for its icon";
+        EXPECT_EQ(exported.first().animationType, -1);
         QString error;
         ASSERT_TRUE(exchange.exportAssets(folder.filePath("sparks"), "sparks", "", "", &error)) << error.toStdString();
         archive = folder.filePath("sparks.tslexport");
@@ -1547,6 +1552,8 @@ TEST_F(ImportExportTest, ANewParticleImageKeepsItsIdWhileItIsFree)
         ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << c.what << error.toStdString();
         EXPECT_TRUE(exchange.idSet(ImportExportReferences::kParticleImage).value(0).name.isEmpty())
                 << c.what << ": the preview names no particle image either";
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeAnimation).value(5).animationType, int(AnimationData::Particle))
+                << c.what << ": the archive's animation tells its type too";
         ASSERT_TRUE(exchange.importAssets(&error)) << c.what << error.toStdString();
         EXPECT_EQ(exchange.mappedId(ImportExportReferences::kParticleImage, 0), c.expected) << c.what;
         const AnimationData *sparks =

@@ -231,6 +231,16 @@ const TreeItem<T> *findItemByName(const TreeDataTemplate<T> &collection, const T
     return nullptr;
 }
 
+// The entry an id set holds for a record, under the name it is shown with.
+template<class T>
+AssetEntry assetEntry(const T &record, const QString &name, bool caution)
+{
+    AssetEntry entry { name, caution };
+    if constexpr (std::is_same<T, AnimationData>::value)
+        entry.animationType = record.type;
+    return entry;
+}
+
 // A font name that names a file directly inside the fonts folder.
 bool isPlainFontName(const QString &name)
 {
@@ -434,7 +444,7 @@ void ImportExport::collectDependencies(int type, int id)
         // plug-in the receiving project has under the same id.
         T *data = exchangedRecord<T>(id);
         if (data) {
-            mIdSets[type].insert(id, { data->getName(), false });
+            mIdSets[type].insert(id, assetEntry(*data, data->getName(), false));
             record = data;
         }
     });
@@ -860,7 +870,7 @@ bool ImportExport::previewList(const QJsonObject &assets, int type)
             equal = findEqual(*record);
         if (equal) {
             mIdMaps[type].insert(archiveId, equal->getId());
-            mIdSets[type].insert(archiveId, { equal->getName(), true });
+            mIdSets[type].insert(archiveId, assetEntry(*equal, equal->getName(), true));
             delete record;
             tellItemDone();
             continue;
@@ -874,7 +884,7 @@ bool ImportExport::previewList(const QJsonObject &assets, int type)
         names.append(newName);
         record->name = newName;
         mIdMaps[type].insert(archiveId, newId);
-        mIdSets[type].insert(archiveId, { newName, false });
+        mIdSets[type].insert(archiveId, assetEntry(*record, newName, false));
         mNewRecords[type].append(record);
         tellItemDone();
     }

@@ -25,10 +25,12 @@ class SceneData;
 class QObject;
 
 // One item an export writes or an archive holds: the name it carries (for an archive item,
-// the name it will have in the project) and whether an equal project item is used instead.
+// the name it will have in the project) and whether an equal project item is used instead;
+// an animation's entry also carries the animation's type, which picks its icon.
 struct AssetEntry {
     QString name;
     bool caution = false;
+    int animationType = -1;
 };
 
 // Asset archives: chosen scenes, tilesets, objects or animations of one project, with every

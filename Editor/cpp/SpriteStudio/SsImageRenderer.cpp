@@ -34,7 +34,7 @@ void main()
 
 // The six colour rules, c the vertex colour and p the pixel.
 const char *const kFragmentBodies[SsImageRenderer::kProgramCount] = {
-    "if (p.a * c.a <= u_rate) discard; gl_FragColor = c * p;",
+    "if (p.a <= u_rate) discard; gl_FragColor = c * p;",
     "gl_FragColor = vec4(c.rgb * u_rate + p.rgb * (1.0 - u_rate), p.a * c.a);",
     "gl_FragColor = vec4(c.rgb * c.a + p.rgb * (1.0 - c.a), p.a * u_rate);",
     "gl_FragColor = c * p;",

@@ -233,7 +233,10 @@ int AnimationFrameListModel::add(Add kind, int frameId, bool append)
         if (kind == Add::New)
             qDebug() << "AnimationFrameListModel::insertNewAfter" << newId;
     }
-    insertRow(std::min(index, rowCount()), buildRow(index));
+    // A new row shows the sheet's first cell until the next refresh reads the frame's tiles.
+    QStandardItem *row = buildRow(index);
+    row->setData(0, RoleAnimIndexValue);
+    insertRow(std::min(index, rowCount()), row);
     refreshParam();
     return newId;
 }

@@ -44,9 +44,12 @@ void CaptureItem::doGrabToImage(const QSize &targetSize, int sceneId, const QStr
     QQuickWindow *shown = window();
     if (!shown)
         return;
-    // The window is grabbed as it is: hiding a shown window first leaves the software scene
-    // graph nothing to grab. A hidden window is rendered off screen where the backend can.
+    // The scene is rendered off screen while the window is hidden; it then gets back the
+    // visibility it had.
+    const bool wasVisible = shown->isVisible();
+    shown->hide();
     QImage picture = shown->grabWindow();
+    shown->setVisible(wasVisible);
     // Software windows of some platforms grab empty: then what the screen shows of a shown one.
     if (picture.isNull() && shown->isVisible() && shown->screen())
         picture = shown->screen()->grabWindow(shown->winId()).toImage();

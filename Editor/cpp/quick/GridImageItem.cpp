@@ -225,8 +225,7 @@ QSGNode *GridImageItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     }
     if (mFocusChanged) {
         mFocusChanged = false;
-        if (mTexture)
-            drawFocus(root);
+        drawFocus(root);
     }
     if (mScalingChanged || mGriddingChanged) {
         mScalingChanged = mGriddingChanged = false;

@@ -112,7 +112,8 @@ QVariantList ImportExportTreeListModel::getRowList() const
         for (auto it = set.begin(); it != set.end(); ++it) {
             allCaution = allCaution && it->caution;
             items.append(QVariantMap { { "name", it->name }, { "type", rowType }, { "id", it.key() },
-                                       { "caution", it->caution }, { "folder", false } });
+                                       { "caution", it->caution }, { "folder", false },
+                                       { "animationType", it->animationType } });
         }
         rows.append(QVariantMap { { "name", tr(folder.second) }, { "type", rowType }, { "id", -1 },
                                   { "caution", allCaution }, { "folder", true } });

@@ -47,7 +47,8 @@ public:
     static QString archivePatterns();
 
     // The rows of the last export gathering or import preview: per kind a folder row, then
-    // one row per item, each {"name", "type", "id", "caution", "folder"}.
+    // one row per item, each {"name", "type", "id", "caution", "folder"}; an item row also
+    // has "animationType", an animation's type (-1 for other kinds).
     Q_INVOKABLE QVariantList getRowList() const;
     // Gathers the listed items and everything they use.
     Q_INVOKABLE void refreshForExport();

@@ -132,7 +132,7 @@ TEST_F(SceneCaptureDrawingTest, PartsShowButCamerasCoursesSlopesAndLoopsStayOut)
 }
 
 // The capture item grabs the window it sits in, scaled to the target size, and stores the
-// picture under the name it is given; the window keeps its visibility.
+// picture under the name it is given; the window is hidden for the grab and keeps its visibility.
 TEST_F(SceneCaptureDrawingTest, TheCaptureItemStoresItsWindowsPictureAtTheTargetSize)
 {
     QQuickWindow own;
@@ -149,6 +149,7 @@ TEST_F(SceneCaptureDrawingTest, TheCaptureItemStoresItsWindowsPictureAtTheTarget
         { QSize(32, -1), QSize(32, 48) }, { QSize(32, 24), QSize(32, 24) },
         { QSize(0, 0), QSize(64, 48) },   { QSize(-1, -1), QSize(64, 48) },
     };
+    SignalCounter shownOrHidden(&own, &QWindow::visibleChanged);
     for (const auto &c : cases) {
         item.doGrabToImage(c.target, kScene, "imageCache");
         const QImage stored = scene->getValue("imageCache").value<QImage>();
@@ -157,6 +158,7 @@ TEST_F(SceneCaptureDrawingTest, TheCaptureItemStoresItsWindowsPictureAtTheTarget
         EXPECT_TRUE(own.isVisible()) << "a visible window stays visible";
     }
     EXPECT_EQ(updated.count(), 4);
+    EXPECT_EQ(shownOrHidden.count(), 8) << "hidden for each grab, then shown again";
     EXPECT_EQ(outcomes, QList<bool>({ true, true, true, true }));
 
     item.doGrabToImage(QSize(), kScene, "layerImageCache0");

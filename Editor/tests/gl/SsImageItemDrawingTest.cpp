@@ -225,6 +225,33 @@ TEST_F(SsImageItemMaskDrawingTest, AMaskHidesThePartsBeneathItAndParticlesShow)
     EXPECT_NEAR(mixed.blue(), 128, 3);
 }
 
+// A mask cuts where its texels' own alpha passes its threshold, however faded the item is: a
+// red square (canvas 16..48 both ways) under a mask over the canvas's right half whose threshold
+// of 100 keeps only texels above alpha 155, in an item at half its alpha.
+TEST_F(SsImageItemMaskDrawingTest, AFadedItemsMaskStillCuts)
+{
+    using namespace sskit;
+    Folder folder;
+    folder.writeImage("image.png", 16, 16, { 0xff0000ff, 0x00ff00ff, 0x0000ffff, 0xffffffff });
+    folder.write("map.ssce", cellMap("map", "image.png", cell("red", "0 0", "8 8") + cell("white", "8 8", "8 8")));
+    const std::string parts = part("root", 0, -1, "null") + part("back", 1, 0, "normal") + part("mask", 2, 0, "mask");
+    const std::string animes = partAnime("back", shown("red") + attribute("SIZX", { { 0, "32" } })
+                                                     + attribute("SIZY", { { 0, "32" } }))
+                               + partAnime("mask", shown("white") + attribute("POSX", { { 0, "16" } })
+                                                       + attribute("SIZX", { { 0, "32" } })
+                                                       + attribute("SIZY", { { 0, "64" } })
+                                                       + attribute("MASK", { { 0, "100" } }));
+    folder.write("pack.ssae", pack("pack", { "map.ssce" }, parts, anime("a", animes, settings(30, 10, "64 64"))));
+    folder.write("test.sspj", project({ "map.ssce" }, { "pack.ssae" }, {}));
+
+    SsImageItem *item = showing(QString::fromStdString(folder.path("test.sspj")));
+    ASSERT_TRUE(item->isLoaded());
+    item->setRgba(255, 255, 255, 128);
+    const QImage frame = firstFrame(item);
+    EXPECT_GT(frame.pixelColor(24, 32).red(), 100) << "the faded square outside the mask";
+    EXPECT_EQ(frame.pixelColor(40, 32), QColor(Qt::black)) << "the square under the mask";
+}
+
 using SsImageItemSamplingTest = SsImageItemWindowTest;
 
 // Two cell maps of one image, one filtered linearly and one not: each part is sampled as its own

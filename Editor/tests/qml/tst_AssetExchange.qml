@@ -175,5 +175,29 @@ Item {
             })
             compare(marks, [true, true, false])
         }
+
+        // Each row shows the 24-pixel icon of its kind; an animation's follows its type, and a kind
+        // without an icon of its own shows the stop sign.
+        function test_eachRowShowsTheIconOfItsKind() {
+            var cases = [[{ "type": 0, "folder": true }, "scene.png"], [{ "type": 1 }, "tileset.png"],
+                         [{ "type": 2 }, "image.png"], [{ "type": 3 }, "font.png"], [{ "type": 4 }, "text.png"],
+                         [{ "type": 5 }, "movie.png"], [{ "type": 6 }, "sound.png"], [{ "type": 7 }, "sound.png"],
+                         [{ "type": 8 }, "voice.png"], [{ "type": 9 }, "variable.png"], [{ "type": 10 }, "switch.png"],
+                         [{ "type": 11 }, "animOnly.png"], [{ "type": 12 }, "object.png"], [{ "type": 16 }, "plugin.png"],
+                         [{ "type": 13, "animationType": 0 }, "motion.png"],
+                         [{ "type": 13, "animationType": 1 }, "effect.png"],
+                         [{ "type": 13, "animationType": 2 }, "particle.png"],
+                         [{ "type": 13, "folder": true }, "motion.png"], [{ "type": 20 }, "stop.png"]]
+            var list = createTemporaryObject(assetRowsComponent, area, {
+                "height": 24 * cases.length, "model": cases.map(function(c) { return c[0] }) })
+            for (var i = 0; i < cases.length; i++) {
+                tryVerify(function() { return list.itemAtIndex(i) !== null }, 1000, "row " + i)
+                var icon = findChild(list.itemAtIndex(i), "kindIcon")
+                var source = icon.source.toString()
+                compare(source.substring(source.lastIndexOf("/") + 1), cases[i][1], "type " + cases[i][0].type)
+                tryCompare(icon, "status", Image.Ready)
+                compare(icon.width, 24)
+            }
+        }
     }
 }
