@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 namespace cocos2d {
@@ -32,6 +33,15 @@ bool FileUtilsRuntime::setKey(const std::string& key)
 }
 
 bool FileUtilsRuntime::hasKey() { return keyStore[0] != 0; }
+
+bool FileUtilsRuntime::isStoredEncrypted(const std::string& filename)
+{
+    std::vector<uint8_t> header(tessal::DataCipher::HEADER_SIZE);
+    std::ifstream in(FileUtils::getInstance()->fullPathForFilename(filename), std::ios::binary);
+    in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
+    header.resize(static_cast<size_t>(in.gcount()));
+    return tessal::DataCipher::hasTag(header);
+}
 
 FileUtils::Status FileUtilsRuntime::getContents(const std::string& filename, ResizableBuffer* buffer) const
 {

@@ -23,6 +23,8 @@ public:
      */
     static bool setKey(const std::string& key);
     static bool hasKey();
+    /** Whether the file on disk carries the tag of an encrypted file, whether or not a key is set. */
+    static bool isStoredEncrypted(const std::string& filename);
 };
 
 } // namespace cocos2d

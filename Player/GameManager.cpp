@@ -241,8 +241,8 @@ bool GameManager::loadJsonFile(const std::string& path)
     addActionLog("projectFilePath:", false);
     addActionLog(path, false);
     addActionLog("project.json: jsonData:", false);
-    // The project of a built game stays out of the log.
-    if (!cocos2d::FileUtilsRuntime::hasKey())
+    // A project stored encrypted stays out of the log.
+    if (!cocos2d::FileUtilsRuntime::isStoredEncrypted(path))
         addActionLog(text, false);
     rapidjson::Document document;
     if (const std::string reason = readProjectDocument(path, text, document); !reason.empty()) {

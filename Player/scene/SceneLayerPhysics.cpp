@@ -311,7 +311,7 @@ cocos2d::Node* SceneLayer::createStaticPhysicNode(const cocos2d::Vec2& position,
 {
     auto* node = cocos2d::Node::create();
     node->setPosition(convert ? Scene::getPositionCocos2dFromScene(position, getSceneData()) : position);
-    cocos2d::PhysicsBody* body = cocos2d::PhysicsBody::createBox(cocos2d::Size(1.0f, 1.0f));
+    cocos2d::PhysicsBody* body = cocos2d::PhysicsBody::createBox(node->getContentSize());
     body->setDynamic(false);
     body->setGroup(-1);
     body->setContactTestBitmask(0);

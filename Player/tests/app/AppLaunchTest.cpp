@@ -92,6 +92,27 @@ TEST_F(BuiltGameFolder, EncryptedProjectLoadsWithTheKeyFromInfoJson)
     EXPECT_EQ(manager->getProjectFilePath(), projectFile);
 }
 
+// With a build key set, a plain project's text goes to the action log, an encrypted one's does not.
+TEST_F(BuiltGameFolder, TheProjectTextIsLoggedUnlessTheFileIsStoredEncrypted)
+{
+    writeInfo(BUILD_KEY);
+    ASSERT_TRUE(AppDelegate::installBuildKey(projectFile));
+    GameManager::getInstance()->setSaveFolderPath(folder + "/save/");
+    for (const bool encrypted : {false, true}) {
+        SCOPED_TRACE(encrypted ? "encrypted" : "plain");
+        if (encrypted)
+            writeEncryptedProject();
+        else
+            test_support::writeFile(projectFile, plainProject);
+        std::remove((folder + "/action_log.txt").c_str());
+        ASSERT_TRUE(GameManager::getInstance()->loadJsonFile(projectFile));
+        const std::string log = test_support::readFile(folder + "/action_log.txt");
+        EXPECT_NE(log.find("projectFilePath:\n" + projectFile + "\nproject.json: jsonData:\n"), std::string::npos);
+        EXPECT_EQ(log.find("jsonData:\n" + plainProject) != std::string::npos, !encrypted);
+        EXPECT_EQ(log.find("screenWidth") != std::string::npos, !encrypted);
+    }
+}
+
 TEST_F(BuiltGameFolder, WithoutAUsableKeyFilesReadAsStored)
 {
     writeEncryptedProject();

@@ -654,6 +654,67 @@ TEST(StarterPlay, AHeroWhoseWallAreaGrowsStandsOnTilesWalledOnTop)
     EXPECT_NEAR(run.y, run.startY, 1.0) << "the grown area stands on the tiles' top, not sunk into them";
 }
 
+// The Starter's hero, of 400 HP that it disappears without, standing from the start on a level
+// slope that costs 1 HP each time it acts, with one wall area or with a second one beside the
+// first; whether it is still there after 300 frames. Every wall area applies the slopes touched
+// so far, so two areas cost twice as much a frame: 2 HP for some 290 frames is more than it has.
+bool heroOutlivesADamagingSlope(int wallAreas)
+{
+    const std::string home = copyOfStarter("damaging-slope");
+    if (home.empty())
+        return false;
+    const std::string projectFile = home + "/Starter/data/project.json";
+    rapidjson::Document project;
+    const std::string text = test_support::readFile(projectFile);
+    project.Parse(text.c_str());
+    if (project.HasParseError())
+        return false;
+    auto& allocator = project.GetAllocator();
+    rapidjson::Value& hero = project["objectList"][0];
+    hero["hp"].SetInt(400);
+    hero["maxHp"].SetInt(400);
+    hero["disappearWhenHp0"].SetBool(true);
+    for (rapidjson::Value& part : project["sceneList"][0]["scenePartList"].GetArray()) {
+        if (std::string(part["name"].GetString()) != "Ramp")
+            continue;
+        rapidjson::Value level(part, allocator);
+        level["id"].SetInt(60);
+        level["name"].SetString("Level");
+        level["slope"]["startX"].SetInt(0);
+        level["slope"]["startY"].SetInt(320);
+        level["slope"]["endX"].SetInt(200);
+        level["slope"]["endY"].SetInt(320);
+        level["slope"]["hpChanged"].SetBool(true);
+        level["slope"]["hpChange"].SetInt(-1);
+        project["sceneList"][0]["scenePartList"].PushBack(level, allocator);
+        break;
+    }
+    for (auto& motion : project["animationList"][0]["motionList"].GetArray())
+        for (auto& direction : motion["directionList"].GetArray()) {
+            rapidjson::Value& timelines = direction["timelineInfoList"];
+            for (int added = 1; added < wallAreas; ++added) {
+                rapidjson::Value second(timelines[0], allocator);
+                second["id"].SetInt(10 + added);
+                second["areaList"][0]["x"].SetInt(second["areaList"][0]["x"].GetInt() + 4);
+                timelines.PushBack(second, allocator);
+            }
+        }
+    writeJson(projectFile, project);
+    const std::string state = home + "/hero-state.json";
+    const bool outlives = runPlayer({"TESSAL_PLAYER_FRAMES=300", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                     "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_STATE_OUT=" + state},
+                                    projectFile) == 0 &&
+                          stateY(state, 1) >= 0.0;
+    std::system(("rm -rf '" + home + "'").c_str());
+    return outlives;
+}
+
+TEST(StarterPlay, EachWallAreaOfAHeroOnADamagingSlopeCostsItsHp)
+{
+    EXPECT_TRUE(heroOutlivesADamagingSlope(1)) << "one wall area: 1 HP a frame";
+    EXPECT_FALSE(heroOutlivesADamagingSlope(2)) << "two wall areas: 2 HP a frame";
+}
+
 // The Starter's ground top (the tileset's cell 0) made a gimmick that, while a player touches
 // it, turns on the switch "Disabled" of the object on the tile, when asked only while that
 // object's variable "Scaling X" (100) is at least a value: the hero, standing on it from the

@@ -165,6 +165,25 @@ TEST_F(ScenePhysicsParts, ARopeIsCutIntoSegmentsNoLongerThanItsLengthAllows)
         EXPECT_FALSE(segment->getIsContacting()) << "segments of one rope never touch each other";
 }
 
+// A rope laid out level from a fixed point, its second end connected to nothing (the editor
+// makes a new rope with the id -1 there and shows "Connection point: None"): the free end swings
+// down, which it could not if that end were held where it was laid.
+TEST_F(ScenePhysicsParts, ARopesUnconnectedSecondEndHangsFree)
+{
+    for (const int secondId : {-1, 0}) {
+        SCOPED_TRACE(secondId);
+        const std::string rope = physicsVisualJson() + R"(, "length": 2, "width": 4,
+            "pointList": [[430, 40], [460, 40], [490, 40]], "connectId1": 0, "connectX1": 400, "connectY1": 40,
+            "connectId2": )" + std::to_string(secondId) + R"(, "connectX2": 520, "connectY2": 40)";
+        play({physicsPartJson(20, 3, rope)});
+        const auto segments = partsOf(1, 20);
+        ASSERT_EQ(segments.size(), 4u);
+        frames(30);
+        EXPECT_GT(scenePosition(segments.back()).y, 80.0f) << "the free end fell below the line it was laid on";
+        TearDown();
+    }
+}
+
 TEST_F(ScenePhysicsParts, APinWithAFreeLowerEndHoldsItsBodyWithoutJoints)
 {
     play({physicsPartJson(10, 0, test_support::physicsBodyJson(300, 100, 20, 20, 1)),
