@@ -206,11 +206,10 @@ Item {
             event.accepted = true
             return
         }
-        // The whole edit layer is taken by the range tool only, and told to the tutorial when taken.
+        // The whole edit layer is taken by the range tool only; the key is kept when it was.
         if (event.key === Qt.Key_A && (event.modifiers & Qt.ControlModifier)) {
-            if (!editProhibited && drawMode === Gui.DrawModeBounding && selectAll())
-                TutorialManager.onShortcutPressed("Ctrl+A")
-            event.accepted = true
+            TutorialManager.onShortcutPressed("Ctrl+A")
+            event.accepted = !editProhibited && drawMode === Gui.DrawModeBounding && selectAll()
             return
         }
         var modes = { "D": Gui.DrawModePen, "S": Gui.DrawModeRectangle, "R": Gui.DrawModeBounding,
