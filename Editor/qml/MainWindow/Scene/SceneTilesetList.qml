@@ -153,9 +153,16 @@ Item {
         sceneId: root.sceneId
     }
 
+    // The tilesets on the page's outside colour, the tool bar below them.
+    Rectangle {
+        anchors.fill: paletteView
+        color: Theme.outsideArea
+    }
+
     Rectangle {
         id: toolBar
         width: root.width
+        anchors.bottom: parent.bottom
         height: Math.max(tools.height, viewTools.height) + 8
         color: Theme.tabBack
         // The drawing modes at the left, the wall toggle and the zoom at the right.
@@ -215,7 +222,7 @@ Item {
     ZoomAnchorScrollView {
         id: paletteView
         objectName: "paletteScrollView"
-        anchors { top: toolBar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { top: parent.top; left: parent.left; right: parent.right; bottom: toolBar.top }
         zoomSpinBox: paletteZoom
         mouseMiddleFlickMouseArea: paletteFlick
         Column {
