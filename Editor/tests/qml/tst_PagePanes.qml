@@ -61,6 +61,8 @@ Item {
         property int formerPlayerCount: -1
 
         function cleanup() {
+            if (TutorialManager.isTutorialRunning())
+                TutorialManager.stopTutorial()
             while (UndoRedo.canUndo)
                 UndoRedo.undo()
             UndoRedo.clear()
@@ -389,6 +391,34 @@ Item {
                 keyClick(c[0], c[1])
                 compare(tiles.drawMode, c[2], "the letter " + c[0] + " with the modifiers " + c[1])
             })
+        }
+
+        // Ctrl+A is told to a tutorial whether the range tool took the layer or not.
+        function test_ctrlAIsToldToATutorialWhateverTheTool() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            canvas.navigatorVisible = false
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            tryCompare(canvas, "partTab", 0)
+            var tiles = findChild(scene, "sceneTilesetList")
+            var shown = canvas.Window.window
+            shown.requestActivate()
+            tryVerify(function() { return shown.active })
+            canvas.forceActiveFocus()
+            var steps = [1, 2].map(function(i) { return { "id": i, "condition": "shortcut,Ctrl+A", "icon": "click" } })
+            TutorialManager.onReceived("start\x01var scenario = " + JSON.stringify(steps) + ";\x01-1")
+            compare(TutorialManager.currentStepId, 1, "the scenario did not start")
+            tiles.setMode(Gui.DrawModeEraser)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            compare(canvas.boundingRects.length, 0, "Ctrl+A selected with the eraser")
+            compare(TutorialManager.currentStepId, 2, "Ctrl+A with the eraser was not told")
+            tiles.setMode(Gui.DrawModeBounding)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            compare(canvas.boundingRects.length, 1, "Ctrl+A selected nothing")
+            verify(!TutorialManager.isTutorialRunning(), "Ctrl+A with the range tool was not told")
         }
 
         // A press with Ctrl inside the range selection takes the pressed cell out of it at once,
