@@ -631,6 +631,41 @@ Item {
             canvas.navigatorVisible = true
         }
 
+        // A press that appends a course point is an undo step of its own, closed at the press:
+        // the point that then follows the pointer is no part of it.
+        function test_anAppendedCoursePointIsAStepClosedAtThePress() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            canvas.navigatorVisible = false
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            scene.currentTab = Gui.ItemTypeSceneOthers
+            tryCompare(canvas, "partTab", Gui.ItemTypeSceneOthers)
+            var palette = findChild(scene, "partsPalette")
+            palette.pickKind(Gui.OthersTypeLineCourse)
+            tryVerify(function() { return canvas.placing })
+            var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            var x = flick.contentX + 80, y = flick.contentY + 80
+            mouseClick(pointer, x, y)
+            var course = canvas.focusHandle.focusId
+            verify(course >= 0, "no course was placed")
+            compare(canvas.focusHandle.mode, FocusHandleItem.ModeCoursePointAppending)
+            var points = function() { return ProjectData.getScenePartDataValue(true, id, course, "pointCount") }
+            var before = points()
+            mouseMove(pointer, x + 40, y)
+            mousePress(pointer, x + 40, y)
+            verify(!UndoRedo.inTransaction(), "the appending press left its step open")
+            compare(UndoRedo.lastTransactionName(), "AppendPoint")
+            mouseRelease(pointer, x + 40, y)
+            compare(points(), before + 1, "the press appended no point, or none follows the pointer")
+            verify(!UndoRedo.inTransaction())
+            compare(canvas.focusHandle.mode, FocusHandleItem.ModeCoursePointAppending)
+            keyClick(Qt.Key_Escape)
+        }
+
         // Another edit layer lets go of a part focused on the old one, and a tool that draws no
         // cells takes the brush's red frame away at once.
         function test_anotherEditLayerOrToolDropsWhatTheOldOneShowed() {
