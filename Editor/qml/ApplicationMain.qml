@@ -599,7 +599,15 @@ W.Window {
 
     // The windows of other parts of the editor, made when first needed: the start screen
     // draws without waiting for them.
-    Loader { id: sceneCaptureLoader; y: 32; active: false; source: "Controls/SceneCaptureItem.qml" }
+    // On Windows the scenes are captured in a window of their own, elsewhere in a corner of this one.
+    readonly property bool sceneCaptureWindow: SystemService.getPlatform() === "windows"
+    Loader {
+        id: sceneCaptureLoader
+        y: 32
+        active: false
+        source: applicationWindow.sceneCaptureWindow ? "Controls/SceneCapture.qml" : "Controls/SceneCaptureItem.qml"
+        onLoaded: if (applicationWindow.sceneCaptureWindow) item.show()
+    }
     Loader { id: animationCapture; active: false; source: "Controls/AnimationCaptureItem.qml" }
     Loader { id: projectSettingsLoader; active: false; source: "Settings/ProjectSettingsDialog.qml" }
     Loader { id: gameBuildLoader; active: false; source: "Dialog/BuildGameDialog.qml" }

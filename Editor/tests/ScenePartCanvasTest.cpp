@@ -895,6 +895,22 @@ TEST_F(ScenePartCanvasTest, focusRubberBandAndSignalsOnTheInterfaceThread)
     EXPECT_TRUE(waitFor([this]() { return handle.flashCounter() == -1; }));
 }
 
+// A Control press on one of several focused parts takes it off, and the focus list says so to
+// whatever is bound to it.
+TEST_F(ScenePartCanvasTest, aPartTakenOffTheFocusIsGoneFromTheBoundList)
+{
+    const int left = create(16, 16, 1, kObject);
+    const int right = create(80, 16, 1, kObject);
+    handle.setFocusIdList({ left, right });
+    QSignalSpy list(&handle, &FocusHandleItem::focusIdListChanged);
+    QSignalSpy single(&handle, &FocusHandleItem::focusIdChanged);
+    drag({ QPoint(20, 20) }, Qt::ControlModifier);
+    EXPECT_EQ(handle.property("focusIdList").toList(), (QVariantList { right }));
+    EXPECT_EQ(list.count(), 1);
+    EXPECT_EQ(single.count(), 1);
+    EXPECT_EQ(handle.focusId(), right);
+}
+
 // A band takes a loop only with both its ends and the whole of its line, a circle course only
 // with the dots its rim reaches on every side.
 TEST_F(ScenePartCanvasTest, aBandTakesALoopWithItsEndsAndACircleCourseWithItsWholeRim)
@@ -966,6 +982,15 @@ TEST_F(ScenePartCanvasTest, aRopeGainsAPointEveryFourPointEightDots)
     undoRedo.endSequence();
     EXPECT_NEAR(value(rope, "length"), 0.25, 1e-9);
     EXPECT_EQ(handle.mode(), -1);
+    const double end = value(rope, "connectX2");
+
+    // The release's last stretch and free end are part of the step that undo and redo replay.
+    undoRedo.undo();
+    EXPECT_TRUE(part(rope)->physics.rope.pointList.isEmpty());
+    undoRedo.redo();
+    EXPECT_EQ(part(rope)->physics.rope.pointList.size(), 2);
+    EXPECT_NEAR(value(rope, "length"), 0.25, 1e-9);
+    EXPECT_EQ(value(rope, "connectX2"), end);
 }
 
 } // namespace

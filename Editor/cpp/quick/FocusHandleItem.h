@@ -339,8 +339,9 @@ private:
     SceneData *ownerScene() const;
     void bringJointForward(int partId, int idA, int idB);
     // End 1 or 2 of a rope or spring hangs on the top-most part under m, else lies free at m;
-    // the joint then comes in front of what it joins.
-    void hangEnd(int partId, int end, const QPointF &m, bool wholeDots);
+    // the joint then comes in front of what it joins. skipIndex: the rope point index of the other
+    // end's place, left out of the search, or -1.
+    void hangEnd(int partId, int end, const QPointF &m, bool wholeDots, int skipIndex);
 
     int mItemType = -1;
     int mSceneId = -1;

@@ -890,7 +890,9 @@ ItemInfo FocusHandleItem::resized(const ItemInfo &info, const QPointF &pointer, 
         nh = std::fabs(q.y() - fixedY);
     }
     // A loop's corner handle keeps its centre, so the square grows about it and the handle stays
-    // under the pointer: against the opposite corner, every step at one place would grow it again.
+    // under the pointer: the loop's write-back changes only the radius for a corner, so a square
+    // measured from the opposite corner would move that corner outward at every step, and a
+    // pointer held still would grow the loop again and again.
     const bool loopCorner = isLoop && column0 != 1 && row0 != 1;
     if (loopCorner) {
         column = column0;
@@ -907,14 +909,19 @@ ItemInfo FocusHandleItem::resized(const ItemInfo &info, const QPointF &pointer, 
     // A frame pressed flat by its bottom or right handle keeps a sliver of its other side.
     const double sliver = *handle == 2 || *handle == 6 ? 0.0001 : 0;
     const auto derive = [&](double ratioW, double ratioH, bool heightDrives) {
-        if (heightDrives)
-            nw = ratioW * (nh ? nh : sliver) / ratioH;
-        else
-            nh = ratioH * (nw ? nw : sliver) / ratioW;
-        if (minimum && (nw < kMinimumObjectSize || nh < kMinimumObjectSize)) {
-            const double f = qMax(kMinimumObjectSize / nw, kMinimumObjectSize / nh);
-            nw *= f;
-            nh *= f;
+        double &driving = heightDrives ? nh : nw;
+        double &derived = heightDrives ? nw : nh;
+        const double ratio = heightDrives ? ratioW / ratioH : ratioH / ratioW;
+        derived = ratio * (driving ? driving : sliver);
+        if (!minimum || derived >= kMinimumObjectSize)
+            return;
+        // The smallest frame in the ratio: the derived side at the minimum, the driving one after
+        // it; should that one fall short too, it stays at the minimum and the other follows once more.
+        derived = kMinimumObjectSize;
+        driving = derived / ratio;
+        if (driving < kMinimumObjectSize) {
+            driving = kMinimumObjectSize;
+            derived = ratio * driving;
         }
     };
     if (keepRatio && info.scalingX > 0 && info.scalingY > 0 && info.width > 0 && info.height > 0) {
@@ -1056,7 +1063,11 @@ bool FocusHandleItem::dragPoint(int id, int mouseX, int mouseY, int modifiers)
         record->physics.rope.movePointList(isScene(), ownerId(), id, d.x(), d.y());
         mPressXy = QPointF(mouseX, mouseY);
     } else if (mPressedHandleId == 0 || mPressedHandleId == 1) {
-        hangEnd(id, mPressedHandleId + 1, c, false);
+        // A dragged rope end skips its other end by that end's point index: 0 for the first, the
+        // last point's for the second.
+        const int points = record->physics.rope.pointList.size();
+        const int skipIndex = record->physics.type != Gui::PhysicsTypeRope ? -1 : mPressedHandleId == 1 ? points - 1 : 0;
+        hangEnd(id, mPressedHandleId + 1, c, false, skipIndex);
     } else {
         return false;
     }
@@ -1197,15 +1208,13 @@ void FocusHandleItem::bringJointForward(int partId, int idA, int idB)
         ObjectListEdit(*object).moveScenePart(partId, idA, idB);
 }
 
-void FocusHandleItem::hangEnd(int partId, int end, const QPointF &m, bool wholeDots)
+void FocusHandleItem::hangEnd(int partId, int end, const QPointF &m, bool wholeDots, int skipIndex)
 {
     const ScenePartData *record = part(partId);
     if (!record || record->partType != Gui::PartTypePhysics)
         return;
     const int type = record->physics.type;
     const QString n = QString::number(end), other = end == 1 ? "2" : "1";
-    // A rope skips its other end by that end's point index: 0 for the first, the last point's for the second.
-    const int skipIndex = type == Gui::PhysicsTypeRope ? (end == 1 ? 0 : record->physics.rope.pointList.size() - 1) : -1;
     SceneData::ConnectTarget a, b;
     connectTargets(type, partId, m, &a, &b, partValue(partId, "connectId" + other).toInt(),
                    partValue(partId, "connectSubId" + other).toInt(), skipIndex);
@@ -1285,7 +1294,7 @@ void FocusHandleItem::finishRope()
         length = segment;
     }
     setPartValue(id, "length-", length);
-    hangEnd(id, 2, m, true);
+    hangEnd(id, 2, m, true, -1);
     emit geometryShown();
 }
 
@@ -1300,7 +1309,7 @@ void FocusHandleItem::laySpring(int mouseX, int mouseY, bool wholeDots)
     }
     const int id = focusId();
     const QPointF m(mouseX / mScaling, mouseY / mScaling);
-    hangEnd(id, 2, m, wholeDots);
+    hangEnd(id, 2, m, wholeDots, -1);
     const auto end = [&](const char *n) {
         const QString k(n);
         return canvasPos(record->getValue("connectId" + k).toInt(), record->getValue("connectSubId" + k).toInt(),

@@ -11,7 +11,12 @@ Item {
     width: 2
     height: 2
     // The drawing lies outside this corner: nothing of it shows in the window.
-    clip: true
+    clip: !grabsWindow
+    // In a capture window of its own the whole scene is that window's rendered picture.
+    property bool grabsWindow: false
+    readonly property size drawingSize: Qt.size(content.width, content.height)
+    // The whole-scene request whose window grab is running.
+    property var windowRequest: null
     property bool capturing: false
     // Waiting requests, oldest first: { sceneId, layerIndex, callbacks, arg, options }.
     property var captureStack: []
@@ -104,6 +109,11 @@ Item {
         if (grabbed) {
             if (request.layerIndex < 0)
                 scaling = size.width / content.sceneSize.width
+            if (request.layerIndex < 0 && grabsWindow) {
+                windowRequest = request
+                captureItem.doGrabToImage(size, request.sceneId, "imageCache")
+                return
+            }
             if (grabbed.grabToImage(function(result) { finish(request, capture.store(request.sceneId, request.layerIndex, result.image)) },
                                     size))
                 return
@@ -114,6 +124,13 @@ Item {
     // The whole drawing, or the group of one layer at the scale of the last capture.
     function grabbedItem(layerIndex) {
         return layerIndex < 0 ? content : content.layerGroup(layerIndex)
+    }
+
+    function windowCaptured(success) {
+        var request = windowRequest
+        windowRequest = null
+        if (request)
+            finish(request, success)
     }
 
     function finish(request, captured) {
@@ -139,10 +156,12 @@ Item {
     // The drawing items sit in the capture item; here they are grabbed the standard way, the
     // whole scene as each layer.
     CaptureItem {
+        id: captureItem
         // Outside the service's corner: nothing of it shows in the window.
-        x: service.width
+        x: service.grabsWindow ? 0 : service.width
         width: content.width
         height: content.height
+        onCaptured: service.windowCaptured(success)
 
         SceneItem {
             id: content

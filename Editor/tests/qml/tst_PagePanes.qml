@@ -61,6 +61,8 @@ Item {
         property int formerPlayerCount: -1
 
         function cleanup() {
+            if (TutorialManager.isTutorialRunning())
+                TutorialManager.stopTutorial()
             while (UndoRedo.canUndo)
                 UndoRedo.undo()
             UndoRedo.clear()
@@ -391,6 +393,34 @@ Item {
             })
         }
 
+        // Ctrl+A is told to a tutorial whether the range tool took the layer or not.
+        function test_ctrlAIsToldToATutorialWhateverTheTool() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            canvas.navigatorVisible = false
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            tryCompare(canvas, "partTab", 0)
+            var tiles = findChild(scene, "sceneTilesetList")
+            var shown = canvas.Window.window
+            shown.requestActivate()
+            tryVerify(function() { return shown.active })
+            canvas.forceActiveFocus()
+            var steps = [1, 2].map(function(i) { return { "id": i, "condition": "shortcut,Ctrl+A", "icon": "click" } })
+            TutorialManager.onReceived("start\x01var scenario = " + JSON.stringify(steps) + ";\x01-1")
+            compare(TutorialManager.currentStepId, 1, "the scenario did not start")
+            tiles.setMode(Gui.DrawModeEraser)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            compare(canvas.boundingRects.length, 0, "Ctrl+A selected with the eraser")
+            compare(TutorialManager.currentStepId, 2, "Ctrl+A with the eraser was not told")
+            tiles.setMode(Gui.DrawModeBounding)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            compare(canvas.boundingRects.length, 1, "Ctrl+A selected nothing")
+            verify(!TutorialManager.isTutorialRunning(), "Ctrl+A with the range tool was not told")
+        }
+
         // A press with Ctrl inside the range selection takes the pressed cell out of it at once,
         // and the drag shows the rectangle taken out as it grows; a cancelled drag gives the
         // selection back whole, so no floating tile is left outside it.
@@ -599,6 +629,41 @@ Item {
             compare(ProjectData.getScenePartDataValue(true, id, part, "x"), x + 9)
             verify(!arrow.accepted, "the canvas kept the arrow")
             canvas.navigatorVisible = true
+        }
+
+        // A press that appends a course point is an undo step of its own, closed at the press:
+        // the point that then follows the pointer is no part of it.
+        function test_anAppendedCoursePointIsAStepClosedAtThePress() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            canvas.navigatorVisible = false
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            scene.currentTab = Gui.ItemTypeSceneOthers
+            tryCompare(canvas, "partTab", Gui.ItemTypeSceneOthers)
+            var palette = findChild(scene, "partsPalette")
+            palette.pickKind(Gui.OthersTypeLineCourse)
+            tryVerify(function() { return canvas.placing })
+            var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            var x = flick.contentX + 80, y = flick.contentY + 80
+            mouseClick(pointer, x, y)
+            var course = canvas.focusHandle.focusId
+            verify(course >= 0, "no course was placed")
+            compare(canvas.focusHandle.mode, FocusHandleItem.ModeCoursePointAppending)
+            var points = function() { return ProjectData.getScenePartDataValue(true, id, course, "pointCount") }
+            var before = points()
+            mouseMove(pointer, x + 40, y)
+            mousePress(pointer, x + 40, y)
+            verify(!UndoRedo.inTransaction(), "the appending press left its step open")
+            compare(UndoRedo.lastTransactionName(), "AppendPoint")
+            mouseRelease(pointer, x + 40, y)
+            compare(points(), before + 1, "the press appended no point, or none follows the pointer")
+            verify(!UndoRedo.inTransaction())
+            compare(canvas.focusHandle.mode, FocusHandleItem.ModeCoursePointAppending)
+            keyClick(Qt.Key_Escape)
         }
 
         // Another edit layer lets go of a part focused on the old one, and a tool that draws no

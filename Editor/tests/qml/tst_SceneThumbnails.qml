@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Window 2.15
 import Brask.qel 1.0
 import "../../qml/Controls"
 import "../../qml/MainWindow/Scene"
@@ -45,6 +46,7 @@ Item {
         Component { id: spyComponent; SignalSpy {} }
         Component { id: canvasComponent; TransitionFlowCanvas { width: 400; height: 400 } }
         Component { id: sceneItemComponent; SceneItem { scaling: 0.25 } }
+        Component { id: captureWindowComponent; SceneCapture {} }
         Component {
             id: portalsComponent
             TreeListPane {
@@ -261,6 +263,30 @@ Item {
                 tryCompare(picture, "status", Image.Ready)
                 compare(picture.sourceSize, cases[i][2])
             }
+        }
+
+        // Where scenes are captured in a window of their own, it stands beyond the desktop's
+        // bottom-right corner at the drawing's size, and the scene's picture is what it renders.
+        function test_theCaptureWindowRendersTheSceneBeyondTheDesktop() {
+            var id = redScene("in its window")
+            var window = createTemporaryObject(captureWindowComponent, area)
+            window.show()
+            compare(window.x, Screen.desktopAvailableWidth + 16)
+            compare(window.y, Screen.desktopAvailableHeight + 16)
+            var target = Qt.size(160, Math.round(160 * ProjectData.flipScreenHeight / ProjectData.flipScreenWidth))
+            var result = null
+            window.captureImage(id, -1, function(arg, captured) { result = [arg, captured] }, "window",
+                                { "targetSize": { "width": target.width, "height": target.height } })
+            tryVerify(function() { return result !== null }, 5000)
+            compare(result, ["window", true])
+            compare(Qt.size(window.width, window.height), target)
+            var picture = createTemporaryQmlObject("import QtQuick 2.15; Image { cache: false }", area)
+            picture.source = "image://sceneimage/" + id + "?imageCache=1&window"
+            tryCompare(picture, "status", Image.Ready)
+            compare(picture.sourceSize, target)
+            waitForRendering(picture)
+            var color = testFiles.shownColor(picture, target.width / 2, target.height / 2)
+            verify(color.valid && color.r > 0.8 && color.g < 0.3 && color.b < 0.3, "the picture is not the red scene")
         }
 
         function test_flowScreensShowTheirScenesPictures() {

@@ -206,11 +206,10 @@ Item {
             event.accepted = true
             return
         }
-        // The whole edit layer is taken by the range tool only, and told to the tutorial when taken.
+        // The whole edit layer is taken by the range tool only; the key is kept when it was.
         if (event.key === Qt.Key_A && (event.modifiers & Qt.ControlModifier)) {
-            if (!editProhibited && drawMode === Gui.DrawModeBounding && selectAll())
-                TutorialManager.onShortcutPressed("Ctrl+A")
-            event.accepted = true
+            TutorialManager.onShortcutPressed("Ctrl+A")
+            event.accepted = !editProhibited && drawMode === Gui.DrawModeBounding && selectAll()
             return
         }
         var modes = { "D": Gui.DrawModePen, "S": Gui.DrawModeRectangle, "R": Gui.DrawModeBounding,
@@ -310,10 +309,8 @@ Item {
         if (focusHandle.mode !== FocusHandleItem.ModeCrossMouse)
             focusHandle.mode = -1
         appendingFrom = null
-        if (partEditing) {
-            partEditing = false
-            UndoRedo.endSequence()
-        }
+        if (partEditing)
+            endPartStep()
         if (recorded && byRequest)
             UndoRedo.rollBackLastSequenceOnNextRequest()
         else if (recorded)
@@ -937,11 +934,24 @@ Item {
         partsChanged()
     }
 
-    // The point that followed the pointer gives way to one at the point, and a new one follows.
+    // The point that followed the pointer gives way to one at the point, which is the undo step;
+    // the new one that follows the pointer is no part of it.
     function appendCoursePoint(mouseX, mouseY, modifiers) {
         focusHandle.removeLastPoint()
+        beginEdit("AppendPoint", false)
+        inTransaction = true
         focusHandle.onPressed(mouseX, mouseY, modifiers)
+        inTransaction = false
+        endEdit()
         focusHandle.onPressed(mouseX, mouseY, modifiers)
+    }
+    // The press appended a course point, in a step of its own: its release closes nothing.
+    property bool appendPressed: false
+    function endPartStep() {
+        partEditing = false
+        if (!appendPressed)
+            UndoRedo.endSequence()
+        appendPressed = false
     }
 
     function partPress(mouseX, mouseY, button, modifiers) {
@@ -960,15 +970,19 @@ Item {
             rightPartPress(mouseX, mouseY, modifiers)
             return
         }
-        // One press to its release is one undo step, also when it only focuses.
-        var kind = placingKind()
-        var appendingPoint = appending() && !appendedSlope()
-        UndoRedo.beginSequence(appendingPoint ? "AppendPoint" : kind >= 0 ? "CreateScenePart" : "scenePart onPressed")
         coursePlaced = false
         partEditing = true
-        if (appendingPoint)
+        if (appending() && !appendedSlope()) {
+            appendPressed = true
             appendCoursePoint(mouseX, mouseY, modifiers)
-        else if (kind < 0 || !placePart(mouseX, mouseY, kind, placingTab()))
+            appendingFrom = [mouseX, mouseY]
+            partsChanged()
+            return
+        }
+        // One press to its release is one undo step, also when it only focuses.
+        var kind = placingKind()
+        UndoRedo.beginSequence(kind >= 0 ? "CreateScenePart" : "scenePart onPressed")
+        if (kind < 0 || !placePart(mouseX, mouseY, kind, placingTab()))
             focusHandle.onPressed(mouseX, mouseY, modifiers)
         appendingFrom = appending() ? [mouseX, mouseY] : null
         partsChanged()
@@ -1036,8 +1050,7 @@ Item {
                 appendingFrom = [mouseX, mouseY]
             }
         }
-        partEditing = false
-        UndoRedo.endSequence()
+        endPartStep()
         partsChanged()
     }
 

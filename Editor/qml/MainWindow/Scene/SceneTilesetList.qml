@@ -153,9 +153,16 @@ Item {
         sceneId: root.sceneId
     }
 
+    // The tilesets on the page's outside colour, the tool bar below them.
+    Rectangle {
+        anchors.fill: paletteView
+        color: Theme.outsideArea
+    }
+
     Rectangle {
         id: toolBar
         width: root.width
+        anchors.bottom: parent.bottom
         height: Math.max(tools.height, viewTools.height) + 8
         color: Theme.tabBack
         // The drawing modes at the left, the wall toggle and the zoom at the right.
@@ -215,7 +222,7 @@ Item {
     ZoomAnchorScrollView {
         id: paletteView
         objectName: "paletteScrollView"
-        anchors { top: toolBar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { top: parent.top; left: parent.left; right: parent.right; bottom: toolBar.top }
         zoomSpinBox: paletteZoom
         mouseMiddleFlickMouseArea: paletteFlick
         Column {
@@ -267,55 +274,23 @@ Item {
                             gridding: true
                             emphasisRect: root.emphasisTilesetId === model.id ? root.emphasisRect : Qt.rect(-1, -1, 0, 0)
                         }
-                        MouseArea {
+                        TilesetImageMouseArea {
                             objectName: "tilesetPaletteMouseArea"
                             anchors.fill: parent
-                            acceptedButtons: Qt.LeftButton | Qt.RightButton
-                            property var start: [0, 0]
-                            // The corners of the rectangles a Ctrl press adds to; none for a new selection.
-                            property var kept: []
-                            property bool picking: false
-                            function unclampedTileAt(mouse) {
-                                return [Math.floor(mouse.x / (root.tileWidth * root.scaling)),
-                                        Math.floor(mouse.y / (root.tileHeight * root.scaling))]
-                            }
-                            function tileAt(mouse) {
-                                var tile = unclampedTileAt(mouse)
-                                return [Math.max(0, Math.min(image.horzTileCount - 1, tile[0])),
-                                        Math.max(0, Math.min(image.vertTileCount - 1, tile[1]))]
-                            }
-                            function inGrid(tile) {
-                                return tile[0] >= 0 && tile[1] >= 0 && tile[0] < image.horzTileCount && tile[1] < image.vertTileCount
-                            }
-                            function corners(list) {
-                                var numbers = []
-                                for (var i = 0; i < list.length; i++)
-                                    numbers.push(list[i].x, list[i].y, list[i].x + list[i].width - 1, list[i].y + list[i].height - 1)
-                                return numbers
-                            }
-                            function pick(end) {
-                                image.setSelection(kept.concat([start[0], start[1], end[0], end[1]]).join(","))
-                                root.focusImage(image)
-                                root.tilePicked()
-                            }
+                            tilesetImageItem: image
+                            singleSelection: true
+                            sceneTilesetList: root
+                            scaling: root.scaling
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            acceptedButtons: Qt.RightButton
                             onPressed: {
-                                if (mouse.button === Qt.RightButton) {
-                                    root.forceActiveFocus()
-                                    paletteMenu.tilesetId = model.id
-                                    paletteMenu.selection = image.selectionList
-                                    paletteMenu.popup()
-                                    return
-                                }
                                 root.forceActiveFocus()
-                                start = unclampedTileAt(mouse)
-                                picking = inGrid(start)
-                                if (!picking)
-                                    return
-                                kept = (mouse.modifiers & Qt.ControlModifier) && root.focusTilesetImageItem === image
-                                        ? corners(image.selectionList) : []
-                                pick(start)
+                                paletteMenu.tilesetId = model.id
+                                paletteMenu.selection = image.selectionList
+                                paletteMenu.popup()
                             }
-                            onPositionChanged: if (pressed && picking && (mouse.buttons & Qt.LeftButton)) pick(tileAt(mouse))
                         }
                     }
                 }

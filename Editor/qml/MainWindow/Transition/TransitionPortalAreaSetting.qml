@@ -241,6 +241,20 @@ Column {
             for (var i = 0; i < areaLayers.count; i++)
                 redrawLayer(i)
         }
+        // Everything drawn is read anew from the project: the background, each layer's tiles and
+        // parts, the portal on them and the front overlay.
+        function refreshDrawing() {
+            areaBackground.refresh()
+            for (var i = 0; i < areaLayers.count; i++) {
+                var layer = areaLayers.itemAt(i)
+                if (layer) {
+                    layer.tiles.refresh()
+                    layer.parts.refresh()
+                }
+            }
+            redrawPortal()
+            areaFront.refresh()
+        }
         function reload() {
             var scene = sceneId
             layerCount = scene >= 0 ? ProjectData.getSceneDataValue(scene, "layerCount") || 0 : 0
@@ -248,7 +262,7 @@ Column {
             vertScreenCount = scene >= 0 ? ProjectData.getSceneDataValue(scene, "vertScreenCount") || 1 : 1
             areaHandle.setFocusIdIdx(root.portalId, root.index)
             areaHandle.refresh()
-            redrawPortal()
+            refreshDrawing()
             // Once the content has the scene's size.
             Qt.callLater(scrollToFocus)
         }
@@ -289,7 +303,7 @@ Column {
                     model: [["Magnet", "magnet", qsTr("Snap to grid"), areaMagnet], ["Grid", "grid", qsTr("Show/hide grid"), areaGrid]]
                     MiniIconButton {
                         objectName: "portal" + modelData[0] + root.index
-                        imageSource: "../../../icon/" + modelData[1] + (modelData[3].checked ? "_on.png" : "_off.png")
+                        imageSource: "../../../icon/" + modelData[1] + ".png"
                         tooltip: modelData[2]
                         checkable: true
                         checked: modelData[3].checked
@@ -320,15 +334,17 @@ Column {
                     y: preview.vertMargin * preview.scaling
                     width: ProjectData.flipScreenWidth * preview.horzScreenCount * preview.scaling
                     height: ProjectData.flipScreenHeight * preview.vertScreenCount * preview.scaling
-                    LayoutBgItem { sceneId: preview.sceneId; scaling: preview.scaling }
+                    LayoutBgItem { id: areaBackground; sceneId: preview.sceneId; scaling: preview.scaling }
                     Repeater {
                         id: areaLayers
                         model: preview.layerCount
                         Item {
                             readonly property int layerIndex: preview.layerCount - 1 - index
                             readonly property alias parts: layerParts
+                            readonly property alias tiles: layerTiles
                             anchors.fill: parent
                             LayoutImageItem {
+                                id: layerTiles
                                 sceneId: preview.sceneId
                                 layerIndex: parent.layerIndex
                                 scaling: preview.scaling
@@ -347,6 +363,7 @@ Column {
                         }
                     }
                     LayoutFrontItem {
+                        id: areaFront
                         objectName: "portalAreaFront" + root.index
                         sceneId: preview.sceneId
                         scaling: preview.scaling
