@@ -50,7 +50,10 @@ void CaptureItem::doGrabToImage(const QSize &targetSize, int sceneId, const QStr
     shown->hide();
     QImage picture = shown->grabWindow();
     shown->setVisible(wasVisible);
-    // Software windows of some platforms grab empty: then what the screen shows of a shown one.
+    // The software scene graph renders nothing for a window hidden after it was shown: then the
+    // shown window is grabbed, and where that is empty too, what the screen shows of it.
+    if (picture.isNull() && shown->isVisible())
+        picture = shown->grabWindow();
     if (picture.isNull() && shown->isVisible() && shown->screen())
         picture = shown->screen()->grabWindow(shown->winId()).toImage();
     ProjectData *project = ProjectData::instance();
