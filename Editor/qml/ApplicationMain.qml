@@ -201,12 +201,8 @@ W.Window {
         dialog.open()
     }
 
-    // users: how many places use what goes (its "Used by" rows), which the deletion clears.
-    function confirmDataDelete(name, callback, container, users) {
-        var text = users > 0 ? qsTr("Delete %1. It is used in %2 place(s), which will be cleared. Are you sure?")
-                               .arg(name).arg(users)
-                             : qsTr("Delete %1. Are you sure?").arg(name)
-        confirm(qsTr("Delete data"), text, callback, container)
+    function confirmDataDelete(name, callback, container) {
+        confirm(qsTr("Delete data"), qsTr("Delete %1. Are you sure?").arg(name), callback, container)
     }
 
     function confirmFolderDelete(name, callback, container) {

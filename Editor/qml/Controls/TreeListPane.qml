@@ -226,8 +226,7 @@ Item {
             return true
         }
         var names = ids.map(nameOf)
-        applicationWindow.confirmDataDelete(names.join(", "), function(answer) { if (answer === 1) run() }, pane,
-                                            treeModel.getReferrerCount(ids))
+        applicationWindow.confirmDataDelete(names.join(", "), function(answer) { if (answer === 1) run() }, pane)
         return true
     }
 

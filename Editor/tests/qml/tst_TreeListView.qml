@@ -23,10 +23,7 @@ Item {
         function disableInput() {}
         function enableInput() {}
         function confirm(title, text, callback, container) { questions.push({ "title": title, "text": text, "callback": callback }) }
-        function confirmDataDelete(name, callback, container, users) {
-            confirm("Delete data", name, callback, container)
-            questions[questions.length - 1].users = users
-        }
+        function confirmDataDelete(name, callback, container) { confirm("Delete data", name, callback, container) }
         function alert(message, callback, container) { alerts.push(message) }
         function answer(value) { questions.shift().callback(value) }
         property int masks: 0
@@ -612,7 +609,6 @@ Item {
             pane.deleteIdList([ids.c, ids.G], true)
             compare(applicationWindow.questions.length, 1)
             compare(applicationWindow.questions[0].text, "c, " + nameOf(ids.G))
-            compare(applicationWindow.questions[0].users, 0, "animations have no used-by list")
             applicationWindow.answer(0)
             verify(model.exists(ids.c), "No deletes nothing")
             pane.deleteIdList([ids.c, ids.G], true)
@@ -624,8 +620,8 @@ Item {
             compare(rowShape(model.getRootIndex()), "F(a G(b)) c")
         }
 
-        // The question counts the places of the font's used-by list, which the deletion clears.
-        function test_deletingAFontInUseSaysHowManyPlacesLoseIt() {
+        // Deleting a font clears the places that use it; undo gives it back to them.
+        function test_deletingAFontInUseClearsItsPlacesUntilUndone() {
             var fonts = createTemporaryObject(paneComponent, area, { "dataType": ProjectData.DataTypeFont })
             var fontModel = fonts.treeListModel
             UndoRedo.beginSequence("test")
@@ -638,7 +634,6 @@ Item {
 
             fonts.deleteIdList([fontId], true)
             compare(applicationWindow.questions.length, 1)
-            compare(applicationWindow.questions[0].users, 1)
             applicationWindow.answer(1)
             verify(!fontModel.exists(fontId))
             compare(ProjectData.getTextDataValue(textId, "fontId"), -1)
