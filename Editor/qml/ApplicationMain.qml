@@ -500,8 +500,7 @@ W.Window {
     ProjectCloser {
         id: projectCloser
         projectData: ProjectData
-        // Made once the start screen has drawn: the undo stack's temporary folder is set up
-        // then, which looks through the system's temporary folder.
+        // No undo view can be open before the start screen has drawn.
         undoRedo: applicationWindow.startFinished ? UndoRedo : null
         askSave: applicationWindow.checkSaveProject
         closeProject: applicationWindow.closeOpenProject
@@ -967,7 +966,7 @@ W.Window {
     }
 
     // The start screen draws first; what it need not wait for follows outside that frame: the
-    // menus' entries, the main window behind it, the undo stack and the tutorial companion.
+    // menus' entries and the main window behind it.
     property bool startFinished: false
     property bool mFirstFrameSwapped: false
     onFrameSwapped: {
@@ -978,9 +977,6 @@ W.Window {
             startFinished = true
             menuBar.addEntries()
             builtMainWindow()
-            if (!UndoRedo.isTemporaryDirAvailable())
-                alert(qsTr("Temporary directory unavailable."))
-            Tutorial.report("launchGui")
         })
     }
 
@@ -1033,5 +1029,8 @@ W.Window {
     Component.onCompleted: {
         ProjectData.setApplicationMain(applicationWindow)
         setRegion(firstRegion())
+        if (!UndoRedo.isTemporaryDirAvailable())
+            alert(qsTr("Temporary directory unavailable."))
+        Tutorial.report("launchGui")
     }
 }
