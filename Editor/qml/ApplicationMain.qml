@@ -201,12 +201,8 @@ W.Window {
         dialog.open()
     }
 
-    // users: how many places use what goes (its "Used by" rows), which the deletion clears.
-    function confirmDataDelete(name, callback, container, users) {
-        var text = users > 0 ? qsTr("Delete %1. It is used in %2 place(s), which will be cleared. Are you sure?")
-                               .arg(name).arg(users)
-                             : qsTr("Delete %1. Are you sure?").arg(name)
-        confirm(qsTr("Delete data"), text, callback, container)
+    function confirmDataDelete(name, callback, container) {
+        confirm(qsTr("Delete data"), qsTr("Delete %1. Are you sure?").arg(name), callback, container)
     }
 
     function confirmFolderDelete(name, callback, container) {
@@ -504,8 +500,7 @@ W.Window {
     ProjectCloser {
         id: projectCloser
         projectData: ProjectData
-        // Made once the start screen has drawn: the undo stack's temporary folder is set up
-        // then, which looks through the system's temporary folder.
+        // No undo view can be open before the start screen has drawn.
         undoRedo: applicationWindow.startFinished ? UndoRedo : null
         askSave: applicationWindow.checkSaveProject
         closeProject: applicationWindow.closeOpenProject
@@ -979,7 +974,7 @@ W.Window {
     }
 
     // The start screen draws first; what it need not wait for follows outside that frame: the
-    // menus' entries, the main window behind it, the undo stack and the tutorial companion.
+    // menus' entries and the main window behind it.
     property bool startFinished: false
     property bool mFirstFrameSwapped: false
     onFrameSwapped: {
@@ -990,9 +985,6 @@ W.Window {
             startFinished = true
             menuBar.addEntries()
             builtMainWindow()
-            if (!UndoRedo.isTemporaryDirAvailable())
-                alert(qsTr("Temporary directory unavailable."))
-            Tutorial.report("launchGui")
         })
     }
 
@@ -1045,5 +1037,8 @@ W.Window {
     Component.onCompleted: {
         ProjectData.setApplicationMain(applicationWindow)
         setRegion(firstRegion())
+        if (!UndoRedo.isTemporaryDirAvailable())
+            alert(qsTr("Temporary directory unavailable."))
+        Tutorial.report("launchGui")
     }
 }

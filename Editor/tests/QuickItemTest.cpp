@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGMaterial>
 #include <QSGNode>
@@ -280,6 +282,52 @@ TEST_F(QuickItemReleaseTest, ItemFollowsItsWindowFromOneToAnother)
 
     item.setParentItem(nullptr);
     EXPECT_EQ(item.trackedWindow(), nullptr);
+}
+
+// A window whose close is refused goes on rendering the item, so a release still waits for it.
+TEST_F(QuickItemReleaseTest, RefusedCloseKeepsTheReleaseOnTheRenderThread)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
+                      "Window { width: 64; height: 64; onClosing: close.accepted = false }",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    auto *window = qobject_cast<QQuickWindow *>(object.get());
+    ASSERT_NE(window, nullptr) << component.errorString().toStdString();
+    QuickItem item(window->contentItem());
+    window->show();
+    MessageCapture capture;
+    window->close();
+    EXPECT_EQ(capture.count("QuickItem::onClosing"), 1);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(item.trackedWindow(), window);
+    release(item, "refused");
+    EXPECT_TRUE(mLog.names().isEmpty()) << "deleted on the GUI thread while the window renders";
+    waitForDeletions(2);
+    EXPECT_EQ(mLog.names(), (QStringList{ "refused texture", "refused node" }));
+}
+
+// The window an item is put into is watched for closing; leaving it keeps that connection.
+TEST_F(QuickItemReleaseTest, ClosingIsWatchedOnTheWindowsTheItemWasIn)
+{
+    QQuickWindow first;
+    QQuickWindow second;
+    QQuickWindow other;
+    QuickItem item(first.contentItem());
+    item.setParentItem(second.contentItem());
+    struct Case {
+        const char *name;
+        QQuickWindow *window;
+        int lines;
+    };
+    const Case cases[] = { { "left", &first, 1 }, { "now in", &second, 1 }, { "never in", &other, 0 } };
+    for (const Case &c : cases) {
+        MessageCapture capture;
+        c.window->show();
+        c.window->close();
+        EXPECT_EQ(capture.count("QuickItem::onClosing"), c.lines) << c.name;
+    }
 }
 
 // The base part reports leaving the window after the item's own part is gone.

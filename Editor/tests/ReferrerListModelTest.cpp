@@ -8,7 +8,6 @@
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
 #include "ProjectData/FontData.h"
-#include "ProjectData/ImageData.h"
 #include "ProjectData/TextData.h"
 #include "ProjectData/TilesetData.h"
 #include "ProjectData/SwitchVariableCondition.h"
@@ -24,7 +23,6 @@
 #include "quick/ReferrerListModel.h"
 #include "quick/SoundReferrerListModel.h"
 #include "quick/TextReferrerListModel.h"
-#include "quick/TreeListModel.h"
 #include "tool/SwitchVariableSupport.h"
 
 #include <QJsonArray>
@@ -1095,24 +1093,6 @@ TEST_F(MediaRowsTest, EachKindListsItsPlacesInItsOrderWithItsWordsAndKeys)
         SCOPED_TRACE(c.kind);
         expectRows(rowsOf(c.dataType, 0, 5), c.rows);
     }
-}
-
-// The delete question counts the places that the "Used by" list shows, those of the items
-// inside a chosen folder too.
-TEST_F(MediaRowsTest, TheDeleteQuestionCountsTheRowsOfTheUsedByList)
-{
-    TreeDataTemplate<ImageData> &images = project.collection<ImageData>();
-    addTreeRecord(images, 20, "Sheets", true);
-    addTreeRecord(images, 5, "tiles", false, 20);
-    addTreeRecord(images, 6, "unused");
-    TreeListModel model;
-    model.setDataType(ProjectData::DataTypeImage);
-    const int rows = ReferrerListModel::entriesOf(ProjectData::DataTypeImage, 0, 5).size();
-    ASSERT_GT(rows, 0);
-    EXPECT_EQ(model.getReferrerCount({ 5 }), rows);
-    EXPECT_EQ(model.getReferrerCount({ 20 }), rows) << "the image inside the chosen folder";
-    EXPECT_EQ(model.getReferrerCount({ 6 }), 0);
-    EXPECT_EQ(model.getReferrerCount({ 5, 6 }), rows);
 }
 
 } // namespace referrerlisting

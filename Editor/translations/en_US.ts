@@ -873,4 +873,11 @@ Are you sure?</translation>
         <translation>Unclosed %1 Error:  </translation>
     </message>
 </context>
+<context>
+    <name>TreeListView</name>
+    <message>
+        <source>Select</source>
+        <translation>Register</translation>
+    </message>
+</context>
 </TS>

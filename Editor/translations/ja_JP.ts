@@ -790,10 +790,6 @@
         <translation>%1を削除します。よろしいですか？</translation>
     </message>
     <message>
-        <source>Delete %1. It is used in %2 place(s), which will be cleared. Are you sure?</source>
-        <translation>%1を削除します。使われている%2箇所はクリアされます。よろしいですか？</translation>
-    </message>
-    <message>
         <source>Delete folder</source>
         <translation>フォルダの削除</translation>
     </message>

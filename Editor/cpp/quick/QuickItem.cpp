@@ -18,6 +18,7 @@ QuickItem::QuickItem(QQuickItem *parent)
     , mTrackedWindow(window())
 {
     connect(this, &QQuickItem::windowChanged, this, &QuickItem::onWindowChanged);
+    watchClosing();
 }
 
 // The base destructor still reports leaving the window, when this part is gone.
@@ -34,7 +35,26 @@ QQuickWindow *QuickItem::trackedWindow() const
 void QuickItem::onWindowChanged(QQuickWindow *window)
 {
     qDebug() << kSource << "QuickItem::onWindowChanged" << __LINE__ << window << mTrackedWindow.data();
+    const bool firstWindow = !mTrackedWindow;
     mTrackedWindow = window;
+    if (firstWindow)
+        watchClosing();
+}
+
+// Only the first window after none gets connected; an earlier connection is kept. The close
+// event's class is not public, so the connection goes by the signal's signature.
+void QuickItem::watchClosing()
+{
+    if (mTrackedWindow)
+        connect(mTrackedWindow.data(), SIGNAL(closing(QQuickCloseEvent *)), this, SLOT(onClosing(QQuickCloseEvent *)));
+}
+
+// The window stays tracked: a close can still be refused, and the window then goes on
+// rendering. Releases ask whether it is shown (see disposeResources).
+void QuickItem::onClosing(QQuickCloseEvent *event)
+{
+    qDebug() << kSource << "QuickItem::onClosing" << __LINE__ << static_cast<const void *>(event)
+             << mTrackedWindow.data();
 }
 
 // A hidden window renders nothing, so its render thread is idle; a window shown

@@ -12,6 +12,7 @@
 #include <memory>
 
 class DeleteResourceRunnable;
+class QQuickCloseEvent;
 
 // Base of the editor's drawing items. Scene-graph objects are made on the render
 // thread of the window that shows the item and must be deleted there; the item keeps
@@ -49,8 +50,11 @@ public:
 
 public slots:
     void onWindowChanged(QQuickWindow *window);
+    void onClosing(QQuickCloseEvent *event);
 
 private:
+    void watchClosing();
+
     QPointer<QQuickWindow> mTrackedWindow;
     std::shared_ptr<const QuickNodeFactory> mNodeFactory;
     WindowNodeFactory mWindowNodeFactory;

@@ -24,7 +24,6 @@
 #include "ProjectData/TransitionPortalData.h"
 #include "ProjectData/VariableData.h"
 #include "ProjectData/VoiceData.h"
-#include "ReferrerListModel.h"
 #include "RenameTreeItemNameCommand.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
@@ -1017,17 +1016,6 @@ bool TreeListModel::isCopyable(const QList<int> &idList) const
     if (mDataType != ProjectData::DataTypeScene)
         return true;
     return !getNonFolderIdList(idList).contains(kReservedDataId);
-}
-
-int TreeListModel::getReferrerCount(const QList<int> &idList) const
-{
-    // A switch or variable is the project's own (0) or the object's whose tree this is.
-    const bool owned = mDataType == ProjectData::DataTypeSwitch || mDataType == ProjectData::DataTypeVariable;
-    const int owner = owned ? qMax(0, getTreeKey(mDataType).toInt()) : 0;
-    int count = 0;
-    for (int id : getNonFolderIdList(idList))
-        count += ReferrerListModel::entriesOf(mDataType, owner, id).size();
-    return count;
 }
 
 // A scene keeps at least one camera: a selection holding every camera may not be deleted.

@@ -157,9 +157,6 @@ public:
 
     // Guards of the panes' copy and delete
     Q_INVOKABLE bool isDeleteable(const QList<int> &idList) const;
-    // The places that use the items among idList (those in chosen folders too), as their "Used
-    // by" lists show them: what deleting the items clears. None for a kind without such a list.
-    Q_INVOKABLE int getReferrerCount(const QList<int> &idList) const;
     Q_INVOKABLE bool isCopyable(const QList<int> &idList) const;
     // A scene part that may not go on its own: the last camera of its scene.
     Q_INVOKABLE bool isLastCamera(int id) const;

@@ -226,8 +226,7 @@ Item {
             return true
         }
         var names = ids.map(nameOf)
-        applicationWindow.confirmDataDelete(names.join(", "), function(answer) { if (answer === 1) run() }, pane,
-                                            treeModel.getReferrerCount(ids))
+        applicationWindow.confirmDataDelete(names.join(", "), function(answer) { if (answer === 1) run() }, pane)
         return true
     }
 
@@ -518,14 +517,6 @@ Item {
             onTreeItemMoved: pane.treeItemMoved()
             Keys.onDeletePressed: if (pane.editable) pane.deleteSelected(true)
             Keys.onPressed: {
-                // Only a row that may be renamed tells the tutorial of F2.
-                if (event.key === Qt.Key_F2 && pane.renamable) {
-                    if (treeView.canRename(treeView.focusId)) {
-                        Tutorial.report("onShortcutPressed", "F2")
-                        pane.renameSelected()
-                    }
-                    return
-                }
                 // The scene list's letters choose how the scene canvas draws.
                 var modes = { "D": Gui.DrawModePen, "S": Gui.DrawModeRectangle, "R": Gui.DrawModeBounding,
                               "E": Gui.DrawModeEraser, "F": Gui.DrawModeBucket }

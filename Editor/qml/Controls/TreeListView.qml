@@ -268,7 +268,7 @@ Q.TreeView {
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             property point pressPoint
             property bool dragging: false
-            // A plain press on the row that already was the current one.
+            // A plain press on the row that already was the current one, with no rename open.
             property bool pressedOnCurrent: false
             property bool dragged: false
             onPressed: {
@@ -277,9 +277,8 @@ Q.TreeView {
                 pressPoint = Qt.point(mouse.x, mouse.y)
                 dragging = false
                 dragged = false
-                var second = mouse.button === Qt.LeftButton && treeView.isSecondClick(cell.rowId)
-                pressedOnCurrent = second && mouse.modifiers === Qt.NoModifier
-                        && treeView.isCurrentRow(styleData.index) && treeView.activeFocus
+                pressedOnCurrent = mouse.button === Qt.LeftButton && mouse.modifiers === Qt.NoModifier
+                        && treeView.renamingId < 0 && treeView.isCurrentRow(styleData.index)
                 treeView.forceActiveFocus()
                 // A left press only prepares a drag: the selection it carries is the one before
                 // the press, and the click chooses the row.
@@ -517,18 +516,6 @@ Q.TreeView {
         property int rowId: -1
         interval: 500
         onTriggered: treeView.startRename(rowId)
-    }
-
-    // A rename takes a second click on the row the user's last click chose, a while later:
-    // a row chosen by the program, or clicked long ago, is only chosen again.
-    property int lastClickedRowId: -1
-    property double lastClickTime: 0
-    function isSecondClick(id) {
-        var now = Date.now()
-        var second = id === lastClickedRowId && now - lastClickTime < 3000
-        lastClickedRowId = id
-        lastClickTime = now
-        return second
     }
 
     function isCurrentRow(index) {
@@ -792,22 +779,39 @@ Q.TreeView {
         // The folder that took the rows shows them.
         if (target.kind === "into")
             expand(treeListModel.getModelIndexById(target.folderId))
-        dropReselectTimer.startFor(ids, keptY)
+        autoSelectTimer.startFor(ids, keptY)
         treeItemMoved()
         return target.kind !== "none"
     }
 
-    // The rows made anew settle first; then the list comes back to where it was and the moved
-    // rows are chosen again. The input waits meanwhile.
+    // Rows chosen again together, after a drop or when several are chosen at once: the rows
+    // made anew settle first; then a drop's list comes back to where it was, and the rows are
+    // chosen with the first one brought into sight. Asked for while input is masked, it starts
+    // once the input is back; the input waits while it runs. A later choice takes its place.
     Timer {
-        id: dropReselectTimer
+        id: autoSelectTimer
         interval: 100
         property var ids: []
-        property real contentY: 0
+        property var contentY: null
+        property bool pending: false
         function startFor(idList, keptY) {
             ids = idList
-            contentY = keptY
-            if (running)
+            contentY = keptY === undefined ? null : keptY
+            pending = true
+            if (treeView.inputMask && treeView.inputMask.addInputEnabledCallback)
+                treeView.inputMask.addInputEnabledCallback(begin)
+            else
+                begin()
+        }
+        function cancel() {
+            pending = false
+            if (!running)
+                return
+            stop()
+            treeView.releaseFocusMasks(1)
+        }
+        function begin() {
+            if (running || !pending)
                 return
             if (treeView.inputMask) {
                 treeView.inputMask.disableInput()
@@ -816,9 +820,11 @@ Q.TreeView {
             start()
         }
         onTriggered: {
-            if (treeView.__listView)
+            pending = false
+            if (contentY !== null && treeView.__listView)
                 treeView.__listView.contentY = contentY
-            treeView.setSelectedIdList(ids)
+            contentY = null
+            treeView.requestFocus(ids[0], ids.length > 1 ? ids : null)
             treeView.releaseFocusMasks(1)
         }
     }
@@ -847,7 +853,10 @@ Q.TreeView {
         expand(treeListModel.getRootIndex())
     }
 
+    // The model reads its collection again; focus requests still waiting are dropped, as the
+    // rows they were asked for may have changed.
     function refreshPartial() {
+        dropFocusRequests()
         treeListModel.refreshPartial()
         expand(treeListModel.getRootIndex())
     }
@@ -876,11 +885,17 @@ Q.TreeView {
 
     // The listed rows become the selection, the first one brought into sight.
     function setSelectedIdList(idList) {
+        autoSelectTimer.cancel()
         if (idList.length === 0) {
             selectionModel.clearSelection()
             return
         }
-        requestFocus(idList[0], idList.length > 1 ? idList : null)
+        if (idList.length === 1) {
+            requestFocus(idList[0], null)
+            return
+        }
+        selectionModel.setSelectedIdList(idList)
+        autoSelectTimer.startFor(idList)
     }
 
     // Scrolls to the end of the rows.
@@ -1029,9 +1044,8 @@ Q.TreeView {
         var last = path[path.length - 1]
         var waiting = focusQueue.map(function(request) { return request.path[request.path.length - 1] })
         if (last !== focusRunId && waiting.indexOf(last) < 0) {
-            focusQueue = []
-            focusRunId = -2
-            focusRunToken++
+            dropFocusRequests()
+            dropFocusScroll()
         }
         var same = waiting.indexOf(last)
         if (same >= 0) {
@@ -1048,6 +1062,12 @@ Q.TreeView {
 
     // The waiting focus requests are forgotten: a choice taken back must not return with them.
     function dropFocusRequests() { focusQueue = [] }
+
+    // The run under way still lifts its mask, but scrolls no more.
+    function dropFocusScroll() {
+        focusRunId = -2
+        focusRunToken++
+    }
 
     function startQueuedFocus() {
         if (focusQueue.length === 0)
@@ -1131,8 +1151,21 @@ Q.TreeView {
         }
     }
 
+    // F2 renames the chosen row at once, and tells the tutorial of it.
+    function renameByKey() {
+        if (!textChangedCallback || !canRename(focusId))
+            return false
+        Tutorial.report("onShortcutPressed", "F2")
+        startRename(focusId)
+        return true
+    }
+
     // "+" opens the current folder and "-" closes it; the keys are taken only when they do so.
     Keys.onPressed: {
+        if (event.key === Qt.Key_F2) {
+            event.accepted = renameByKey()
+            return
+        }
         var index = selectionModel.currentIndex
         var plus = event.key === Qt.Key_Plus || event.text === "+"
         if (!index.valid || !(plus || event.key === Qt.Key_Minus || event.text === "-"))

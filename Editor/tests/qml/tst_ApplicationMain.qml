@@ -83,21 +83,17 @@ TestCase {
     }
 
     // A deletion that clears places says how many; one that clears none asks as before.
-    function test_6b_theDeleteQuestionSaysHowManyPlacesAreCleared() {
-        var cases = [ { "users": 2, "text": qsTr("Delete %1. It is used in %2 place(s), which will be cleared. Are you sure?")
-                                                .arg("tiles").arg(2) },
-                      { "users": 0, "text": qsTr("Delete %1. Are you sure?").arg("tiles") } ]
-        for (var i = 0; i < cases.length; i++) {
-            var answer = -1
-            shell.confirmDataDelete("tiles", function(result) { answer = result }, null, cases[i].users)
-            var question = null
-            tryVerify(function() { question = testFiles.visibleObject(shell, "ConfirmDialog"); return question !== null })
-            compare(question.text, cases[i].text)
-            question.answerWith("No", 0)
-            question.close()
-            compare(answer, 0)
-            tryVerify(function() { return testFiles.visibleObject(shell, "ConfirmDialog") === null })
-        }
+    function test_6b_theDeleteQuestionNamesWhatGoes() {
+        var answer = -1
+        shell.confirmDataDelete("tiles", function(result) { answer = result }, null)
+        var question = null
+        tryVerify(function() { question = testFiles.visibleObject(shell, "ConfirmDialog"); return question !== null })
+        compare(question.title, qsTr("Delete data"))
+        compare(question.text, qsTr("Delete %1. Are you sure?").arg("tiles"))
+        question.answerWith("No", 0)
+        question.close()
+        compare(answer, 0)
+        tryVerify(function() { return testFiles.visibleObject(shell, "ConfirmDialog") === null })
     }
 
     function test_7_validProjectNameCallsBack() {

@@ -23,10 +23,7 @@ Item {
         function disableInput() {}
         function enableInput() {}
         function confirm(title, text, callback, container) { questions.push({ "title": title, "text": text, "callback": callback }) }
-        function confirmDataDelete(name, callback, container, users) {
-            confirm("Delete data", name, callback, container)
-            questions[questions.length - 1].users = users
-        }
+        function confirmDataDelete(name, callback, container) { confirm("Delete data", name, callback, container) }
         function alert(message, callback, container) { alerts.push(message) }
         function answer(value) { questions.shift().callback(value) }
         property int masks: 0
@@ -41,6 +38,7 @@ Item {
         Component { id: maskComponent; InputMaskCounter {} }
         Component { id: paneComponent; TreeListPane { width: 300; height: 360 } }
         Component { id: spyComponent; SignalSpy {} }
+        Component { id: bareViewComponent; TreeListView { width: 300; height: 200 } }
         // The content positions a list passes through.
         Connections {
             id: scrollSteps
@@ -484,6 +482,35 @@ Item {
             compare(pane.selectedIdList, [ids.a])
         }
 
+        // Reading the rows again drops the focus requests still waiting.
+        function test_aRefreshDropsTheWaitingFocusRequests() {
+            var view = pane.treeListView
+            view.focusOn(ids.c)
+            tryCompare(mask, "count", 0)
+            mask.disable()
+            view.focusOn(ids.b)
+            view.refreshPartial()
+            mask.enable()
+            tryCompare(mask, "count", 0)
+            compare(view.focusId, ids.c, "a dropped request was carried out")
+            verify(!view.isExpanded(index("G")))
+        }
+
+        // Several rows chosen at once while input is masked are brought into sight once it is back.
+        function test_severalIdsChosenWhileInputIsMaskedWaitForIt() {
+            var view = pane.treeListView
+            view.focusOn(ids.c)
+            tryCompare(mask, "count", 0)
+            mask.disable()
+            view.setSelectedIdList([ids.b, ids.c])
+            verify(!view.isExpanded(index("G")), "the rows were sought while input is masked")
+            mask.enable()
+            tryVerify(function() { return view.isExpanded(index("G")) }, 5000, "the first row was not sought")
+            tryCompare(mask, "count", 0)
+            compare(view.focusId, ids.b)
+            compare(pane.selectedIdList.length, 2)
+        }
+
         function test_severalIdsAreSelectedTogether() {
             var view = pane.treeListView
             view.setSelectedIdList([ids.c, ids.a])
@@ -492,15 +519,26 @@ Item {
             verify(pane.selectedIdList.indexOf(ids.a) >= 0 && pane.selectedIdList.indexOf(ids.c) >= 0)
         }
 
-        // Rows of 24 with F closed: "/", F, c. A row the program chose takes a click that
-        // chooses it before a second click renames it.
-        function test_aSecondClickOnTheCurrentRowRenamesItAfterAWhile() {
+        // Rows of 24 with F closed: "/", F, c. A click on a row that is not the current one
+        // chooses it; a click on the current row renames it after a while, also when the
+        // program chose the row.
+        function test_aClickOnTheCurrentRowRenamesItAfterAWhile() {
             var view = pane.treeListView
-            view.focusOn(ids.c)
+            view.focusOn(ids.F)
             tryCompare(mask, "count", 0)
             view.collapse(index("F"))
             mouseClick(view, 100, 60)
-            verify(!view.renamePending, "the first click on a chosen row renames it")
+            verify(!view.renamePending, "a click on another row renames it")
+            compare(view.focusId, ids.c)
+            view.focusOn(ids.F)
+            tryCompare(mask, "count", 0)
+            mouseClick(view, 100, 36)
+            verify(view.renamePending, "a click on the chosen row starts no rename")
+            tryCompare(view, "renamingId", ids.F)
+            keyClick(Qt.Key_Escape)
+            compare(view.renamingId, -1)
+            view.focusOn(ids.c)
+            tryCompare(mask, "count", 0)
             mouseClick(view, 100, 60)
             verify(view.renamePending)
             tryCompare(view, "renamingId", ids.c)
@@ -519,6 +557,25 @@ Item {
             pane.forceActiveFocus()
             compare(view.renamingId, -1)
             compare(model.data(index("c"), model.RoleName), "renamed")
+        }
+
+        // A view placed without its pane renames with F2 too: the chosen row, not the root folder,
+        // and only with a rename callback.
+        function test_f2RenamesTheChosenRowOfABareView() {
+            var bare = createTemporaryObject(bareViewComponent, area, { "treeListModel": model, "inputMask": null })
+            var cases = [
+                { tag: "an item", focus: ids.c, callback: function() {}, renaming: ids.c },
+                { tag: "the root folder", focus: -1, callback: function() {}, renaming: -1 },
+                { tag: "no rename callback", focus: ids.c, callback: null, renaming: -1 }
+            ]
+            for (var i = 0; i < cases.length; i++) {
+                bare.textChangedCallback = cases[i].callback
+                bare.focusId = cases[i].focus
+                bare.forceActiveFocus()
+                keyClick(Qt.Key_F2)
+                compare(bare.renamingId, cases[i].renaming, cases[i].tag)
+                bare.renamingId = -1
+            }
         }
 
         function test_aDoubleClickOpensAFolderAndRenamesNothing() {
@@ -612,7 +669,6 @@ Item {
             pane.deleteIdList([ids.c, ids.G], true)
             compare(applicationWindow.questions.length, 1)
             compare(applicationWindow.questions[0].text, "c, " + nameOf(ids.G))
-            compare(applicationWindow.questions[0].users, 0, "animations have no used-by list")
             applicationWindow.answer(0)
             verify(model.exists(ids.c), "No deletes nothing")
             pane.deleteIdList([ids.c, ids.G], true)
@@ -624,8 +680,8 @@ Item {
             compare(rowShape(model.getRootIndex()), "F(a G(b)) c")
         }
 
-        // The question counts the places of the font's used-by list, which the deletion clears.
-        function test_deletingAFontInUseSaysHowManyPlacesLoseIt() {
+        // Deleting a font clears the places that use it; undo gives it back to them.
+        function test_deletingAFontInUseClearsItsPlacesUntilUndone() {
             var fonts = createTemporaryObject(paneComponent, area, { "dataType": ProjectData.DataTypeFont })
             var fontModel = fonts.treeListModel
             UndoRedo.beginSequence("test")
@@ -638,7 +694,6 @@ Item {
 
             fonts.deleteIdList([fontId], true)
             compare(applicationWindow.questions.length, 1)
-            compare(applicationWindow.questions[0].users, 1)
             applicationWindow.answer(1)
             verify(!fontModel.exists(fontId))
             compare(ProjectData.getTextDataValue(textId, "fontId"), -1)
