@@ -5011,8 +5011,8 @@ Change it anyway?</source>
 <context>
     <name>ObjectActionLists</name>
     <message>
-        <source>Commands of the action</source>
-        <translation>アクションのコマンド</translation>
+        <source>Other execution actions</source>
+        <translation>その他の実行アクション</translation>
     </message>
     <message>
         <source>Choose an action to see its commands</source>
