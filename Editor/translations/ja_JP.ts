@@ -6419,10 +6419,6 @@ Change it anyway?</source>
         <translation>名前：</translation>
     </message>
     <message>
-        <source>Show:</source>
-        <translation>表示：</translation>
-    </message>
-    <message>
         <source>Effect</source>
         <translation>エフェクト</translation>
     </message>
@@ -6449,6 +6445,11 @@ Change it anyway?</source>
     <message>
         <source>Switch to show effect:</source>
         <translation>エフェクトを表示するスイッチ：</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>EffectId</comment>
+        <translation>なし</translation>
     </message>
 </context>
 <context>
@@ -6492,10 +6493,6 @@ Change it anyway?</source>
     <message>
         <source>Initial moving type</source>
         <translation>最初の動きの種類</translation>
-    </message>
-    <message>
-        <source>Moving type:</source>
-        <translation>動きの種類：</translation>
     </message>
     <message>
         <source>None</source>
@@ -6574,14 +6571,6 @@ Change it anyway?</source>
         <translation>追い始めるまでの時間：</translation>
     </message>
     <message>
-        <source>Target: Player</source>
-        <translation>対象：プレイヤー</translation>
-    </message>
-    <message>
-        <source>Target: Enemy</source>
-        <translation>対象：敵</translation>
-    </message>
-    <message>
         <source>Duration to turn:</source>
         <translation>方向転換の時間：</translation>
     </message>
@@ -6620,6 +6609,15 @@ Change it anyway?</source>
     <message>
         <source>* Initial move only</source>
         <translation>※ 初期の移動のみ</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>対象</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>Object</comment>
+        <translation>なし</translation>
     </message>
 </context>
 <context>
@@ -7230,10 +7228,6 @@ Parameters added for "Add parts for physical calculation" are set for each part.
     <message>
         <source>Connection point %1</source>
         <translation>接続点%1</translation>
-    </message>
-    <message>
-        <source>Position:</source>
-        <translation>位置：</translation>
     </message>
     <message>
         <source>Center of this object</source>

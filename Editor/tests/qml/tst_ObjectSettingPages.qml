@@ -261,6 +261,30 @@ Item {
             tryVerify(function() { return page.listModel.rowCount() === 2 }, 5000, "undo brings the bullet back")
         }
 
+        // The object pick-lists are menus of the object tree with "None" and a separator first;
+        // the connection page's own object is shown but cannot be chosen.
+        function test_theObjectMenusOfferNoneFirstAndNoConnectionToItself_data() {
+            return [{ tag: "bullet", component: bulletComponent, key: "bulletObjectId", own: true },
+                    { tag: "connection", component: connectComponent, key: "objectId", own: false }]
+        }
+        function test_theObjectMenusOfferNoneFirstAndNoConnectionToItself(data) {
+            var page = createTemporaryObject(data.component, area, { "objectId": objectId })
+            page.appendNew()
+            var menu = null
+            tryVerify(function() { menu = findChild(page.form, data.key); return menu !== null && menu.popup !== null })
+            var items = menu.popup.items
+            compare(items[0].text, qsTr("None"))
+            compare(items[1].type, 0 /* separator */)
+            compare(menu.idEnabledHash[objectId] === true, data.own, "the own object's item")
+            verify(menu.getName(objectId) !== "", "the own object is listed")
+            compare(menu.text, qsTr("None"), "a new record picks no object")
+            if (!data.own)
+                return
+            menu.itemId = objectId
+            compare(UndoRedo.lastTransactionName(), "setObject bulletObjectId")
+            compare(ProjectData.getObjectFireBulletValue(objectId, page.focusId, "bulletObjectId"), objectId)
+        }
+
         // The record lists: "+" and "-" show their pictures, the list pane beside the form keeps
         // at least 141 wide, and the name field comes first, 200 by 32, without a label.
         function test_theRecordListsLookAlike_data() {
@@ -546,15 +570,16 @@ Item {
             compare(page.focusId, first)
         }
 
-        // An object is never offered as its own connected object.
-        function test_theConnectedObjectListLeavesOutTheObjectItself() {
+        // An object is never offered as its own connected object: it is listed, greyed out.
+        function test_theConnectedObjectListGreysOutTheObjectItself() {
             var model = createTemporaryObject(objectModelComponent, testCase)
             var other = steps(function() { return model.addItem(model.getRootIndex(), ProjectData.getVacantObjectName("partner", 3)) })
             var page = createTemporaryObject(connectComponent, area, { "objectId": objectId })
             var pick = findChild(page.form, "objectId")
             verify(pick !== null)
-            verify(pick.values.indexOf(other) >= 0, "the other object is missing")
-            compare(pick.values.indexOf(objectId), -1, "the object is offered to itself")
+            verify(pick.idEnabledHash[other] === true, "the other object cannot be chosen")
+            verify(pick.exists(objectId), "the object itself is not listed")
+            verify(pick.idEnabledHash[objectId] !== true, "the object is offered to itself")
         }
 
         // The key rows of every move type but the normal one, and the size of either kind of

@@ -6,6 +6,7 @@ import "../../QtControls"
 import "../../Singletons"
 import "../../Dialog"
 import "../../Js/ResourceTree.js" as ResourceTree
+import "../../Js/ShellLogic.js" as ShellLogic
 import "../../Js/CoffeeScript.js" as CoffeeScript
 import "../../Js/Tutorial.js" as Tutorial
 
@@ -30,7 +31,10 @@ import "../../Js/Tutorial.js" as Tutorial
 //     "newSwitch": { "owner": object id function, "name": function, "step" } }  an id, "None" first,
 //     with "New" making a switch of that owner and choosing it, in one step;
 //     or "create": function(), "createHint": text    with "New" calling create and the hint beside it;
-//     "excluded": function() -> an id the list leaves out
+//     "none": the text of the "None" entry
+//   { "key", "label", "kind": "menu", "tree": function() -> tree JSON, "none": text,
+//     "disabled": function() -> id }  an id picked from a menu of the tree (folders are submenus),
+//     "none" (id -1) and a separator first, the item of the disabled id shown but not choosable
 //   { "key", "label", "kind": "dial" }                an angle in degrees: a dial and a spin box
 //   { "key", "label", "kind": "color", "keys": [r, g, b, a], "step" }   a swatch of the four keys;
 //     a double click edits them in the colour dialog, whose OK writes them as one step ("keepsOpacity":
@@ -73,7 +77,7 @@ Column {
     function controlOf(kind) {
         return ({ "text": textControl, "memo": memoControl, "radio": radioControl,
                   "number": numberControl, "seconds300": numberControl,
-                  "bool": boolControl, "choice": choiceControl, "pick": choiceControl,
+                  "bool": boolControl, "choice": choiceControl, "pick": choiceControl, "menu": menuControl,
                   "dial": dialControl, "color": colorControl, "filter": filterControl, "box": boxControl,
                   "frames": framesControl,
                   "script": scriptControl, "coffee": coffeeControl })[kind]
@@ -200,18 +204,33 @@ Column {
         }
     }
 
-    // [[id, name], ...] of the items of a resource tree, "None" first.
-    function pickChoices(json, excluded) {
-        var choices = [[-1, qsTr("None")]]
+    // [[id, name], ...] of the items of a resource tree, "None" (or the given text) first.
+    function pickChoices(json, none) {
+        var choices = [[-1, none || qsTr("None")]]
         try {
             ResourceTree.forEachItem(JSON.parse(json), function(item) {
-                if (item.id >= 0 && item.id !== excluded)
+                if (item.id >= 0)
                     choices.push([item.id, item.name])
             })
         } catch (e) {
             console.log("ObjectSettingForm: " + e + " " + json)
         }
         return choices
+    }
+
+    // The tree of a menu row: "None" and a separator first, its disabled item greyed out.
+    function menuTree(field) {
+        var json = ResourceTree.withNone(field.tree(), field.none || qsTr("None"), "ObjectSettingForm")
+        if (!field.disabled)
+            return json
+        try {
+            var tree = JSON.parse(json)
+            var id = field.disabled()
+            ;(tree.children || []).forEach(function(child) { ShellLogic.disableTreeItemId(child, id) })
+            return JSON.stringify(tree)
+        } catch (e) {
+            return json
+        }
     }
 
     // The sections folded away, by the index of their header row.
@@ -468,7 +487,7 @@ Column {
                 width: field.width || form.choiceWidth
                 property var values: []
                 function load() {
-                    var choices = field.kind === "pick" ? form.pickChoices(field.tree(), field.excluded ? field.excluded() : undefined)
+                    var choices = field.kind === "pick" ? form.pickChoices(field.tree(), field.none)
                                 : typeof field.choices === "function" ? field.choices() : field.choices
                     values = choices.map(function(choice) { return choice[0] })
                     model = choices.map(function(choice) { return String(choice[1]) })
@@ -491,6 +510,25 @@ Column {
                 text: field.createHint || ""
                 anchors.verticalCenter: parent.verticalCenter
             }
+        }
+    }
+
+    Component {
+        id: menuControl
+        PopupMenuButton {
+            id: menu
+            objectName: field.key
+            width: field.width || form.choiceWidth
+            property bool loading: false
+            function load() {
+                loading = true
+                itemTreeJson = form.menuTree(field)
+                itemId = form.values[field.key] === undefined ? -1 : form.values[field.key]
+                loading = false
+            }
+            onItemIdChanged: if (!loading) form.store(field.key, itemId)
+            Connections { target: form; function onLoaded() { menu.load() } }
+            Component.onCompleted: load()
         }
     }
 
