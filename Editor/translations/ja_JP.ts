@@ -7039,6 +7039,22 @@ Car Type Movement: You can turn forward and backward with the operation key inpu
         <source>* 0 means all input duration is acceptable especially.</source>
         <translation>※0を指定すると、すべての入力時間を受け付けます。</translation>
     </message>
+    <message>
+        <source>Basic move parameters:</source>
+        <translation>基本移動パラメータ：</translation>
+    </message>
+    <message>
+        <source>Acceleration move parameters:</source>
+        <translation>加速移動パラメータ：</translation>
+    </message>
+    <message>
+        <source>Turning parameters:</source>
+        <translation>旋回パラメータ：</translation>
+    </message>
+    <message>
+        <source>Jump length settings:</source>
+        <translation>ジャンプの長さ設定：</translation>
+    </message>
 </context>
 <context>
     <name>ObjectPhysicsBasicSetting</name>

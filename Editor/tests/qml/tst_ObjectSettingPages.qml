@@ -640,6 +640,43 @@ Item {
             compare(findChild(page.form, "maxHp").value, 77, "a frame does not read the record again")
         }
 
+        // The amounts stand under their subheadings; the numbers of the wall and falldown boxes
+        // lie beside them and take a value whether or not the box is checked; the key
+        // drop-downs follow the move type inside their frame.
+        function test_theMovePageGroupsItsRowsAndKeepsItsNumbersOpen() {
+            ProjectData.setObjectDataValue(objectId, "moveType", 0)
+            var page = createTemporaryObject(moveJumpComponent, area, { "objectId": objectId })
+            var texts = []
+            var walk = function(item) {
+                for (var i = 0; i < item.children.length; i++) {
+                    var child = item.children[i]
+                    if (child.font !== undefined && child.font.bold && child.text)
+                        texts.push(String(child.text))
+                    walk(child)
+                }
+            }
+            walk(page.form)
+            ;["Operation key settings", "Basic move parameters:", "Acceleration move parameters:", "Turning parameters:",
+              "Jump length settings:"].forEach(function(heading) {
+                verify(texts.indexOf(qsTr(heading)) >= 0, heading + " is not shown among " + texts)
+            })
+            ;[["moveAroundWithinDots", "dotsToMoveAround"], ["limitFalldownAmount", "maxFalldownAmount"]].forEach(function(c) {
+                ProjectData.setObjectDataValue(objectId, c[0], false)
+                page.form.reload()
+                var box = findChild(page.form, c[0]), number = findChild(page.form, c[1])
+                compare(number.mapToItem(page, 0, number.height / 2).y, box.mapToItem(page, 0, box.height / 2).y, c[1])
+                verify(number.mapToItem(page, 0, 0).x > box.mapToItem(page, 0, 0).x, c[1] + " comes after its box")
+                verify(number.enabled, c[1] + " is closed while its box is off")
+                number.value = 3
+                number.editingFinished()
+                compare(ProjectData.getObjectDataValue(objectId, c[1]), 3)
+            })
+            verify(findChild(page.form, "upwardMove").visible)
+            findChild(page.form, "moveType1").clicked()
+            tryVerify(function() { return findChild(page.form, "forwardMove").visible }, 1000, "the frame did not follow the move type")
+            verify(!findChild(page.form, "upwardMove").visible)
+        }
+
         // Each move type has its acceleration box beside its button, written as its own key.
         function test_eachMoveTypeHasItsAccelerationBoxBesideIt() {
             var page = createTemporaryObject(moveJumpComponent, area, { "objectId": objectId })
@@ -657,9 +694,9 @@ Item {
 
         function test_rowsFollowTheMoveTypeAndTheViewType() {
             var cases = [
-                { component: moveJumpComponent, key: "moveType", value: 0, on: ["upwardMove"], off: ["forwardMoveKeyId", "rightTurnKeyId"] },
-                { component: moveJumpComponent, key: "moveType", value: 1, on: ["forwardMoveKeyId", "rightTurnKeyId"], off: ["upwardMove"] },
-                { component: moveJumpComponent, key: "moveType", value: 2, on: ["forwardMoveKeyId", "backwardMoveKeyId", "leftTurnKeyId", "rightTurnKeyId"], off: ["leftwardMove"] },
+                { component: moveJumpComponent, key: "moveType", value: 0, on: ["upwardMove"], off: ["forwardMove", "rightTurn"] },
+                { component: moveJumpComponent, key: "moveType", value: 1, on: ["forwardMove", "rightTurn"], off: ["upwardMove"] },
+                { component: moveJumpComponent, key: "moveType", value: 2, on: ["forwardMove", "backwardMove", "leftTurn", "rightTurn"], off: ["leftwardMove"] },
                 { component: aroundComponent, key: "viewType", value: 0, on: ["fillA"], off: ["transparency", "width", "height"] },
                 { component: aroundComponent, key: "viewType", value: 1, on: ["transparency", "width", "height"], off: ["fillA"] },
                 { component: aroundComponent, key: "viewType", value: 2, on: ["transparency", "width", "height"], off: ["fillA"] },

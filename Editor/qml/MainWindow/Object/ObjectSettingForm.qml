@@ -13,6 +13,7 @@ import "../../Js/Tutorial.js" as Tutorial
 // A form over the fields of one settings record, built from a table of rows:
 //   { "section": text }                              a section header that folds the rows up to the next one
 //   { "note": text }                                 a line of explanation
+//   { "subheading": text }                           a bold title of the rows after it
 //   { "key", "label", "kind": "text" }               a one-line text (a row without a label has none)
 //   { "key", "label", "kind": "memo" }               a text area; every change is written
 //   { "key", "label", "kind": "radio", "choices": [[value, text, tutorial report, options], ...] }
@@ -45,7 +46,7 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "kind": "frames", "frames": [[fields], ...] }   framed groups of fields side by side
 //   { "key", "label", "kind": "script" }               a script; an edit takes "useCoffeeScript" off
 //   { "key", "label", "kind": "coffee", "source" }     compiles the source's CoffeeScript when checked
-// and optionally "sideLabel", a short text right before the control ("X"), "more": further fields
+// and optionally "name", another object name for a number or a choice, "sideLabel", a short text right before the control ("X"), "more": further fields
 // shown in the same row after it (each with its own "sideLabel"), "hint", a text after the
 // control, "branch": "+", "|" or "L" for a row under the one
 // before it (the mark shown as a tree branch before its label), and "enabledBy": { "key", "value" } (a bool
@@ -97,6 +98,11 @@ Column {
             if (field.key && field.kind !== "color")
                 read[field.key] = form.read(field.key)
             ;(field.keys || []).forEach(function(key) { read[key] = form.read(key) })
+            // A framed group's rows may follow a key of the record that is edited outside it.
+            ;[field.enabledBy, field.shownBy].forEach(function(rule) {
+                if (rule && read[rule.key] === undefined)
+                    read[rule.key] = form.read(rule.key)
+            })
         })
         values = read
         loaded()
@@ -273,9 +279,11 @@ Column {
                 Rectangle { width: 360; height: 1; color: Theme.controlFrame }
             }
             Label {
-                visible: !row.heading && (row.field.label !== undefined || row.field.note !== undefined)
-                width: row.field.note ? form.noteWidth : form.labelWidth
-                text: row.field.note || (row.field.branch ? form.branchMark(row.field.branch) + " " : "")
+                readonly property string line: row.field.note || row.field.subheading || ""
+                visible: !row.heading && (row.field.label !== undefined || line !== "")
+                width: line !== "" ? form.noteWidth : form.labelWidth
+                font.bold: row.field.subheading !== undefined
+                text: line || (row.field.branch ? form.branchMark(row.field.branch) + " " : "")
                       + (row.field.label || "")
                 wrapMode: Text.Wrap
                 // A wrapped label makes its row taller rather than run into the next one.
@@ -452,7 +460,7 @@ Column {
             }
             SpinBox {
                 id: spin
-                objectName: field.key
+                objectName: field.name || field.key
                 width: 100
                 minimumValue: field.min !== undefined ? field.min : (number.inSeconds ? 0 : -99999999)
                 maximumValue: field.max !== undefined ? field.max : 99999999
