@@ -5164,22 +5164,6 @@ Change it anyway?</source>
         <translation>ゲージの背景色：</translation>
     </message>
     <message>
-        <source>Adjust position: X</source>
-        <translation>位置の調整：X</translation>
-    </message>
-    <message>
-        <source>Adjust position: Y</source>
-        <translation>位置の調整：Y</translation>
-    </message>
-    <message>
-        <source>Scale(%): X</source>
-        <translation>拡大率（%）：X</translation>
-    </message>
-    <message>
-        <source>Scale(%): Y</source>
-        <translation>拡大率（%）：Y</translation>
-    </message>
-    <message>
         <source>Rotation:</source>
         <translation>回転：</translation>
     </message>
@@ -5198,6 +5182,26 @@ Change it anyway?</source>
     <message>
         <source>X: %1  Y: %2</source>
         <translation>X: %1  Y: %2</translation>
+    </message>
+    <message>
+        <source>Adjust layout</source>
+        <translation>レイアウトの調整</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>オフセット：</translation>
+    </message>
+    <message>
+        <source>Scale(%):</source>
+        <translation>拡大率（%）：</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y：</translation>
     </message>
 </context>
 <context>
@@ -6273,10 +6277,6 @@ Change it anyway?</source>
         <translation>隠す</translation>
     </message>
     <message>
-        <source>Afterimage</source>
-        <translation>残像</translation>
-    </message>
-    <message>
         <source>Show afterimage</source>
         <translation>残像を表示</translation>
     </message>
@@ -6311,10 +6311,6 @@ Change it anyway?</source>
     <message>
         <source>Animation</source>
         <translation>アニメーション</translation>
-    </message>
-    <message>
-        <source>Parent-child</source>
-        <translation>親子関係</translation>
     </message>
     <message>
         <source>Follow:</source>
@@ -6357,10 +6353,6 @@ Change it anyway?</source>
         <translation>親へのダメージ</translation>
     </message>
     <message>
-        <source>Attackable to parent: None</source>
-        <translation>親を攻撃できる：なし</translation>
-    </message>
-    <message>
         <source>Takeover parameters:</source>
         <translation>引き継ぐパラメーター：</translation>
     </message>
@@ -6395,6 +6387,18 @@ Change it anyway?</source>
     <message>
         <source>Display texts/variable values on this object.</source>
         <translation>このオブジェクトにテキストや変数の値を表示します。</translation>
+    </message>
+    <message>
+        <source>Attackable to parent</source>
+        <translation>親を攻撃できる</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Parent-child parameters</source>
+        <translation>親子パラメータ</translation>
     </message>
 </context>
 <context>

@@ -601,6 +601,24 @@ Item {
             verify(findChild(page.form, "viewType1").checked)
         }
 
+        // The page has two sections: the additional displays with the afterimage, and the
+        // parent-child parameters; "Attackable to parent" is answered by a box named "None".
+        function test_theDisplayPageFoldsItsTwoSections() {
+            var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
+            var header = findChild(page, "additionalDisplayHeader")
+            compare(header.headerName, qsTr("Additional display"))
+            var folded = [findChild(page, "plusButton"), findChild(page, "additionalDisplayNote"), findChild(page.form, "afterimage")]
+            var kept = findChild(page.form, "followType0")
+            folded.forEach(function(item) { verify(item.visible) })
+            mouseClick(header)
+            folded.forEach(function(item, i) { tryVerify(function() { return !item.visible }, 1000, "item " + i + " stays shown") })
+            verify(kept.visible, "the parent-child parameters went with the displays")
+            mouseClick(header)
+            folded.forEach(function(item) { tryVerify(function() { return item.visible }) })
+            var attackable = findChild(page.form, "unattackableToParent")
+            compare(attackable.text, qsTr("None"))
+        }
+
         // "Keep track with the parent object at regular intervals" chooses the interval by time
         // and stands for both kinds of interval, which a click on it keeps.
         function test_theFollowingTypeIsChosenWithItsButtons() {
@@ -761,10 +779,10 @@ Item {
             dialog.chooseVariable()
             var chooser = findChild(dialog, "ObjectAdditionalDisplayVariableDialog")
             tryCompare(chooser, "visible", true)
+            // The owners are a menu over the owners' tree, the object itself second.
             var owners = findChild(chooser.contentItem, "variableObjectId")
-            compare(owners.values[1], Gui.SelfObject, "the object itself is not offered")
-            owners.currentIndex = 1
-            owners.activated(1)
+            compare(owners.popup.items[1].objectName, String(Gui.SelfObject), "the object itself is not offered")
+            owners.popup.items[1].trigger()
             compare(chooser.values.variableObjectId, Gui.SelfObject)
             compare(chooser.values.variableId, first, "the owner's first variable was not chosen")
             verify(findChild(chooser.contentItem, "variableId").values.indexOf(first) >= 0, "the object's variables are not listed")
@@ -774,6 +792,12 @@ Item {
             compare(box.shown, ProjectData.getObjectDataValue(objectId, "name") + "/"
                     + ProjectData.getVariableDataValue(objectId, first, "name"))
             compare(findChild(dialog.contentItem, "scaleX").minimumValue, 0)
+            // Offset and scale each take one row, X then Y.
+            ;[["adjustX", "adjustY"], ["scaleX", "scaleY"]].forEach(function(pair) {
+                var x = findChild(dialog.contentItem, pair[0]), y = findChild(dialog.contentItem, pair[1])
+                compare(y.mapToItem(dialog.contentItem, 0, 0).y, x.mapToItem(dialog.contentItem, 0, 0).y, pair[1])
+                verify(y.mapToItem(dialog.contentItem, 0, 0).x > x.mapToItem(dialog.contentItem, 0, 0).x, pair[1])
+            })
             var size = findChild(dialog.contentItem, "sizeInDots")
             compare(size.text, "X: 26  Y: 14")
             dialog.store("scaleX", 50)

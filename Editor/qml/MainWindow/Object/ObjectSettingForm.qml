@@ -24,7 +24,8 @@ import "../../Js/Tutorial.js" as Tutorial
 //     with "reportsChecked" the report comes whenever a button becomes checked, loading included
 //   { "key", "label", "kind": "number", "min", "max", "decimals", "slider": colour, "sliderSize": [w, h] }
 //   { "key", "label", "kind": "seconds300" }          stored in 1/300 s, shown in seconds
-//   { "key", "label", "kind": "bool", "inverse" }     a check box, optionally of the negation
+//   { "key", "label", "kind": "bool", "inverse", "text" }   a check box, optionally of the negation,
+//     with the text beside it
 //   { "key", "label", "kind": "choice", "choices": [[value, text], ...] or a function giving them,
 //     "firstWhenUnlisted", "name", "width" }  with firstWhenUnlisted the first entry shows while the value
 //     is none of them; "name" and "width" give the drop-down another object name and its own width
@@ -34,8 +35,9 @@ import "../../Js/Tutorial.js" as Tutorial
 //     or "create": function(), "createHint": text    with "New" calling create and the hint beside it;
 //     "none": the text of the "None" entry
 //   { "key", "label", "kind": "menu", "tree": function() -> tree JSON, "none": text,
-//     "disabled": function() -> id }  an id picked from a menu of the tree (folders are submenus),
-//     "none" (id -1) and a separator first, the item of the disabled id shown but not choosable
+//     "disabled": function() -> id, "ownNone" }  an id picked from a menu of the tree (folders are
+//     submenus), "none" (id -1) and a separator first unless the tree brings its own ("ownNone"),
+//     the item of the disabled id shown but not choosable
 //   { "key", "label", "kind": "dial" }                an angle in degrees: a dial and a spin box
 //   { "key", "label", "kind": "color", "keys": [r, g, b, a], "step" }   a swatch of the four keys;
 //     a double click edits them in the colour dialog, whose OK writes them as one step ("keepsOpacity":
@@ -226,7 +228,7 @@ Column {
 
     // The tree of a menu row: "None" and a separator first, its disabled item greyed out.
     function menuTree(field) {
-        var json = ResourceTree.withNone(field.tree(), field.none || qsTr("None"), "ObjectSettingForm")
+        var json = field.ownNone ? field.tree() : ResourceTree.withNone(field.tree(), field.none || qsTr("None"), "ObjectSettingForm")
         if (!field.disabled)
             return json
         try {
@@ -238,6 +240,10 @@ Column {
             return json
         }
     }
+
+    // Whether the rows before the first section header are shown: a header outside the form may
+    // fold them with what it heads.
+    property bool leadVisible: true
 
     // The sections folded away, by the index of their header row.
     property var closedSections: ({})
@@ -267,7 +273,8 @@ Column {
             readonly property bool heading: field.section !== undefined
             spacing: 6
             enabled: form.holds(field.enabledBy)
-            visible: form.holds(field.shownBy) && (heading || form.closedSections[form.sectionOf(index)] !== true)
+            visible: form.holds(field.shownBy)
+                     && (heading || (form.sectionOf(index) < 0 ? form.leadVisible : form.closedSections[form.sectionOf(index)] !== true))
             // A section's header folds its rows away; a line divides it from them.
             Column {
                 visible: row.heading
@@ -477,6 +484,7 @@ Column {
         CheckBox {
             id: box
             objectName: field.key
+            text: field.text || ""
             // An "inverse" box shows and writes the negation of its key.
             function load() { checked = (form.values[field.key] === true) !== (field.inverse === true) }
             onClicked: form.store(field.key, checked !== (field.inverse === true))
