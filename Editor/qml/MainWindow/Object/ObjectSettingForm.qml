@@ -48,12 +48,12 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "kind": "frames", "frames": [[fields], ...] }   framed groups of fields side by side
 //   { "key", "label", "kind": "script" }               a script; an edit takes "useCoffeeScript" off
 //   { "key", "label", "kind": "coffee", "source" }     compiles the source's CoffeeScript when checked
-// and optionally "name", another object name for a number or a choice, "sideLabel", a short text right before the control ("X"), "more": further fields
-// shown in the same row after it (each with its own "sideLabel"), "hint", a text after the
-// control, "branch": "+", "|" or "L" for a row under the one
-// before it (the mark shown as a tree branch before its label), and "enabledBy": { "key", "value" } (a bool
-// key's true when value is left out, or "values": [...]), or "shownBy" of the same form for a row
-// that is hidden rather than disabled.
+// and optionally "name", another object name for a number or a choice, "sideLabel", a short
+// text right before the control ("X"), "more": further fields shown in the same row after it
+// (each with its own "sideLabel"), "hint", a text after the control, "branch": "+", "|" or "L"
+// for a row under the one before it (the mark shown as a tree branch before its label), and
+// "enabledBy": { "key", "value" } (a bool key's true when value is left out, or "values": [...]),
+// or "shownBy" of the same form for a row that is hidden rather than disabled.
 // read(key, record) gives a stored value of the record (the form's record when left out);
 // setter(key, value, record) stores it in the record, the value of record (the object or setting
 // the form shows) when the edit began, so that an answer that comes later, such as a compiled
