@@ -96,6 +96,12 @@ const GeometryCase kCases[] = {
           EXPECT_EQ(geometry::shortcutTitle(kBox.translated(0, 100), QSize(120, 30)), QRect(40, 113, 56, 14))
                   << "a shortcut's title keeps its action's place";
       } },
+    { "the initial action's corners are rounded by 8, or by half the shorter side of a small box",
+      [] {
+          EXPECT_DOUBLE_EQ(geometry::cornerRadius(kBox), 8.0);
+          EXPECT_DOUBLE_EQ(geometry::cornerRadius(QRectF(0, 0, 10, 6)), 3.0);
+          EXPECT_DOUBLE_EQ(geometry::cornerRadius(QRectF(0, 0, 7, 5)), 2.5) << "an odd side keeps its half";
+      } },
     { "a group's title fits 172 x 16 after its square; a low group lowers the limit",
       [] {
           EXPECT_EQ(geometry::groupTitle(QRectF(0, 0, 200, 100), QSize(344, 32)), QRect(24, 4, 172, 16));

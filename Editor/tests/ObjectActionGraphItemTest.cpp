@@ -704,3 +704,57 @@ TEST(ActionGraphPictureTest, DashesFollowTheWholeLengthOfAPolyline)
     frame.addOutline(QRectF(0, 0, 10, 6), 4, Qt::black);
     EXPECT_EQ(frame.rect(0).rect, QRectF(0, 0, 10, 3)) << "a frame is never wider than half the box";
 }
+
+// A page reload puts the canvas back to idle; an edit noticed while linking leaves the link going.
+TEST_F(ObjectActionGraphGestureTest, RefreshEndsTheModeButAnEditSeenMeanwhileDoesNot)
+{
+    item.startLinking(Gui::TypeAction, 6, -1, 0, 0);
+    QSignalSpy redrawn(&item, &ObjectActionGraphItem::graphChanged);
+    item.refreshTypeIdList(QVariantList { QVariantList { Gui::TypeAction, 6 } });
+    ASSERT_TRUE(QTest::qWaitFor([&redrawn] { return redrawn.count() > 0; }));
+    EXPECT_TRUE(item.linking()) << "a redraw request is no reload";
+
+    QSignalSpy linking(&item, &ObjectActionGraphItem::linkingChanged);
+    item.refresh();
+    EXPECT_FALSE(item.linking());
+    EXPECT_EQ(linking.count(), 1) << "the page's bindings learn of the end";
+    item.startGroupSelecting(6);
+    item.refresh();
+    EXPECT_FALSE(item.groupSelecting());
+}
+
+// Shortcut outlines in checkerboard dashes, the groups' marks and the folded boxes.
+TEST_F(ObjectActionGraphGestureTest, PatternsMarksAndFoldedBoxesOfThePicture)
+{
+    object->getAction(6)->shortcutList.append(ObjAction::Shortcut());
+    ObjAction::Shortcut &shortcut = object->getAction(6)->shortcutList.last();
+    for (const char *key : { "x", "y" })
+        shortcut.setField(key, 600.0);
+    for (const char *key : { "width", "height" })
+        shortcut.setField(key, 48.0);
+    const QColor white(255, 255, 255), black(0, 0, 0);
+    ActionGraphPicture picture = item.picture();
+    EXPECT_TRUE(hasRect(picture, QRectF(600, 600, 4, 1), white));
+    EXPECT_TRUE(hasRect(picture, QRectF(604, 600, 4, 1), black)) << "dashes of 4 units, alternating";
+    EXPECT_TRUE(hasRect(picture, QRectF(647, 604, 1, 4), black)) << "down the right edge as well";
+
+    const QList<ActionGraphPicture::Image> down = imagesOf(picture, "arrow:down");
+    ASSERT_EQ(down.size(), 2);
+    EXPECT_EQ(down.first().image.size(), QSize(36, 36)) << "half of the mark's picture";
+    EXPECT_GT(qAlpha(down.first().image.pixel(18, 28)), 0) << "its point at the bottom";
+    EXPECT_EQ(qAlpha(down.first().image.pixel(4, 28)), 0);
+
+    object->getActionGroup(7)->setField("collapsed", true);
+    picture = item.picture();
+    const QList<ActionGraphPicture::Image> right = imagesOf(picture, "arrow:right");
+    ASSERT_EQ(right.size(), 1);
+    EXPECT_GT(qAlpha(right.first().image.pixel(28, 18)), 0) << "its point at the right";
+    EXPECT_EQ(qAlpha(right.first().image.pixel(28, 4)), 0);
+    for (int folded : { 1, 2, 3 }) {
+        const auto piece = std::find_if(picture.pieces().cbegin(), picture.pieces().cend(), [folded](const auto &p) {
+            return p.key == QStringLiteral("box:%1").arg(folded);
+        });
+        ASSERT_NE(piece, picture.pieces().cend()) << "box " << folded << " keeps its place";
+        EXPECT_EQ(piece->count, 0) << "drawn empty";
+    }
+}

@@ -70,6 +70,14 @@ TEST_F(ObjectActionGroupActionListModelTest, TheGroupsMembersLeaveOneByOneInOneS
         EXPECT_TRUE(messages.hasWarning(c.warning)) << messages.warningText().toStdString();
     }
     EXPECT_EQ(object->getActionGroup(7)->actionIdList, QList<int>({ 1, 2 }));
+
+    // Nothing comes from an image here.
+    undoRedo.clear();
+    model.appendNew(true, 5, 1, 1);
+    model.applyTo(1, true, 5, 1, 1);
+    EXPECT_EQ(ids(), QList<int>({ 1, 2 }));
+    EXPECT_EQ(object->getActionGroup(7)->actionIdList, QList<int>({ 1, 2 }));
+    EXPECT_EQ(undoRedo.undoStack()->count(), 0);
 }
 
 TEST_F(ObjectActionGroupActionListModelTest, ChoicesOnHiddenRowsCountUntilTheDialogIsOpenedAgain)

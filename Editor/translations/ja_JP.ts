@@ -5007,8 +5007,8 @@ Change it anyway?</source>
 <context>
     <name>ObjectActionLists</name>
     <message>
-        <source>Commands of the action</source>
-        <translation>アクションのコマンド</translation>
+        <source>Other execution actions</source>
+        <translation>その他の実行アクション</translation>
     </message>
     <message>
         <source>Choose an action to see its commands</source>
@@ -5160,22 +5160,6 @@ Change it anyway?</source>
         <translation>ゲージの背景色：</translation>
     </message>
     <message>
-        <source>Adjust position: X</source>
-        <translation>位置の調整：X</translation>
-    </message>
-    <message>
-        <source>Adjust position: Y</source>
-        <translation>位置の調整：Y</translation>
-    </message>
-    <message>
-        <source>Scale(%): X</source>
-        <translation>拡大率（%）：X</translation>
-    </message>
-    <message>
-        <source>Scale(%): Y</source>
-        <translation>拡大率（%）：Y</translation>
-    </message>
-    <message>
         <source>Rotation:</source>
         <translation>回転：</translation>
     </message>
@@ -5194,6 +5178,26 @@ Change it anyway?</source>
     <message>
         <source>X: %1  Y: %2</source>
         <translation>X: %1  Y: %2</translation>
+    </message>
+    <message>
+        <source>Adjust layout</source>
+        <translation>レイアウトの調整</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>オフセット：</translation>
+    </message>
+    <message>
+        <source>Scale(%):</source>
+        <translation>拡大率（%）：</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y：</translation>
     </message>
 </context>
 <context>
@@ -6269,10 +6273,6 @@ Change it anyway?</source>
         <translation>隠す</translation>
     </message>
     <message>
-        <source>Afterimage</source>
-        <translation>残像</translation>
-    </message>
-    <message>
         <source>Show afterimage</source>
         <translation>残像を表示</translation>
     </message>
@@ -6307,10 +6307,6 @@ Change it anyway?</source>
     <message>
         <source>Animation</source>
         <translation>アニメーション</translation>
-    </message>
-    <message>
-        <source>Parent-child</source>
-        <translation>親子関係</translation>
     </message>
     <message>
         <source>Follow:</source>
@@ -6353,10 +6349,6 @@ Change it anyway?</source>
         <translation>親へのダメージ</translation>
     </message>
     <message>
-        <source>Attackable to parent: None</source>
-        <translation>親を攻撃できる：なし</translation>
-    </message>
-    <message>
         <source>Takeover parameters:</source>
         <translation>引き継ぐパラメーター：</translation>
     </message>
@@ -6392,6 +6384,18 @@ Change it anyway?</source>
         <source>Display texts/variable values on this object.</source>
         <translation>このオブジェクトにテキストや変数の値を表示します。</translation>
     </message>
+    <message>
+        <source>Attackable to parent</source>
+        <translation>親を攻撃できる</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Parent-child parameters</source>
+        <translation>親子パラメータ</translation>
+    </message>
 </context>
 <context>
     <name>ObjectEffectListModel</name>
@@ -6413,10 +6417,6 @@ Change it anyway?</source>
     <message>
         <source>Name:</source>
         <translation>名前：</translation>
-    </message>
-    <message>
-        <source>Show:</source>
-        <translation>表示：</translation>
     </message>
     <message>
         <source>Effect</source>
@@ -6445,6 +6445,11 @@ Change it anyway?</source>
     <message>
         <source>Switch to show effect:</source>
         <translation>エフェクトを表示するスイッチ：</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>EffectId</comment>
+        <translation>なし</translation>
     </message>
 </context>
 <context>
@@ -6488,10 +6493,6 @@ Change it anyway?</source>
     <message>
         <source>Initial moving type</source>
         <translation>最初の動きの種類</translation>
-    </message>
-    <message>
-        <source>Moving type:</source>
-        <translation>動きの種類：</translation>
     </message>
     <message>
         <source>None</source>
@@ -6570,14 +6571,6 @@ Change it anyway?</source>
         <translation>追い始めるまでの時間：</translation>
     </message>
     <message>
-        <source>Target: Player</source>
-        <translation>対象：プレイヤー</translation>
-    </message>
-    <message>
-        <source>Target: Enemy</source>
-        <translation>対象：敵</translation>
-    </message>
-    <message>
         <source>Duration to turn:</source>
         <translation>方向転換の時間：</translation>
     </message>
@@ -6616,6 +6609,15 @@ Change it anyway?</source>
     <message>
         <source>* Initial move only</source>
         <translation>※ 初期の移動のみ</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>対象</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>Object</comment>
+        <translation>なし</translation>
     </message>
 </context>
 <context>
@@ -7037,6 +7039,22 @@ Car Type Movement: You can turn forward and backward with the operation key inpu
         <source>* 0 means all input duration is acceptable especially.</source>
         <translation>※0を指定すると、すべての入力時間を受け付けます。</translation>
     </message>
+    <message>
+        <source>Basic move parameters:</source>
+        <translation>基本移動パラメータ：</translation>
+    </message>
+    <message>
+        <source>Acceleration move parameters:</source>
+        <translation>加速移動パラメータ：</translation>
+    </message>
+    <message>
+        <source>Turning parameters:</source>
+        <translation>旋回パラメータ：</translation>
+    </message>
+    <message>
+        <source>Jump length settings:</source>
+        <translation>ジャンプの長さ設定：</translation>
+    </message>
 </context>
 <context>
     <name>ObjectPhysicsBasicSetting</name>
@@ -7226,10 +7244,6 @@ Parameters added for "Add parts for physical calculation" are set for each part.
     <message>
         <source>Connection point %1</source>
         <translation>接続点%1</translation>
-    </message>
-    <message>
-        <source>Position:</source>
-        <translation>位置：</translation>
     </message>
     <message>
         <source>Center of this object</source>

@@ -294,6 +294,11 @@ QRect shortcutTitle(const QRectF &shortcut, const QSize &titleSize)
     return fitTitle(shortcut, static_cast<int>(shortcut.height() - 8), titleSize);
 }
 
+double cornerRadius(const QRectF &box)
+{
+    return std::min(8.0, std::min(box.width(), box.height()) / 2);
+}
+
 QRect groupTitle(const QRectF &group, const QSize &titleSize)
 {
     const int tw = titleSize.width(), th = titleSize.height();

@@ -67,6 +67,9 @@ BoxLayout layoutBox(const QRectF &box, const QSize &iconSize, const QSize &title
 // A shortcut box has no icon but keeps its place, so its title starts where its action's would.
 QRect shortcutTitle(const QRectF &shortcut, const QSize &titleSize);
 
+// The initial action's box is rounded by 8 at most, and by half its shorter side when smaller.
+double cornerRadius(const QRectF &box);
+
 // A group's title sits after its collapse square, at most 16 high, fitted to the title's shape.
 QRect groupTitle(const QRectF &group, const QSize &titleSize);
 

@@ -92,20 +92,22 @@ void ActionGraphPicture::addOutline(const QRectF &rect, double width, const QCol
     addRect(QRectF(rect.right() - w, rect.top() + w, w, rect.height() - 2 * w), color);
 }
 
-// The corners are rows one unit high, each as wide as the quarter circle lets it be.
-void ActionGraphPicture::addRoundedRect(const QRectF &rect, int radius, const QColor &color)
+// The corners are rows one unit high (the last one what is left of the radius), each as wide as
+// the quarter circle lets it be.
+void ActionGraphPicture::addRoundedRect(const QRectF &rect, double radius, const QColor &color)
 {
-    for (int i = 0; i < radius; i++) {
-        const double dy = radius - (i + 0.5);
-        const double inset = radius - std::sqrt(double(radius) * radius - dy * dy);
+    for (double top = 0; top < radius; top += 1) {
+        const double height = std::min(1.0, radius - top);
+        const double dy = radius - (top + height / 2);
+        const double inset = radius - std::sqrt(radius * radius - dy * dy);
         const double width = rect.width() - 2 * inset;
-        addRect(QRectF(rect.left() + inset, rect.top() + i, width, 1), color);
-        addRect(QRectF(rect.left() + inset, rect.bottom() - 1 - i, width, 1), color);
+        addRect(QRectF(rect.left() + inset, rect.top() + top, width, height), color);
+        addRect(QRectF(rect.left() + inset, rect.bottom() - top - height, width, height), color);
     }
     addRect(rect.adjusted(0, radius, 0, -radius), color);
 }
 
-void ActionGraphPicture::addRoundedOutline(const QRectF &rect, int radius, double width, const QColor &color)
+void ActionGraphPicture::addRoundedOutline(const QRectF &rect, double radius, double width, const QColor &color)
 {
     // The line runs half its width inside the edge, a quarter circle of eight steps a corner.
     const QRectF inner = rect.adjusted(width / 2, width / 2, -width / 2, -width / 2);
@@ -123,20 +125,26 @@ void ActionGraphPicture::addRoundedOutline(const QRectF &rect, int radius, doubl
     addPolyline(points, width, color);
 }
 
-void ActionGraphPicture::addDashedOutline(const QRectF &rect, double width, const QColor &first, const QColor &second)
+void ActionGraphPicture::addPatternOutline(const QRectF &rect, double width, const QImage &pattern)
 {
-    constexpr double dash = 4;
-    const auto along = [&](double x, double y, bool horizontal, double length) {
-        for (int i = 0; i * dash < length; i++) {
-            const double size = std::min(dash, length - i * dash);
-            const QRectF piece = horizontal ? QRectF(x + i * dash, y, size, width) : QRectF(x, y + i * dash, width, size);
-            addRect(piece, i % 2 == 0 ? first : second);
+    if (pattern.isNull())
+        return;
+    constexpr int step = 4;
+    const auto wrap = [](double at, int size) { return ((static_cast<int>(std::floor(at)) % size) + size) % size; };
+    // One edge from (x, y), `length` long; `across` is where it lies in the pattern the other way.
+    const auto along = [&](double x, double y, bool horizontal, double length, double across) {
+        for (int i = 0; i * step < length; i++) {
+            const double size = std::min<double>(step, length - i * step);
+            const QRectF piece = horizontal ? QRectF(x + i * step, y, size, width) : QRectF(x, y + i * step, width, size);
+            const QColor color = horizontal ? pattern.pixelColor(wrap(i * step, pattern.width()), wrap(across, pattern.height()))
+                                            : pattern.pixelColor(wrap(across, pattern.width()), wrap(i * step, pattern.height()));
+            addRect(piece, color);
         }
     };
-    along(rect.left(), rect.top(), true, rect.width());
-    along(rect.left(), rect.bottom() - width, true, rect.width());
-    along(rect.left(), rect.top(), false, rect.height());
-    along(rect.right() - width, rect.top(), false, rect.height());
+    along(rect.left(), rect.top(), true, rect.width(), 0);
+    along(rect.left(), rect.bottom() - width, true, rect.width(), rect.height());
+    along(rect.left(), rect.top(), false, rect.height(), 0);
+    along(rect.right() - width, rect.top(), false, rect.height(), rect.width());
 }
 
 void ActionGraphPicture::addPolyline(const QVector<QPointF> &points, double width, const QColor &color,

@@ -58,13 +58,15 @@ public:
     void addSharpImage(const QString &key, const QImage &image, const QRectF &rect);
     // The frame just inside the rectangle, `width` thick.
     void addOutline(const QRectF &rect, double width, const QColor &color);
-    // A rectangle with corners rounded by the radius (whole units), filled, and its frame just
-    // inside it, `width` thick.
-    void addRoundedRect(const QRectF &rect, int radius, const QColor &color);
-    void addRoundedOutline(const QRectF &rect, int radius, double width, const QColor &color);
-    // A frame of lines `width` wide in 4-unit dashes alternating between the two colours, as shortcut
-    // boxes have.
-    void addDashedOutline(const QRectF &rect, double width, const QColor &first, const QColor &second);
+    // A rectangle with corners rounded by the radius, filled, and its frame just inside it,
+    // `width` thick.
+    void addRoundedRect(const QRectF &rect, double radius, const QColor &color);
+    void addRoundedOutline(const QRectF &rect, double radius, double width, const QColor &color);
+    // A frame of lines `width` wide coloured by the pattern laid over it one pixel a unit and
+    // repeated, starting at its top left corner: the top and left edges take the pattern's first
+    // row and column, the bottom and right edges those the box's height and width reach. The
+    // pattern is read in steps of 4 units, as shortcut boxes' checkerboard outline needs.
+    void addPatternOutline(const QRectF &rect, double width, const QImage &pattern);
     // A polyline, whole or in dashes of `on` units every `period` units of its length.
     void addPolyline(const QVector<QPointF> &points, double width, const QColor &color, double period = 0,
                      double on = 0);

@@ -301,16 +301,3 @@ void ObjectActionCommandListModel::deleteById(int id)
         SceneInstanceUpkeep::commandRemoved(object->getId(), containerType(), mActionId, id);
     emit selectedIdListChanged();
 }
-
-bool ObjectActionCommandListModel::objectHasCommandType(int commandType) const
-{
-    ProjectData *project = ProjectData::instance();
-    ObjectData *object = project && mItemId >= 0 ? project->collection<ObjectData>().getData(mItemId) : nullptr;
-    bool found = false;
-    if (object) {
-        ObjectUpkeep::forEachCommand(*object, [&](ObjCommand &command, int, int) {
-            found = found || command.commandType() == commandType;
-        });
-    }
-    return found;
-}

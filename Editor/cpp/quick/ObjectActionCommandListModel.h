@@ -58,9 +58,6 @@ public:
     // Moves the row as a drag recorded it, [[from, to], ...] from the first from to the last to,
     // one place at a time; answers the command's index afterwards, -1 when it is missing.
     Q_INVOKABLE int applyMove(const QVariant &moves, int id);
-    // Whether the object still has a command of the kind in an action, a common action or its
-    // disappear setting.
-    Q_INVOKABLE bool objectHasCommandType(int commandType) const;
 
 signals:
     void itemIdChanged();

@@ -383,10 +383,18 @@ void ObjectActionGraphItem::scheduleRefresh()
         return;
     mRefreshPending = true;
     // The many commands of one edit make one redraw.
-    QTimer::singleShot(0, this, &ObjectActionGraphItem::refresh);
+    QTimer::singleShot(0, this, &ObjectActionGraphItem::reload);
 }
 
 void ObjectActionGraphItem::refresh()
+{
+    // A page that reloads the graph ends whatever the mouse was doing on it.
+    cancelGesture();
+    setMode(Idle);
+    reload();
+}
+
+void ObjectActionGraphItem::reload()
 {
     mRefreshPending = false;
     // A loaded project or an undone deletion brings a new record under the same id.

@@ -95,7 +95,8 @@ public:
     Q_INVOKABLE void moveAction(int actionId, int x, int y);
     // One step of the automatic layout, inside the page's "applyApart" transaction.
     Q_INVOKABLE void applyApart();
-    // Takes the queued changes, drops a focus whose element is gone, and asks the page to redraw.
+    // Ends any mode, takes the queued changes, drops a focus whose element is gone, and asks the page
+    // to redraw.
     Q_INVOKABLE void refresh();
     // The boxes of these actions (in the action graph with their shortcut boxes) are drawn again.
     Q_INVOKABLE void refreshActionIdList(const QList<int> &actionIdList);
@@ -238,6 +239,9 @@ private:
     QList<const ObjActionGroup *> shownGroups(const ObjectData &data) const;
     void redraw();
     void scheduleRefresh();
+    // What a data change needs: the queued changes taken, a vanished focus dropped, a redraw; the
+    // mode in progress goes on.
+    void reload();
     // The extent of the boxes and groups, a margin of 8 around each, becomes the implicit size.
     void updateSize();
     void watch();

@@ -8,6 +8,7 @@
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/TransitionFlowData.h"
 #include "quick/Gui.h"
+#include "tool/DataSupport.h"
 #include "tool/FontSupport.h"
 
 #include <QPainter>
@@ -23,7 +24,6 @@ namespace {
 
 const QColor kBlack(0, 0, 0, 255);
 const QColor kWhite(255, 255, 255, 255);
-const QColor kArrowMark(64, 64, 64, 255);
 // The flow's own colours: the start node, screens that links reach or leave, the others,
 // group boxes and their dimmed look while picking.
 const QColor kStartScreen(0, 250, 83, 255);
@@ -60,6 +60,25 @@ QImage triangleImage(const QColor &color, bool right)
     painter.drawPolygon(right ? QPolygonF({ QPointF(0, 0), QPointF(32, 16), QPointF(0, 32) })
                               : QPolygonF({ QPointF(0, 0), QPointF(32, 0), QPointF(16, 32) }));
     return image;
+}
+
+// A picture of the editor's icons, loaded when first asked for; one that failed to load is tried
+// again the next time.
+QImage iconPicture(const QString &name)
+{
+    static QHash<QString, QImage> loaded;
+    auto found = loaded.find(name);
+    if (found == loaded.end() || found->isNull())
+        found = loaded.insert(name, QImage(DataSupport::getIconPath(name)));
+    return found.value();
+}
+
+// The group's mark: the left half of the picture points right (collapsed), the right half down.
+QImage groupArrow(bool collapsed)
+{
+    const QImage arrows = iconPicture(QStringLiteral("group_arrow.png"));
+    const int half = arrows.width() / 2;
+    return arrows.copy(collapsed ? 0 : half, 0, half, arrows.height());
 }
 
 QString colorKey(const QColor &color)
@@ -224,7 +243,7 @@ void ObjectActionGraphItem::paintGroup(ActionGraphPicture &picture, const QRectF
     if (!name.isEmpty())
         picture.addImage(QStringLiteral("title:") + name, titleImage(name), geometry::groupTitle(rect, titleImage(name).size()));
     picture.addImage(collapsed ? QStringLiteral("arrow:right") : QStringLiteral("arrow:down"),
-                     triangleImage(kArrowMark, collapsed), QRectF(rect.x() + 4, rect.y() + 4, 16, 16));
+                     groupArrow(collapsed), QRectF(rect.x() + 4, rect.y() + 4, 16, 16));
 }
 
 void ObjectActionGraphItem::paintBox(ActionGraphPicture &picture, const QRectF &rect, const QColor &color,
@@ -232,7 +251,7 @@ void ObjectActionGraphItem::paintBox(ActionGraphPicture &picture, const QRectF &
                                      double opacity, bool rounded)
 {
     if (rounded) {
-        const int radius = static_cast<int>(std::min(8.0, std::min(rect.width(), rect.height()) / 2));
+        const double radius = geometry::cornerRadius(rect);
         picture.addRoundedRect(rect, radius, color);
         picture.addRoundedOutline(rect, radius, pixels(outline), kBlack);
     } else {
@@ -294,9 +313,10 @@ void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &
     QList<const ObjAction *> painted = shownActions(data);
     std::rotate(painted.begin(), painted.begin() + data.actionList.size(), painted.end());
     for (const ObjAction *action : qAsConst(painted)) {
+        // A box folded into its group keeps its place in the picture, drawn empty.
+        picture.beginPiece(QStringLiteral("box:%1").arg(action->id()));
         if (upkeep.isInCollapsedGroup(action->id()))
             continue;
-        picture.beginPiece(QStringLiteral("box:%1").arg(action->id()));
         QColor color = colorOf(*action);
         if ((filling && filling->actionIdList.contains(action->id())) || action->id() == mGroupSelectingActionId)
             color = halved(color);
@@ -312,7 +332,7 @@ void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &
         for (int i = 0; i < action->shortcutList.size(); i++) {
             const QRectF rect = action->getCoord(i);
             picture.addRect(rect, color);
-            picture.addDashedOutline(rect, pixels(1), kWhite, kBlack);
+            picture.addPatternOutline(rect, pixels(1), iconPicture(QStringLiteral("bound_pattern.png")));
             paintTitle(picture, name, geometry::shortcutTitle(rect, titleImage(name).size()), opacity);
         }
         const bool isInitial = action->id() == initial;
@@ -351,9 +371,9 @@ void ObjectActionGraphItem::paintFlow(ActionGraphPicture &picture, TransitionFlo
                    group.isCollapsed(), 1);
     }
     for (const TransitionFlowScreen &screen : data.flowScreenList) {
+        picture.beginPiece(QStringLiteral("screen:%1").arg(screen.id()));
         if (isInCollapsedGroup(screen.id()))
             continue;
-        picture.beginPiece(QStringLiteral("screen:%1").arg(screen.id()));
         const bool linked = data.isScreenLinked(screen.id());
         QColor color = screen.isStart() ? kStartScreen : linked ? kLinkedScreen : kScreen;
         // While picking, the screens of the group being filled and the screen being moved are dimmed.

@@ -239,3 +239,20 @@ void ObjectActionGroupActionListModel::applyMoveOutOfGroup()
             moveAction(id, -1);
     }
 }
+
+void ObjectActionGroupActionListModel::appendNew(bool image, int itemId, int hdivCount, int vdivCount)
+{
+    Q_UNUSED(image)
+    Q_UNUSED(itemId)
+    Q_UNUSED(hdivCount)
+    Q_UNUSED(vdivCount)
+}
+
+void ObjectActionGroupActionListModel::applyTo(int id, bool image, int itemId, int hdivCount, int vdivCount)
+{
+    Q_UNUSED(id)
+    Q_UNUSED(image)
+    Q_UNUSED(itemId)
+    Q_UNUSED(hdivCount)
+    Q_UNUSED(vdivCount)
+}

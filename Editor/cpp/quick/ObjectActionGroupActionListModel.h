@@ -48,6 +48,10 @@ public:
     Q_INVOKABLE void setActionIdList(const QVariant &actionIdList);
     // Unchecked actions of other groups leave those groups.
     Q_INVOKABLE void applyMoveOutOfGroup();
+    // The calls every image-backed list answers: the rows here are the object's own actions, so
+    // nothing is made or changed from an image.
+    Q_INVOKABLE void appendNew(bool image, int itemId, int hdivCount, int vdivCount);
+    Q_INVOKABLE void applyTo(int id, bool image, int itemId, int hdivCount, int vdivCount);
 
 signals:
     void itemIdChanged();

@@ -4027,20 +4027,9 @@ TestCase {
         var rows = lists.commandModel.rowCount()
         var plus = findChild(lists, "appendCommandButton")
         mouseClick(plus)
-        var picker = null
-        tryVerify(function() {
-            picker = testFiles.visibleObject(lists, "ObjectActionOtherExecutionCommandDialog"); return picker !== null
-        }, jobTimeout, "the command picker did not open")
-        var kinds = [0, 1, 2].map(function(tab) { return picker.typesOfTab(tab) })
-        var tab = kinds.findIndex(function(list) { return list.indexOf(ProjectData.ActionCommandWait) >= 0 })
-        verify(tab >= 0, "no kind has a settings page")
-        picker.tabIndex = tab
-        waitForRendering(picker.contentItem)
-        var check = null
-        tryVerify(function() { check = visualChild(picker.contentItem, "kind" + ProjectData.ActionCommandWait); return check !== null },
-                  jobTimeout, "the picker lists no Wait")
-        mouseClick(check)
-        tryVerify(function() { return picker.checked[ProjectData.ActionCommandWait] === true })
+        var picker = commandsOpenPicker(lists, "\"+\"")
+        // The picker opens small: the list is scrolled to the kind.
+        commandsCheckKind(picker, ProjectData.ActionCommandWait)
         mouseClick(visualChild(picker.contentItem, "commandPickerOk"))
         tryVerify(function() { return !picker.visible }, jobTimeout, "the picker stayed open")
         tryVerify(function() { return lists.commandModel.rowCount() === rows + 1 }, jobTimeout, "no row for the new command")
@@ -5713,11 +5702,15 @@ TestCase {
         return picker.pages[type]
     }
 
+    // The picker opens small; the user widens it to see a kind's settings whole, and it keeps
+    // that size.
     function commandsOpenPicker(lists, why) {
         var picker = null
         tryVerify(function() {
             picker = testFiles.visibleObject(lists, "ObjectActionOtherExecutionCommandDialog"); return picker !== null
         }, jobTimeout, "the command picker did not open on " + why)
+        picker.width = Math.max(picker.width, 760)
+        picker.height = Math.max(picker.height, 600)
         return picker
     }
 
@@ -6832,7 +6825,7 @@ TestCase {
             mouseClick(plus)
             picker = linkpluginOpenPicker(linkPage, "\"+\"")
             // The condition picker opens at its own small size, where its longest kind names are
-            // cut; widened as far as the command picker opens, they read whole.
+            // cut; widened as the command picker was, they read whole.
             var opened = [picker.width, picker.height]
             picker.width = 760
             picker.height = 600
@@ -7232,16 +7225,8 @@ TestCase {
         var lists = testFiles.visibleObject(shell, "objectActionLists")
         tryCompare(lists.commandModel, "actionId", graph.actionId, jobTimeout)
         mouseClick(findChild(lists, "appendCommandButton"))
-        var picker = null
-        tryVerify(function() {
-            picker = testFiles.visibleObject(lists, "ObjectActionOtherExecutionCommandDialog"); return picker !== null
-        }, jobTimeout, "the command picker did not open")
-        picker.tabIndex = picker.tabOf(ProjectData.ActionCommandWait)
-        waitForRendering(picker.contentItem)
-        var check = null
-        tryVerify(function() { check = visualChild(picker.contentItem, "kind" + ProjectData.ActionCommandWait); return check !== null },
-                  jobTimeout, "the picker lists no Wait")
-        mouseClick(check)
+        var picker = commandsOpenPicker(lists, "\"+\"")
+        commandsCheckKind(picker, ProjectData.ActionCommandWait)
         tryCompare(picker, "commandType", ProjectData.ActionCommandWait, jobTimeout)
         var previewActionId = ProjectData.getObjectDataValue(objectId, "setPreviewCommand")
         verify(previewActionId > 0)

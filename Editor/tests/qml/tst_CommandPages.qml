@@ -483,7 +483,14 @@ Item {
                                      .map(function(button) { return button.text })
         }
 
+        // The picker opens small: its list is scrolled to the kind's row first.
+        function showKind(picker, type) {
+            var kinds = findChild(picker.contentItem, "actionCommandKindList")
+            kinds.positionViewAtIndex(picker.typesOfTab(picker.tabIndex).indexOf(type), ListView.Contain)
+        }
+
         function clickKind(picker, type) {
+            showKind(picker, type)
             var box = null
             tryVerify(function() { box = findChild(picker.contentItem, "kind" + type); return box !== null && box.visible })
             waitForRendering(picker.contentItem)
@@ -523,8 +530,10 @@ Item {
 
             // A click on another kind's name shows that kind's settings and ticks nothing.
             var other = picker.typesOfTab(picker.tabOf(fire)).filter(function(type) { return type !== fire })[0]
+            showKind(picker, other)
             var name = findChild(picker.contentItem, "kindName" + other)
             verify(name !== null && name.visible)
+            waitForRendering(picker.contentItem)
             mouseClick(name)
             compare(picker.commandType, other)
             verify(!picker.checked[other], "a click on the name ticked the kind")

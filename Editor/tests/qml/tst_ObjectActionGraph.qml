@@ -161,6 +161,38 @@ Item {
             verify(!UndoRedo.canUndo, "the delete took more than one step")
         }
 
+        // Every row of the menu stays in its place; those that do not fit the clicked element are
+        // greyed out.
+        function test_theMenuGreysOutWhatTheClickedElementCannotDo() {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            view.addLink(first, second)
+            tryVerify(function() { return view.links.length === 1 })
+            var link = view.links[0].id
+            var menu = findChild(view, "objectActionGraphMenu")
+            var cases = [
+                { at: [first, -1, -1], enabled: ["Add link", "Initial action", "Make a shortcut", "Move into group", "Delete"],
+                  disabled: ["Add action", "Add group box", "Reverse link", "Move out of group"] },
+                { at: [-1, link, -1], enabled: ["Reverse link", "Delete", "Copy"],
+                  disabled: ["Add action", "Add link", "Initial action", "Make a shortcut"] },
+                { at: [-1, -1, -1], enabled: ["Add action", "Add group box"],
+                  disabled: ["Add link", "Delete", "Initial action", "Reverse link", "Copy"] }
+            ]
+            cases.forEach(function(c) {
+                view.openMenu(10, 10, c.at[0], c.at[1], c.at[2], -1)
+                menu.__dismissMenu()
+                c.enabled.concat(c.disabled).forEach(function(text) {
+                    var item = menuItem(menu, qsTr(text))
+                    verify(item !== null && item.visible, text + " is shown")
+                    compare(item.enabled, c.enabled.indexOf(text) >= 0, text + " for " + c.at)
+                })
+            })
+            ProjectData.setObjectActionLinkValue(objectId, link, "linkType", Gui.LinkTypeCloseBunch)
+            view.openMenu(10, 10, -1, link, -1, -1)
+            menu.__dismissMenu()
+            verify(!menuItem(menu, qsTr("Reverse link")).enabled, "a bunch link is not reversed")
+        }
+
         function test_theMenuChoosesTheInitialActionAndTellsIt() {
             var first = view.addAction(0, 0)
             var second = view.addAction(300, 0)

@@ -16,7 +16,6 @@ Item {
 
         Component { id: listsComponent; ObjectActionLists { width: 300; height: 600 } }
         Component { id: objectModelComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
-        Component { id: bulletsComponent; ObjectBulletListModel {} }
         Component { id: switchSpyComponent; SignalSpy { signalName: "settingsSwitched" } }
 
         property var lists
@@ -48,7 +47,7 @@ Item {
         }
         // The ways the first command row goes: the list's Delete and Cut of the chosen row, and
         // the row's own minus button.
-        function test_theLastBulletFiringDeletedTakesBackItsUnusedSettings_data() {
+        function test_deletingTheLastBulletFiringLeavesTheBulletSettingsOn_data() {
             return [
                 { "tag": "Delete", "remove": function() { lists.commandList.deleteSelectedRequested() } },
                 { "tag": "Cut", "remove": function() { lists.commandList.cutRequested() } },
@@ -62,46 +61,29 @@ Item {
             ]
         }
 
-        // A bullet firing switches the bullet settings on; deleting the object's last one
-        // switches them off again in the same step while no bullet was set up, and the tabs
-        // are told both times.
-        function test_theLastBulletFiringDeletedTakesBackItsUnusedSettings(data) {
+        // A bullet firing switches the bullet settings on and the tabs are told; deleting it is
+        // one step that takes the command alone.
+        function test_deletingTheLastBulletFiringLeavesTheBulletSettingsOn(data) {
             var actionId = ProjectData.appendNewObjAction(objectId, 0, 0, -1)
             lists.actionId = actionId
             var spy = createTemporaryObject(switchSpyComponent, testCase, { "target": lists.commands })
-            var fire = lists.commandModel.getNewJson(ProjectData.ActionCommandBulletFire)
             var picked = {}
-            picked[ProjectData.ActionCommandBulletFire] = fire
-            lists.commands.appendCommands(picked)
+            picked[ProjectData.ActionCommandBulletFire] = lists.commandModel.getNewJson(ProjectData.ActionCommandBulletFire)
             lists.commands.appendCommands(picked)
             compare(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"), true)
             compare(spy.count, 1, "the tabs were not told of the switched-on settings")
             var model = lists.commandModel
-            compare(model.rowCount(), 2)
-            var deleteRow = function(row) {
-                model.setSelected(model.getIdByIndex(row), true, true)
-                data.remove()
-            }
-            deleteRow(0)
-            compare(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"), true, "another firing is left")
-            deleteRow(0)
+            compare(model.rowCount(), 1)
+            UndoRedo.clear()
+            model.setSelected(model.getIdByIndex(0), true, true)
+            data.remove()
             compare(model.rowCount(), 0)
-            compare(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"), false)
-            compare(spy.count, 2, "the tabs were not told of the switched-off settings")
+            compare(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"), true)
+            compare(spy.count, 1, "the tabs were told of a switch")
             UndoRedo.undo()
             model.refresh()
             compare(model.rowCount(), 1)
-            compare(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"), true, "not one step")
-
-            // With a bullet set up the settings stay.
-            var bullets = createTemporaryObject(bulletsComponent, testCase, { "itemId": objectId })
-            bullets.refresh()
-            UndoRedo.beginSequence("bullet")
-            bullets.appendNew()
-            UndoRedo.endSequence()
-            deleteRow(0)
-            compare(model.rowCount(), 0)
-            compare(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"), true, "a set-up bullet was dropped")
+            verify(!UndoRedo.canUndo, "the delete took more than one step")
         }
     }
 }

@@ -97,6 +97,13 @@ Item {
             compare(texts, ["%"])
             verify(row.children[row.children.length - 1].x > findChild(page, "gravity").x, "the unit comes first")
             compare(findChild(page, "actionMemo").height, 200)
+            // The speeds have no bounds.
+            var speed = findChild(page, "moveSpeed")
+            ;[250000, -250000].forEach(function(value) {
+                speed.value = value
+                speed.editingFinished()
+                compare(ProjectData.getObjectActionValue(objectId, actionId, "moveSpeed"), value)
+            })
             var mark = findChild(page, "enableCustomizedJumpMark")
             verify(mark.visible, "customized jumping hangs under jumping without its mark")
             compare(mark.text, qsTr("L"))
@@ -203,6 +210,20 @@ Item {
             UndoRedo.undo()
             compare(ProjectData.getObjectDataValue(objectId, "viewportLightSettingFlag"), false,
                     "the flag goes with the edit")
+        }
+
+        // The command picker opens small, and the pages that follow a motion start from the
+        // action's own.
+        function test_theCommandPickerOpensSmallOnTheActionsMotion() {
+            ProjectData.setObjectActionValue(objectId, actionId, "animMotionId", 7)
+            var lists = createTemporaryObject(listsComponent, area, { "objectId": objectId, "actionId": actionId })
+            lists.commands.addCommands()
+            var picker = findChild(lists, "ObjectActionOtherExecutionCommandDialog")
+            tryVerify(function() { return picker.visible })
+            compare([picker.width, picker.height], [320, 240])
+            compare(picker.motionId, 7)
+            compare(picker.page(ProjectData.ActionCommandObjectCreate).motionId, 7)
+            picker.close()
         }
 
         function test_anEmptyPickIsRefusedAndAnEditAppliesToTheSameCommand() {

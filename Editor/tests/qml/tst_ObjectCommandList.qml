@@ -226,41 +226,35 @@ Item {
             return ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag") === true
         }
 
-        // The bullet settings go off with the object's last bullet firing, while they hold no
-        // bullet; no other deletion, and no Delete with nothing chosen, touches them.
-        function test_onlyTheLastBulletFiringTakesTheBulletSettingsBack_data() {
+        // The bullet settings stay as they are whatever is deleted: the last firing, a Wait
+        // beside it, or nothing chosen.
+        function test_deletionsLeaveTheBulletSettingsOn_data() {
             return [
-                { tag: "a Wait deleted, settings switched on by hand", firings: 0, chosen: "wait", off: false },
-                { tag: "Delete with nothing chosen", firings: 0, chosen: "none", off: false },
-                { tag: "Delete with nothing chosen beside a firing", firings: 1, chosen: "none", off: false },
-                { tag: "a Wait deleted beside a firing", firings: 1, chosen: "wait", off: false },
-                { tag: "one of two firings deleted", firings: 2, chosen: "firing", off: false },
-                { tag: "the last firing deleted", firings: 1, chosen: "firing", off: true },
-                { tag: "the last firing deleted with a Wait", firings: 1, chosen: "both", off: true },
+                { tag: "a Wait deleted, settings switched on by hand", firings: 0, chosen: "wait" },
+                { tag: "Delete with nothing chosen", firings: 0, chosen: "none" },
+                { tag: "Delete with nothing chosen beside a firing", firings: 1, chosen: "none" },
+                { tag: "a Wait deleted beside a firing", firings: 1, chosen: "wait" },
+                { tag: "one of two firings deleted", firings: 2, chosen: "firing" },
+                { tag: "the last firing deleted", firings: 1, chosen: "firing" },
+                { tag: "the last firing deleted with a Wait", firings: 1, chosen: "both" },
             ]
         }
 
-        function test_onlyTheLastBulletFiringTakesTheBulletSettingsBack(data) {
+        function test_deletionsLeaveTheBulletSettingsOn(data) {
             UndoRedo.beginSequence("setObject fireBulletSettingFlag")
             ProjectData.setObjectDataValue(objectId, "fireBulletSettingFlag", true)
             UndoRedo.endSequence()
             var firings = appendKind(ProjectData.ActionCommandBulletFire, data.firings)
-            verify(bulletsOn())
-            compare(ProjectData.getObjectBulletIdList(objectId).length, 0)
             var chosen = { "wait": [2], "none": [], "firing": firings.slice(0, 1), "both": [2, firings[0]] }[data.chosen]
             Rows.select(commands.model, chosen)
             compare(Array.from(commands.model.selectedIdList).sort(), chosen.sort())
+            var rows = commands.model.rowCount()
             var settings = 0
             commands.settingsSwitched.connect(function() { settings++ })
             commands.list.deleteSelectedRequested()
-            compare(bulletsOn(), !data.off, data.off ? "the bullet settings stayed on" : "the bullet settings went off")
-            compare(settings, data.off ? 1 : 0, "the setting tabs were not told")
-            if (data.off) {
-                UndoRedo.undo()
-                verify(bulletsOn(), "the settings did not come back with the deletion")
-                commands.model.refresh()
-                verify(commands.model.objectHasCommandType(ProjectData.ActionCommandBulletFire))
-            }
+            compare(commands.model.rowCount(), rows - chosen.length)
+            verify(bulletsOn(), "the bullet settings went off")
+            compare(settings, 0, "the setting tabs were told of a switch")
         }
 
         // The row of a command in the list view.

@@ -261,6 +261,30 @@ Item {
             tryVerify(function() { return page.listModel.rowCount() === 2 }, 5000, "undo brings the bullet back")
         }
 
+        // The object pick-lists are menus of the object tree with "None" and a separator first;
+        // the connection page's own object is shown but cannot be chosen.
+        function test_theObjectMenusOfferNoneFirstAndNoConnectionToItself_data() {
+            return [{ tag: "bullet", component: bulletComponent, key: "bulletObjectId", own: true },
+                    { tag: "connection", component: connectComponent, key: "objectId", own: false }]
+        }
+        function test_theObjectMenusOfferNoneFirstAndNoConnectionToItself(data) {
+            var page = createTemporaryObject(data.component, area, { "objectId": objectId })
+            page.appendNew()
+            var menu = null
+            tryVerify(function() { menu = findChild(page.form, data.key); return menu !== null && menu.popup !== null })
+            var items = menu.popup.items
+            compare(items[0].text, qsTr("None"))
+            compare(items[1].type, 0 /* separator */)
+            compare(menu.idEnabledHash[objectId] === true, data.own, "the own object's item")
+            verify(menu.getName(objectId) !== "", "the own object is listed")
+            compare(menu.text, qsTr("None"), "a new record picks no object")
+            if (!data.own)
+                return
+            menu.itemId = objectId
+            compare(UndoRedo.lastTransactionName(), "setObject bulletObjectId")
+            compare(ProjectData.getObjectFireBulletValue(objectId, page.focusId, "bulletObjectId"), objectId)
+        }
+
         // The record lists: "+" and "-" show their pictures, the list pane beside the form keeps
         // at least 141 wide, and the name field comes first, 200 by 32, without a label.
         function test_theRecordListsLookAlike_data() {
@@ -546,15 +570,16 @@ Item {
             compare(page.focusId, first)
         }
 
-        // An object is never offered as its own connected object.
-        function test_theConnectedObjectListLeavesOutTheObjectItself() {
+        // An object is never offered as its own connected object: it is listed, greyed out.
+        function test_theConnectedObjectListGreysOutTheObjectItself() {
             var model = createTemporaryObject(objectModelComponent, testCase)
             var other = steps(function() { return model.addItem(model.getRootIndex(), ProjectData.getVacantObjectName("partner", 3)) })
             var page = createTemporaryObject(connectComponent, area, { "objectId": objectId })
             var pick = findChild(page.form, "objectId")
             verify(pick !== null)
-            verify(pick.values.indexOf(other) >= 0, "the other object is missing")
-            compare(pick.values.indexOf(objectId), -1, "the object is offered to itself")
+            verify(pick.idEnabledHash[other] === true, "the other object cannot be chosen")
+            verify(pick.exists(objectId), "the object itself is not listed")
+            verify(pick.idEnabledHash[objectId] !== true, "the object is offered to itself")
         }
 
         // The key rows of every move type but the normal one, and the size of either kind of
@@ -574,6 +599,24 @@ Item {
             any.clicked()
             compare(ProjectData.getObjectAroundCharacterViewValue(objectId, "viewType"), 1)
             verify(findChild(page.form, "viewType1").checked)
+        }
+
+        // The page has two sections: the additional displays with the afterimage, and the
+        // parent-child parameters; "Attackable to parent" is answered by a box named "None".
+        function test_theDisplayPageFoldsItsTwoSections() {
+            var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
+            var header = findChild(page, "additionalDisplayHeader")
+            compare(header.headerName, qsTr("Additional display"))
+            var folded = [findChild(page, "plusButton"), findChild(page, "additionalDisplayNote"), findChild(page.form, "afterimage")]
+            var kept = findChild(page.form, "followType0")
+            folded.forEach(function(item) { verify(item.visible) })
+            mouseClick(header)
+            folded.forEach(function(item, i) { tryVerify(function() { return !item.visible }, 1000, "item " + i + " stays shown") })
+            verify(kept.visible, "the parent-child parameters went with the displays")
+            mouseClick(header)
+            folded.forEach(function(item) { tryVerify(function() { return item.visible }) })
+            var attackable = findChild(page.form, "unattackableToParent")
+            compare(attackable.text, qsTr("None"))
         }
 
         // "Keep track with the parent object at regular intervals" chooses the interval by time
@@ -615,6 +658,43 @@ Item {
             compare(findChild(page.form, "maxHp").value, 77, "a frame does not read the record again")
         }
 
+        // The amounts stand under their subheadings; the numbers of the wall and falldown boxes
+        // lie beside them and take a value whether or not the box is checked; the key
+        // drop-downs follow the move type inside their frame.
+        function test_theMovePageGroupsItsRowsAndKeepsItsNumbersOpen() {
+            ProjectData.setObjectDataValue(objectId, "moveType", 0)
+            var page = createTemporaryObject(moveJumpComponent, area, { "objectId": objectId })
+            var texts = []
+            var walk = function(item) {
+                for (var i = 0; i < item.children.length; i++) {
+                    var child = item.children[i]
+                    if (child.font !== undefined && child.font.bold && child.text)
+                        texts.push(String(child.text))
+                    walk(child)
+                }
+            }
+            walk(page.form)
+            ;["Operation key settings", "Basic move parameters:", "Acceleration move parameters:", "Turning parameters:",
+              "Jump length settings:"].forEach(function(heading) {
+                verify(texts.indexOf(qsTr(heading)) >= 0, heading + " is not shown among " + texts)
+            })
+            ;[["moveAroundWithinDots", "dotsToMoveAround"], ["limitFalldownAmount", "maxFalldownAmount"]].forEach(function(c) {
+                ProjectData.setObjectDataValue(objectId, c[0], false)
+                page.form.reload()
+                var box = findChild(page.form, c[0]), number = findChild(page.form, c[1])
+                compare(number.mapToItem(page, 0, number.height / 2).y, box.mapToItem(page, 0, box.height / 2).y, c[1])
+                verify(number.mapToItem(page, 0, 0).x > box.mapToItem(page, 0, 0).x, c[1] + " comes after its box")
+                verify(number.enabled, c[1] + " is closed while its box is off")
+                number.value = 3
+                number.editingFinished()
+                compare(ProjectData.getObjectDataValue(objectId, c[1]), 3)
+            })
+            verify(findChild(page.form, "upwardMove").visible)
+            findChild(page.form, "moveType1").clicked()
+            tryVerify(function() { return findChild(page.form, "forwardMove").visible }, 1000, "the frame did not follow the move type")
+            verify(!findChild(page.form, "upwardMove").visible)
+        }
+
         // Each move type has its acceleration box beside its button, written as its own key.
         function test_eachMoveTypeHasItsAccelerationBoxBesideIt() {
             var page = createTemporaryObject(moveJumpComponent, area, { "objectId": objectId })
@@ -632,9 +712,9 @@ Item {
 
         function test_rowsFollowTheMoveTypeAndTheViewType() {
             var cases = [
-                { component: moveJumpComponent, key: "moveType", value: 0, on: ["upwardMove"], off: ["forwardMoveKeyId", "rightTurnKeyId"] },
-                { component: moveJumpComponent, key: "moveType", value: 1, on: ["forwardMoveKeyId", "rightTurnKeyId"], off: ["upwardMove"] },
-                { component: moveJumpComponent, key: "moveType", value: 2, on: ["forwardMoveKeyId", "backwardMoveKeyId", "leftTurnKeyId", "rightTurnKeyId"], off: ["leftwardMove"] },
+                { component: moveJumpComponent, key: "moveType", value: 0, on: ["upwardMove"], off: ["forwardMove", "rightTurn"] },
+                { component: moveJumpComponent, key: "moveType", value: 1, on: ["forwardMove", "rightTurn"], off: ["upwardMove"] },
+                { component: moveJumpComponent, key: "moveType", value: 2, on: ["forwardMove", "backwardMove", "leftTurn", "rightTurn"], off: ["leftwardMove"] },
                 { component: aroundComponent, key: "viewType", value: 0, on: ["fillA"], off: ["transparency", "width", "height"] },
                 { component: aroundComponent, key: "viewType", value: 1, on: ["transparency", "width", "height"], off: ["fillA"] },
                 { component: aroundComponent, key: "viewType", value: 2, on: ["transparency", "width", "height"], off: ["fillA"] },
@@ -699,10 +779,10 @@ Item {
             dialog.chooseVariable()
             var chooser = findChild(dialog, "ObjectAdditionalDisplayVariableDialog")
             tryCompare(chooser, "visible", true)
+            // The owners are a menu over the owners' tree, the object itself second.
             var owners = findChild(chooser.contentItem, "variableObjectId")
-            compare(owners.values[1], Gui.SelfObject, "the object itself is not offered")
-            owners.currentIndex = 1
-            owners.activated(1)
+            compare(owners.popup.items[1].objectName, String(Gui.SelfObject), "the object itself is not offered")
+            owners.popup.items[1].trigger()
             compare(chooser.values.variableObjectId, Gui.SelfObject)
             compare(chooser.values.variableId, first, "the owner's first variable was not chosen")
             verify(findChild(chooser.contentItem, "variableId").values.indexOf(first) >= 0, "the object's variables are not listed")
@@ -712,6 +792,12 @@ Item {
             compare(box.shown, ProjectData.getObjectDataValue(objectId, "name") + "/"
                     + ProjectData.getVariableDataValue(objectId, first, "name"))
             compare(findChild(dialog.contentItem, "scaleX").minimumValue, 0)
+            // Offset and scale each take one row, X then Y.
+            ;[["adjustX", "adjustY"], ["scaleX", "scaleY"]].forEach(function(pair) {
+                var x = findChild(dialog.contentItem, pair[0]), y = findChild(dialog.contentItem, pair[1])
+                compare(y.mapToItem(dialog.contentItem, 0, 0).y, x.mapToItem(dialog.contentItem, 0, 0).y, pair[1])
+                verify(y.mapToItem(dialog.contentItem, 0, 0).x > x.mapToItem(dialog.contentItem, 0, 0).x, pair[1])
+            })
             var size = findChild(dialog.contentItem, "sizeInDots")
             compare(size.text, "X: 26  Y: 14")
             dialog.store("scaleX", 50)

@@ -222,6 +222,15 @@ Item {
                 compare(findChild(again, row[0]).checked, !before[i], row[0])
                 findChild(again, row[0]).checked = before[i]
             })
+            // The three toggles show their state by their icons; the magnet tells what it does.
+            rows.slice(0, 3).forEach(function(row) {
+                var toggle = findChild(again, row[0])
+                for (var turn = 0; turn < 2; turn++) {
+                    compare(/_on\.png$/.test(String(toggle.iconSource)), toggle.checked, row[0] + " " + toggle.iconSource)
+                    toggle.checked = !toggle.checked
+                }
+            })
+            compare(findChild(again, "magnetButton").tooltip, qsTr("Snap to grid"))
             findChild(again, "objectGraphItemList").width = 180
         }
 

@@ -316,6 +316,7 @@ Window {
                 font.pixelSize: Theme.labelFontSize
             }
             Flow {
+                id: tabButtons
                 width: parent.width
                 Repeater {
                     model: root.tabTitles
@@ -339,7 +340,9 @@ Window {
                 // The kinds' names are the program's own: they are shown whole.
                 readonly property bool rowsFit: true
                 width: parent.width
-                height: root.height - buttonRow.height - 40
+                // Below the tab buttons, however many rows they take, down to the buttons of the
+                // picker: no row lies out of reach.
+                height: parent.height - tabButtons.height
                 clip: true
                 model: root.typesOfTab(root.tabIndex)
                 delegate: Rectangle {

@@ -172,7 +172,9 @@ Item {
                     objectName: "emphasisButton"
                     checkable: true
                     checked: false
-                    text: qsTr("Emphasis")
+                    width: 30
+                    height: 30
+                    iconSource: checked ? "../../../icon/emphasis_on.png" : "../../../icon/emphasis_off.png"
                     tooltip: qsTr("Fade what the chosen box or link does not touch")
                     onClicked: Tutorial.report("onButtonClicked", "Emphasis")
                     onCheckedChanged: actionGraph.graph.emphasis = checked
@@ -182,7 +184,10 @@ Item {
                     objectName: "magnetButton"
                     checkable: true
                     checked: true
-                    text: qsTr("Snap to grid")
+                    width: 30
+                    height: 30
+                    iconSource: checked ? "../../../icon/magnet_on.png" : "../../../icon/magnet_off.png"
+                    tooltip: qsTr("Snap to grid")
                     onClicked: Tutorial.report("onButtonClicked", "Magnet")
                     onCheckedChanged: actionGraph.graph.gridSnapped = checked
                 }
@@ -191,7 +196,10 @@ Item {
                     objectName: "gridButton"
                     checkable: true
                     checked: true
-                    text: qsTr("Grid")
+                    width: 30
+                    height: 30
+                    iconSource: checked ? "../../../icon/grid_on.png" : "../../../icon/grid_off.png"
+                    tooltip: qsTr("Grid")
                     onClicked: Tutorial.report("onButtonClicked", "Grid")
                     onCheckedChanged: actionGraph.gridShown = checked
                 }

@@ -431,7 +431,7 @@ Q.ScrollView {
             readonly property bool ownBox: actionId >= 0 && !common && shortcutIndex < 0
             Q.MenuItem {
                 text: qsTr("Add action")
-                visible: contextMenu.actionId < 0 && contextMenu.linkId < 0 && !contextMenu.common
+                enabled: contextMenu.actionId < 0 && contextMenu.linkId < 0 && !contextMenu.common
                 onTriggered: {
                     Tutorial.report("onActionTriggered", "AddAction")
                     UndoRedo.beginSequence("appendNewObjAction")
@@ -443,7 +443,7 @@ Q.ScrollView {
             }
             Q.MenuItem {
                 text: qsTr("Add link")
-                visible: contextMenu.actionId >= 0 && !contextMenu.common
+                enabled: contextMenu.actionId >= 0 && !contextMenu.common
                 onTriggered: {
                     Tutorial.report("onActionTriggered", "AddLink")
                     view.linkSource = contextMenu.actionId
@@ -452,7 +452,7 @@ Q.ScrollView {
             }
             Q.MenuItem {
                 text: qsTr("Add group box")
-                visible: contextMenu.actionId < 0 && contextMenu.linkId < 0 && contextMenu.groupId < 0
+                enabled: contextMenu.actionId < 0 && contextMenu.linkId < 0 && contextMenu.groupId < 0
                 onTriggered: {
                     Tutorial.report("onActionTriggered", "AddGroup")
                     UndoRedo.beginSequence("appendNewObjGroup")
@@ -465,7 +465,7 @@ Q.ScrollView {
             }
             Q.MenuItem {
                 text: qsTr("Move into group")
-                visible: contextMenu.ownBox && view.groupOf(contextMenu.actionId) < 0 && view.groups.length > 0
+                enabled: contextMenu.ownBox && view.groupOf(contextMenu.actionId) < 0
                 onTriggered: {
                     Tutorial.report("onActionTriggered", "MoveIntoGroup")
                     graph.startGroupSelecting(contextMenu.actionId)
@@ -473,7 +473,7 @@ Q.ScrollView {
             }
             Q.MenuItem {
                 text: qsTr("Move into this group")
-                visible: contextMenu.groupId >= 0 && !contextMenu.common
+                enabled: contextMenu.groupId >= 0 && !contextMenu.common
                 onTriggered: {
                     Tutorial.report("onActionTriggered", "MoveIntoThisGroup")
                     graph.startActionSelecting(contextMenu.groupId)
@@ -481,7 +481,7 @@ Q.ScrollView {
             }
             Q.MenuItem {
                 text: qsTr("Move out of group")
-                visible: contextMenu.actionId >= 0 && !contextMenu.common && view.groupOf(contextMenu.actionId) >= 0
+                enabled: contextMenu.actionId >= 0 && !contextMenu.common && view.groupOf(contextMenu.actionId) >= 0
                 onTriggered: {
                     Tutorial.report("onActionTriggered", "MoveOutOfGroup")
                     graph.moveOutOfGroup(contextMenu.actionId)
@@ -489,7 +489,7 @@ Q.ScrollView {
             }
             Q.MenuItem {
                 text: qsTr("Make a shortcut")
-                visible: contextMenu.ownBox
+                enabled: contextMenu.ownBox
                 onTriggered: {
                     Tutorial.report("onActionTriggered", "MakeShortcut")
                     UndoRedo.beginSequence("make shortcut")
@@ -501,7 +501,7 @@ Q.ScrollView {
             }
             Q.MenuItem {
                 text: qsTr("Initial action")
-                visible: contextMenu.ownBox
+                enabled: contextMenu.ownBox
                 onTriggered: {
                     Tutorial.report("onActionTriggered", "InitialAction")
                     var previous = ProjectData.getObjectDataValue(view.objectId, "initialActionId")
@@ -515,7 +515,7 @@ Q.ScrollView {
             }
             Q.MenuItem {
                 text: qsTr("Reverse link")
-                visible: contextMenu.linkId >= 0 && !contextMenu.common
+                enabled: contextMenu.linkId >= 0 && !contextMenu.common
                          && ProjectData.getObjectActionLinkValue(view.objectId, contextMenu.linkId, "linkType") === Gui.LinkTypeNormal
                 onTriggered: {
                     Tutorial.report("onActionTriggered", "ReverseLink")
@@ -525,30 +525,30 @@ Q.ScrollView {
             Q.MenuItem {
                 objectName: "deleteMenuItem"
                 text: qsTr("Delete")
-                visible: (contextMenu.actionId >= 0 || contextMenu.linkId >= 0 || contextMenu.groupId >= 0)
+                enabled: (contextMenu.actionId >= 0 || contextMenu.linkId >= 0 || contextMenu.groupId >= 0)
                          && !contextMenu.common
                 onTriggered: view.deleteFocused()
             }
             Q.MenuSeparator {}
             Q.MenuItem {
                 text: qsTr("Copy")
-                visible: contextMenu.ownBox || contextMenu.linkId >= 0 && !contextMenu.common
+                enabled: contextMenu.ownBox || contextMenu.linkId >= 0 && !contextMenu.common
                 onTriggered: view.copySelected(contextMenu.actionId, contextMenu.linkId)
             }
             Q.MenuItem {
                 text: qsTr("Cut")
-                visible: contextMenu.ownBox || contextMenu.linkId >= 0 && !contextMenu.common
+                enabled: contextMenu.ownBox || contextMenu.linkId >= 0 && !contextMenu.common
                 onTriggered: view.cutSelected(contextMenu.actionId, contextMenu.linkId)
             }
             Q.MenuItem {
                 text: qsTr("Paste action")
-                visible: ProjectData.mimeType === "ObjectActionBox/Item" && contextMenu.actionId < 0
+                enabled: ProjectData.mimeType === "ObjectActionBox/Item" && contextMenu.actionId < 0
                          && contextMenu.linkId < 0 && !contextMenu.common
                 onTriggered: view.pasteAction(contextMenu.at.x, contextMenu.at.y, contextMenu.groupId)
             }
             Q.MenuItem {
                 text: qsTr("Paste link")
-                visible: ProjectData.mimeType === "ObjectActionLink/Item" && contextMenu.actionId >= 0 && !contextMenu.common
+                enabled: ProjectData.mimeType === "ObjectActionLink/Item" && contextMenu.actionId >= 0 && !contextMenu.common
                 onTriggered: view.startPasteLink(contextMenu.actionId, contextMenu.shortcutIndex, contextMenu.at.x,
                                                  contextMenu.at.y)
             }

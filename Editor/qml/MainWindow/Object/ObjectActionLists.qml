@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import Brask.qel 1.0
+import "../../Controls"
 import "SelectedRows.js" as Rows
 
 // Beside the action program: the commands of the chosen action. The list copies, cuts, pastes
@@ -26,17 +27,26 @@ Item {
         anchors.fill: parent
         spacing: 4
 
+        // The action's commands are a section of its settings that opens and closes by its header.
+        OpenCloseHeader {
+            id: header
+            objectName: "otherExecutionActionsHeader"
+            visible: lists.actionId >= 0
+            headerName: qsTr("Other execution actions")
+        }
         Text {
-            id: title
+            id: hint
+            visible: lists.actionId < 0
             width: parent.width
-            text: lists.actionId >= 0 ? qsTr("Commands of the action") : qsTr("Choose an action to see its commands")
+            text: qsTr("Choose an action to see its commands")
             wrapMode: Text.Wrap
             color: "white"
         }
         ObjectCommandList {
             id: commands
+            visible: header.contentVisible
             width: parent.width
-            height: parent.height - title.height - parent.spacing
+            height: parent.height - (header.visible ? header.height : hint.height) - parent.spacing
             objectId: lists.objectId
             commonAction: lists.commonAction
             actionId: lists.actionId

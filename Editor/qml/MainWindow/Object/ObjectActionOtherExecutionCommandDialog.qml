@@ -10,6 +10,10 @@ KindPickerDialog {
     objectName: "ObjectActionOtherExecutionCommandDialog"
     title: qsTr("Other execution command settings")
     settingsCategory: "ObjectActionOtherExecutionCommandDialog.root"
+    listWidthCategory: "ObjectActionOtherExecutionCommandDialog.tabView"
+    // Small at first; the size the user gives it is kept.
+    width: 320
+    height: 240
     emptyMessage: qsTr("No checked commands")
     pageFolder: "Command/"
     pageName: function(type) { return kinds.getQmlName(type) }

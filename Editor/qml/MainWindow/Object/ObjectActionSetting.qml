@@ -186,10 +186,10 @@ Column {
             }
         }
         Repeater {
-            model: [["gravity", "", 0, 100, "%"], ["moveSpeed", qsTr("Change left/right move speed(%):"), -99999, 99999],
-                    ["upDownMoveSpeed", qsTr("Change up/down(forth/back) move speed(%):"), -99999, 99999],
-                    ["jumpSpeed", qsTr("Change jump speed(%):"), -99999, 99999],
-                    ["turnSpeed", qsTr("Change turn speed(%):"), -99999, 99999]]
+            model: [["gravity", "", 0, 100, "%"], ["moveSpeed", qsTr("Change left/right move speed(%):"), -Infinity, Infinity],
+                    ["upDownMoveSpeed", qsTr("Change up/down(forth/back) move speed(%):"), -Infinity, Infinity],
+                    ["jumpSpeed", qsTr("Change jump speed(%):"), -Infinity, Infinity],
+                    ["turnSpeed", qsTr("Change turn speed(%):"), -Infinity, Infinity]]
             // The label wraps beside a box wide enough for its value, within the narrow pane; the
             // gravity box follows its check box with only a unit after it.
             Row {

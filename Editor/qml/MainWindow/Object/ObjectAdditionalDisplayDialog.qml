@@ -171,10 +171,11 @@ Window {
                     { "key": "paramGaugeBgColor", "label": qsTr("Background color of gauge:"), "kind": "color", "step": "",
                       "keys": ["paramGaugeBgColorR", "paramGaugeBgColorG", "paramGaugeBgColorB", "paramGaugeBgColorA"],
                       "enabledBy": { "key": "paramDisplayType", "value": 1 } },
-                    { "key": "adjustX", "label": qsTr("Adjust position: X"), "kind": "number" },
-                    { "key": "adjustY", "label": qsTr("Adjust position: Y"), "kind": "number" },
-                    { "key": "scaleX", "label": qsTr("Scale(%): X"), "kind": "number", "min": 0, "decimals": 0 },
-                    { "key": "scaleY", "label": qsTr("Scale(%): Y"), "kind": "number", "min": 0, "decimals": 0 },
+                    { "subheading": qsTr("Adjust layout") },
+                    { "key": "adjustX", "label": qsTr("Offset:"), "sideLabel": qsTr("X:"), "kind": "number",
+                      "more": [{ "key": "adjustY", "sideLabel": qsTr("Y:"), "kind": "number" }] },
+                    { "key": "scaleX", "label": qsTr("Scale(%):"), "sideLabel": qsTr("X:"), "kind": "number", "min": 0, "decimals": 0,
+                      "more": [{ "key": "scaleY", "sideLabel": qsTr("Y:"), "kind": "number", "min": 0, "decimals": 0 }] },
                     { "key": "rotation", "label": qsTr("Rotation:"), "kind": "dial" }]
             }
             Row {

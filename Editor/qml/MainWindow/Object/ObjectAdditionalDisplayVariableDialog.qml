@@ -44,11 +44,20 @@ Window {
         close()
     }
 
-    // The variable owners: the object itself second, after the first owner.
-    function variableOwners() {
-        var owners = ProjectData.getVariableObjectList().map(function(o) { return [o[1], o[0]] })
-        owners.splice(Math.min(1, owners.length), 0, [Gui.SelfObject, String(ProjectData.getObjectDataValue(Gui.SelfObject, "name"))])
-        return owners
+    // The tree of the variable owners with the object itself second, after the first entry.
+    function variableOwnerTree() {
+        var json = ProjectData.getVariableObjectTreeJson(true)
+        try {
+            var tree = JSON.parse(json)
+            var owners = tree.children || []
+            owners.splice(Math.min(1, owners.length), 0,
+                          { "id": Gui.SelfObject, "name": String(ProjectData.getObjectDataValue(Gui.SelfObject, "name")) })
+            tree.children = owners
+            return JSON.stringify(tree)
+        } catch (e) {
+            console.log("ObjectAdditionalDisplayVariableDialog: json error: " + json + " " + e)
+            return json
+        }
     }
 
     // The owner's variables: the edited object's for the object itself, none for another stand-in.
@@ -83,8 +92,8 @@ Window {
             undoable: false
             setter: function(key, value) { dialog.store(key, value) }
             fields: [
-                { "key": "variableObjectId", "label": qsTr("Variable:"), "kind": "choice",
-                  "choices": function() { return dialog.variableOwners() } },
+                { "key": "variableObjectId", "label": qsTr("Variable:"), "kind": "menu", "ownNone": true,
+                  "tree": function() { return dialog.variableOwnerTree() } },
                 { "key": "variableId", "label": "", "branch": "L", "kind": "pick",
                   "tree": function() { return dialog.variableTree(dialog.values.variableObjectId) } },
                 { "section": qsTr("Option") },

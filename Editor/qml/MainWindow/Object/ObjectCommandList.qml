@@ -84,34 +84,20 @@ Column {
             settingsSwitched()
     }
 
-    // Whether one of the rows fires a bullet.
-    function firesBullet(ids) {
-        return ids.some(function(id) {
-            var row = commandModel.index(commandModel.getIndexById(id), 0)
-            return commandModel.data(row, ObjectActionCommandListModel.RoleType) === ProjectData.ActionCommandBulletFire
-        })
-    }
-
-    // Deleting the object's last bullet firing takes back the bullet settings it switched on,
-    // while they hold no bullet yet; deleting any other command leaves them as they are.
+    // The chosen rows go in one step, the last chosen first.
     function deleteCommands(sequence) {
-        deleteCommandIds(Array.from(commandList.chosenIds()), sequence)
+        Rows.deleteIds(commandModel, Array.from(commandList.chosenIds()), sequence)
     }
 
-    function deleteCommandIds(ids, sequence) {
-        if (ids.length === 0)
-            return
-        var firing = switchesSettings && firesBullet(ids)
-        UndoRedo.beginSequence(sequence)
-        Rows.deleteIds(commandModel, ids, sequence)
-        var unused = firing && ProjectData.getObjectDataValue(commands.objectId, "fireBulletSettingFlag") === true
-                && ProjectData.getObjectBulletIdList(commands.objectId).length === 0
-                && !commandModel.objectHasCommandType(ProjectData.ActionCommandBulletFire)
-        if (unused)
-            ProjectData.setObjectDataValue(commands.objectId, "fireBulletSettingFlag", false)
-        UndoRedo.endSequence()
-        if (unused)
-            settingsSwitched()
+    // The motion of the list's action, for the command pages that follow it; -1 for the
+    // disappear setting's list.
+    function actionMotionId() {
+        if (commands.actionId < 0)
+            return -1
+        var motion = commands.commonAction
+                ? ProjectData.getObjectCommonActionValue2(commands.objectId, commands.actionId, 1, "animMotionId")
+                : ProjectData.getObjectActionValue(commands.objectId, commands.actionId, "animMotionId")
+        return typeof motion === "number" ? motion : -1
     }
 
     function openPicker(types, json, callback) {
@@ -120,6 +106,7 @@ Column {
         commandPicker.jsonObj = json
         commandPicker.callback = callback
         commandPicker.animationId = ProjectData.getObjectDataValue(commands.objectId, "animationId")
+        commandPicker.motionId = actionMotionId()
         commandPicker.open()
     }
 
@@ -177,7 +164,7 @@ Column {
     // A row's minus button.
     function deleteRow(id) {
         Tutorial.report("onButtonClicked", "-")
-        deleteCommandIds([id], "objectActionCommandListModel.deleteById")
+        Rows.deleteIds(commandModel, [id], "objectActionCommandListModel.deleteById")
     }
 
     function setRowIgnored(id, on) {

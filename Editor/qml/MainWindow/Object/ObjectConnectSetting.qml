@@ -19,8 +19,8 @@ ObjectSettingListPage {
         { "section": qsTr("Basic settings") },
         { "key": "name", "kind": "text" },
         // An object connected to itself would make itself again without end.
-        { "key": "objectId", "label": qsTr("Connected object:"), "kind": "pick",
-          "tree": function() { return ProjectData.getObjectTreeJson() }, "excluded": function() { return page.objectId } }]
+        { "key": "objectId", "label": qsTr("Connected object:"), "kind": "menu",
+          "tree": function() { return ProjectData.getObjectTreeJson() }, "disabled": function() { return page.objectId } }]
         .concat(Choices.switchRows(page, qsTr("Connect"), { "own": "addCommonSwitch", "common": "addCommonSwitch" },
             { "label": qsTr("Switch to enable a connected object:") }))
         .concat([{ "section": qsTr("Display settings") }])

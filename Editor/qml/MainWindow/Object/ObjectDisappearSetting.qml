@@ -185,9 +185,14 @@ Flickable {
                 text: qsTr("dots")
             }
         }
-        Label { text: qsTr("Other execution actions executed at disappear time") }
+        OpenCloseHeader {
+            id: commandsHeader
+            objectName: "disappearCommandsHeader"
+            headerName: qsTr("Other execution actions executed at disappear time")
+        }
         ObjectCommandList {
             id: commands
+            visible: commandsHeader.contentVisible
             width: parent.width
             height: 240
             objectId: page.objectId

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../QtControls"
+import "../../Controls"
 import "../../Singletons"
 import "../../Js/Tutorial.js" as Tutorial
 import "../../Js/JsTool.js" as JsTool
@@ -87,12 +88,22 @@ Item {
         Column {
             id: pageColumn
             spacing: 6
-            Label { text: qsTr("Additional display"); font.bold: true }
-            Label { objectName: "additionalDisplayNote"; text: qsTr("Display texts/variable values on this object.") }
+            // The additional displays and the afterimage fold away under one header.
+            OpenCloseHeader {
+                id: displayHeader
+                objectName: "additionalDisplayHeader"
+                headerName: qsTr("Additional display")
+            }
+            Label {
+                objectName: "additionalDisplayNote"
+                visible: displayHeader.contentVisible
+                text: qsTr("Display texts/variable values on this object.")
+            }
             Repeater {
                 id: displayRows
                 model: displayModel
                 Row {
+                    visible: displayHeader.contentVisible
                     id: row
                     readonly property int rowId: model.id
                     spacing: 4
@@ -130,6 +141,7 @@ Item {
             }
             Button {
                 objectName: "plusButton"
+                visible: displayHeader.contentVisible
                 width: 28
                 height: 28
                 iconSource: "../../../icon/plus.png"
@@ -144,8 +156,8 @@ Item {
                 read: function(key) { return ProjectData.getObjectDataValue(page.objectId, key) }
                 record: page.objectId
                 setter: function(key, value, objectId) { ProjectData.setObjectDataValue(objectId, key, value) }
+                leadVisible: displayHeader.contentVisible
                 fields: [
-                    { "section": qsTr("Afterimage") },
                     { "key": "afterimage", "label": qsTr("Show afterimage"), "kind": "bool" },
                     { "key": "afterimageCount", "label": qsTr("Afterimage count:"), "kind": "number", "min": 0 },
                     { "key": "afterimageInterval", "label": qsTr("Afterimage interval:"), "kind": "number", "min": 0, "decimals": 2 },
@@ -161,7 +173,7 @@ Item {
                     { "key": "afterimageAnimationId", "label": qsTr("Animation"), "kind": "pick",
                       "tree": function() { return ProjectData.getAnimationTreeJson(-1) },
                       "enabledBy": { "key": "useAnimationAfterimage" } },
-                    { "section": qsTr("Parent-child") },
+                    { "section": qsTr("Parent-child parameters") },
                     { "key": "followType", "label": qsTr("Following type when the object is a child:"), "kind": "radio",
                       "choices": [[0, qsTr("No follow")], [1, qsTr("Follow the parent precisely")],
                                   [2, qsTr("Keep track with the parent object at regular intervals"), "", { "covers": [2, 3] }],
@@ -173,8 +185,8 @@ Item {
                       "enabledBy": { "key": "followType", "value": 3 } },
                     { "key": "childDamageType", "label": qsTr("Child damage type:"), "kind": "radio",
                       "choices": [[0, qsTr("Damage to self object")], [1, qsTr("Damage to parent object")]] },
-                    { "key": "unattackableToParent", "label": qsTr("Attackable to parent: None"), "kind": "bool" },
-                    { "section": qsTr("Takeover parameters:") },
+                    { "key": "unattackableToParent", "label": qsTr("Attackable to parent"), "text": qsTr("None"), "kind": "bool" },
+                    { "subheading": qsTr("Takeover parameters:") },
                     { "key": "takeoverDispDirection", "label": qsTr("Display direction"), "kind": "bool" },
                     { "key": "takeoverAngle", "label": qsTr("Angle"), "kind": "bool" },
                     { "key": "takeoverScaling", "label": qsTr("Scaling"), "kind": "bool" },

@@ -18,12 +18,12 @@ ObjectSettingListPage {
     fields: [
         { "section": qsTr("Basic settings") },
         { "key": "name", "kind": "text" },
-        { "key": "animationType", "label": qsTr("Show:"), "kind": "radio",
+        { "key": "animationType", "kind": "radio",
           "choices": [[0, qsTr("Effect"), "Effect"], [1, qsTr("Particle"), "Particle"]] },
         { "key": "effectId", "label": qsTr("Effect"), "kind": "pick",
-          "tree": function() { return ProjectData.getEffectTreeJson() }, "enabledBy": { "key": "animationType", "value": 0 } },
+          "tree": function() { return ProjectData.getEffectTreeJson() }, "none": qsTr("None", "EffectId"), "enabledBy": { "key": "animationType", "value": 0 } },
         { "key": "particleId", "label": qsTr("Particle"), "kind": "pick",
-          "tree": function() { return ProjectData.getParticleTreeJson() }, "enabledBy": { "key": "animationType", "value": 1 } }]
+          "tree": function() { return ProjectData.getParticleTreeJson() }, "none": qsTr("None", "EffectId"), "enabledBy": { "key": "animationType", "value": 1 } }]
         .concat(Choices.switchRows(page, qsTr("EffectDisplay"), Choices.kSwitchSteps,
             { "label": qsTr("Switch to show effect:") }))
         .concat([{ "section": qsTr("Display settings") }])

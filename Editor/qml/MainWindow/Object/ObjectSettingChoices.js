@@ -56,7 +56,7 @@ function animationConnectionPoints(animationId, motionId) {
 // Where a record is placed on the object.
 function positionRows(page) {
     return [
-        { "key": "positionType", "label": qsTr("Position:"), "kind": "radio",
+        { "key": "positionType", "kind": "radio",
           "choices": [[0, qsTr("Center of this object"), "CenterOfThisObject"], [1, qsTr("Foot of this object"), "FootOfThisObject"],
                       [2, qsTr("Connection point"), "ConnectionPoint"]] },
         { "key": "connectionId", "label": qsTr("Connection point"), "kind": "choice",

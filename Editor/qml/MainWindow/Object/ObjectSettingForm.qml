@@ -6,12 +6,14 @@ import "../../QtControls"
 import "../../Singletons"
 import "../../Dialog"
 import "../../Js/ResourceTree.js" as ResourceTree
+import "../../Js/ShellLogic.js" as ShellLogic
 import "../../Js/CoffeeScript.js" as CoffeeScript
 import "../../Js/Tutorial.js" as Tutorial
 
 // A form over the fields of one settings record, built from a table of rows:
 //   { "section": text }                              a section header that folds the rows up to the next one
 //   { "note": text }                                 a line of explanation
+//   { "subheading": text }                           a bold title of the rows after it
 //   { "key", "label", "kind": "text" }               a one-line text (a row without a label has none)
 //   { "key", "label", "kind": "memo" }               a text area; every change is written
 //   { "key", "label", "kind": "radio", "choices": [[value, text, tutorial report, options], ...] }
@@ -22,7 +24,8 @@ import "../../Js/Tutorial.js" as Tutorial
 //     with "reportsChecked" the report comes whenever a button becomes checked, loading included
 //   { "key", "label", "kind": "number", "min", "max", "decimals", "slider": colour, "sliderSize": [w, h] }
 //   { "key", "label", "kind": "seconds300" }          stored in 1/300 s, shown in seconds
-//   { "key", "label", "kind": "bool", "inverse" }     a check box, optionally of the negation
+//   { "key", "label", "kind": "bool", "inverse", "text" }   a check box, optionally of the negation,
+//     with the text beside it
 //   { "key", "label", "kind": "choice", "choices": [[value, text], ...] or a function giving them,
 //     "firstWhenUnlisted", "name", "width" }  with firstWhenUnlisted the first entry shows while the value
 //     is none of them; "name" and "width" give the drop-down another object name and its own width
@@ -30,7 +33,11 @@ import "../../Js/Tutorial.js" as Tutorial
 //     "newSwitch": { "owner": object id function, "name": function, "step" } }  an id, "None" first,
 //     with "New" making a switch of that owner and choosing it, in one step;
 //     or "create": function(), "createHint": text    with "New" calling create and the hint beside it;
-//     "excluded": function() -> an id the list leaves out
+//     "none": the text of the "None" entry
+//   { "key", "label", "kind": "menu", "tree": function() -> tree JSON, "none": text,
+//     "disabled": function() -> id, "ownNone" }  an id picked from a menu of the tree (folders are
+//     submenus), "none" (id -1) and a separator first unless the tree brings its own ("ownNone"),
+//     the item of the disabled id shown but not choosable
 //   { "key", "label", "kind": "dial" }                an angle in degrees: a dial and a spin box
 //   { "key", "label", "kind": "color", "keys": [r, g, b, a], "step" }   a swatch of the four keys;
 //     a double click edits them in the colour dialog, whose OK writes them as one step ("keepsOpacity":
@@ -41,12 +48,12 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "kind": "frames", "frames": [[fields], ...] }   framed groups of fields side by side
 //   { "key", "label", "kind": "script" }               a script; an edit takes "useCoffeeScript" off
 //   { "key", "label", "kind": "coffee", "source" }     compiles the source's CoffeeScript when checked
-// and optionally "sideLabel", a short text right before the control ("X"), "more": further fields
-// shown in the same row after it (each with its own "sideLabel"), "hint", a text after the
-// control, "branch": "+", "|" or "L" for a row under the one
-// before it (the mark shown as a tree branch before its label), and "enabledBy": { "key", "value" } (a bool
-// key's true when value is left out, or "values": [...]), or "shownBy" of the same form for a row
-// that is hidden rather than disabled.
+// and optionally "name", another object name for a number or a choice, "sideLabel", a short
+// text right before the control ("X"), "more": further fields shown in the same row after it
+// (each with its own "sideLabel"), "hint", a text after the control, "branch": "+", "|" or "L"
+// for a row under the one before it (the mark shown as a tree branch before its label), and
+// "enabledBy": { "key", "value" } (a bool key's true when value is left out, or "values": [...]),
+// or "shownBy" of the same form for a row that is hidden rather than disabled.
 // read(key, record) gives a stored value of the record (the form's record when left out);
 // setter(key, value, record) stores it in the record, the value of record (the object or setting
 // the form shows) when the edit began, so that an answer that comes later, such as a compiled
@@ -73,7 +80,7 @@ Column {
     function controlOf(kind) {
         return ({ "text": textControl, "memo": memoControl, "radio": radioControl,
                   "number": numberControl, "seconds300": numberControl,
-                  "bool": boolControl, "choice": choiceControl, "pick": choiceControl,
+                  "bool": boolControl, "choice": choiceControl, "pick": choiceControl, "menu": menuControl,
                   "dial": dialControl, "color": colorControl, "filter": filterControl, "box": boxControl,
                   "frames": framesControl,
                   "script": scriptControl, "coffee": coffeeControl })[kind]
@@ -93,6 +100,11 @@ Column {
             if (field.key && field.kind !== "color")
                 read[field.key] = form.read(field.key)
             ;(field.keys || []).forEach(function(key) { read[key] = form.read(key) })
+            // A framed group's rows may follow a key of the record that is edited outside it.
+            ;[field.enabledBy, field.shownBy].forEach(function(rule) {
+                if (rule && read[rule.key] === undefined)
+                    read[rule.key] = form.read(rule.key)
+            })
         })
         values = read
         loaded()
@@ -200,12 +212,12 @@ Column {
         }
     }
 
-    // [[id, name], ...] of the items of a resource tree, "None" first.
-    function pickChoices(json, excluded) {
-        var choices = [[-1, qsTr("None")]]
+    // [[id, name], ...] of the items of a resource tree, "None" (or the given text) first.
+    function pickChoices(json, none) {
+        var choices = [[-1, none || qsTr("None")]]
         try {
             ResourceTree.forEachItem(JSON.parse(json), function(item) {
-                if (item.id >= 0 && item.id !== excluded)
+                if (item.id >= 0)
                     choices.push([item.id, item.name])
             })
         } catch (e) {
@@ -213,6 +225,25 @@ Column {
         }
         return choices
     }
+
+    // The tree of a menu row: "None" and a separator first, its disabled item greyed out.
+    function menuTree(field) {
+        var json = field.ownNone ? field.tree() : ResourceTree.withNone(field.tree(), field.none || qsTr("None"), "ObjectSettingForm")
+        if (!field.disabled)
+            return json
+        try {
+            var tree = JSON.parse(json)
+            var id = field.disabled()
+            ;(tree.children || []).forEach(function(child) { ShellLogic.disableTreeItemId(child, id) })
+            return JSON.stringify(tree)
+        } catch (e) {
+            return json
+        }
+    }
+
+    // Whether the rows before the first section header are shown: a header outside the form may
+    // fold them with what it heads.
+    property bool leadVisible: true
 
     // The sections folded away, by the index of their header row.
     property var closedSections: ({})
@@ -242,7 +273,8 @@ Column {
             readonly property bool heading: field.section !== undefined
             spacing: 6
             enabled: form.holds(field.enabledBy)
-            visible: form.holds(field.shownBy) && (heading || form.closedSections[form.sectionOf(index)] !== true)
+            visible: form.holds(field.shownBy)
+                     && (heading || (form.sectionOf(index) < 0 ? form.leadVisible : form.closedSections[form.sectionOf(index)] !== true))
             // A section's header folds its rows away; a line divides it from them.
             Column {
                 visible: row.heading
@@ -254,9 +286,11 @@ Column {
                 Rectangle { width: 360; height: 1; color: Theme.controlFrame }
             }
             Label {
-                visible: !row.heading && (row.field.label !== undefined || row.field.note !== undefined)
-                width: row.field.note ? form.noteWidth : form.labelWidth
-                text: row.field.note || (row.field.branch ? form.branchMark(row.field.branch) + " " : "")
+                readonly property string line: row.field.note || row.field.subheading || ""
+                visible: !row.heading && (row.field.label !== undefined || line !== "")
+                width: line !== "" ? form.noteWidth : form.labelWidth
+                font.bold: row.field.subheading !== undefined
+                text: line || (row.field.branch ? form.branchMark(row.field.branch) + " " : "")
                       + (row.field.label || "")
                 wrapMode: Text.Wrap
                 // A wrapped label makes its row taller rather than run into the next one.
@@ -433,7 +467,7 @@ Column {
             }
             SpinBox {
                 id: spin
-                objectName: field.key
+                objectName: field.name || field.key
                 width: 100
                 minimumValue: field.min !== undefined ? field.min : (number.inSeconds ? 0 : -99999999)
                 maximumValue: field.max !== undefined ? field.max : 99999999
@@ -450,6 +484,7 @@ Column {
         CheckBox {
             id: box
             objectName: field.key
+            text: field.text || ""
             // An "inverse" box shows and writes the negation of its key.
             function load() { checked = (form.values[field.key] === true) !== (field.inverse === true) }
             onClicked: form.store(field.key, checked !== (field.inverse === true))
@@ -468,7 +503,7 @@ Column {
                 width: field.width || form.choiceWidth
                 property var values: []
                 function load() {
-                    var choices = field.kind === "pick" ? form.pickChoices(field.tree(), field.excluded ? field.excluded() : undefined)
+                    var choices = field.kind === "pick" ? form.pickChoices(field.tree(), field.none)
                                 : typeof field.choices === "function" ? field.choices() : field.choices
                     values = choices.map(function(choice) { return choice[0] })
                     model = choices.map(function(choice) { return String(choice[1]) })
@@ -491,6 +526,25 @@ Column {
                 text: field.createHint || ""
                 anchors.verticalCenter: parent.verticalCenter
             }
+        }
+    }
+
+    Component {
+        id: menuControl
+        PopupMenuButton {
+            id: menu
+            objectName: field.key
+            width: field.width || form.choiceWidth
+            property bool loading: false
+            function load() {
+                loading = true
+                itemTreeJson = form.menuTree(field)
+                itemId = form.values[field.key] === undefined ? -1 : form.values[field.key]
+                loading = false
+            }
+            onItemIdChanged: if (!loading) form.store(field.key, itemId)
+            Connections { target: form; function onLoaded() { menu.load() } }
+            Component.onCompleted: load()
         }
     }
 
