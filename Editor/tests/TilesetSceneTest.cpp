@@ -752,9 +752,9 @@ TEST_F(TilesetSceneTest, RemovingALayerReachesInstanceAndObjectCommandsInTheSame
     const QJsonObject disappearCommand = part.value("disappearActionCommandList").toArray().at(0).toObject();
     EXPECT_EQ(disappearCommand.value("layerHide").toObject().value("layerIndex").toInt(), -1) << "its layer is gone";
     const QList<ObjCommand> &commands = definition->actionList[0].objCommandList;
-    EXPECT_EQ(layerIndexOf(commands[0]), -1) << "an object's command on the index the scene no longer has";
+    EXPECT_EQ(layerIndexOf(commands[0]), 1) << "an object's command follows the scene's layers as well";
     EXPECT_EQ(layerIndexOf(commands[1]), 0);
-    EXPECT_EQ(layerIndexOf(definition->disappearSetting.objCommandList[0]), 1) << "other indices of definitions stay";
+    EXPECT_EQ(layerIndexOf(definition->disappearSetting.objCommandList[0]), -1) << "an object's command on the removed layer";
 
     undoRedo.undo();
     EXPECT_EQ(three->partListJson(), written);

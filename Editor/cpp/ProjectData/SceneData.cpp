@@ -257,18 +257,13 @@ QJsonArray remapParts(const QJsonArray &parts, const QList<int> &map, const Comm
     return result;
 }
 
-// Every command list of an object definition, with its container and action id.
-// Object definitions are not tied to one scene: only the index past the scene's layers goes
-// from their commands; with a menu layer id of 0 or more, menu-show commands naming it lose it.
-void remapObjectDefinitions(int layerCount, int menuLayerId)
+// Every command of every object definition follows the scene's layer index map; with a menu
+// layer id of 0 or more, menu-show commands naming it lose it.
+void remapObjectDefinitions(const QList<int> &map, int menuLayerId)
 {
     ProjectData *project = ProjectData::instance();
     if (!project)
         return;
-    QList<int> map;
-    for (int i = 0; i < layerCount; i++)
-        map.append(i);
-    map.append(-1);
     for (ObjectData *object : project->collection<ObjectData>().items) {
         const int objectId = object->getId();
         ObjectUpkeep::forEachCommand(*object, [objectId, &map, menuLayerId](ObjCommand &command, int container, int actionId) {
@@ -943,7 +938,7 @@ void SceneData::removeLayer(int layerId)
             });
         }
     }
-    remapObjectDefinitions(layerList.size(), id == kMenuSceneId ? removedLayerId : -1);
+    remapObjectDefinitions(map, id == kMenuSceneId ? removedLayerId : -1);
 }
 
 void SceneData::replaceLayerIndex(const QList<int> &map)
