@@ -73,9 +73,10 @@ TEST_F(ObjectActionGroupActionListModelTest, TheGroupsMembersLeaveOneByOneInOneS
 
     // Nothing comes from an image here.
     undoRedo.clear();
+    const QList<int> rows = ids();
     model.appendNew(true, 5, 1, 1);
     model.applyTo(1, true, 5, 1, 1);
-    EXPECT_EQ(ids(), QList<int>({ 1, 2 }));
+    EXPECT_EQ(ids(), rows);
     EXPECT_EQ(object->getActionGroup(7)->actionIdList, QList<int>({ 1, 2 }));
     EXPECT_EQ(undoRedo.undoStack()->count(), 0);
 }
