@@ -139,9 +139,13 @@ QObject *TestFiles::visibleObject(QObject *root, const QString &objectName) cons
 {
     if (!root)
         return nullptr;
-    for (QObject *object : root->findChildren<QObject *>(objectName)) {
-        if (object->property("visible").toBool())
-            return object;
+    // Compared by name before anything else, in the order of a search of the children: a window
+    // holds tens of thousands of objects, and the library's search asks each for its type first.
+    for (QObject *child : root->children()) {
+        if (child->objectName() == objectName && child->property("visible").toBool())
+            return child;
+        if (QObject *found = visibleObject(child, objectName))
+            return found;
     }
     return nullptr;
 }
