@@ -404,7 +404,7 @@ TEST_F(ObjectContactTest, ACrowdOnOneSpotListsEachTouchingObjectOnceInABlockOfIt
         << "the list takes one block of its pairs, not one grown to twice that";
     for (int i = 0; i < kCrowd; ++i) {
         vexa::Object* runner = placed(100 + i);
-        EXPECT_LT(runner->getObjectCollision()->getPairCandidateCapacity(), static_cast<std::size_t>(kCrowd - 1))
+        EXPECT_LT(runner->getObjectCollision()->getPairCandidateBytes(), (kCrowd - 1) * sizeof(std::uint32_t))
             << "runner " << i;
         EXPECT_LT(runner->getObjectWallCollision()->getObjectList()->capacity(), kCrowd - 1) << "runner " << i;
     }
