@@ -1,10 +1,11 @@
 // A list of places, each with a value of a few bits, in the order they were added. On a crowded
-// spot such a list names thousands of places a step, and when they come up a range one after
-// another (a pile's objects, made one after another, are met in the order they were made) a row
-// of the value bits for each place of the rest of the range, none where no place is listed, is
-// smaller than a word an entry. The list takes that form while its places climb, once a row would
-// be no larger than the block the list is about to need, and goes back to entries for a place
-// that does not climb, a repeat or a value of none; it is read in its order in either form.
+// spot such a list names thousands of places a step, and when they run one way through a range,
+// each after the last (a pile's objects are met in the order they were made, and objects made
+// in the places of others take them last given back first), a row of the value bits for each
+// place from the first on that way, none where no place is listed, is smaller than a word an
+// entry. The list takes that form while its places run one way, once a row would be no larger
+// than the block the list is about to need, and goes back to entries for a place that does not
+// follow, a repeat or a value of none; it is read in its order in either form.
 #pragma once
 
 #include <algorithm>
@@ -32,7 +33,7 @@ public:
         {
             if (!_list->inRow())
                 return {_list->_entries[_at] >> kValueBits, _list->_entries[_at] & kValues};
-            return {_list->_rowLow + _at, _list->rowValue(_at)};
+            return {_list->placeAt(_at), _list->rowValue(_at)};
         }
         Iterator& operator++()
         {
@@ -64,7 +65,7 @@ public:
         }
 
         const PlaceList* _list;
-        std::uint32_t _at; // an entry of the list, or a place of the row from its low end
+        std::uint32_t _at; // an entry of the list, or a place of the row counted from its first
     };
 
     // Room for count entries in all, whose places lie below end: a list that may take the row form
@@ -75,24 +76,26 @@ public:
         _wanted = count;
         if (inRow())
             return;
-        _entries.reserve(std::min(count, std::max<std::size_t>(rowBytes(0) / sizeof(std::uint32_t), 1)));
+        _entries.reserve(std::min(count, std::max<std::size_t>(rowBytes(_end) / sizeof(std::uint32_t), 1)));
     }
     // A value beyond the value bits is cut to them.
     void add(std::uint32_t place, std::uint32_t value)
     {
         value &= kValues;
         if (inRow()) {
-            if (value != 0 && place > _rowLast && place - _rowLow < _rowSpan) {
-                setRowValue(place - _rowLow, value);
+            if (value != 0 && follows(place, _rowLast, _rowFalls) && rowHolds(place)) {
+                setRowValue(atOf(place), value);
                 _rowLast = place;
                 ++_rowCount;
                 return;
             }
             expand();
         }
-        _climbs = _climbs && value != 0 && (_entries.empty() || place > (_entries.back() >> kValueBits));
+        const std::uint32_t last = _entries.empty() ? 0 : _entries.back() >> kValueBits;
+        _climbs = _climbs && value != 0 && (_entries.empty() || follows(place, last, false));
+        _falls = _falls && value != 0 && (_entries.empty() || follows(place, last, true));
         if (_entries.size() == _entries.capacity()) {
-            if (_climbs && takeRow(place)) {
+            if ((_climbs || _falls) && takeRow(place)) {
                 add(place, value);
                 return;
             }
@@ -106,10 +109,10 @@ public:
     bool removeFirst(std::uint32_t place, std::uint32_t& value)
     {
         if (inRow()) {
-            if (place - _rowLow >= _rowSpan || rowValue(place - _rowLow) == 0)
+            if (!rowHolds(place) || rowValue(atOf(place)) == 0)
                 return false;
-            value = rowValue(place - _rowLow);
-            setRowValue(place - _rowLow, 0);
+            value = rowValue(atOf(place));
+            setRowValue(atOf(place), 0);
             --_rowCount;
             return true;
         }
@@ -130,7 +133,7 @@ public:
             if (const std::uint32_t value = rowValue(at)) {
                 setRowValue(at, 0);
                 --_rowCount;
-                taken(Entry{_rowLow + at, value});
+                taken(Entry{placeAt(at), value});
             }
         }
         releaseRow();
@@ -142,6 +145,7 @@ public:
         if (_entries.capacity() > kept)
             std::vector<std::uint32_t>().swap(_entries);
         _climbs = true;
+        _falls = true;
         _wanted = 0;
         _end = 0;
     }
@@ -155,8 +159,14 @@ public:
     Iterator end() const { return Iterator(this, inRow() ? _rowSpan : static_cast<std::uint32_t>(_entries.size())); }
 
 private:
-    // The bytes of a row from the place to the end of the range.
-    std::size_t rowBytes(std::uint32_t low) const { return (std::size_t(_end - low) * kValueBits + 7) / 8; }
+    static bool follows(std::uint32_t place, std::uint32_t last, bool falls) { return falls ? place < last : place > last; }
+    // The bytes of a row of so many places.
+    static std::size_t rowBytes(std::size_t span) { return (span * kValueBits + 7) / 8; }
+    // The places of a row from the first place on, up to the end or down to the lowest place.
+    std::uint32_t spanFrom(std::uint32_t first, bool falls) const { return falls ? first + 1 : _end - first; }
+    std::uint32_t placeAt(std::uint32_t at) const { return _rowFalls ? _rowFirst - at : _rowFirst + at; }
+    std::uint32_t atOf(std::uint32_t place) const { return _rowFalls ? _rowFirst - place : place - _rowFirst; }
+    bool rowHolds(std::uint32_t place) const { return (_rowFalls ? place <= _rowFirst : place >= _rowFirst) && atOf(place) < _rowSpan; }
     std::uint32_t rowValue(std::uint32_t at) const
     {
         return _row[at * kValueBits / 8] >> (at * kValueBits % 8) & kValues;
@@ -167,22 +177,24 @@ private:
         std::uint8_t& cell = _row[at * kValueBits / 8];
         cell = static_cast<std::uint8_t>((cell & ~(kValues << shift)) | value << shift);
     }
-    // Takes the row form for a list that is full and whose places climb, when the next one lies
-    // below the end and a row from the first place on is no larger than the block the list would
-    // grow to.
+    // Takes the row form for a list that is full and whose places run one way, when the next one
+    // lies below the end and a row from the first place on is no larger than the block the list
+    // would grow to.
     bool takeRow(std::uint32_t next)
     {
         if (_entries.empty() || next >= _end)
             return false;
-        const std::uint32_t low = _entries.front() >> kValueBits;
+        const std::uint32_t first = _entries.front() >> kValueBits;
+        const std::uint32_t span = spanFrom(first, !_climbs);
         const std::size_t grown = std::max(_wanted, 2 * _entries.size());
-        if (rowBytes(low) > grown * sizeof(std::uint32_t))
+        if (rowBytes(span) > grown * sizeof(std::uint32_t))
             return false;
-        _row.assign(rowBytes(low), 0);
-        _rowLow = low;
-        _rowSpan = _end - low;
+        _row.assign(rowBytes(span), 0);
+        _rowFirst = first;
+        _rowFalls = !_climbs;
+        _rowSpan = span;
         for (std::uint32_t entry : _entries)
-            setRowValue((entry >> kValueBits) - low, entry & kValues);
+            setRowValue(atOf(entry >> kValueBits), entry & kValues);
         _rowLast = _entries.back() >> kValueBits;
         _rowCount = _entries.size();
         std::vector<std::uint32_t>().swap(_entries);
@@ -197,8 +209,9 @@ private:
             entries.push_back((*it).place << kValueBits | (*it).value);
         _entries.swap(entries);
         releaseRow();
-        // The row held climbing places only, but the entry that sent it back does not climb.
+        // The row's places ran one way, but the entry that sent it back does not follow them.
         _climbs = false;
+        _falls = false;
     }
     void releaseRow()
     {
@@ -208,14 +221,17 @@ private:
     }
 
     std::vector<std::uint32_t> _entries;
-    std::vector<std::uint8_t> _row; // the values of the places from the low end, the first lowest in its byte
-    std::uint32_t _rowLow = 0;
+    std::vector<std::uint8_t> _row; // the values of the places from the first, the earlier lowest in its byte
+    std::uint32_t _rowFirst = 0;
+    bool _rowFalls = false; // its places run down
     std::uint32_t _rowSpan = 0; // the places of the row, none in the list form
     std::uint32_t _rowLast = 0; // the place added last
     std::size_t _rowCount = 0;
     std::uint32_t _end = 0;    // the places lie below it; none: the list keeps entries only
     std::size_t _wanted = 0;   // the entries the list was told to expect
-    bool _climbs = true;       // every entry has a value and a place above the one before
+    // Every entry has a value and a place above (below) the one before.
+    bool _climbs = true;
+    bool _falls = true;
 };
 
 } // namespace vexa
