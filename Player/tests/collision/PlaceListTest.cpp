@@ -86,7 +86,7 @@ TEST(PlaceListTest, ARowWithoutAnExpectedCountIsTakenWhereItsBlockWouldGrowPastI
         list.add(entry.first, entry.second);
     EXPECT_TRUE(list.inRow());
     EXPECT_EQ(read(list), entries);
-    EXPECT_LE(list.bytes(), 4000u / 8u + 1u);
+    EXPECT_LE(list.bytes(), 4000u / 8u + 4u * sizeof(std::uint32_t)) << "a bit a place and the row's header";
 }
 
 TEST(PlaceListTest, EntriesTakenOffAreNoLongerReadAndClearingHandsOutTheLastFirst)
