@@ -77,23 +77,20 @@ void ObjectCollision::addObject(Object* object)
 
 void ObjectCollision::releasePairCandidates()
 {
-    _pairCandidatesHint = _pairCandidates.size();
-    _pairCandidates.clear();
+    _pairCandidatesHint = _pairCandidates.count();
     // As for the wall candidates: a crowd's block goes, a small one stays.
-    if (_pairCandidates.capacity() > static_cast<std::size_t>(kKeptCandidates))
-        std::vector<std::uint32_t>().swap(_pairCandidates);
+    _pairCandidates.clear(static_cast<std::size_t>(kKeptCandidates), [](PlaceList<1>::Entry) {});
 }
 
 void ObjectCollision::reservePairCandidates()
 {
-    if (_pairCandidates.capacity() < _pairCandidatesHint)
-        _pairCandidates.reserve(_pairCandidatesHint);
+    _pairCandidates.reserve(_pairCandidatesHint, _pairTableSize);
 }
 
 void ObjectCollision::addPairCandidate(ObjectCollision& other)
 {
     // The broad phase offers each pair once: no look-up is needed to keep the list free of repeats.
-    _pairCandidates.push_back(other._pairIndex);
+    _pairCandidates.add(other._pairIndex, 1);
     ++_pairsMet;
     ++other._pairsMet;
 }

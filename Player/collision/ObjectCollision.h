@@ -9,6 +9,7 @@
 #include "base/CCRef.h"
 #include "collision/ObjectPointerSet.h"
 #include "collision/ObjectSideList.h"
+#include "collision/PlaceList.h"
 #include "collision/TileWall.h"
 #include "collision/WallHitInfoGroup.h"
 #include "data/Retained.h"
@@ -179,9 +180,9 @@ public:
     std::size_t getPairsMet() const { return _pairsMet; }
     // Whether this object's hit step comes before the other's in the pass (its place is earlier).
     bool stepsBefore(const ObjectCollision& other) const { return _pairIndex < other._pairIndex; }
-    // The pass's candidates held (hit instance), none past the step, and the room their list keeps.
-    std::size_t getPairCandidateCount() const { return _pairCandidates.size(); }
-    std::size_t getPairCandidateCapacity() const { return _pairCandidates.capacity(); }
+    // The pass's candidates held (hit instance), none past the step, and the bytes their list keeps.
+    std::size_t getPairCandidateCount() const { return _pairCandidates.count(); }
+    std::size_t getPairCandidateBytes() const { return _pairCandidates.bytes(); }
     // The current wall areas from the object's wall quads.
     void updateWallHitInfoGroup();
     // The same for a caller that holds the object's player (null: none) at hand.
@@ -193,8 +194,8 @@ public:
     void update(const cocos2d::__Array* table);
     // Takes the object's hit and attack areas for this frame's pair pass, and the box of its
     // areas (withConnections: connection points too, as menu layers measure); index is the
-    // object's place in the pass's table.
-    void preparePairs(bool withConnections, std::uint32_t index);
+    // object's place in the pass's table, which holds tableSize objects.
+    void preparePairs(bool withConnections, std::uint32_t index, std::uint32_t tableSize);
     // Whether the object stands at its place in the pass's table: only then may it take pairs.
     bool isInPairPass(const cocos2d::__Array* table) const;
     // The box of the areas taken by preparePairs; false when the object has none.
@@ -433,10 +434,12 @@ private:
     std::uint64_t _candidatesMark = 0;
     ssize_t _candidatesHint = 0; // how many objects the list held when it was last given back
     // The other objects of this pass's pairs (hit instance), each by its place in the pass's
-    // table. A crowd on one spot gives each object thousands a tick, held all at once.
-    std::vector<std::uint32_t> _pairCandidates;
+    // table. A crowd on one spot gives each object thousands a tick, held all at once: up the
+    // table, as a pile's come, they take a bit each.
+    PlaceList<1> _pairCandidates;
     std::size_t _pairCandidatesHint = 0; // how many the list held when it was last given back
     std::uint32_t _pairIndex = 0; // the object's place in the pass's table
+    std::uint32_t _pairTableSize = 0;
     std::size_t _pairsMet = 0;
     data::Retained<cocos2d::__Array> _portalList;
     // Other objects whose wall areas touch this object's this frame, until they are handed over.

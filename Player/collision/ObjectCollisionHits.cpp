@@ -121,12 +121,13 @@ bool hitEachOther(Object* a, const Areas& aAreas, Object* b, const Areas& bAreas
 
 } // namespace
 
-void ObjectCollision::preparePairs(bool withConnections, std::uint32_t index)
+void ObjectCollision::preparePairs(bool withConnections, std::uint32_t index, std::uint32_t tableSize)
 {
     _hitAreas.clear();
     _attackAreas.clear();
     _hasPairRect = false;
     _pairIndex = index;
+    _pairTableSize = tableSize;
     _pairsMet = 0;
     reservePairCandidates();
     // A direction's timelines are fixed: it has hit or attack areas in some frames or in none.
@@ -201,8 +202,8 @@ void ObjectCollision::update(const cocos2d::__Array* table)
     // Walked in place: only the pair pass before this one adds to it, and nothing takes from it
     // until the end.
     const Areas own{_hitAreas, _attackAreas};
-    for (std::size_t i = 0; i < _pairCandidates.size(); ++i) {
-        auto* other = static_cast<Object*>(table->getObjectAtIndex(_pairCandidates[i]));
+    for (const PlaceList<1>::Entry candidate : _pairCandidates) {
+        auto* other = static_cast<Object*>(table->getObjectAtIndex(candidate.place));
         ObjectCollision* theirCollision = other->getObjectCollision();
         if (other->getLayerId() != self->getLayerId() || !theirCollision)
             continue;

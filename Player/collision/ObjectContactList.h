@@ -1,16 +1,17 @@
 // The contacts an object made with other objects in the last hit step: for each, the other
 // object and the sides on which their areas meet. On a crowded spot every object meets thousands
 // of others a step, so an entry is one word of 32 bits: the other's place in the object table and
-// the sides in its lowest four bits. A small block stays from one step to the next, so that
+// the sides in its lowest four bits; a pile's, whose places come up the table one after another,
+// take four bits a place of a row instead. A small block stays from one step to the next, so that
 // recording a contact allocates nothing; a crowd's block goes when the list is cleared: the next
 // step's pair lists are made before any contact, and the lists fill while they empty.
 #pragma once
 
 #include "collision/ObjectSlotTable.h"
+#include "collision/PlaceList.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace vexa {
 
@@ -26,8 +27,12 @@ public:
     // Reads the contacts in their order; each is handed out as a value.
     class Iterator {
     public:
-        explicit Iterator(const std::uint32_t* entry) : _entry(entry) {}
-        Contact operator*() const { return {ObjectSlotTable::objectAt(*_entry >> kSideBits), int(*_entry & kSides)}; }
+        explicit Iterator(PlaceList<4>::Iterator entry) : _entry(entry) {}
+        Contact operator*() const
+        {
+            const PlaceList<4>::Entry entry = *_entry;
+            return {ObjectSlotTable::objectAt(entry.place), static_cast<int>(entry.value)};
+        }
         Iterator& operator++()
         {
             ++_entry;
@@ -36,7 +41,7 @@ public:
         bool operator!=(const Iterator& other) const { return _entry != other._entry; }
 
     private:
-        const std::uint32_t* _entry;
+        PlaceList<4>::Iterator _entry;
     };
 
     ObjectContactList() = default;
@@ -48,24 +53,22 @@ public:
     void add(Object* object, int wallBit);
     // Makes room for count contacts in all: a list that knows how many pairs its object takes
     // part in takes one block of that size instead of growing into one up to twice as large.
-    void reserve(std::size_t count) { _entries.reserve(count); }
+    void reserve(std::size_t count) { _entries.reserve(count, ObjectSlotTable::size()); }
     // Removes the first contact that names the object.
     void removeFirst(const Object* object);
     void clear();
 
-    std::size_t count() const { return _entries.size(); }
-    // The contacts the list's block has room for.
-    std::size_t capacity() const { return _entries.capacity(); }
+    std::size_t count() const { return _entries.count(); }
+    // The bytes the contacts take.
+    std::size_t bytes() const { return _entries.bytes(); }
     bool empty() const { return _entries.empty(); }
-    Iterator begin() const { return Iterator(_entries.data()); }
-    Iterator end() const { return Iterator(_entries.data() + _entries.size()); }
+    Iterator begin() const { return Iterator(_entries.begin()); }
+    Iterator end() const { return Iterator(_entries.end()); }
 
 private:
-    static constexpr unsigned kSideBits = 4;
-    static constexpr std::uint32_t kSides = (1u << kSideBits) - 1;
-    static_assert(ObjectSlotTable::kSlotBits + kSideBits <= 32, "an entry is one word");
+    static_assert(ObjectSlotTable::kSlotBits + 4 <= 32, "an entry is one word");
 
-    std::vector<std::uint32_t> _entries;
+    PlaceList<4> _entries;
 };
 
 } // namespace vexa

@@ -18,6 +18,8 @@ public:
     static std::uint32_t take(Object* object);
     static void giveBack(std::uint32_t slot);
     static Object* objectAt(std::uint32_t slot) { return _objects[slot]; }
+    // The places taken so far: every place lies below it.
+    static std::uint32_t size() { return static_cast<std::uint32_t>(_objects.size()); }
 
 private:
     // Never destroyed: objects that outlive the program's statics still give their places back.

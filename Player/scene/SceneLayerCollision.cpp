@@ -178,7 +178,8 @@ void SceneLayer::updateObjectCollisions()
                 if (cocos2d::__Array* portals = object->getCollisionPortalHitList(); portals && portals->count() > 0)
                     portals->removeAllObjects();
             }
-            collision->preparePairs(getType() == kTypeMenu, static_cast<std::uint32_t>(i));
+            collision->preparePairs(getType() == kTypeMenu, static_cast<std::uint32_t>(i),
+                                    static_cast<std::uint32_t>(table->count()));
             anyAreas = anyAreas || collision->hasPairAreas();
         }
     }

@@ -400,11 +400,11 @@ TEST_F(ObjectContactTest, ACrowdOnOneSpotListsEachTouchingObjectOnceInABlockOfIt
     for (const vexa::ObjectContactList::Contact& entry : *first->getCollisionHitHitList())
         hits += entry.object != first && entry.wallBit != 0 ? 1 : 0;
     EXPECT_EQ(hits, kCrowd - 1) << "a hit contact with each other runner";
-    EXPECT_EQ(first->getCollisionHitHitList()->capacity(), first->getCollisionHitHitList()->count())
-        << "the list takes one block of its pairs, not one grown to twice that";
+    EXPECT_LE(first->getCollisionHitHitList()->bytes(), first->getCollisionHitHitList()->count() * sizeof(std::uint32_t))
+        << "the list takes one block of its pairs at most, not one grown to twice that";
     for (int i = 0; i < kCrowd; ++i) {
         vexa::Object* runner = placed(100 + i);
-        EXPECT_LT(runner->getObjectCollision()->getPairCandidateCapacity(), static_cast<std::size_t>(kCrowd - 1))
+        EXPECT_LT(runner->getObjectCollision()->getPairCandidateBytes(), (kCrowd - 1) * sizeof(std::uint32_t))
             << "runner " << i;
         EXPECT_LT(runner->getObjectWallCollision()->getObjectList()->capacity(), kCrowd - 1) << "runner " << i;
     }
