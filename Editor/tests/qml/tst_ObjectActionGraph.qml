@@ -187,8 +187,19 @@ Item {
                     compare(item.enabled, c.enabled.indexOf(text) >= 0, text + " for " + c.at)
                 })
             })
-            ProjectData.setObjectActionLinkValue(objectId, link, "linkType", Gui.LinkTypeCloseBunch)
-            view.openMenu(10, 10, -1, link, -1, -1)
+            // Collapsing a group draws its members' links as one closed bunch.
+            UndoRedo.beginSequence("collapse")
+            var group = ProjectData.appendNewObjGroup(objectId, 300, 0)
+            ProjectData.moveObjActionToGroup(objectId, second, group)
+            ProjectData.setObjectActionGroupCollapsed(objectId, group, true)
+            UndoRedo.endSequence()
+            var bunch = -1
+            for (var id = 1; id < 20 && bunch < 0; id++) {
+                if (ProjectData.getObjectActionLinkValue(objectId, id, "linkType") === Gui.LinkTypeCloseBunch)
+                    bunch = id
+            }
+            verify(bunch >= 0, "the collapsed group's bunch")
+            view.openMenu(10, 10, -1, bunch, -1, -1)
             menu.__dismissMenu()
             verify(!menuItem(menu, qsTr("Reverse link")).enabled, "a bunch link is not reversed")
         }
