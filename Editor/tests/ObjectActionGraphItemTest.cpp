@@ -121,6 +121,16 @@ protected:
     int steps() const { return undoRedo.undoStack()->count(); }
     double actionX(int id) const { return object->getAction(id)->doubleField("x"); }
     int linkCount() const { return object->actionLinkList.size(); }
+    // A 48 x 48 shortcut box of action 6 at (600, 600).
+    void addShortcutOfAction6At600()
+    {
+        object->getAction(6)->shortcutList.append(ObjAction::Shortcut());
+        ObjAction::Shortcut &shortcut = object->getAction(6)->shortcutList.last();
+        for (const char *key : { "x", "y" })
+            shortcut.setField(key, 600.0);
+        for (const char *key : { "width", "height" })
+            shortcut.setField(key, 48.0);
+    }
 
     ObjectActionGraphItem item;
 };
@@ -195,12 +205,7 @@ TEST_F(ObjectActionGraphGestureTest, LinkingGroupsLinksEveryMemberPairAndNeverAB
     item.startLinking(Gui::TypeAction, 6, -1, 0, 0);
     item.beginGesture(500, 20, 0);
     EXPECT_EQ(linkCount(), before) << "an action is not linked to itself";
-    object->getAction(6)->shortcutList.append(ObjAction::Shortcut());
-    ObjAction::Shortcut &shortcut = object->getAction(6)->shortcutList.last();
-    for (const char *key : { "x", "y" })
-        shortcut.setField(key, 600.0);
-    for (const char *key : { "width", "height" })
-        shortcut.setField(key, 48.0);
+    addShortcutOfAction6At600();
     item.startLinking(Gui::TypeAction, 6, -1, 0, 0);
     item.beginGesture(610, 610, 0);
     EXPECT_EQ(linkCount(), before) << "nor to its own shortcut box";
@@ -726,12 +731,7 @@ TEST_F(ObjectActionGraphGestureTest, RefreshEndsTheModeButAnEditSeenMeanwhileDoe
 // Shortcut outlines in checkerboard dashes, the groups' marks and the folded boxes.
 TEST_F(ObjectActionGraphGestureTest, PatternsMarksAndFoldedBoxesOfThePicture)
 {
-    object->getAction(6)->shortcutList.append(ObjAction::Shortcut());
-    ObjAction::Shortcut &shortcut = object->getAction(6)->shortcutList.last();
-    for (const char *key : { "x", "y" })
-        shortcut.setField(key, 600.0);
-    for (const char *key : { "width", "height" })
-        shortcut.setField(key, 48.0);
+    addShortcutOfAction6At600();
     const QColor white(255, 255, 255), black(0, 0, 0);
     ActionGraphPicture picture = item.picture();
     EXPECT_TRUE(hasRect(picture, QRectF(600, 600, 4, 1), white));
