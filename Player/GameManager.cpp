@@ -1063,6 +1063,9 @@ cocos2d::Scene* GameManager::createCanvas(int sceneId, bool withLoadingScene)
     cocos2d::Scene* canvas = cocos2d::Scene::createWithPhysics();
     if (!canvas)
         return nullptr;
+    // The layer reads the new world as it is made; a layer that cannot be made leaves the
+    // running scene its own world, as the new canvas goes with the frame's pool.
+    cocos2d::PhysicsWorld* running = _physicsWorld;
     _physicsWorld = canvas->getPhysicsWorld();
     if (_physicsWorld) {
         _physicsWorld->setIterations(30);
@@ -1078,8 +1081,10 @@ cocos2d::Scene* GameManager::createCanvas(int sceneId, bool withLoadingScene)
     canvas->getEventDispatcher()->addEventListenerWithSceneGraphPriority(contacts, canvas);
     cocos2d::Layer* layer = withLoadingScene ? static_cast<cocos2d::Layer*>(LoadingScene::create())
                                              : GameScene::create(sceneId);
-    if (!layer)
+    if (!layer) {
+        _physicsWorld = running;
         return nullptr;
+    }
     canvas->addChild(layer);
     setCurrentLayer(layer);
     createLoadingScene();

@@ -31,6 +31,7 @@
 #include "input/InputManager.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCGLViewNull.h"
+#include "renderer/CCTexture2D.h"
 #include "scripting/ScriptingCore.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
@@ -281,6 +282,24 @@ TEST_F(GameFlow, ATerminateRequestWithoutALinkChangesTheSceneAtOnce)
         << "the scene starts again without an effect and the game goes on";
     EXPECT_EQ(runningSceneId(), 10);
     EXPECT_FALSE(manager->getNeedTerminateScene());
+}
+
+// A scene that cannot be shown leaves the one that runs as it was, its physics world included.
+TEST_F(GameFlow, ACanvasThatCannotBeMadeLeavesTheRunningSceneItsPhysicsWorld)
+{
+    load("[" + linkJson(1, 1, 2, 0) + "]");
+    startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10; }, 10), 0);
+    manager->setPhysicsIterations(7);
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+    const cocos2d::Size window = director->getWinSize();
+    const cocos2d::Rect visible(cocos2d::Vec2::ZERO, director->getVisibleSize());
+    director->setViewGeometry(cocos2d::Size(cocos2d::Texture2D::MAX_SIDE + 1, window.height), cocos2d::Rect::ZERO);
+    EXPECT_EQ(manager->createCanvas(0, false), nullptr) << "no scene fits a screen wider than a texture";
+    director->setViewGeometry(window, visible);
+    frames(2);
+    EXPECT_EQ(manager->getPhysicsIterations(), 7) << "the running scene's world, not the one made and dropped";
+    EXPECT_EQ(runningSceneId(), 10);
 }
 
 TEST_F(GameFlow, StartingTheProjectRunsTheStartSceneWithTheDebugScreenState)
