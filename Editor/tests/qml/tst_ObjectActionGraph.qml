@@ -193,6 +193,35 @@ Item {
             verify(!menuItem(menu, qsTr("Reverse link")).enabled, "a bunch link is not reversed")
         }
 
+        // The Edit menu offered while the graph has the keyboard copies and cuts what the context
+        // menu would: an action box or a link, never a shortcut box, so that Cut on a shortcut
+        // cannot take its whole action away.
+        function test_theEditMenuCopiesAndCutsOnlyBoxesAndLinks() {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            view.addLink(first, second)
+            tryVerify(function() { return view.links.length === 1 })
+            var link = view.links[0].id
+            var shortcut = view.graph.makeShortcut(first)
+            verify(shortcut >= 0)
+            var edit = findChild(view, "objectActionGraphEditMenu")
+            var cases = [
+                { focus: [Gui.TypeAction, first, -1], copyable: true },
+                { focus: [Gui.TypeAction, first, shortcut], copyable: false },
+                { focus: [Gui.TypeActionLink, link, -1], copyable: true },
+                { focus: [-1, -1, -1], copyable: false }
+            ]
+            cases.forEach(function(c) {
+                view.graph.setFocusGraphItem(c.focus[0], c.focus[1], c.focus[2])
+                compare(edit.copyMi.enabled, c.copyable, "Copy for " + c.focus)
+                compare(edit.cutMi.enabled, c.copyable, "Cut for " + c.focus)
+            })
+            view.graph.setFocusGraphItem(Gui.TypeAction, first, shortcut)
+            edit.cutMi.trigger()
+            compare(view.actions.length, 2, "Cut on a shortcut box keeps its action")
+            compare(view.links.length, 1)
+        }
+
         function test_theMenuChoosesTheInitialActionAndTellsIt() {
             var first = view.addAction(0, 0)
             var second = view.addAction(300, 0)

@@ -25,6 +25,10 @@ Q.ScrollView {
     property int actionId: -1
     property int linkId: -1
     property int groupId: -1
+    // The chosen box's shortcut index (-1 for the action's own box), and whether the choice is a
+    // common action or the common actions' group.
+    property int shortcutIndex: -1
+    property bool commonChosen: false
     // The common action setting of the chosen action, or -1 for an ordinary action.
     readonly property int commonActionId: actionId >= 0 ? ProjectData.getCommonActionIdByActionId(objectId, actionId) : -1
     property var actions: []
@@ -69,6 +73,8 @@ Q.ScrollView {
         actionId = focus[0] === Gui.TypeAction ? focus[1] : -1
         linkId = focus[0] === Gui.TypeActionLink ? focus[1] : -1
         groupId = focus[0] === Gui.TypeActionGroup ? focus[1] : -1
+        shortcutIndex = actionId >= 0 ? focus[3] : -1
+        commonChosen = focus[1] >= 0 && focus[2] === true
     }
 
     function focusOn(type, id) {
@@ -377,7 +383,9 @@ Q.ScrollView {
         QtObject {
             id: editItems
             objectName: "objectActionGraphEditMenu"
-            readonly property bool copyable: view.actionId >= 0 || view.linkId >= 0
+            // An action's own box or a link, as the context menu copies them.
+            readonly property bool copyable: (view.actionId >= 0 && view.shortcutIndex < 0 || view.linkId >= 0)
+                                             && !view.commonChosen
             readonly property bool pastesAction: ProjectData.mimeType === "ObjectActionBox/Item"
                                                  && view.actionId < 0 && view.linkId < 0
             readonly property bool pastesLink: ProjectData.mimeType === "ObjectActionLink/Item" && view.actionId >= 0
@@ -411,7 +419,7 @@ Q.ScrollView {
                 }
             }
             property Q.MenuItem deleteMi: Q.MenuItem {
-                enabled: view.actionId >= 0 || view.linkId >= 0 || view.groupId >= 0
+                enabled: (view.actionId >= 0 || view.linkId >= 0 || view.groupId >= 0) && !view.commonChosen
                 onTriggered: view.deleteFocused()
             }
         }
