@@ -204,6 +204,35 @@ Item {
             verify(!menuItem(menu, qsTr("Reverse link")).enabled, "a bunch link is not reversed")
         }
 
+        // The Edit menu offered while the graph has the keyboard copies and cuts what the context
+        // menu would: an action box or a link, never a shortcut box, so that Cut on a shortcut
+        // cannot take its whole action away.
+        function test_theEditMenuCopiesAndCutsOnlyBoxesAndLinks() {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            view.addLink(first, second)
+            tryVerify(function() { return view.links.length === 1 })
+            var link = view.links[0].id
+            var shortcut = view.graph.makeShortcut(first)
+            verify(shortcut >= 0)
+            var edit = findChild(view, "objectActionGraphEditMenu")
+            var cases = [
+                { focus: [Gui.TypeAction, first, -1], copyable: true },
+                { focus: [Gui.TypeAction, first, shortcut], copyable: false },
+                { focus: [Gui.TypeActionLink, link, -1], copyable: true },
+                { focus: [-1, -1, -1], copyable: false }
+            ]
+            cases.forEach(function(c) {
+                view.graph.setFocusGraphItem(c.focus[0], c.focus[1], c.focus[2])
+                compare(edit.copyMi.enabled, c.copyable, "Copy for " + c.focus)
+                compare(edit.cutMi.enabled, c.copyable, "Cut for " + c.focus)
+            })
+            view.graph.setFocusGraphItem(Gui.TypeAction, first, shortcut)
+            edit.cutMi.trigger()
+            compare(view.actions.length, 2, "Cut on a shortcut box keeps its action")
+            compare(view.links.length, 1)
+        }
+
         function test_theMenuChoosesTheInitialActionAndTellsIt() {
             var first = view.addAction(0, 0)
             var second = view.addAction(300, 0)
@@ -283,6 +312,33 @@ Item {
             inMiddle(480, -240)
             view.scaling = 1
             inMiddle(480, -240)
+        }
+
+        // No scroll bars take room from the canvas: the middle button drags it, and Control with
+        // the wheel zooms by a step about the graph point under the pointer, either way.
+        function test_theMiddleButtonScrollsAndControlWheelZooms() {
+            tryVerify(function() { return !view.centrePending })
+            compare(view.viewport.width, view.width)
+            compare(view.viewport.height, view.height)
+            var flick = view.flickableItem
+            var startX = flick.contentX, startY = flick.contentY
+            mousePress(view, 300, 200, Qt.MiddleButton)
+            mouseMove(view, 260, 170, -1, Qt.MiddleButton)
+            mouseMove(view, 200, 150, -1, Qt.MiddleButton)
+            mouseRelease(view, 200, 150, Qt.MiddleButton)
+            tryVerify(function() { return flick.contentX > startX + 90 && flick.contentY > startY + 40 }, 5000,
+                      "the drag scrolls to " + flick.contentX + ", " + flick.contentY)
+            tryVerify(function() { return Math.abs(flick.contentX - startX - 160) <= 1 }, 5000)
+            var under = Qt.point(view.graphX(flick.contentX + 150), view.graphY(flick.contentY + 100))
+            var zooms = [{ delta: 120, scaling: 1.25 }, { delta: -240, scaling: 0.75 }, { delta: 120, scaling: 1 }]
+            zooms.forEach(function(z) {
+                mouseWheel(view, 150, 100, 0, z.delta, Qt.NoButton, Qt.ControlModifier)
+                compare(view.scaling, z.scaling)
+                fuzzyCompare(view.graphX(flick.contentX + 150), under.x, 1, "the point under the pointer stays")
+                fuzzyCompare(view.graphY(flick.contentY + 100), under.y, 1)
+            })
+            mouseWheel(view, 150, 100, 0, 120)
+            compare(view.scaling, 1, "the wheel alone does not zoom")
         }
 
         // The view's middle in graph units, within the unit a half pixel of the view rounds to.

@@ -146,6 +146,19 @@ Item {
             tryVerify(function() { return !itemList.visible && left(lists) < right(canvas) + 20 })
         }
 
+        // The toolbar slider and a zoom of the canvas itself (Control with the wheel) show one zoom.
+        function test_theActionProgramZoomSliderFollowsTheCanvas() {
+            var objectPage = page("Object/Object")
+            var graph = findChild(objectPage, "objectActionGraph")
+            var slider = findChild(objectPage, "graphZoomSlider")
+            graph.zoomIn()
+            compare(slider.value, 1.25)
+            slider.value = 0.5
+            compare(graph.scaling, 0.5)
+            graph.scaling = 1
+            compare(slider.value, 1)
+        }
+
         // A viewport light setting added from the link settings is told by the page as its own.
         function test_aViewportLightAddedFromTheLinkSettingsIsThePagesOwnSignal() {
             var objectPage = page("Object/Object")

@@ -204,13 +204,19 @@ Item {
                     onCheckedChanged: actionGraph.gridShown = checked
                 }
                 Q.Slider {
+                    id: graphZoomSlider
                     objectName: "graphZoomSlider"
                     width: 100
-                    minimumValue: 0.25
-                    maximumValue: 2
-                    stepSize: 0.25
+                    minimumValue: actionGraph.minimumScaling
+                    maximumValue: actionGraph.maximumScaling
+                    stepSize: actionGraph.scalingStep
                     value: 1
                     onValueChanged: actionGraph.scaling = value
+                    // A zoom by Control with the wheel moves the slider along.
+                    Connections {
+                        target: actionGraph
+                        function onScalingChanged() { graphZoomSlider.value = actionGraph.scaling }
+                    }
                 }
                 Q.Button {
                     objectName: "addGroupButton"

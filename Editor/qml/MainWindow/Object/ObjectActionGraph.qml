@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "GraphScroll.js" as Graph
+import "../../Controls"
 import "../../Js/Tutorial.js" as Tutorial
 
 // The action program of one object: action boxes and group boxes joined by curved links with
@@ -16,15 +17,25 @@ import "../../Js/Tutorial.js" as Tutorial
 // action chosen with the next click). Every gesture is one undo step.
 Q.ScrollView {
     id: view
+    // The middle button scrolls the canvas and Control with the wheel zooms it.
+    horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOff
+    verticalScrollBarPolicy: Qt.ScrollBarAlwaysOff
     // The object's initial action was chosen from the menu.
     signal initialActionChanged()
     property int objectId: -1
     // Zoom of the canvas, and whether the snapping grid is drawn.
     property real scaling: 1
+    readonly property real minimumScaling: 0.25
+    readonly property real maximumScaling: 2
+    readonly property real scalingStep: 0.25
     property bool gridShown: true
     property int actionId: -1
     property int linkId: -1
     property int groupId: -1
+    // The chosen box's shortcut index (-1 for the action's own box), and whether the choice is a
+    // common action or the common actions' group.
+    property int shortcutIndex: -1
+    property bool commonChosen: false
     // The common action setting of the chosen action, or -1 for an ordinary action.
     readonly property int commonActionId: actionId >= 0 ? ProjectData.getCommonActionIdByActionId(objectId, actionId) : -1
     property var actions: []
@@ -46,8 +57,10 @@ Q.ScrollView {
     readonly property real originY: graphMinY
     readonly property real areaWidth: graphMaxX - graphMinX + 1
     readonly property real areaHeight: graphMaxY - graphMinY + 1
-    // The zoom the scroll position was last laid out for, so that a zoom keeps the middle.
+    // The zoom the scroll position was last laid out for, so that a zoom keeps the middle, or the
+    // point of the view given by setPositionAnchor for the next zoom.
     property real shownScaling: 1
+    property var zoomAnchor: null
     // Graph point (0, 0) goes to the middle once the view has its size.
     property bool centrePending: true
 
@@ -69,6 +82,8 @@ Q.ScrollView {
         actionId = focus[0] === Gui.TypeAction ? focus[1] : -1
         linkId = focus[0] === Gui.TypeActionLink ? focus[1] : -1
         groupId = focus[0] === Gui.TypeActionGroup ? focus[1] : -1
+        shortcutIndex = actionId >= 0 ? focus[3] : -1
+        commonChosen = focus[1] >= 0 && focus[2] === true
     }
 
     function focusOn(type, id) {
@@ -130,11 +145,22 @@ Q.ScrollView {
 
     // Scrolls the view so that the graph point is in its middle, on a whole pixel.
     function showInMiddle(point) {
-        flickableItem.contentX = Math.max(0, Math.min(Math.round((point.x - originX) * scaling - viewport.width / 2),
+        showAt(point, Qt.point(viewport.width / 2, viewport.height / 2))
+    }
+
+    // Scrolls the view so that the graph point lies at the point of the view.
+    function showAt(point, at) {
+        flickableItem.contentX = Math.max(0, Math.min(Math.round((point.x - originX) * scaling - at.x),
                                                       areaWidth * scaling - viewport.width))
-        flickableItem.contentY = Math.max(0, Math.min(Math.round((point.y - originY) * scaling - viewport.height / 2),
+        flickableItem.contentY = Math.max(0, Math.min(Math.round((point.y - originY) * scaling - at.y),
                                                       areaHeight * scaling - viewport.height))
     }
+
+    // The next zoom keeps the graph point under this point of the view in place.
+    function setPositionAnchor(x, y) { zoomAnchor = Qt.point(x, y) }
+
+    function zoomIn() { scaling = Math.min(maximumScaling, scaling + scalingStep) }
+    function zoomOut() { scaling = Math.max(minimumScaling, scaling - scalingStep) }
 
     function placePendingCentre() {
         if (!centrePending || viewport.width <= 0 || viewport.height <= 0)
@@ -281,10 +307,13 @@ Q.ScrollView {
     }
     onActionIdChanged: focusOn(Gui.TypeAction, actionId)
     onScalingChanged: {
-        var middle = Qt.point((flickableItem.contentX + viewport.width / 2) / shownScaling + originX,
-                              (flickableItem.contentY + viewport.height / 2) / shownScaling + originY)
+        var at = zoomAnchor || Qt.point(viewport.width / 2, viewport.height / 2)
+        zoomAnchor = null
+        var kept = Qt.point((flickableItem.contentX + at.x) / shownScaling + originX,
+                            (flickableItem.contentY + at.y) / shownScaling + originY)
         shownScaling = scaling
-        showInMiddle(middle)
+        middleFlick.stopEasing()
+        showAt(kept, at)
     }
     Component.onCompleted: placePendingCentre()
 
@@ -317,6 +346,18 @@ Q.ScrollView {
         Rectangle {
             anchors.fill: parent
             color: "#404040"
+        }
+        MouseMiddleFlickMouseArea {
+            id: middleFlick
+            objectName: "objectActionGraphMiddleFlick"
+            scrollView: view
+        }
+        ControlZoomMouseArea {
+            parent: view.viewport
+            anchors.fill: parent
+            z: 2
+            scrollView: view
+            zoomSpinBox: view
         }
         // The grid boxes snap to, over the view from the whole graph unit at its top left.
         GridItem {
@@ -377,7 +418,9 @@ Q.ScrollView {
         QtObject {
             id: editItems
             objectName: "objectActionGraphEditMenu"
-            readonly property bool copyable: view.actionId >= 0 || view.linkId >= 0
+            // An action's own box or a link, as the context menu copies them.
+            readonly property bool copyable: (view.actionId >= 0 && view.shortcutIndex < 0 || view.linkId >= 0)
+                                             && !view.commonChosen
             readonly property bool pastesAction: ProjectData.mimeType === "ObjectActionBox/Item"
                                                  && view.actionId < 0 && view.linkId < 0
             readonly property bool pastesLink: ProjectData.mimeType === "ObjectActionLink/Item" && view.actionId >= 0
@@ -411,7 +454,7 @@ Q.ScrollView {
                 }
             }
             property Q.MenuItem deleteMi: Q.MenuItem {
-                enabled: view.actionId >= 0 || view.linkId >= 0 || view.groupId >= 0
+                enabled: (view.actionId >= 0 || view.linkId >= 0 || view.groupId >= 0) && !view.commonChosen
                 onTriggered: view.deleteFocused()
             }
         }
