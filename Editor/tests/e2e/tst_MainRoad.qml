@@ -1825,22 +1825,34 @@ TestCase {
 
     // A line course dragged out of the palette is a line from the press to the release; a slope
     // left unfinished by a right press leaves nothing behind, one dragged out ends at the release.
-    function test_2acb_sceneparts_aCourseAndASlopeAreLaidOutByADrag() {
+    // A press places a course or a slope, and its end follows the pointer, with the button held
+    // and after it is let go, until the next press fixes it.
+    function test_2acb_sceneparts_aCourseAndASlopeAreLaidOutByPresses() {
         scenepartsRun(Gui.ItemTypeSceneOthers, function(canvas) {
             var area = canvasPointer(canvas)
             var palette = findChild(shell.mainWindow, "partsPalette")
             var s = canvas.scaling, tw = canvas.tileWidth, th = canvas.tileHeight
             palette.pickKind(Gui.OthersTypeLineCourse)
             tryCompare(palette, "pickedId", Gui.OthersTypeLineCourse)
-            // Off the grid: the line starts at the press and ends at the release, two points.
-            canvas2Drag(area, [22 * tw * s + 5, 3 * th * s + 7], [25 * tw * s + 5, 5 * th * s + 7])
+            // Off the grid: the line starts at the press; a drag and its release leave the end
+            // following the pointer; a click fixes it and a right press ends the laying out.
+            var end = [25 * tw * s + 5, 5 * th * s + 7]
+            canvas2Drag(area, [22 * tw * s + 5, 3 * th * s + 7], end)
             var course = canvas.focusHandle.focusId
             compare(canvas2Value(course, "othersType"), Gui.OthersTypeLineCourse)
-            compare(canvas.focusHandle.mode, -1, "the release did not end the dragged line")
-            compare(canvas2Value(course, "pointCount"), 2, "the drag laid out no line, or more than one")
+            verify(canvas.focusHandle.mode !== -1, "the release ended the laying out")
+            compare(canvas2Value(course, "pointCount"), 2, "no end follows the pointer")
+            compare(canvas3CoursePoint(course, 1, "offsetX"), 3 * tw, "the end does not follow the pointer")
+            waitForJobEnd()
+            mouseClick(area, end[0], end[1])
+            compare(canvas2Value(course, "pointCount"), 3, "the click fixed no point")
+            waitForJobEnd()
+            mouseClick(area, end[0], end[1], Qt.RightButton)
+            compare(canvas.focusHandle.mode, -1, "the right press did not end the laying out")
+            compare(canvas2Value(course, "pointCount"), 2, "the right press kept the point that followed the pointer")
             compare(canvas3CoursePoint(course, 0, "offsetX"), 0, "the line does not start at the press")
             compare(canvas3CoursePoint(course, 0, "offsetY"), 0)
-            compare(canvas3CoursePoint(course, 1, "offsetX"), 3 * tw, "the line does not end at the release")
+            compare(canvas3CoursePoint(course, 1, "offsetX"), 3 * tw, "the line does not end at the click")
             compare(canvas3CoursePoint(course, 1, "offsetY"), 2 * th)
 
             var count = canvas2Parts(-1).length
@@ -1858,10 +1870,16 @@ TestCase {
             canvas2Drag(area, [22 * tw * s, 10 * th * s], [26 * tw * s, 11 * th * s])
             slope = canvas.focusHandle.focusId
             compare(canvas2Value(slope, "othersType"), Gui.OthersTypeSlope)
-            compare(canvas.focusHandle.mode, -1, "the dragged slope is still being laid out")
+            verify(canvas.focusHandle.mode !== -1, "the release ended the slope")
+            compare([canvas2Value(slope, "endX"), canvas2Value(slope, "endY")], [26 * tw, 11 * th])
+            waitForJobEnd()
+            mouseClick(area, 26 * tw * s, 11 * th * s)
+            compare(canvas.focusHandle.mode, -1, "the click did not end the slope")
             compare([canvas2Value(slope, "endX"), canvas2Value(slope, "endY")], [26 * tw, 11 * th])
             UndoRedo.undo()
-            verify(canvas2Parts(-1).indexOf(slope) < 0, "one undo does not take the dragged slope away")
+            if (canvas2Parts(-1).indexOf(slope) >= 0)
+                UndoRedo.undo()
+            verify(canvas2Parts(-1).indexOf(slope) < 0, "the placing and the click that ended it do not take the slope away")
             waitForUndoLinks()
         })
     }

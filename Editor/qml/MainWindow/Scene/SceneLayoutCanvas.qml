@@ -308,7 +308,6 @@ Item {
         }
         if (focusHandle.mode !== FocusHandleItem.ModeCrossMouse)
             focusHandle.mode = -1
-        appendingFrom = null
         if (partEditing)
             endPartStep()
         if (recorded && byRequest)
@@ -895,7 +894,6 @@ Item {
             if (kind === Gui.OthersTypeSlope) {
                 focusHandle.mode = FocusHandleItem.ModeCoursePointAppending
             } else if (kind === Gui.OthersTypeLineCourse || kind === Gui.OthersTypeCurveCourse) {
-                coursePlaced = true
                 focusHandle.mode = FocusHandleItem.ModeCoursePointAppending
                 focusHandle.setFocusHandle(1, placed[0], placed[1])
                 // The second point follows the pointer from here.
@@ -905,11 +903,6 @@ Item {
         return true
     }
 
-    // Points are appended to a new slope or course: where the press that placed it, or the last
-    // point, was; null otherwise.
-    property var appendingFrom: null
-    // The press under way placed a line or curve course.
-    property bool coursePlaced: false
     function appending() { return focusHandle.mode === FocusHandleItem.ModeCoursePointAppending }
     function appendedSlope() {
         return ProjectData.getScenePartDataValue(true, sceneId, focusHandle.focusId, "othersType") === Gui.OthersTypeSlope
@@ -922,7 +915,6 @@ Item {
         var slope = appendedSlope()
         focusHandle.mode = -1
         focusHandle.setFocusHandle(-1, 0, 0)
-        appendingFrom = null
         if (slope) {
             UndoRedo.rollBackLastSequence()
             focusHandle.setFocusIdList([])
@@ -970,12 +962,10 @@ Item {
             rightPartPress(mouseX, mouseY, modifiers)
             return
         }
-        coursePlaced = false
         partEditing = true
         if (appending() && !appendedSlope()) {
             appendPressed = true
             appendCoursePoint(mouseX, mouseY, modifiers)
-            appendingFrom = [mouseX, mouseY]
             partsChanged()
             return
         }
@@ -984,7 +974,6 @@ Item {
         UndoRedo.beginSequence(kind >= 0 ? "CreateScenePart" : "scenePart onPressed")
         if (kind < 0 || !placePart(mouseX, mouseY, kind, placingTab()))
             focusHandle.onPressed(mouseX, mouseY, modifiers)
-        appendingFrom = appending() ? [mouseX, mouseY] : null
         partsChanged()
     }
 
@@ -1037,19 +1026,6 @@ Item {
         if (!partMode && focusHandle.focusId >= 0 && focusHandle.itemType >= Gui.ItemTypeSceneObject
                 && focusHandle.itemType <= Gui.ItemTypeSceneOthers)
             partFocusRequested(focusHandle.itemType - Gui.ItemTypeSceneObject, focusHandle.focusId)
-        // A drag lays out the new slope or course point at once: the release ends the slope, and
-        // the course the drag placed, there; a later drag fixes the course point and starts the
-        // next one.
-        if (appending() && appendingFrom && (appendingFrom[0] !== mouseX || appendingFrom[1] !== mouseY)) {
-            if (appendedSlope() || coursePlaced) {
-                focusHandle.onPositionChanged(mouseX, mouseY, modifiers)
-                focusHandle.mode = -1
-                appendingFrom = null
-            } else {
-                appendCoursePoint(mouseX, mouseY, modifiers)
-                appendingFrom = [mouseX, mouseY]
-            }
-        }
         endPartStep()
         partsChanged()
     }
