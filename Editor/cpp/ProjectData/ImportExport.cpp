@@ -333,6 +333,11 @@ QString ImportExport::archivePatterns()
     return patterns.join(' ');
 }
 
+QString ImportExport::exportPattern()
+{
+    return "*." + archiveSuffixes().first();
+}
+
 QString ImportExport::exportPath(const QString &chosen, QString *error)
 {
     QString path = QDir::cleanPath(chosen);
