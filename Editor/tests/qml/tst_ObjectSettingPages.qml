@@ -619,6 +619,15 @@ Item {
             compare(attackable.text, qsTr("None"))
         }
 
+        // The afterimage's animation is a menu of the animation tree with "None" and a separator first.
+        function test_theAfterimageAnimationIsAMenuWithNoneFirst() {
+            var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
+            var menu = null
+            tryVerify(function() { menu = findChild(page.form, "afterimageAnimationId"); return menu !== null && menu.popup !== null })
+            compare(menu.popup.items[0].text, qsTr("None"))
+            compare(menu.popup.items[1].type, 0 /* separator */)
+        }
+
         // "Keep track with the parent object at regular intervals" chooses the interval by time
         // and stands for both kinds of interval, which a click on it keeps.
         function test_theFollowingTypeIsChosenWithItsButtons() {
