@@ -149,7 +149,7 @@ Window {
                 fields: [
                     { "key": "showText", "label": qsTr("Show:"), "kind": "radio",
                       "choices": [[true, qsTr("Show text"), "ShowText"], [false, qsTr("Variable value"), "ShowVariable"]] },
-                    { "key": "textId", "label": qsTr("Text:"), "kind": "pick", "tree": function() { return ProjectData.getTextTreeJson() },
+                    { "key": "textId", "label": qsTr("Text:"), "kind": "menu", "tree": function() { return ProjectData.getTextTreeJson() },
                       "create": function() { dialog.createText() }, "createHint": qsTr("* creates a new text"),
                       "enabledBy": { "key": "showText" } },
                     { "key": "textColor", "label": qsTr("Color of text:"), "kind": "color", "step": "",
