@@ -1447,6 +1447,29 @@ TEST_F(ImportExportTest, FontFilesTravelUnderAFreeNameAndNeverLeaveTheProject)
     EXPECT_TRUE(other->collection<FontData>().items.isEmpty());
 }
 
+// A failed import leaves no fonts folder behind in a project that had none.
+TEST_F(ImportExportTest, AFailedFontImportTakesBackTheFontsFolderItMade)
+{
+    const QString exported = exportFontUser(source, folder.filePath("sign"));
+    const QString archive = folder.filePath("fontless.tslexport");
+    ZipSupport writer;
+    ASSERT_TRUE(writer.create(archive));
+    ASSERT_TRUE(ZipSupport().forEachEntry(exported, [&writer](const QString &name, const QByteArray &bytes) {
+        if (name == "fonts/pixel.ttf")
+            return true;
+        return name.endsWith('/') ? writer.addFolder(name) : writer.addData(name, bytes);
+    }));
+    ASSERT_TRUE(writer.close());
+
+    std::unique_ptr<ProjectData> project = openProject(target);
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    EXPECT_FALSE(exchange.importAssets(&error));
+    EXPECT_FALSE(QFileInfo::exists(target.path() + "/fonts"));
+    EXPECT_TRUE(project->collection<FontData>().items.isEmpty());
+}
+
 // A font's file is the member of its own name: another font whose name only begins with it, even
 // when it comes first in the archive, is not taken for it.
 TEST_F(ImportExportTest, AFontFileIsTheMemberOfItsOwnName)

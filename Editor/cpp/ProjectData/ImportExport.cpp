@@ -333,6 +333,11 @@ QString ImportExport::archivePatterns()
     return patterns.join(' ');
 }
 
+QString ImportExport::exportPattern()
+{
+    return "*." + archiveSuffixes().first();
+}
+
 QString ImportExport::exportPath(const QString &chosen, QString *error)
 {
     QString path = QDir::cleanPath(chosen);
@@ -1197,11 +1202,14 @@ bool ImportExport::importFontFiles(const ImportExportJob &job)
     // folder once links are resolved, and nothing there is replaced.
     const QString projectPath = QFileInfo(mProject.getProjectPath()).canonicalFilePath();
     const QString folder = mProject.getProjectPath() + "/fonts";
+    const bool made = !QFileInfo::exists(folder);
     if (projectPath.isEmpty() || !QDir().mkpath(folder)
         || !QFileInfo(folder).canonicalFilePath().startsWith(projectPath + '/')) {
         qWarning() << kSource << "the fonts folder leaves the project" << folder;
         return false;
     }
+    if (made)
+        mCreatedFolders.append(folder);
     for (auto it = mFontMembers.begin(); it != mFontMembers.end(); ++it) {
         const QString suffix = QFileInfo(it.value()).suffix().toLower();
         const QString name = mFontNameMap.value(it.key());

@@ -57,6 +57,8 @@ public:
     static QString listKey(int type);
     // The names an export keeps as chosen, as file-dialog patterns ("*.tslexport ...").
     static QString archivePatterns();
+    // The pattern of the archive's own suffix ("*.tslexport"), the one a save dialog offers.
+    static QString exportPattern();
     // The archive path to write for the user's choice: the suffix added when missing. Empty,
     // with the reason, for a path that is not absolute or that names a folder or a link.
     static QString exportPath(const QString &chosen, QString *error);

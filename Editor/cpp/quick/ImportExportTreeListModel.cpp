@@ -147,6 +147,11 @@ QString ImportExportTreeListModel::archivePatterns()
     return ImportExport::archivePatterns();
 }
 
+QString ImportExportTreeListModel::exportPattern()
+{
+    return ImportExport::exportPattern();
+}
+
 QString ImportExportTreeListModel::getExportPath(const QString &chosen)
 {
     QString error;

@@ -34,6 +34,8 @@ class ImportExportTreeListModel : public QObject
     Q_PROPERTY(QString description READ description NOTIFY archiveChanged)
     // The names of the archives an export writes, as file-dialog patterns.
     Q_PROPERTY(QString archivePatterns READ archivePatterns CONSTANT)
+    // The pattern a save dialog offers for a new archive.
+    Q_PROPERTY(QString exportPattern READ exportPattern CONSTANT)
 public:
     explicit ImportExportTreeListModel(QObject *parent = nullptr);
     ~ImportExportTreeListModel() override;
@@ -45,6 +47,7 @@ public:
     QString author() const;
     QString description() const;
     static QString archivePatterns();
+    static QString exportPattern();
 
     // The rows of the last export gathering or import preview: per kind a folder row, then
     // one row per item, each {"name", "type", "id", "caution", "folder"}; an item row also

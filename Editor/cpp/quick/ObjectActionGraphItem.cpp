@@ -84,6 +84,7 @@ ObjectActionGraphItem::ObjectActionGraphItem(QQuickItem *parent)
 
 ObjectActionGraphItem::~ObjectActionGraphItem()
 {
+    qDebug() << kSource << "ObjectActionGraphItem::~ObjectActionGraphItem";
     ActionGraphChanges::removeObserver(this);
     cancelGesture();
     releaseResources();
@@ -573,7 +574,9 @@ void ObjectActionGraphItem::applyApart()
     if (!data)
         return;
     UndoRedo *undoRedo = UndoRedo::instance();
-    const bool inLayout = undoRedo && undoRedo->transactionName() == QLatin1String("applyApart");
+    const QString transaction = undoRedo ? undoRedo->transactionName() : QString();
+    qDebug() << kSource << "ObjectActionGraphItem::applyApart" << mObjectId << transaction;
+    const bool inLayout = transaction == QLatin1String("applyApart");
     data->applyingApart = inLayout;
     ActionGraphEdit(*data).applyApart();
     data->applyingApart = false;
@@ -646,6 +649,7 @@ void ObjectActionGraphItem::setFocus(const Element &element, bool notify)
 
 QVariantList ObjectActionGraphItem::getRect(int type, int id, int shortcutIndex) const
 {
+    qDebug() << kSource << "ObjectActionGraphItem::getRect" << type << id << shortcutIndex;
     const QVariantList none { -1, -1, -1, -1 };
     const auto missing = [&](const char *what) {
         qWarning() << kSource << "ObjectActionGraphItem::getRect" << what << id;

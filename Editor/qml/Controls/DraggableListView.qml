@@ -428,7 +428,7 @@ ListView {
                     }
                     RowButton {
                         objectName: "commandConfigurableButton"
-                        text: qsTr("Inst.")
+                        iconSource: "../../icon/scene_configurable.png"
                         tooltip: qsTr("Set the command per placed object")
                         on: model.instanceConfigurable === true
                         onClicked: listView.rowConfigurableClicked(model.id, !on)

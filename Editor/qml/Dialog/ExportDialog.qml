@@ -78,7 +78,7 @@ C.DialogWindow {
         objectName: "ExportFileDialog"
         title: qsTr("Select a exported file to be saved")
         selectExisting: false
-        nameFilters: [qsTr("Exported files (%1)").arg(model.archivePatterns), allFilesFilter]
+        nameFilters: [qsTr("Exported files (%1)").arg(model.exportPattern), allFilesFilter]
         folder: dialog.hasWindow() && applicationWindow.importExportFolder ? applicationWindow.importExportFolder : ""
         onAccepted: {
             if (dialog.hasWindow())

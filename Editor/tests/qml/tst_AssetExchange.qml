@@ -102,6 +102,14 @@ Item {
             verify(pane.treeListModel.exists(id))
         }
 
+        // The save dialog offers the archive's own suffix; other names stay possible.
+        function test_theExportOffersTheArchiveSuffix() {
+            var pane = createTemporaryObject(paneComponent, area)
+            var fileDialog = findChild(pane.exportDialog, "ExportFileDialog")
+            compare(fileDialog.nameFilters[0], "Exported files (*.tslexport)")
+            compare(fileDialog.nameFilters.length, 2)
+        }
+
         // An export named ".zip" keeps that name, and Import's file dialog lists it.
         function test_theImportListsTheNamesTheExportWrites() {
             var pane = createTemporaryObject(paneComponent, area)

@@ -274,6 +274,9 @@ Item {
             tryVerify(function() { return off.opacity === 1 && perInstance.opacity === 1 })
             compare(findChild(rowItem(1), "commandIgnoredButton").opacity, 0.5)
             compare(findChild(rowItem(1), "commandConfigurableButton").opacity, 0.5)
+            var icon = createTemporaryQmlObject("import QtQuick 2.0; Image {}", perInstance)
+            icon.source = perInstance.iconSource
+            tryCompare(icon, "status", Image.Ready, 5000, "the per-object toggle shows its icon")
             verify(findChild(rowItem(2), "rowName").opacity < 1, "a switched-off command is faded")
 
             // A plug-in command of a plug-in the project does not have.

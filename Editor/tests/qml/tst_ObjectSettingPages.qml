@@ -619,6 +619,15 @@ Item {
             compare(attackable.text, qsTr("None"))
         }
 
+        // The afterimage's animation is a menu of the animation tree with "None" and a separator first.
+        function test_theAfterimageAnimationIsAMenuWithNoneFirst() {
+            var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
+            var menu = null
+            tryVerify(function() { menu = findChild(page.form, "afterimageAnimationId"); return menu !== null && menu.popup !== null })
+            compare(menu.popup.items[0].text, qsTr("None"))
+            compare(menu.popup.items[1].type, 0 /* separator */)
+        }
+
         // "Keep track with the parent object at regular intervals" chooses the interval by time
         // and stands for both kinds of interval, which a click on it keeps.
         function test_theFollowingTypeIsChosenWithItsButtons() {
@@ -818,7 +827,8 @@ Item {
             dialog.cancel()
         }
 
-        // "New" beside the text menu makes a text from the text dialog in one step and chooses it.
+        // "New" beside the text menu ("None" and a separator first) makes a text from the text
+        // dialog in one step and chooses it.
         function test_theDisplayDialogMakesANewTextAndChoosesIt() {
             var languages = ProjectData.getGameInformationDataValue("language")
             ProjectData.setGameInformationDataValue("language", ["en_US"])
@@ -841,6 +851,10 @@ Item {
             compare(ProjectData.getTextIdList().length, texts + 1)
             var id = dialog.values.textId
             verify(id >= 0, "the new text is chosen")
+            var menu = findChild(dialog.contentItem, "textId")
+            tryCompare(menu, "itemId", id, 1000, "the text menu shows the new text")
+            compare(menu.popup.items[0].text, qsTr("None"))
+            compare(menu.popup.items[1].type, 0 /* separator */)
             compare(String(ProjectData.getTextDataValue2(id, "text", "en_US")), "Hello")
             compare(UndoRedo.lastTransactionName(), "addText()")
             UndoRedo.undo()

@@ -149,7 +149,7 @@ Window {
                 fields: [
                     { "key": "showText", "label": qsTr("Show:"), "kind": "radio",
                       "choices": [[true, qsTr("Show text"), "ShowText"], [false, qsTr("Variable value"), "ShowVariable"]] },
-                    { "key": "textId", "label": qsTr("Text:"), "kind": "pick", "tree": function() { return ProjectData.getTextTreeJson() },
+                    { "key": "textId", "label": qsTr("Text:"), "kind": "menu", "tree": function() { return ProjectData.getTextTreeJson() },
                       "create": function() { dialog.createText() }, "createHint": qsTr("* creates a new text"),
                       "enabledBy": { "key": "showText" } },
                     { "key": "textColor", "label": qsTr("Color of text:"), "kind": "color", "step": "",
@@ -160,7 +160,7 @@ Window {
                     { "key": "paramDisplayType", "label": qsTr("Show the value:"), "kind": "radio",
                       "choices": [[0, qsTr("Show by text"), "ShowText"], [1, qsTr("Show gauge"), "ShowGauge"]],
                       "enabledBy": { "key": "showText", "value": false } },
-                    { "key": "paramTextFontId", "label": qsTr("Font"), "kind": "pick", "tree": function() { return ProjectData.getFontTreeJson() },
+                    { "key": "paramTextFontId", "label": qsTr("Font"), "kind": "menu", "tree": function() { return ProjectData.getFontTreeJson() },
                       "enabledBy": { "key": "paramDisplayType", "value": 0 } },
                     { "key": "paramTextColor", "label": qsTr("Color of text:"), "kind": "color", "step": "",
                       "keys": ["paramTextColorR", "paramTextColorG", "paramTextColorB", "paramTextColorA"],

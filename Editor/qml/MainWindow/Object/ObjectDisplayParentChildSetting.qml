@@ -170,7 +170,7 @@ Item {
                     { "key": "fadeoutAfterimageStart300", "label": qsTr("* Starting time"), "kind": "seconds300",
                       "enabledBy": { "key": "fadeoutAfterimage" } },
                     { "key": "useAnimationAfterimage", "label": qsTr("Use an animation as afteriamge"), "kind": "bool" },
-                    { "key": "afterimageAnimationId", "label": qsTr("Animation"), "kind": "pick",
+                    { "key": "afterimageAnimationId", "label": qsTr("Animation"), "kind": "menu",
                       "tree": function() { return ProjectData.getAnimationTreeJson(-1) },
                       "enabledBy": { "key": "useAnimationAfterimage" } },
                     { "section": qsTr("Parent-child parameters") },

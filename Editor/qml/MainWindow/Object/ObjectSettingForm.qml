@@ -37,7 +37,7 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "key", "label", "kind": "menu", "tree": function() -> tree JSON, "none": text,
 //     "disabled": function() -> id, "ownNone" }  an id picked from a menu of the tree (folders are
 //     submenus), "none" (id -1) and a separator first unless the tree brings its own ("ownNone"),
-//     the item of the disabled id shown but not choosable
+//     the item of the disabled id shown but not choosable; "create" and "createHint" as for "pick"
 //   { "key", "label", "kind": "dial" }                an angle in degrees: a dial and a spin box
 //   { "key", "label", "kind": "color", "keys": [r, g, b, a], "step" }   a swatch of the four keys;
 //     a double click edits them in the colour dialog, whose OK writes them as one step ("keepsOpacity":
@@ -515,36 +515,46 @@ Column {
                 Connections { target: form; function onLoaded() { combo.load() } }
                 Component.onCompleted: load()
             }
-            Button {
-                objectName: field.key + "New"
-                visible: field.newSwitch !== undefined || field.create !== undefined
-                text: qsTr("New")
-                onClicked: field.create !== undefined ? field.create() : form.newSwitch(field)
-            }
-            Label {
-                visible: field.createHint !== undefined
-                text: field.createHint || ""
-                anchors.verticalCenter: parent.verticalCenter
-            }
+            NewButtons {}
+        }
+    }
+
+    // "New" beside a pick-list or menu, with its hint.
+    component NewButtons: Row {
+        spacing: 4
+        Button {
+            objectName: field.key + "New"
+            visible: field.newSwitch !== undefined || field.create !== undefined
+            text: qsTr("New")
+            onClicked: field.create !== undefined ? field.create() : form.newSwitch(field)
+        }
+        Label {
+            visible: field.createHint !== undefined
+            text: field.createHint || ""
+            anchors.verticalCenter: parent.verticalCenter
         }
     }
 
     Component {
         id: menuControl
-        PopupMenuButton {
-            id: menu
-            objectName: field.key
-            width: field.width || form.choiceWidth
-            property bool loading: false
-            function load() {
-                loading = true
-                itemTreeJson = form.menuTree(field)
-                itemId = form.values[field.key] === undefined ? -1 : form.values[field.key]
-                loading = false
+        Row {
+            spacing: 4
+            PopupMenuButton {
+                id: menu
+                objectName: field.key
+                width: field.width || form.choiceWidth
+                property bool loading: false
+                function load() {
+                    loading = true
+                    itemTreeJson = form.menuTree(field)
+                    itemId = form.values[field.key] === undefined ? -1 : form.values[field.key]
+                    loading = false
+                }
+                onItemIdChanged: if (!loading) form.store(field.key, itemId)
+                Connections { target: form; function onLoaded() { menu.load() } }
+                Component.onCompleted: load()
             }
-            onItemIdChanged: if (!loading) form.store(field.key, itemId)
-            Connections { target: form; function onLoaded() { menu.load() } }
-            Component.onCompleted: load()
+            NewButtons {}
         }
     }
 
