@@ -357,9 +357,9 @@ Q.TreeView {
                     width: 20
                     height: 20
                     color: "transparent"
-                    // Faint when locked, and for a folder whose parts differ.
-                    opacity: (modelData.flag === "locked" && (cell.infoBit & modelData.bit)) ? 0.5
-                             : cell.folder && (cell.infoBit & modelData.mixed) ? 0.5 : 1
+                    // Faint when locked, and fainter still for a folder whose parts differ.
+                    opacity: ((modelData.flag === "locked" && (cell.infoBit & modelData.bit)) ? 0.5 : 1)
+                             * ((cell.folder && (cell.infoBit & modelData.mixed)) ? 0.5 : 1)
                     Image {
                         anchors.fill: parent
                         source: "../../icon/" + ((cell.infoBit & modelData.bit) ? modelData.on : modelData.off) + ".png"
@@ -821,6 +821,8 @@ Q.TreeView {
         }
         onTriggered: {
             pending = false
+            if (!treeListModel.getModelIndexById(ids[0]).valid)
+                console.warn("TreeListView.autoSelectTimer: id not found:", ids[0])
             if (contentY !== null && treeView.__listView)
                 treeView.__listView.contentY = contentY
             contentY = null
