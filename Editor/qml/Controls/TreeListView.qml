@@ -85,10 +85,8 @@ Q.TreeView {
         onSelectedIdListChanged: {
             var ids = getTreeSelectedIdList()
             // The first selected row comes into view, once the view has made its rows.
-            if (ids.length > 0) {
-                var first = ids[0]
-                Qt.callLater(function() { treeView.showRow(first) })
-            }
+            if (ids.length > 0)
+                treeView.delayShowRow(ids[0])
             treeView.focusId = ids.length > 0 ? ids[0] : -1
             treeView.selectedIsFolder = ids.some(function(id) {
                 return treeView.treeListModel.data(treeView.treeListModel.getModelIndexById(id),
@@ -1128,6 +1126,27 @@ Q.TreeView {
         }
     }
 
+    // A row brought into view once the view has made its rows; input waits meanwhile. A later
+    // choice only takes the waiting one's place.
+    property int delayedShowId: -2
+    function delayShowRow(id) {
+        var waiting = delayedShowId !== -2
+        delayedShowId = id
+        if (waiting)
+            return
+        if (inputMask) {
+            inputMask.disableInput()
+            focusMasks++
+        }
+        Qt.callLater(showDelayedRow)
+    }
+    function showDelayedRow() {
+        var id = delayedShowId
+        delayedShowId = -2
+        showRow(id)
+        releaseFocusMasks(1)
+    }
+
     // The same on becoming visible, except in an empty tree (the root folder alone).
     function visibleAutoFocus() {
         var path = treeListModel ? treeListModel.getFocusIdList(focusId) : []
@@ -1204,5 +1223,11 @@ Q.TreeView {
         releaseFocusMasks(focusMasks)
     }
 
-    Component.onCompleted: if (treeListModel) expand(treeListModel.getRootIndex())
+    Component.onCompleted: {
+        if (!treeListModel)
+            return
+        expand(treeListModel.getRootIndex())
+        if (visible)
+            focusOn(focusId)
+    }
 }

@@ -778,6 +778,18 @@ Item {
             UndoRedo.endSequence()
         }
 
+        // Choosing rows masks input until the first of them is brought into view; choices made
+        // meanwhile share that one mask.
+        function test_aChosenRowComesIntoViewWithInputMasked() {
+            var view = pane.treeListView
+            tryCompare(mask, "count", 0)
+            view.selection.setSelectedIdList([ids.c])
+            view.selection.setSelectedIdList([ids.a])
+            compare(mask.count, 1, "input stayed open while the row was on its way")
+            tryCompare(mask, "count", 0)
+            compare(view.delayedShowId, -2)
+        }
+
         // A row above the view is approached a row's height at a time until its upper edge
         // shows; a row below comes in one jump to where the bottom row was.
         function test_aRowAboveComesInStepsOfARowAndOneBelowInOneJump() {
