@@ -419,17 +419,19 @@ Q.TreeView {
         if (!index.valid)
             return
         var id = treeListModel.data(index, treeListModel.RoleId)
+        // Widening the selection reports nothing; taking a row out reports the one row left,
+        // unless the current row was taken.
         if (modifiers & Qt.ShiftModifier && multiple) {
             selectionModel.setSelectedBetweenCurrentAnd(index)
+            return
         } else if (modifiers & Qt.ControlModifier && multiple) {
             selectionModel.select(index, ItemSelectionModel.Toggle)
-            if (!selectionModel.isSelected(index)) {
-                // Taking a row out reports the one row left, unless the current row was taken.
-                var left = selectionModel.getTreeSelectedIdList()
-                if (left.length !== 1 || isCurrentRow(index))
-                    return
-                id = left[0]
-            }
+            if (selectionModel.isSelected(index))
+                return
+            var left = selectionModel.getTreeSelectedIdList()
+            if (left.length !== 1 || isCurrentRow(index))
+                return
+            id = left[0]
         } else {
             selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
         }
