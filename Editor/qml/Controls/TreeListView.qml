@@ -1225,11 +1225,5 @@ Q.TreeView {
         releaseFocusMasks(focusMasks)
     }
 
-    Component.onCompleted: {
-        if (!treeListModel)
-            return
-        expand(treeListModel.getRootIndex())
-        if (visible)
-            focusOn(focusId)
-    }
+    Component.onCompleted: if (treeListModel) expand(treeListModel.getRootIndex())
 }

@@ -396,11 +396,10 @@ Item {
         var all = gridRect()
         return all !== null && tile[0] >= 0 && tile[1] >= 0 && tile[0] <= all[2] && tile[1] <= all[3]
     }
-    // The cell under the pointer, held to the grid and the line of cells just past its far edges.
+    // The cell under the pointer, held to the grid: a selection dragged into the margin ends at its edge.
     function gridTile(tile) {
-        var item = editItem()
-        return item ? [Math.max(0, Math.min(item.horzTileCount, tile[0])), Math.max(0, Math.min(item.vertTileCount, tile[1]))]
-                    : tile
+        var all = gridRect()
+        return all ? [Math.max(0, Math.min(all[2], tile[0])), Math.max(0, Math.min(all[3], tile[1]))] : tile
     }
     function gridRect() {
         var item = editItem()
