@@ -211,6 +211,19 @@ TEST_F(TutorialRunTest, ReportsMoveTheStepsOnAndTheEndStopsTheTutorial)
     EXPECT_EQ(manager.currentStepId(), -1);
 }
 
+TEST_F(TutorialRunTest, NextFollowsOnlyTheJumpOfACondition)
+{
+    start(R"([
+        {"id": 1, "folder": true, "jump": 4, "children": [{"id": 2, "condition": "click", "icon": "click", "jump": 4}]},
+        {"id": 3, "condition": "click", "icon": "click"},
+        {"id": 4, "condition": "click", "icon": "click"}])");
+    EXPECT_EQ(manager.currentStepId(), 1);
+    manager.onReceived("next");
+    EXPECT_EQ(manager.currentStepId(), 2) << "a folder, which has no condition, goes on to the next step";
+    manager.onReceived("next");
+    EXPECT_EQ(manager.currentStepId(), 4) << "a condition's jump is followed";
+}
+
 TEST_F(TutorialRunTest, AScenarioThatIsNoArrayBuildsNothing)
 {
     start("{}");

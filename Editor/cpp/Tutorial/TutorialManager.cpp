@@ -517,7 +517,7 @@ void TutorialManager::advance()
     const TutorialAction *item = currentItem();
     if (!item)
         return;
-    const int jump = item->condition ? item->condition->jump : item->jump;
+    const int jump = item->condition ? item->condition->jump : -1;
     jumpTo(jump >= 0 ? jump : mScenario->nextId(mCurrentStepId));
     setupTutorial();
 }

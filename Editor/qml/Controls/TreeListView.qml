@@ -85,10 +85,8 @@ Q.TreeView {
         onSelectedIdListChanged: {
             var ids = getTreeSelectedIdList()
             // The first selected row comes into view, once the view has made its rows.
-            if (ids.length > 0) {
-                var first = ids[0]
-                Qt.callLater(function() { treeView.showRow(first) })
-            }
+            if (ids.length > 0)
+                treeView.delayShowRow(ids[0])
             treeView.focusId = ids.length > 0 ? ids[0] : -1
             treeView.selectedIsFolder = ids.some(function(id) {
                 return treeView.treeListModel.data(treeView.treeListModel.getModelIndexById(id),
@@ -357,9 +355,9 @@ Q.TreeView {
                     width: 20
                     height: 20
                     color: "transparent"
-                    // Faint when locked, and for a folder whose parts differ.
-                    opacity: (modelData.flag === "locked" && (cell.infoBit & modelData.bit)) ? 0.5
-                             : cell.folder && (cell.infoBit & modelData.mixed) ? 0.5 : 1
+                    // Faint when locked, and fainter still for a folder whose parts differ.
+                    opacity: ((modelData.flag === "locked" && (cell.infoBit & modelData.bit)) ? 0.5 : 1)
+                             * ((cell.folder && (cell.infoBit & modelData.mixed)) ? 0.5 : 1)
                     Image {
                         anchors.fill: parent
                         source: "../../icon/" + ((cell.infoBit & modelData.bit) ? modelData.on : modelData.off) + ".png"
@@ -421,17 +419,19 @@ Q.TreeView {
         if (!index.valid)
             return
         var id = treeListModel.data(index, treeListModel.RoleId)
+        // Widening the selection reports nothing; taking a row out reports the one row left,
+        // unless the current row was taken.
         if (modifiers & Qt.ShiftModifier && multiple) {
             selectionModel.setSelectedBetweenCurrentAnd(index)
+            return
         } else if (modifiers & Qt.ControlModifier && multiple) {
             selectionModel.select(index, ItemSelectionModel.Toggle)
-            if (!selectionModel.isSelected(index)) {
-                // Taking a row out reports the one row left, unless the current row was taken.
-                var left = selectionModel.getTreeSelectedIdList()
-                if (left.length !== 1 || isCurrentRow(index))
-                    return
-                id = left[0]
-            }
+            if (selectionModel.isSelected(index))
+                return
+            var left = selectionModel.getTreeSelectedIdList()
+            if (left.length !== 1 || isCurrentRow(index))
+                return
+            id = left[0]
         } else {
             selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
         }
@@ -821,6 +821,8 @@ Q.TreeView {
         }
         onTriggered: {
             pending = false
+            if (!treeListModel.getModelIndexById(ids[0]).valid)
+                console.warn("TreeListView.autoSelectTimer: id not found:", ids[0])
             if (contentY !== null && treeView.__listView)
                 treeView.__listView.contentY = contentY
             contentY = null
@@ -1124,6 +1126,27 @@ Q.TreeView {
             focusMasks--
             inputMask.enableInput()
         }
+    }
+
+    // A row brought into view once the view has made its rows; input waits meanwhile. A later
+    // choice only takes the waiting one's place.
+    property int delayedShowId: -2
+    function delayShowRow(id) {
+        var waiting = delayedShowId !== -2
+        delayedShowId = id
+        if (waiting)
+            return
+        if (inputMask) {
+            inputMask.disableInput()
+            focusMasks++
+        }
+        Qt.callLater(showDelayedRow)
+    }
+    function showDelayedRow() {
+        var id = delayedShowId
+        delayedShowId = -2
+        showRow(id)
+        releaseFocusMasks(1)
     }
 
     // The same on becoming visible, except in an empty tree (the root folder alone).

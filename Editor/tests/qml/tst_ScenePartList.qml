@@ -152,6 +152,17 @@ Item {
             tryVerify(function() { return nameRow("?") !== null }, 5000, "an empty name shows as ?")
         }
 
+        // A folder holding locked and unlocked parts draws its lock fainter than a locked part.
+        function test_aPartlyLockedFolderDrawsItsLockFainter() {
+            inSequence(function() { return model.addItem(model.getModelIndexById(folder), "camera 4") })
+            model.refreshPartial()
+            model.setProperty(cameras[2], "locked", true)
+            var folderName = model.data(model.getModelIndexById(folder), model.RoleName)
+            tryVerify(function() { return nameRow(folderName) !== null })
+            tryCompare(findChild(nameRow(folderName).parent, "partFlag_locked"), "opacity", 0.25)
+            compare(findChild(nameRow(folderName).parent, "partFlag_visible").opacity, 1)
+        }
+
         // The pane tells its host what its view reports: a part's flag clicked in the tree, a
         // folder's flag for all its parts, and every change of the selection.
         function test_thePaneReportsFlagClicksAndSelections() {

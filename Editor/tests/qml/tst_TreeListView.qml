@@ -177,15 +177,19 @@ Item {
             var clicked = createTemporaryObject(spyComponent, testCase, { "target": view, "signalName": "itemClicked" })
             mouseClick(view, 100, 36, Qt.LeftButton, Qt.ControlModifier)
             compare(pane.selectedIdList.length, 2)
+            compare(clicked.count, 0, "adding a row reports nothing")
             mouseClick(view, 100, 36, Qt.LeftButton, Qt.ControlModifier)
             compare(pane.selectedIdList, [ids.c])
-            compare(clicked.count, 2)
-            compare(clicked.signalArguments[1][0], ids.c, "the row left is reported, not the one taken out")
+            compare(clicked.count, 1)
+            compare(clicked.signalArguments[0][0], ids.c, "the row left is reported, not the one taken out")
             compare(view.focusId, ids.c)
             mouseClick(view, 100, 36, Qt.LeftButton, Qt.ControlModifier)
             mouseClick(view, 100, 60, Qt.LeftButton, Qt.ControlModifier)
             compare(pane.selectedIdList, [ids.F])
-            compare(clicked.count, 3, "taking the current row out reports nothing")
+            compare(clicked.count, 1, "taking the current row out reports nothing")
+            mouseClick(view, 100, 36, Qt.LeftButton, Qt.ShiftModifier)
+            verify(pane.selectedIdList.indexOf(ids.F) >= 0)
+            compare(clicked.count, 1, "a Shift click reports nothing")
         }
 
         // Small icons are 16 high, 16 to 64 wide, ending where a square one ends; pictures of
@@ -776,6 +780,18 @@ Item {
             UndoRedo.beginSequence("clean")
             model.deleteIdList(more)
             UndoRedo.endSequence()
+        }
+
+        // Choosing rows masks input until the first of them is brought into view; choices made
+        // meanwhile share that one mask.
+        function test_aChosenRowComesIntoViewWithInputMasked() {
+            var view = pane.treeListView
+            tryCompare(mask, "count", 0)
+            view.selection.setSelectedIdList([ids.c])
+            view.selection.setSelectedIdList([ids.a])
+            compare(mask.count, 1, "input stayed open while the row was on its way")
+            tryCompare(mask, "count", 0)
+            compare(view.delayedShowId, -2)
         }
 
         // A row above the view is approached a row's height at a time until its upper edge
