@@ -98,11 +98,8 @@ Item {
             text: qsTr("Exit")
             shortcut: StandardKey.Quit
             enabled: menuBar.inputEnabled
-            // The log ends before the closing chain asks to save: a cancelled Exit logs no more.
-            onTriggered: menuBar.act("Exit", function() {
-                ProjectData.endLogging()
-                applicationWindow.close()
-            })
+            // The closing chain asks to save; the log ends only when the editor really ends.
+            onTriggered: menuBar.act("Exit", applicationWindow.close)
         }
     }
 

@@ -62,8 +62,8 @@ Item {
         onLoaded: root.countStep()
     }
 
-    // The log ends when the event loop ends: after a confirmed close, or on a termination
-    // signal. A cancelled close of the window keeps logging; Exit ends the log before it asks.
+    // The log ends only when the event loop ends: after a confirmed close, or on a
+    // termination signal. A cancelled close keeps logging.
     Connections {
         target: Qt.application
         function onAboutToQuit() {
