@@ -139,6 +139,26 @@ Item {
                    "the link ends at " + curve[curve.length - 2] + ", " + curve[curve.length - 1] + ", not at " + finish)
         }
 
+        // "Add link" on a shortcut box starts the link at that box, as a Shift drag from it does.
+        function test_aLinkAddedFromAShortcutBoxStartsThere() {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            var shortcut = view.graph.makeShortcut(first)
+            verify(shortcut >= 0)
+            var menu = findChild(view, "objectActionGraphMenu")
+            view.openMenu(10, 10, first, -1, -1, shortcut)
+            menu.__dismissMenu()
+            menuItem(menu, qsTr("Add link")).trigger()
+            verify(view.graph.linking, "the menu started no link")
+            var target = view.graph.getRect(Gui.TypeAction, second, -1)
+            view.graph.beginGesture((target[0] + target[2]) / 2, (target[1] + target[3]) / 2, 0)
+            tryVerify(function() { return view.links.length === 1 })
+            var curve = view.links[0].curve
+            var start = view.graph.getRect(Gui.TypeAction, first, shortcut)
+            verify(start[0] !== view.graph.getRect(Gui.TypeAction, first, -1)[0], "the shortcut lies on its action's box")
+            verify(near(curve[0], curve[1], start), "the link starts at " + curve[0] + ", " + curve[1] + ", not at " + start)
+        }
+
         // One "Delete" takes the clicked action, link or group away, in one step.
         function test_theMenusDeleteRemovesTheClickedElementInOneStep() {
             var first = view.addAction(0, 0)

@@ -490,7 +490,7 @@ Q.ScrollView {
                 onTriggered: {
                     Tutorial.report("onActionTriggered", "AddLink")
                     view.linkSource = contextMenu.actionId
-                    graph.startLinking(Gui.TypeAction, contextMenu.actionId, -1, contextMenu.at.x, contextMenu.at.y)
+                    graph.startLinking(Gui.TypeAction, contextMenu.actionId, contextMenu.shortcutIndex, contextMenu.at.x, contextMenu.at.y)
                 }
             }
             Q.MenuItem {
