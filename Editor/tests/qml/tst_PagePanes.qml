@@ -688,6 +688,80 @@ Item {
             keyClick(Qt.Key_Escape)
         }
 
+        // A camera is placed at the magnet's point of the press, Shift turning the magnet over.
+        function test_aPlacedCameraGoesToTheMagnetsPoint_data() {
+            return [{ tag: "magnet off", magnet: false, modifiers: Qt.NoModifier, offset: 1 },
+                    { tag: "magnet off, Shift", magnet: false, modifiers: Qt.ShiftModifier, offset: 0 },
+                    { tag: "magnet on", magnet: true, modifiers: Qt.NoModifier, offset: 0 }]
+        }
+        function test_aPlacedCameraGoesToTheMagnetsPoint(data) {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            canvas.navigatorVisible = false
+            var magnetWas = canvas.magnetChecked
+            canvas.magnetChecked = data.magnet
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            scene.currentTab = Gui.ItemTypeSceneOthers
+            tryCompare(canvas, "partTab", Gui.ItemTypeSceneOthers)
+            var palette = findChild(scene, "partsPalette")
+            palette.pickKind(Gui.OthersTypeCamera)
+            tryVerify(function() { return canvas.placing })
+            var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            canvas.scrollTo(0, 0)
+            var column = Math.max(0, Math.ceil((flick.contentX - canvas.sceneOrigin.x) / (canvas.tileWidth * canvas.scaling))) + 2
+            var dotX = column * canvas.tileWidth + 1, dotY = 3 * canvas.tileHeight + 1
+            var at = [canvas.sceneOrigin.x + dotX * canvas.scaling, canvas.sceneOrigin.y + dotY * canvas.scaling]
+            mouseMove(pointer, at[0], at[1], -1, Qt.NoButton, data.modifiers)
+            mouseClick(pointer, at[0], at[1], Qt.LeftButton, data.modifiers)
+            var camera = canvas.focusHandle.focusId
+            verify(camera >= 0, "no camera was placed")
+            compare(UndoRedo.lastTransactionName(), "CreateScenePart")
+            compare(ProjectData.getScenePartDataValue(true, id, camera, "x"), dotX - 1 + data.offset)
+            compare(ProjectData.getScenePartDataValue(true, id, camera, "y"), dotY - 1 + data.offset)
+
+            palette.clearPick()
+            canvas.magnetChecked = magnetWas
+        }
+
+        // An area dragged open outside the selection and brought back to its press takes the
+        // pressed cell; a click that never opened it only drops the selection.
+        function test_anAreaDraggedOpenAndBackTakesItsCell() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            canvas.navigatorVisible = false
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            tryCompare(canvas, "partTab", 0)
+            var tiles = findChild(scene, "sceneTilesetList")
+            tiles.setMode(Gui.DrawModeBounding)
+            var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            canvas.scrollTo(0, 0)
+            var size = [canvas.tileWidth * canvas.scaling, canvas.tileHeight * canvas.scaling]
+            var cell = [Math.max(0, Math.ceil((flick.contentX - canvas.sceneOrigin.x) / size[0])) + 1,
+                        Math.max(0, Math.ceil((flick.contentY - canvas.sceneOrigin.y) / size[1])) + 1]
+            var at = [canvas.sceneOrigin.x + (cell[0] + 0.5) * size[0], canvas.sceneOrigin.y + (cell[1] + 0.5) * size[1]]
+            canvas.forceActiveFocus()
+
+            mouseClick(pointer, at[0], at[1])
+            compare(canvas.boundingRects, [], "a click outside the selection selected its cell")
+            mousePress(pointer, at[0], at[1])
+            mouseMove(pointer, at[0] + 2 * size[0], at[1] + 2 * size[1], -1, Qt.LeftButton)
+            compare(canvas.boundingRects, [[cell[0], cell[1], cell[0] + 2, cell[1] + 2]], "the drag opened no area")
+            mouseMove(pointer, at[0], at[1], -1, Qt.LeftButton)
+            mouseRelease(pointer, at[0], at[1])
+            compare(canvas.boundingRects, [[cell[0], cell[1], cell[0], cell[1]]],
+                    "the area brought back to its press took nothing")
+            canvas.placeBack()
+            tiles.setMode(Gui.DrawModePen)
+        }
+
         // Another edit layer lets go of a part focused on the old one, and a tool that draws no
         // cells takes the brush's red frame away at once.
         function test_anotherEditLayerOrToolDropsWhatTheOldOneShowed() {

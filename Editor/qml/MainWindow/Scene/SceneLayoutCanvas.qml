@@ -385,6 +385,8 @@ Item {
     // of it out. Where the press was, in dots, and the rectangles selected before it.
     property bool addingKept: false
     property var addingPress: [0, 0]
+    // The area has been dragged open: coming back to the press adds its cell.
+    property bool boundingChanged: false
     property var addingBase: []
     property var removingStart: null
     // The rectangles selected before the press that takes a part out of them.
@@ -604,10 +606,9 @@ Item {
         item.onHoverPositionChanged(dots[0], dots[1], dots[0] + (brush.width - 1) * tileWidth,
                                     dots[1] + (brush.height - 1) * tileHeight, shown ? brushTileset() : -1,
                                     shown ? brush : Qt.rect(-1, -1, 0, 0))
+        // The range tool frames no cell under the pointer (taking it up cleared the brush's frame).
         var tile = item.tileAt(mouseX, mouseY)
-        if (drawMode === Gui.DrawModeBounding)
-            frontItem.setSelection("")
-        else
+        if (drawMode !== Gui.DrawModeBounding)
             showSelection(tile, [tile[0] + brush.width - 1, tile[1] + brush.height - 1])
     }
     // The red frame of the cells the tool would draw on.
@@ -663,6 +664,7 @@ Item {
                 addingStart = tile
                 addingKept = ctrl
                 addingPress = [mouseX / scaling, mouseY / scaling]
+                boundingChanged = false
                 addingBase = boundingRects.slice()
             }
         } else if (drawMode === Gui.DrawModeBucket && brushWrites()) {
@@ -688,6 +690,7 @@ Item {
         if (removingStart)
             removeTo(item, tile)
         if (addingStart && openedFar(mouseX, mouseY)) {
+            boundingChanged = true
             var corner = gridTile(tile)
             boundingRects = addingBase.concat([[addingStart[0], addingStart[1], corner[0], corner[1]]])
         }
@@ -748,7 +751,7 @@ Item {
         if (addingStart) {
             var added = false
             // A plain click outside the selection only drops it, which the press did.
-            if (item && (openedFar(mouseX, mouseY) || addingKept)) {
+            if (item && (openedFar(mouseX, mouseY) || addingKept || boundingChanged)) {
                 var end = gridTile(item.tileAt(mouseX, mouseY))
                 var picked = [addingStart[0], addingStart[1], end[0], end[1]]
                 item.moveToHoverTileList(picked[0], picked[1], picked[2], picked[3])
@@ -878,16 +881,27 @@ Item {
                                                    || kind === Gui.OthersTypeCurveCourse)
     }
 
+    // Cameras, slopes, courses, disks and rectangles go to the magnet's point of the press (Shift
+    // turns the magnet over), and the ghosts of the others kinds show them there.
+    function snapsWhenPlaced(tab, kind) {
+        if (tab === Gui.ItemTypeScenePhysics)
+            return kind === Gui.PhysicsTypeDisk || kind === Gui.PhysicsTypeRectangle
+        return tab === Gui.ItemTypeSceneOthers
+                && [Gui.OthersTypeCamera, Gui.OthersTypeSlope, Gui.OthersTypeLineCourse, Gui.OthersTypeCurveCourse,
+                    Gui.OthersTypeCircleCourse].indexOf(kind) >= 0
+    }
+
     // Places the palette's pick; a drag from there sizes, extends or lays out the new part.
-    function placePart(mouseX, mouseY, kind, tab) {
+    function placePart(mouseX, mouseY, modifiers, kind, tab) {
+        var snapped = snapsWhenPlaced(tab, kind)
+        var placed = focusHandle.getSnappedXy(mouseX, mouseY, snapped ? modifiers : 0)
         var item = partItem(layerIndex)
-        var id = item ? item.createScenePart(mouseX, mouseY, tab, kind) : -1
+        var id = item ? item.createScenePart(snapped ? placed[0] : mouseX, snapped ? placed[1] : mouseY, tab, kind) : -1
         if (id < 0)
             return false
         if (endsPlacing(tab, kind))
             partsPalette.clearPick()
         focusHandle.setFocusIdIdx(id, -1)
-        var placed = focusHandle.getSnappedXy(mouseX, mouseY, 0)
         if (tab === Gui.ItemTypeScenePhysics) {
             PhysicsPlacing.layOut(focusHandle, kind, placed[0], placed[1])
         } else if (tab === Gui.ItemTypeSceneOthers) {
@@ -972,7 +986,7 @@ Item {
         // One press to its release is one undo step, also when it only focuses.
         var kind = placingKind()
         UndoRedo.beginSequence(kind >= 0 ? "CreateScenePart" : "scenePart onPressed")
-        if (kind < 0 || !placePart(mouseX, mouseY, kind, placingTab()))
+        if (kind < 0 || !placePart(mouseX, mouseY, modifiers, kind, placingTab()))
             focusHandle.onPressed(mouseX, mouseY, modifiers)
         partsChanged()
     }
@@ -1000,8 +1014,11 @@ Item {
         var item = partItem(layerIndex)
         var picking = !pressed && item && partsPalette && partTab <= Gui.ItemTypeSceneOthers && partsPalette.pickedId >= 0
         var ghost = picking ? item.placedPoint(mouseX, mouseY) : null
+        var tab = placingTab()
+        var hovered = ghost && tab === Gui.ItemTypeSceneOthers && snapsWhenPlaced(tab, partsPalette.pickedId)
+                ? focusHandle.getSnappedXy(mouseX, mouseY, modifiers) : [mouseX, mouseY]
         if (ghost)
-            item.onHoverPositionChanged(mouseX, mouseY)
+            item.onHoverPositionChanged(hovered[0], hovered[1])
         ghostXy = ghost ? [ghost.x, ghost.y] : null
         // While points are appended the newest one follows the pointer, pressed or not.
         if (!pressed && appending() && focusHandle.onPositionChanged(mouseX, mouseY, modifiers)) {
