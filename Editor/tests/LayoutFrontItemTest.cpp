@@ -211,6 +211,18 @@ TEST_F(LayoutFrontItemTest, theBoundingOutlineFollowsTheOuterEdgesAndMoves)
     EXPECT_EQ(imagesOf(front.picture(), "bound").size(), 4);
 }
 
+// The outline counts the scene's cells as the last refresh found them: a scene grown since
+// outlines its new far cells once the overlay is refreshed.
+TEST_F(LayoutFrontItemTest, theBoundingOutlineCountsTheCellsOfTheLastRefresh)
+{
+    selectCells({ cells(20, 2, 20, 2) });
+    EXPECT_TRUE(imagesOf(front.picture(), "bound").isEmpty()) << "beyond the 8 × 8 cells' reach";
+    scene->setHorzScreenCount(6);
+    EXPECT_TRUE(imagesOf(front.picture(), "bound").isEmpty()) << "counted again without a refresh";
+    front.refresh();
+    EXPECT_EQ(imagesOf(front.picture(), "bound").size(), 4) << "the refresh did not count the grown scene";
+}
+
 TEST_F(LayoutFrontItemTest, theToolCursorFollowsOnlyAToolOrAProhibitedLayer)
 {
     front.setDrawModeVisible(true);

@@ -256,6 +256,10 @@ void LayoutFrontItem::gather()
 
 void LayoutFrontItem::refresh()
 {
+    const Layout l = layout();
+    const bool inScene = scene() != nullptr;
+    mHorzTileCount = inScene ? l.tilesX : 0;
+    mVertTileCount = inScene ? l.tilesY : 0;
     mPartPictures.clear();
     if (const SceneData *data = scene()) {
         for (const ScenePartData *part : data->scenePartList.items) {
@@ -395,10 +399,10 @@ void LayoutFrontItem::addBoundingOutline(ActionGraphPicture *picture, const Layo
     if (!boundingShown())
         return;
     // The cells by their floating index, which every cell within one scene's size has.
-    const QList<int> indexes = TileGrid::floatingIndexes(mBoundingList, l.tilesX, l.tilesY);
+    const QList<int> indexes = TileGrid::floatingIndexes(mBoundingList, mHorzTileCount, mVertTileCount);
     const QSet<int> cells(indexes.begin(), indexes.end());
     const auto selected = [&](const QPoint &cell) {
-        const int index = TileGrid::floatingIndex(cell, l.tilesX, l.tilesY);
+        const int index = TileGrid::floatingIndex(cell, mHorzTileCount, mVertTileCount);
         return index >= 0 && cells.contains(index);
     };
     const double thick = qMax(1.0, 1 / scaling());
@@ -416,7 +420,7 @@ void LayoutFrontItem::addBoundingOutline(ActionGraphPicture *picture, const Layo
                                boundingEdgeImage(l.tileH, Qt::Vertical, along, black), QRectF(x, top, thick, l.tileH));
     };
     for (int index : indexes) {
-        const QPoint cell = TileGrid::floatingCell(index, l.tilesX, l.tilesY);
+        const QPoint cell = TileGrid::floatingCell(index, mHorzTileCount, mVertTileCount);
         const int left = mHorzMargin + cell.x() * l.tileW, top = mVertMargin + cell.y() * l.tileH;
         if (!selected(cell + QPoint(0, -1)))
             horizontal(left, top);

@@ -152,6 +152,10 @@ private:
     int mMouseY = 0;
     QList<QRect> mSelectionList;
     QVariantList mBoundingList;
+    // The scene's size in cells as the last refresh found it: the cells the bounding outline
+    // indexes (0 × 0 without a scene).
+    int mHorzTileCount = 0;
+    int mVertTileCount = 0;
     // Drives the moving pattern of the bounding outline: 16 steps of one dot.
     QTimer mBoundingTimer;
     int mBoundingPhase = 0;
