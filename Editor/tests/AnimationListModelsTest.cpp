@@ -8,6 +8,7 @@
 #include "quick/AnimationMaterialListModel.h"
 #include "quick/AnimationMotionListModel.h"
 #include "AnimationPartFixture.h"
+#include "MessageCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,29 @@ TEST_F(AnimationListModelsTest, AFrameDragThatMovesNothingStillRelabels)
         model.applyMove(moves);
         EXPECT_EQ(model.item(1)->data(AnimationFrameListModel::RoleCellIndexValue).toInt(),
                   frames[0].frameCount300() / 5) << moves.toList().size();
+    }
+}
+
+// A drag over a list whose animation is gone moves nothing and is no fault; a multiple move
+// there says which record is missing.
+TEST_F(AnimationListModelsTest, MovesOverAMissingAnimationWarnOnlyForAMultipleMove)
+{
+    AnimationMotionListModel motions;
+    motions.setItemId(99);
+    AnimationDirectionListModel directions;
+    directions.setAnimationId(99);
+    directions.setMotionId(1);
+    AnimationFrameListModel frames;
+    frames.setAnimationId(99);
+    frames.setMotionId(1);
+    frames.setDirectionId(1);
+    for (AnimationRecordListModel *model : QList<AnimationRecordListModel *> { &motions, &directions, &frames }) {
+        SCOPED_TRACE(model->metaObject()->className());
+        MessageCapture messages;
+        model->applyMove(QVariantList { QVariantList { 0, 1 } });
+        EXPECT_TRUE(messages.warnings().isEmpty()) << messages.warningText().toStdString();
+        model->applyMultiMove(0, 1, { 1 });
+        EXPECT_EQ(messages.count("animationData not found"), 1);
     }
 }
 

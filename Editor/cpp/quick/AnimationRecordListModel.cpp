@@ -88,7 +88,9 @@ void AnimationRecordListModel::applyMove(const QVariant &moveList)
 {
     qDebug() << kSource << mClassName << "applyMove" << moveList;
     const QVariantList moves = moveList.toList();
-    if (!checkList("applyMove"))
+    // A drag over a list that is gone is no fault: it moves nothing.
+    QList<int> ids;
+    if (!listIds(&ids))
         return;
     // The rows are brought up to date after every drag, also one that moved nothing.
     if (!moves.isEmpty()) {
