@@ -44,6 +44,8 @@ void CaptureItem::doGrabToImage(const QSize &targetSize, int sceneId, const QStr
     QQuickWindow *shown = window();
     if (!shown)
         return;
+    mSceneId = sceneId;
+    mPropertyName = propertyName;
     // The scene is rendered off screen while the window is hidden; it then gets back the
     // visibility it had.
     const bool wasVisible = shown->isVisible();
@@ -56,21 +58,43 @@ void CaptureItem::doGrabToImage(const QSize &targetSize, int sceneId, const QStr
         picture = shown->grabWindow();
     if (picture.isNull() && shown->isVisible() && shown->screen())
         picture = shown->screen()->grabWindow(shown->winId()).toImage();
+    storePicture(scaledPicture(picture, targetSize), "CaptureItem::doGrabToImage");
+}
+
+void CaptureItem::setPendingGrab(const QSharedPointer<QQuickItemGrabResult> &grab)
+{
+    mPendingGrab = grab;
+    if (grab)
+        connect(grab.data(), &QQuickItemGrabResult::ready, this, &CaptureItem::onReady);
+}
+
+void CaptureItem::onReady()
+{
+    qDebug() << kSource << "CaptureItem::onReady" << mSceneId << mPropertyName << !mPendingGrab.isNull();
+    if (!mPendingGrab)
+        return;
+    const QImage picture = mPendingGrab->image();
+    mPendingGrab.reset();
+    storePicture(picture, "CaptureItem::onReady");
+}
+
+void CaptureItem::storePicture(const QImage &picture, const char *operation)
+{
     ProjectData *project = ProjectData::instance();
-    SceneData *scene = project ? project->collection<SceneData>().getData(sceneId) : nullptr;
+    SceneData *scene = project ? project->collection<SceneData>().getData(mSceneId) : nullptr;
     if (!scene) {
-        qWarning() << kSource << "CaptureItem::doGrabToImage" << "SceneData not found" << sceneId;
+        qWarning() << kSource << operation << "SceneData not found" << mSceneId;
         emit captured(false);
         return;
     }
     // A window that could not be rendered gives no picture: that is no capture.
     if (picture.isNull()) {
-        qWarning() << kSource << "CaptureItem::doGrabToImage" << "nothing grabbed" << sceneId;
+        qWarning() << kSource << operation << "nothing grabbed" << mSceneId;
         emit captured(false);
         return;
     }
-    scene->setValue(propertyName, scaledPicture(picture, targetSize));
-    if (propertyName == "imageCache")
-        emit project->sceneImageCacheUpdated(sceneId);
+    scene->setValue(mPropertyName, picture);
+    if (mPropertyName == "imageCache")
+        emit project->sceneImageCacheUpdated(mSceneId);
     emit captured(true);
 }

@@ -3,6 +3,8 @@
 
 #include "QuickItem.h"
 
+#include <QQuickItemGrabResult>
+#include <QSharedPointer>
 #include <QSize>
 #include <QString>
 
@@ -24,8 +26,24 @@ public:
     // The picture at the target size, as doGrabToImage stores it.
     static QImage scaledPicture(const QImage &picture, const QSize &targetSize);
 
+    // A grab of the item started by its owner: once ready, its picture is stored under the scene
+    // and property name of the last doGrabToImage (onReady).
+    void setPendingGrab(const QSharedPointer<QQuickItemGrabResult> &grab);
+
+public slots:
+    // Stores the pending grab's picture and tells through captured; without one nothing happens.
+    void onReady();
+
 signals:
     void captured(bool success);
+
+private:
+    // Stores the picture in the remembered scene and tells the outcome.
+    void storePicture(const QImage &picture, const char *operation);
+
+    int mSceneId = -1;
+    QString mPropertyName;
+    QSharedPointer<QQuickItemGrabResult> mPendingGrab;
 };
 
 #endif // CAPTUREITEM_H

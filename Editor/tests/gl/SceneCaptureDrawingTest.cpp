@@ -179,3 +179,33 @@ TEST_F(SceneCaptureDrawingTest, TheCaptureItemStoresItsWindowsPictureAtTheTarget
     alone.doGrabToImage(QSize(), kScene, "imageCache");
     EXPECT_EQ(outcomes.size(), 7) << "without a window nothing follows";
 }
+
+// A grab of the capture item that its owner started is stored, once ready, under the scene and
+// name of the last capture; a scene gone by then stores nothing.
+TEST_F(SceneCaptureDrawingTest, APendingGrabOfTheCaptureItemIsStoredWhenReady)
+{
+    QQuickWindow own;
+    own.setColor(Qt::blue);
+    own.resize(64, 48);
+    CaptureItem item(own.contentItem());
+    item.setSize(QSizeF(64, 48));
+    own.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
+    QList<bool> outcomes;
+    QObject::connect(&item, &CaptureItem::captured, [&outcomes](bool success) { outcomes.append(success); });
+    item.onReady();
+    EXPECT_TRUE(outcomes.isEmpty()) << "without a pending grab nothing follows";
+
+    item.doGrabToImage(QSize(16, 16), kScene, "layerImageCache1");
+    ASSERT_EQ(outcomes, QList<bool>({ true }));
+    item.setPendingGrab(item.grabToImage());
+    ASSERT_TRUE(waitFor([&] { return outcomes.size() == 2; })) << "the grab was not completed";
+    EXPECT_TRUE(outcomes.last());
+    EXPECT_EQ(scene->getValue("layerImageCache1").value<QImage>().size(), QSize(64, 48))
+            << "the item's own grab at its size, under the remembered name";
+
+    item.doGrabToImage(QSize(), -1, "layerImageCache1");
+    item.setPendingGrab(item.grabToImage());
+    ASSERT_TRUE(waitFor([&] { return outcomes.size() == 4; }));
+    EXPECT_EQ(outcomes.mid(2), QList<bool>({ false, false })) << "no scene: no capture";
+}
