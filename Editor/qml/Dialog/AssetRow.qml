@@ -1,11 +1,14 @@
 import QtQuick 2.15
 import "../QtControls" as C
 
-// One row of an archive's contents: a kind, or an item under it indented, with the icon of its
-// kind and the caution mark when an equal item of the project is used instead of a copy; a kind
-// is marked when all its items are.
+// One row of an archive's contents: a kind with its open or closed arrow, or an item under it
+// indented, with the icon of its kind and the caution mark when an equal item of the project is
+// used instead of a copy; a kind is marked when all its items are.
 Row {
+    id: assetRow
     readonly property bool caution: !!modelData.caution
+    // A kind's row shows whether its items are shown below it.
+    property bool open: true
     spacing: 4
 
     // The icon of a row's kind; an animation's by its type, motion when it has none (a kind's
@@ -20,6 +23,17 @@ Row {
         return byType[row.type] || "stop"
     }
 
+    Item {
+        anchors.verticalCenter: parent.verticalCenter
+        width: 16
+        height: 16
+        Image {
+            objectName: "folderArrow"
+            anchors.fill: parent
+            visible: !!modelData.folder
+            source: assetRow.open ? "../../icon/header_arrow_down.png" : "../../icon/header_arrow_right.png"
+        }
+    }
     Item {
         width: modelData.folder ? 0 : 16
         height: 1

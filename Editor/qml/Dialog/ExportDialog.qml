@@ -90,14 +90,13 @@ C.DialogWindow {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 8
-        C.DialogCaption { text: qsTr("Asset list") }
-        ListView {
+        AssetTree {
             id: itemList
+            objectName: "assetTree"
+            title: qsTr("Asset list")
+            rows: dialog.rows
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            model: dialog.rows
-            delegate: AssetRow {}
         }
         GridLayout {
             columns: 2

@@ -93,14 +93,13 @@ C.DialogWindow {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 8
-        C.DialogCaption { text: qsTr("Asset list") }
-        ListView {
+        AssetTree {
             id: itemList
-            model: dialog.rows
+            objectName: "assetTree"
+            title: qsTr("Asset list")
+            rows: dialog.rows
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            delegate: AssetRow {}
         }
         GridLayout {
             columns: 2

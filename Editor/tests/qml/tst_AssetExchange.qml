@@ -184,6 +184,48 @@ Item {
             compare(marks, [true, true, false])
         }
 
+        Component {
+            id: assetTreeComponent
+            AssetTree { width: 300; height: 200; title: "Asset list" }
+        }
+
+        // The rows form a two-level tree under its column title: a click on a kind closes it,
+        // hiding its items only, and a second click opens it again.
+        function test_aKindOfTheAssetTreeOpensAndCloses() {
+            var tree = createTemporaryObject(assetTreeComponent, area, {
+                "rows": [{ "name": "Image", "type": 2, "folder": true }, { "name": "a.png", "type": 2 },
+                         { "name": "b.png", "type": 2 }, { "name": "Operation key", "type": 20, "folder": true },
+                         { "name": "key", "type": 20 }, { "name": "Particle image", "type": 20, "folder": true },
+                         { "name": "spark.png", "type": 20 }] })
+            compare(findChild(tree.headerItem, "assetListTitle").text, "Asset list", "the tree has no column title")
+            var shown = function() {
+                var out = []
+                for (var i = 0; i < tree.count; i++) {
+                    tree.positionViewAtIndex(i, ListView.Contain)
+                    var line = tree.itemAtIndex(i)
+                    out.push(line !== null && line.visible && line.height > 0)
+                }
+                return out
+            }
+            tryVerify(function() { return tree.itemAtIndex(0) !== null })
+            compare(shown(), [true, true, true, true, true, true, true], "new rows are not open")
+            var arrow = function(i) {
+                var source = findChild(tree.itemAtIndex(i), "folderArrow").source.toString()
+                return source.substring(source.lastIndexOf("/") + 1)
+            }
+            compare(arrow(3), "header_arrow_down.png")
+            tree.positionViewAtBeginning()
+            mouseClick(tree.itemAtIndex(3))
+            compare(shown(), [true, true, true, true, false, true, true], "the click closed more or less than its kind")
+            compare(arrow(3), "header_arrow_right.png")
+            mouseClick(tree.itemAtIndex(1))
+            compare(shown(), [true, true, true, true, false, true, true], "a click on an item closed its kind")
+            mouseClick(tree.itemAtIndex(3))
+            compare(shown(), [true, true, true, true, true, true, true], "the second click did not open the kind")
+            tree.rows = tree.rows.slice(0, 3)
+            compare(tree.closedFolders, [])
+        }
+
         // Each row shows the 24-pixel icon of its kind; an animation's follows its type, and a kind
         // without an icon of its own shows the stop sign.
         function test_eachRowShowsTheIconOfItsKind() {
