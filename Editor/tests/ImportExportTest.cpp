@@ -1179,7 +1179,7 @@ TEST_F(ImportExportTest, ACancelledJobChangesNothingOnDiskOrInTheProject)
 
 // A job asked for while another runs waits for it; a running export gives way at once, and
 // a waiting request that a newer one replaces ends unrun. Every request ends with finished.
-TEST_F(ImportExportTest, ARequestWhileAJobRunsWaitsForItAndARunningExportGivesWay)
+TEST_F(ImportExportTest, ARequestWhileAPreviewRunsWaitsForItAndARunningExportOrImportGivesWay)
 {
     const QString archive = exportHero();
     std::unique_ptr<ProjectData> project = openProject(target);
@@ -1211,6 +1211,14 @@ TEST_F(ImportExportTest, ARequestWhileAJobRunsWaitsForItAndARunningExportGivesWa
     ASSERT_TRUE(waitFor([&] { return ended.count() == 3; }));
     EXPECT_EQ(endings(), Endings({ { 2, false }, { 1, true }, { 1, true } }));
     EXPECT_EQ(project->collection<ObjectData>().items.size(), objects) << "the replaced import added nothing";
+
+    // A running import gives way to the next request, adding nothing.
+    ASSERT_TRUE(model.startImport());
+    ASSERT_TRUE(model.startPreview(archive));
+    ASSERT_TRUE(waitFor([&] { return ended.count() == 2; }));
+    EXPECT_EQ(endings(), Endings({ { 2, false }, { 1, true } }));
+    EXPECT_TRUE(model.errorText().isEmpty()) << "giving way is no failure to tell";
+    EXPECT_EQ(project->collection<ObjectData>().items.size(), objects) << "the import that gave way added something";
 
     // The first export stops for the second, which writes its archive.
     model.setProperty("itemIdList", QVariant::fromValue(imported));

@@ -221,9 +221,9 @@ bool ImportExportTreeListModel::request(int mode, Request prepare, const QString
     if (mJob) {
         dropPending();
         mPending = { mode, std::move(prepare), error };
-        // An export stops at its next member; the others end first, so that the state the
-        // waiting request resets is no longer read.
-        if (mJob->mode() == ImportExportJob::Export)
+        // An export stops at its next member and an import ends before it writes anything; a
+        // preview ends first, so that the state the waiting request resets is no longer read.
+        if (mJob->mode() != ImportExportJob::Preview)
             mJob->cancel();
         return true;
     }

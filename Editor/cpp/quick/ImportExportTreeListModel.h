@@ -59,8 +59,8 @@ public:
     Q_INVOKABLE QString getExportPath(const QString &chosen);
     // The jobs; each is false, with the error text, when its input is refused, and otherwise
     // ends with finished. One asked for while another runs waits for it and then starts (a newer
-    // request replaces a waiting one, which ends with finished(mode, false)); a running export gives way to it at
-    // once and ends with finished(0, false).
+    // request replaces a waiting one, which ends with finished(mode, false)); a running export or
+    // import gives way to it at once and ends with finished(mode, false), the import unwritten.
     Q_INVOKABLE bool startExport(const QString &path, const QString &title, const QString &author,
                                  const QString &description);
     // Reads the archive and decides what an import would add.
