@@ -183,19 +183,40 @@ Column {
                         checked = Qt.binding(function() { return shown })
                     }
                 }
+                // The share of gravity kept follows its check box, in use while the box is checked.
+                Loader {
+                    active: modelData[0] === "ignoreGravity"
+                    anchors.verticalCenter: parent.verticalCenter
+                    sourceComponent: Row {
+                        spacing: 4
+                        SpinBox {
+                            objectName: "gravity"
+                            width: 120
+                            anchors.verticalCenter: parent.verticalCenter
+                            decimals: 2
+                            minimumValue: 0
+                            maximumValue: 100
+                            enabled: page.values.ignoreGravity === true
+                            value: page.values.gravity || 0
+                            onEditingFinished: page.edit("gravity", value, true)
+                        }
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "%"
+                        }
+                    }
+                }
             }
         }
         Repeater {
-            model: [["gravity", "", 0, 100, "%"], ["moveSpeed", qsTr("Change left/right move speed(%):"), -Infinity, Infinity],
-                    ["upDownMoveSpeed", qsTr("Change up/down(forth/back) move speed(%):"), -Infinity, Infinity],
-                    ["jumpSpeed", qsTr("Change jump speed(%):"), -Infinity, Infinity],
-                    ["turnSpeed", qsTr("Change turn speed(%):"), -Infinity, Infinity]]
-            // The label wraps beside a box wide enough for its value, within the narrow pane; the
-            // gravity box follows its check box with only a unit after it.
+            model: [["moveSpeed", qsTr("Change left/right move speed(%):")],
+                    ["upDownMoveSpeed", qsTr("Change up/down(forth/back) move speed(%):")],
+                    ["jumpSpeed", qsTr("Change jump speed(%):")],
+                    ["turnSpeed", qsTr("Change turn speed(%):")]]
+            // The label wraps beside a box wide enough for its value, within the narrow pane.
             Row {
                 spacing: 4
                 Label {
-                    visible: text !== ""
                     width: Math.max(80, page.width - 128)
                     height: Math.max(24, implicitHeight)
                     wrapMode: Text.Wrap
@@ -206,16 +227,10 @@ Column {
                     width: 120
                     anchors.verticalCenter: parent.verticalCenter
                     decimals: 2
-                    minimumValue: modelData[2]
-                    maximumValue: modelData[3]
-                    enabled: modelData[0] !== "gravity" || page.values.ignoreGravity === true
+                    minimumValue: -Infinity
+                    maximumValue: Infinity
                     value: page.values[modelData[0]] || 0
                     onEditingFinished: page.edit(modelData[0], value, true)
-                }
-                Label {
-                    visible: modelData.length > 4
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: modelData[4] || ""
                 }
             }
         }
