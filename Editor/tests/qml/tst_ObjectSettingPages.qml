@@ -402,6 +402,58 @@ Item {
             })
         }
 
+        // A check box or radio button and the field it goes with stand on one line, the field in
+        // use while the button is on ("on" and "off" set it, "off" left out where it starts off).
+        function test_aButtonAndItsFieldShareTheirRow_data() {
+            var storing = function(key, value) { return function(page) { page.form.store(key, value) } }
+            return [
+                { tag: "boomerang", page: "bullet", button: "boomerangTurnDuration300", field: "boomerangDecelBeforeTurn" },
+                { tag: "gravity", page: "bullet", button: "freeBulletGravityFlag", field: "freeBulletGravity",
+                  on: storing("freeBulletGravityFlag", true) },
+                { tag: "move speed", page: "bullet", button: "freeBulletMoveSpeedFlag", field: "freeBulletMoveSpeed",
+                  on: storing("freeBulletMoveSpeedFlag", true) },
+                { tag: "effect", page: "effect", button: "animationType0", field: "effectId",
+                  on: storing("animationType", 0), off: storing("animationType", 1) },
+                { tag: "particle", page: "effect", button: "animationType1", field: "particleId",
+                  on: storing("animationType", 1) }]
+        }
+        function test_aButtonAndItsFieldShareTheirRow(data) {
+            ProjectData.setObjectDataValue(objectId, data.page === "bullet" ? "fireBulletSettingFlag" : "effectSettingFlag", true)
+            var page = createTemporaryObject(data.page === "bullet" ? bulletComponent : effectComponent, area, { "objectId": objectId })
+            page.appendNew()
+            var button = findChild(page.form, data.button), field = findChild(page.form, data.field)
+            verify(button !== null && field !== null, "no " + data.button + " or " + data.field)
+            var buttonAt = button.mapToItem(page.form, 0, button.height / 2)
+            var fieldAt = field.mapToItem(page.form, 0, field.height / 2)
+            verify(Math.abs(buttonAt.y - fieldAt.y) <= 1, data.field + " is not on the line of " + data.button)
+            verify(fieldAt.x > buttonAt.x, data.field + " is not right of " + data.button)
+            if (!data.on)
+                return
+            if (data.off)
+                data.off(page)
+            verify(!field.enabled, data.field + " is in use while its button is off")
+            data.on(page)
+            verify(field.enabled, data.field + " is not in use while its button is on")
+        }
+
+        // The fixed direction's dial writes every angle it passes, each its own step.
+        function test_theBulletDirectionDialWritesEveryAngle() {
+            ProjectData.setObjectDataValue(objectId, "fireBulletSettingFlag", true)
+            var page = createTemporaryObject(bulletComponent, area, { "objectId": objectId })
+            page.appendNew()
+            page.form.store("initialBulletLocus", 3)
+            var dial = findChild(page.form, "oneDirectionAngleDial")
+            var read = function() { return ProjectData.getObjectFireBulletValue(objectId, page.focusId, "oneDirectionAngle") }
+            dial.angle = 45
+            compare(read(), 45)
+            compare(UndoRedo.lastTransactionName(), "setObject oneDirectionAngle")
+            compare(findChild(page.form, "oneDirectionAngle").value, 45)
+            dial.angle = 46
+            compare(read(), 46)
+            UndoRedo.undo()
+            compare(read(), 45, "two angles were one step")
+        }
+
         // The colour and opacity sliders write every value they pass, each its own step, and the
         // number beside shows it; a number typed in moves the slider.
         function test_theSlidersWriteEveryValueTheyPass_data() {
@@ -712,9 +764,14 @@ Item {
                 verify(button && box, c[1])
                 compare(box.mapToItem(page, 0, 0).y, button.mapToItem(page, 0, 0).y, c[1] + " lies beside its button")
                 var before = ProjectData.getObjectDataValue(objectId, c[1]) === true
+                compare(box.checked, before, c[1] + " does not show its value")
                 mouseClick(box)
                 compare(ProjectData.getObjectDataValue(objectId, c[1]), !before)
                 compare(UndoRedo.lastTransactionName(), "setObject " + c[1])
+                compare(box.checked, !before, c[1] + " does not show what it wrote")
+                mouseClick(box)
+                compare(ProjectData.getObjectDataValue(objectId, c[1]), before, c[1] + " cannot be set back")
+                UndoRedo.undo()
                 UndoRedo.undo()
             })
         }
