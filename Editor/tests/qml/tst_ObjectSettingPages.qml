@@ -692,9 +692,12 @@ Item {
             compare(ProjectData.getObjectDataValue(objectId, "followType"), 2)
             mouseClick(findChild(form, "followType3"))
             compare(ProjectData.getObjectDataValue(objectId, "followType"), 3)
+            verify(!intervals.enabled, "the kind of interval can be clicked away")
             mouseClick(intervals)
             compare(ProjectData.getObjectDataValue(objectId, "followType"), 3, "the click changed the kind of interval")
             verify(intervals.checked)
+            mouseClick(findChild(form, "followType0"))
+            verify(intervals.enabled, "following at intervals cannot be chosen after no follow")
             mouseClick(findChild(form, "childDamageType1"))
             compare(ProjectData.getObjectDataValue(objectId, "childDamageType"), 1)
         }
@@ -806,11 +809,35 @@ Item {
             tryCompare(dialog, "visible", true)
             compare(dialog.values.paramDisplayType, 1, "a new display starts as a gauge")
             dialog.values.adjustX = 8
+            // A new record's text has neither id nor hide flag; an edited one has the id first and
+            // the flag last, the fields between in the order the record writes them.
+            var fields = ["showText", "textId", "textColorR", "textColorG", "textColorB", "textColorA",
+                          "paramDisplayType", "variableObjectId", "variableId", "useParentVariable",
+                          "paramTextColorR", "paramTextColorG", "paramTextColorB", "paramTextColorA", "paramTextFontId",
+                          "paramGaugeColorR", "paramGaugeColorG", "paramGaugeColorB", "paramGaugeColorA",
+                          "paramGaugeBgColorR", "paramGaugeBgColorG", "paramGaugeBgColorB", "paramGaugeBgColorA",
+                          "adjustX", "adjustY", "scaleX", "scaleY", "rotation"]
+            var keysOf = function(json) {
+                var keys = []
+                for (var key in JSON.parse(json))
+                    keys.push(key)
+                return keys
+            }
+            compare(keysOf(dialog.jsonText()), fields)
             dialog.accept()
             compare(UndoRedo.lastTransactionName(), "objectAdditionalDisplayListModel.appendNew")
             compare(page.displayModel.rowCount(), 1)
             var id = page.displayModel.data(page.displayModel.index(0, 0), ObjectAdditionalDisplayListModel.RoleId)
             compare(JSON.parse(page.displayModel.getJson(id)).adjustX, 8)
+            // Each row, and the adding row, is 32 high.
+            ;["minusButton", "displayRow", "plusButton"].forEach(function(name) {
+                compare(findChild(page, name).height, 32, name)
+            })
+            var written = null
+            dialog.open(page.displayModel.getJson(id), function(json) { written = json })
+            dialog.accept()
+            compare(keysOf(written), ["id"].concat(fields, ["hide"]))
+            compare(JSON.parse(written).id, id)
 
             page.editDisplay(id)
             dialog.values.adjustX = 20
@@ -851,7 +878,11 @@ Item {
             owners.popup.items[1].trigger()
             compare(chooser.values.variableObjectId, Gui.SelfObject)
             compare(chooser.values.variableId, first, "the owner's first variable was not chosen")
-            verify(findChild(chooser.contentItem, "variableId").values.indexOf(first) >= 0, "the object's variables are not listed")
+            // The variables are a menu with "None" and a separator first.
+            var variables = findChild(chooser.contentItem, "variableId")
+            verify(variables.exists(first), "the object's variables are not listed")
+            compare(variables.popup.items[0].text, qsTranslate("ObjectSettingForm", "None"))
+            compare(variables.popup.items[1].type, 0 /* separator */)
             chooser.accept()
             verify(!chooser.visible)
             compare([dialog.values.variableObjectId, dialog.values.variableId], [Gui.SelfObject, first])

@@ -18,7 +18,8 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "key", "label", "kind": "memo" }               a text area; every change is written
 //   { "key", "label", "kind": "radio", "choices": [[value, text, tutorial report, options], ...] }
 //     options: "covers": [values] for a button checked by any of them, which a click leaves
-//     alone while one is stored (else it stores its value); "branch": "+" or "L" for a button under it
+//     alone while one is stored (else it stores its value), "lockedWhileHeld" for one that is
+//     disabled while it is checked; "branch": "+" or "L" for a button under it
 //     ("indent" for one under it without a mark);
 //     "beside": { "key", "label" } for a check box of another key beside the button (or a field of
 //     any kind given by "kind", with its own "enabledBy");
@@ -407,6 +408,7 @@ Column {
                     RadioButton {
                         id: button
                         objectName: field.key + field.choices[index][0] + (radios.options(index).covers ? "Any" : "")
+                        enabled: !(radios.options(index).lockedWhileHeld && checked)
                         anchors.verticalCenter: parent.verticalCenter
                         text: (radios.options(index).branch ? form.branchMark(radios.options(index).branch) + " " : "")
                               + field.choices[index][1]
