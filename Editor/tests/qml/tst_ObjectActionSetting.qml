@@ -138,6 +138,26 @@ Item {
             compare(UndoRedo.lastTransactionName(), "setObjectLink memo")
         }
 
+        // On a page that shows the commands, a new command that switches a setting on has the
+        // host read the object's tabs again; a page beside the action program's list shows none.
+        function test_theCommandsSectionAsksTheHostToReflectSwitchedSettings() {
+            var plain = createTemporaryObject(settingComponent, area, { "objectId": objectId, "actionId": actionId })
+            verify(plain.commandList === null && !findChild(plain, "commandsHeader").visible, "the page shows commands of its own")
+            var reflected = 0
+            var page = createTemporaryObject(settingComponent, area, { "objectId": objectId, "actionId": actionId,
+                                                                      "showsCommands": true,
+                                                                      "reflectTab": function() { reflected++ } })
+            var picked = {}
+            picked[ProjectData.ActionCommandWait] = "{}"
+            page.commandList.appendCommands(picked)
+            compare(reflected, 0, "a command that switches nothing on refreshed the tabs")
+            picked = {}
+            picked[ProjectData.ActionCommandBulletFire] = "{}"
+            page.commandList.appendCommands(picked)
+            verify(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"))
+            compare(reflected, 1, "the tabs were not read again")
+        }
+
         // Each section closes and opens again by its header.
         function test_theSectionsCloseByTheirHeaders() {
             var page = createTemporaryObject(settingComponent, area, { "objectId": objectId, "actionId": actionId })

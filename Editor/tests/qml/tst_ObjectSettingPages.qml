@@ -1129,6 +1129,17 @@ Item {
             page.updateSettings()
             var commands = page.commandList
             verify(commands.visible && commands.list.enabled)
+            // The commands are a section of the action's settings, after the execution options
+            // and before the memo.
+            var at = function(name) { return findChild(page.actionSetting, name).mapToItem(page.actionSetting, 0, 0).y }
+            var commandsAt = function() { return commands.mapToItem(page.actionSetting, 0, 0).y }
+            tryVerify(function() {
+                return at("executionHeader") < at("commandsHeader") && at("commandsHeader") < commandsAt()
+                        && commandsAt() + commands.height <= at("memoHeader")
+            }, 1000, "the commands are not between the execution options and the memo, under their header")
+            mouseClick(findChild(page.actionSetting, "commandsHeader"))
+            verify(!commands.visible, "the commands' header does not fold them")
+            mouseClick(findChild(page.actionSetting, "commandsHeader"))
             compare(commands.model.containerType, Gui.CommandContainerCommonAction)
             compare(commands.model.actionId, id)
             var wait = {}

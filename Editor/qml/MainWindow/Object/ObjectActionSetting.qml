@@ -3,16 +3,24 @@ import Brask.qel 1.0
 import "../../QtControls"
 import "../../Controls"
 import "../../Singletons"
+import "SelectedRows.js" as Rows
 
 // The settings of one action (or of the action of a common action setting): its name, colour,
-// motion, movement options and memo. Every change is written at once as one undo step; loading
-// writes nothing.
+// motion, movement options, commands (where the host lets the page show them) and memo. Every
+// change is written at once as one undo step; loading writes nothing.
 Column {
     id: page
     property int objectId: -1
     property bool commonAction: false
     property int actionId: -1
     property var objectActionGraphItem: null
+    // The host's function that reads the object's setting tabs again, called when a new command
+    // switched on a setting it uses; null when the host has no tabs to refresh.
+    property var reflectTab: null
+    // Whether the action's commands are a section of this page, between the execution options
+    // and the memo; a host that lists them beside the page leaves this off.
+    property bool showsCommands: false
+    readonly property var commandList: commandsLoader.item
     property bool updating: false
     property var values: ({})
     property var motionIds: [-1]
@@ -46,6 +54,8 @@ Column {
         if (objectId < 0 || actionId < 0)
             return
         updating = true
+        if (commandList)
+            Rows.reload(commandList.model)
         var loaded = {}
         keys.forEach(function(key) { loaded[key] = value(key) })
         values = loaded
@@ -233,6 +243,26 @@ Column {
                     onEditingFinished: page.edit(modelData[0], value, true)
                 }
             }
+        }
+    }
+
+    OpenCloseHeader {
+        id: commandsHeader
+        objectName: "commandsHeader"
+        visible: page.showsCommands
+        headerName: qsTr("Other execution actions")
+    }
+    Loader {
+        id: commandsLoader
+        active: page.showsCommands
+        visible: active && commandsHeader.contentVisible
+        width: page.width
+        height: 240
+        sourceComponent: ObjectCommandList {
+            objectId: page.objectId
+            commonAction: page.commonAction
+            actionId: page.actionId
+            onSettingsSwitched: if (page.reflectTab) page.reflectTab()
         }
     }
 
