@@ -804,7 +804,7 @@ Item {
         function test_additionalDisplaysAreAddedAndEditedWholeInTheDialog() {
             var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
             compare(UndoRedo.canUndo, false, "loading writes nothing")
-            var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
+            var dialog = findChild(page, "ObjectAdditionalDisplaySettingDialog")
             mouseClick(findChild(page, "plusButton"))
             tryCompare(dialog, "visible", true)
             compare(dialog.values.paramDisplayType, 1, "a new display starts as a gauge")
@@ -862,10 +862,10 @@ Item {
             var first = ProjectData.getFirstVariableId(objectId)
             verify(first >= 0)
             var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
-            var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
+            var dialog = findChild(page, "ObjectAdditionalDisplaySettingDialog")
             mouseClick(findChild(page, "plusButton"))
             tryCompare(dialog, "visible", true)
-            var none = qsTranslate("ObjectAdditionalDisplayDialog", "None")
+            var none = qsTranslate("ObjectAdditionalDisplaySettingDialog", "None")
             var box = findChild(dialog.contentItem, "variable")
             compare(box.shown, none + "/" + none)
             dialog.store("showText", false)
@@ -906,7 +906,7 @@ Item {
         // A text that does not parse opens the dialog with the fields as they were.
         function test_theDisplayDialogKeepsItsFieldsOnAnUnreadableText() {
             var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
-            var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
+            var dialog = findChild(page, "ObjectAdditionalDisplaySettingDialog")
             dialog.open(JSON.stringify({ "scaleX": 40 }), null)
             tryCompare(dialog, "visible", true)
             dialog.open("{ not json", null)
@@ -922,7 +922,7 @@ Item {
             ProjectData.setGameInformationDataValue("language", ["en_US"])
             UndoRedo.clear()
             var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
-            var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
+            var dialog = findChild(page, "ObjectAdditionalDisplaySettingDialog")
             dialog.open("", null)
             tryCompare(dialog, "visible", true)
             var create = null
@@ -1041,7 +1041,7 @@ Item {
             compare(damaged.focusId, first)
 
             var page = createTemporaryObject(displayComponent, area, { "objectId": objectId, "height": 120 })
-            var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
+            var dialog = findChild(page, "ObjectAdditionalDisplaySettingDialog")
             for (var made = 0; made < 6; made++) {
                 mouseClick(findChild(page, "plusButton"))
                 tryCompare(dialog, "visible", true)

@@ -79,7 +79,7 @@ Item {
         id: displayModel
         itemId: page.objectId
     }
-    ObjectAdditionalDisplayDialog { id: displayDialog }
+    ObjectAdditionalDisplaySettingDialog { id: displayDialog }
 
     Q.ScrollView {
         id: pageView

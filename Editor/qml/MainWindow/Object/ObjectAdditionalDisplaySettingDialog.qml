@@ -11,7 +11,7 @@ import "../../Js/Tutorial.js" as Tutorial
 // edited JSON text to callback, Cancel drops the edits.
 Window {
     id: dialog
-    objectName: "ObjectAdditionalDisplayDialog"
+    objectName: "ObjectAdditionalDisplaySettingDialog"
     title: qsTr("Display a text or a variable value")
     width: 320
     height: 240
