@@ -5033,6 +5033,10 @@ Change it anyway?</source>
         <translation>┗</translation>
     </message>
     <message>
+        <source>Other execution actions</source>
+        <translation>その他の実行アクション</translation>
+    </message>
+    <message>
         <source>Unspecified</source>
         <translation>指定なし</translation>
     </message>
@@ -5098,7 +5102,7 @@ Change it anyway?</source>
     </message>
 </context>
 <context>
-    <name>ObjectAdditionalDisplayDialog</name>
+    <name>ObjectAdditionalDisplaySettingDialog</name>
     <message>
         <source>* creates a new text</source>
         <translation>※新しいテキストを作成します</translation>
@@ -5574,10 +5578,6 @@ Change it anyway?</source>
     <message>
         <source>Delete</source>
         <translation>削除</translation>
-    </message>
-    <message>
-        <source>Other execution actions</source>
-        <translation>その他の実行アクション</translation>
     </message>
     <message>
         <source>=&gt;</source>

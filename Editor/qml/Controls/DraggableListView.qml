@@ -33,6 +33,8 @@ ListView {
     // Lists whose items are made elsewhere offer no "Append new".
     property bool appendable: true
     property string mimeType: ""
+    // The context menu's object name, which a tutorial knows it by.
+    property string menuObjectName: objectName + "Popup"
     property bool animOnly: false
     property var clickedCallback: null
     property var dragDropCallback: null
@@ -525,7 +527,7 @@ ListView {
 
     Menu {
         id: contextMenu
-        objectName: listView.objectName + "Popup"
+        objectName: listView.menuObjectName
         readonly property alias addItemMi: addItemMi
         readonly property alias copyMi: copyMi
         readonly property alias cutMi: cutMi

@@ -6656,7 +6656,7 @@ TestCase {
             "MainWindow/Object/LinkInputConditionDialog.qml",
             "MainWindow/Object/ObjectActionLinkOtherConditionDialog.qml",
             "MainWindow/Object/ObjectActionOtherExecutionCommandDialog.qml",
-            "MainWindow/Object/ObjectAdditionalDisplayDialog.qml", "MainWindow/Object/ObjectAdditionalDisplayVariableDialog.qml",
+            "MainWindow/Object/ObjectAdditionalDisplaySettingDialog.qml", "MainWindow/Object/ObjectAdditionalDisplayVariableDialog.qml",
             "MainWindow/Object/ObjectGroupActionSettingDialog.qml",
             "MainWindow/Object/ObjectSettingDialog.qml", "MainWindow/Plugin/PluginLogDialog.qml",
             "MainWindow/Plugin/PluginScriptErrorDialog.qml", "MainWindow/Transition/FlowGroupScreenSettingDialog.qml",

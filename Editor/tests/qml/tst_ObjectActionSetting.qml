@@ -96,6 +96,13 @@ Item {
             }
             compare(texts, ["%"])
             verify(row.children[row.children.length - 1].x > findChild(page, "gravity").x, "the unit comes first")
+            // The gravity box stands after its check box, on its row.
+            var gravityAt = findChild(page, "gravity").mapToItem(page, 0, 0)
+            var ignoreBox = findChild(page, "ignoreGravity")
+            var ignoreAt = ignoreBox.mapToItem(page, 0, 0)
+            verify(gravityAt.x >= ignoreAt.x + ignoreBox.width, "the gravity box is not after its check box")
+            verify(gravityAt.y < ignoreAt.y + ignoreBox.height && ignoreAt.y < gravityAt.y + findChild(page, "gravity").height,
+                   "the gravity box is not on its check box's row")
             compare(findChild(page, "actionMemo").height, 200)
             // The speeds have no bounds.
             var speed = findChild(page, "moveSpeed")
@@ -129,6 +136,26 @@ Item {
             findChild(link, "linkMemo").insert(0, "when hit")
             compare(ProjectData.getObjectActionLinkValue(objectId, linkId, "memo"), "when hit")
             compare(UndoRedo.lastTransactionName(), "setObjectLink memo")
+        }
+
+        // On a page that shows the commands, a new command that switches a setting on has the
+        // host read the object's tabs again; a page beside the action program's list shows none.
+        function test_theCommandsSectionAsksTheHostToReflectSwitchedSettings() {
+            var plain = createTemporaryObject(settingComponent, area, { "objectId": objectId, "actionId": actionId })
+            verify(plain.commandList === null && !findChild(plain, "commandsHeader").visible, "the page shows commands of its own")
+            var reflected = 0
+            var page = createTemporaryObject(settingComponent, area, { "objectId": objectId, "actionId": actionId,
+                                                                      "showsCommands": true,
+                                                                      "reflectTab": function() { reflected++ } })
+            var picked = {}
+            picked[ProjectData.ActionCommandWait] = "{}"
+            page.commandList.appendCommands(picked)
+            compare(reflected, 0, "a command that switches nothing on refreshed the tabs")
+            picked = {}
+            picked[ProjectData.ActionCommandBulletFire] = "{}"
+            page.commandList.appendCommands(picked)
+            verify(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"))
+            compare(reflected, 1, "the tabs were not read again")
         }
 
         // Each section closes and opens again by its header.
@@ -165,6 +192,13 @@ Item {
             page.visible = true
             compare(box.currentIndex, motionIds.length, "loading again keeps the choice")
             verify(!UndoRedo.canUndo, "loading pushed an edit")
+            // A right click on the preview offers the motion, in the menu the tutorials know by name.
+            var menu = findChild(page, "actionMotionPopup")
+            verify(menu !== null, "the motion menu is not named")
+            mouseClick(findChild(page, "objectMotionPreviewArea"), 20, 20, Qt.RightButton)
+            tryVerify(function() { return menu.__popupVisible }, 1000, "no motion menu")
+            menu.__dismissMenu()
+            tryVerify(function() { return !menu.__popupVisible })
         }
 
         function test_pickedCommandsAreAppendedWithTheSettingsTheyUseInOneStep() {
@@ -222,7 +256,19 @@ Item {
             tryVerify(function() { return picker.visible })
             compare([picker.width, picker.height], [320, 240])
             compare(picker.motionId, 7)
-            compare(picker.page(ProjectData.ActionCommandObjectCreate).motionId, 7)
+            // Each kind's page gets only the owner's values that kind takes: [kind, motion,
+            // container, own object, object].
+            var action = Gui.CommandContainerAction
+            ;[[ProjectData.ActionCommandObjectCreate, 7, action, -1, -1],
+              [ProjectData.ActionCommandDirectionMove, 7, -1, -1, -1],
+              [ProjectData.ActionCommandBulletFire, 7, action, -1, objectId],
+              [ProjectData.ActionCommandMessageShow, 7, action, objectId, -1],
+              [ProjectData.ActionCommandTimer, -1, -1, objectId, -1],
+              [ProjectData.ActionCommandWait, -1, -1, -1, -1]].forEach(function(kind) {
+                var page = picker.page(kind[0])
+                compare([page.motionId, page.containerType, page.selfObjectId, page.objectId], kind.slice(1),
+                        "the values given to the page of kind " + kind[0])
+            })
             picker.close()
         }
 

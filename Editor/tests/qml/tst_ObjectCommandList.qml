@@ -69,7 +69,9 @@ Item {
             clickRow(1)
             clickRow(2, Qt.ControlModifier)
             compare(commands.model.selectedIdList, [2, 3])
-            var menu = commands.list.contextMenu
+            // The tutorials know the menu by its name.
+            var menu = findChild(commands, "actionCommandListPopup")
+            compare(menu, commands.list.contextMenu)
             mouseClick(commands.list, 100, 4 * 32 + 40, Qt.RightButton)
             compare(commands.model.selectedIdList, [], "the empty field kept the selection")
             tryVerify(function() { return menu.__popupVisible }, 1000, "no menu below the rows")

@@ -402,6 +402,58 @@ Item {
             })
         }
 
+        // A check box or radio button and the field it goes with stand on one line, the field in
+        // use while the button is on ("on" and "off" set it, "off" left out where it starts off).
+        function test_aButtonAndItsFieldShareTheirRow_data() {
+            var storing = function(key, value) { return function(page) { page.form.store(key, value) } }
+            return [
+                { tag: "boomerang", page: "bullet", button: "boomerangTurnDuration300", field: "boomerangDecelBeforeTurn" },
+                { tag: "gravity", page: "bullet", button: "freeBulletGravityFlag", field: "freeBulletGravity",
+                  on: storing("freeBulletGravityFlag", true) },
+                { tag: "move speed", page: "bullet", button: "freeBulletMoveSpeedFlag", field: "freeBulletMoveSpeed",
+                  on: storing("freeBulletMoveSpeedFlag", true) },
+                { tag: "effect", page: "effect", button: "animationType0", field: "effectId",
+                  on: storing("animationType", 0), off: storing("animationType", 1) },
+                { tag: "particle", page: "effect", button: "animationType1", field: "particleId",
+                  on: storing("animationType", 1) }]
+        }
+        function test_aButtonAndItsFieldShareTheirRow(data) {
+            ProjectData.setObjectDataValue(objectId, data.page === "bullet" ? "fireBulletSettingFlag" : "effectSettingFlag", true)
+            var page = createTemporaryObject(data.page === "bullet" ? bulletComponent : effectComponent, area, { "objectId": objectId })
+            page.appendNew()
+            var button = findChild(page.form, data.button), field = findChild(page.form, data.field)
+            verify(button !== null && field !== null, "no " + data.button + " or " + data.field)
+            var buttonAt = button.mapToItem(page.form, 0, button.height / 2)
+            var fieldAt = field.mapToItem(page.form, 0, field.height / 2)
+            verify(Math.abs(buttonAt.y - fieldAt.y) <= 1, data.field + " is not on the line of " + data.button)
+            verify(fieldAt.x > buttonAt.x, data.field + " is not right of " + data.button)
+            if (!data.on)
+                return
+            if (data.off)
+                data.off(page)
+            verify(!field.enabled, data.field + " is in use while its button is off")
+            data.on(page)
+            verify(field.enabled, data.field + " is not in use while its button is on")
+        }
+
+        // The fixed direction's dial writes every angle it passes, each its own step.
+        function test_theBulletDirectionDialWritesEveryAngle() {
+            ProjectData.setObjectDataValue(objectId, "fireBulletSettingFlag", true)
+            var page = createTemporaryObject(bulletComponent, area, { "objectId": objectId })
+            page.appendNew()
+            page.form.store("initialBulletLocus", 3)
+            var dial = findChild(page.form, "oneDirectionAngleDial")
+            var read = function() { return ProjectData.getObjectFireBulletValue(objectId, page.focusId, "oneDirectionAngle") }
+            dial.angle = 45
+            compare(read(), 45)
+            compare(UndoRedo.lastTransactionName(), "setObject oneDirectionAngle")
+            compare(findChild(page.form, "oneDirectionAngle").value, 45)
+            dial.angle = 46
+            compare(read(), 46)
+            UndoRedo.undo()
+            compare(read(), 45, "two angles were one step")
+        }
+
         // The colour and opacity sliders write every value they pass, each its own step, and the
         // number beside shows it; a number typed in moves the slider.
         function test_theSlidersWriteEveryValueTheyPass_data() {
@@ -640,9 +692,12 @@ Item {
             compare(ProjectData.getObjectDataValue(objectId, "followType"), 2)
             mouseClick(findChild(form, "followType3"))
             compare(ProjectData.getObjectDataValue(objectId, "followType"), 3)
+            verify(!intervals.enabled, "the kind of interval can be clicked away")
             mouseClick(intervals)
             compare(ProjectData.getObjectDataValue(objectId, "followType"), 3, "the click changed the kind of interval")
             verify(intervals.checked)
+            mouseClick(findChild(form, "followType0"))
+            verify(intervals.enabled, "following at intervals cannot be chosen after no follow")
             mouseClick(findChild(form, "childDamageType1"))
             compare(ProjectData.getObjectDataValue(objectId, "childDamageType"), 1)
         }
@@ -712,9 +767,14 @@ Item {
                 verify(button && box, c[1])
                 compare(box.mapToItem(page, 0, 0).y, button.mapToItem(page, 0, 0).y, c[1] + " lies beside its button")
                 var before = ProjectData.getObjectDataValue(objectId, c[1]) === true
+                compare(box.checked, before, c[1] + " does not show its value")
                 mouseClick(box)
                 compare(ProjectData.getObjectDataValue(objectId, c[1]), !before)
                 compare(UndoRedo.lastTransactionName(), "setObject " + c[1])
+                compare(box.checked, !before, c[1] + " does not show what it wrote")
+                mouseClick(box)
+                compare(ProjectData.getObjectDataValue(objectId, c[1]), before, c[1] + " cannot be set back")
+                UndoRedo.undo()
                 UndoRedo.undo()
             })
         }
@@ -744,16 +804,40 @@ Item {
         function test_additionalDisplaysAreAddedAndEditedWholeInTheDialog() {
             var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
             compare(UndoRedo.canUndo, false, "loading writes nothing")
-            var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
+            var dialog = findChild(page, "ObjectAdditionalDisplaySettingDialog")
             mouseClick(findChild(page, "plusButton"))
             tryCompare(dialog, "visible", true)
             compare(dialog.values.paramDisplayType, 1, "a new display starts as a gauge")
             dialog.values.adjustX = 8
+            // A new record's text has neither id nor hide flag; an edited one has the id first and
+            // the flag last, the fields between in the order the record writes them.
+            var fields = ["showText", "textId", "textColorR", "textColorG", "textColorB", "textColorA",
+                          "paramDisplayType", "variableObjectId", "variableId", "useParentVariable",
+                          "paramTextColorR", "paramTextColorG", "paramTextColorB", "paramTextColorA", "paramTextFontId",
+                          "paramGaugeColorR", "paramGaugeColorG", "paramGaugeColorB", "paramGaugeColorA",
+                          "paramGaugeBgColorR", "paramGaugeBgColorG", "paramGaugeBgColorB", "paramGaugeBgColorA",
+                          "adjustX", "adjustY", "scaleX", "scaleY", "rotation"]
+            var keysOf = function(json) {
+                var keys = []
+                for (var key in JSON.parse(json))
+                    keys.push(key)
+                return keys
+            }
+            compare(keysOf(dialog.jsonText()), fields)
             dialog.accept()
             compare(UndoRedo.lastTransactionName(), "objectAdditionalDisplayListModel.appendNew")
             compare(page.displayModel.rowCount(), 1)
             var id = page.displayModel.data(page.displayModel.index(0, 0), ObjectAdditionalDisplayListModel.RoleId)
             compare(JSON.parse(page.displayModel.getJson(id)).adjustX, 8)
+            // Each row, and the adding row, is 32 high.
+            ;["minusButton", "displayRow", "plusButton"].forEach(function(name) {
+                compare(findChild(page, name).height, 32, name)
+            })
+            var written = null
+            dialog.open(page.displayModel.getJson(id), function(json) { written = json })
+            dialog.accept()
+            compare(keysOf(written), ["id"].concat(fields, ["hide"]))
+            compare(JSON.parse(written).id, id)
 
             page.editDisplay(id)
             dialog.values.adjustX = 20
@@ -778,10 +862,10 @@ Item {
             var first = ProjectData.getFirstVariableId(objectId)
             verify(first >= 0)
             var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
-            var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
+            var dialog = findChild(page, "ObjectAdditionalDisplaySettingDialog")
             mouseClick(findChild(page, "plusButton"))
             tryCompare(dialog, "visible", true)
-            var none = qsTranslate("ObjectAdditionalDisplayDialog", "None")
+            var none = qsTranslate("ObjectAdditionalDisplaySettingDialog", "None")
             var box = findChild(dialog.contentItem, "variable")
             compare(box.shown, none + "/" + none)
             dialog.store("showText", false)
@@ -794,7 +878,11 @@ Item {
             owners.popup.items[1].trigger()
             compare(chooser.values.variableObjectId, Gui.SelfObject)
             compare(chooser.values.variableId, first, "the owner's first variable was not chosen")
-            verify(findChild(chooser.contentItem, "variableId").values.indexOf(first) >= 0, "the object's variables are not listed")
+            // The variables are a menu with "None" and a separator first.
+            var variables = findChild(chooser.contentItem, "variableId")
+            verify(variables.exists(first), "the object's variables are not listed")
+            compare(variables.popup.items[0].text, qsTranslate("ObjectSettingForm", "None"))
+            compare(variables.popup.items[1].type, 0 /* separator */)
             chooser.accept()
             verify(!chooser.visible)
             compare([dialog.values.variableObjectId, dialog.values.variableId], [Gui.SelfObject, first])
@@ -818,7 +906,7 @@ Item {
         // A text that does not parse opens the dialog with the fields as they were.
         function test_theDisplayDialogKeepsItsFieldsOnAnUnreadableText() {
             var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
-            var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
+            var dialog = findChild(page, "ObjectAdditionalDisplaySettingDialog")
             dialog.open(JSON.stringify({ "scaleX": 40 }), null)
             tryCompare(dialog, "visible", true)
             dialog.open("{ not json", null)
@@ -834,7 +922,7 @@ Item {
             ProjectData.setGameInformationDataValue("language", ["en_US"])
             UndoRedo.clear()
             var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
-            var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
+            var dialog = findChild(page, "ObjectAdditionalDisplaySettingDialog")
             dialog.open("", null)
             tryCompare(dialog, "visible", true)
             var create = null
@@ -953,7 +1041,7 @@ Item {
             compare(damaged.focusId, first)
 
             var page = createTemporaryObject(displayComponent, area, { "objectId": objectId, "height": 120 })
-            var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
+            var dialog = findChild(page, "ObjectAdditionalDisplaySettingDialog")
             for (var made = 0; made < 6; made++) {
                 mouseClick(findChild(page, "plusButton"))
                 tryCompare(dialog, "visible", true)
@@ -1041,6 +1129,17 @@ Item {
             page.updateSettings()
             var commands = page.commandList
             verify(commands.visible && commands.list.enabled)
+            // The commands are a section of the action's settings, after the execution options
+            // and before the memo.
+            var at = function(name) { return findChild(page.actionSetting, name).mapToItem(page.actionSetting, 0, 0).y }
+            var commandsAt = function() { return commands.mapToItem(page.actionSetting, 0, 0).y }
+            tryVerify(function() {
+                return at("executionHeader") < at("commandsHeader") && at("commandsHeader") < commandsAt()
+                        && commandsAt() + commands.height <= at("memoHeader")
+            }, 1000, "the commands are not between the execution options and the memo, under their header")
+            mouseClick(findChild(page.actionSetting, "commandsHeader"))
+            verify(!commands.visible, "the commands' header does not fold them")
+            mouseClick(findChild(page.actionSetting, "commandsHeader"))
             compare(commands.model.containerType, Gui.CommandContainerCommonAction)
             compare(commands.model.actionId, id)
             var wait = {}

@@ -224,13 +224,14 @@ Item {
                     findChild(row, name).clicked()
                 }
             }
-            walk(["mouseEvent,+,click", "mouseEvent,Prohibited,click", "mouseEvent,Configurable,click", "mouseEvent,-,click",
-                  "mouseEvent,Object,click", "mouseEvent,WholeScene,click",
+            // An action's list adds "other execution actions"; the disappear page's list is added to by "+".
+            walk(["mouseEvent,OtherAction+,click", "mouseEvent,Prohibited,click", "mouseEvent,Configurable,click",
+                  "mouseEvent,-,click", "mouseEvent,+,click", "mouseEvent,Object,click", "mouseEvent,WholeScene,click",
                   "mouseEvent,AnyConditionSatisfied,click", "mouseEvent,OtherCondition+,click",
                   "action,Edit", "action,CancelEmphasis"],
                  [click(commands, "appendCommandButton"), rowClick("commandIgnoredButton"),
                   rowClick("commandConfigurableButton"), rowClick("commandDeleteButton"),
-                  click(disappear, "targetObjectType1"), click(disappear, "damageRange1"),
+                  click(disappear, "appendCommandButton"), click(disappear, "targetObjectType1"), click(disappear, "damageRange1"),
                   click(link, "changeConditionType1"), click(link, "addLinkConditionButton"),
                   function() { menuItem(paletteMenu, qsTr("Edit")).trigger() },
                   function() {

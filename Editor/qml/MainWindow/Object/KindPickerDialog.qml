@@ -56,6 +56,9 @@ Window {
     property int pluginKindHead: 0
     property int pluginKindMax: 1
     property var pluginTypes: []
+    // Per owner value (a key of pageProperties), the kinds whose pages take it: a list of kinds
+    // or a function of the kind. A value not named here goes to every page that has it.
+    property var pageValueKinds: ({})
 
     // A kind's settings page was made (each is made once, when first needed).
     signal pageMade(var page)
@@ -127,12 +130,20 @@ Window {
         return created
     }
 
+    // Whether the page of a kind is given the owner's value of key.
+    function takesValue(key, type) {
+        var kinds = pageValueKinds[key]
+        if (kinds === undefined)
+            return true
+        return typeof kinds === "function" ? kinds(type) : kinds.indexOf(type) >= 0
+    }
+
     // The pages take what they need of the owner; pages without such properties ignore them.
     function pageProperties(created) {
         var values = { "animationId": animationId, "motionId": motionId, "containerType": containerType,
                        "actionId": actionId, "selfObjectId": objectId, "objectId": objectId }
         for (var key in values) {
-            if (created.hasOwnProperty(key))
+            if (created.hasOwnProperty(key) && takesValue(key, created.type))
                 created[key] = values[key]
         }
         // A page's note wraps within what the page area shows.

@@ -50,6 +50,29 @@ KindPickerDialog {
          ProjectData.ActionCommandMenuShow, ProjectData.ActionCommandMenuHide],
         pluginTypes
     ]
+    // The kinds that place or show something take the action's motion and container (the moves
+    // take the motion only); the kinds that refer to this object take it as their own, and the
+    // bullet's page also as the firing object.
+    readonly property var placingKinds: [ProjectData.ActionCommandObjectCreate, ProjectData.ActionCommandObjectChange,
+        ProjectData.ActionCommandObjectPushPull, ProjectData.ActionCommandBulletFire,
+        ProjectData.ActionCommandMessageShow, ProjectData.ActionCommandScrollMessageShow,
+        ProjectData.ActionCommandEffectShow, ProjectData.ActionCommandMovieShow,
+        ProjectData.ActionCommandImageShow, ProjectData.ActionCommandParticleShow]
+    readonly property var motionKinds: placingKinds.concat([ProjectData.ActionCommandDirectionMove,
+                                                            ProjectData.ActionCommandForthBackMoveTurn])
+    readonly property var selfObjectKinds: [ProjectData.ActionCommandObjectLock, ProjectData.ActionCommandMessageShow,
+        ProjectData.ActionCommandSwitchVariableChange, ProjectData.ActionCommandSwitchVariableReset,
+        ProjectData.ActionCommandActionExec, ProjectData.ActionCommandTimer, ProjectData.ActionCommandScriptEvaluate]
+    pageValueKinds: ({
+        "animationId": motionKinds,
+        "motionId": motionKinds,
+        "containerType": placingKinds,
+        "selfObjectId": function(type) {
+            return picker.selfObjectKinds.indexOf(type) >= 0 || type >= ProjectData.ActionCommandCustomHead
+        },
+        "objectId": [ProjectData.ActionCommandBulletFire],
+        "actionId": []
+    })
     // Answers which page belongs to a kind.
     ObjectActionCommandListModel { id: kinds }
 

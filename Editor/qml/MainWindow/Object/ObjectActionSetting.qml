@@ -3,16 +3,24 @@ import Brask.qel 1.0
 import "../../QtControls"
 import "../../Controls"
 import "../../Singletons"
+import "SelectedRows.js" as Rows
 
 // The settings of one action (or of the action of a common action setting): its name, colour,
-// motion, movement options and memo. Every change is written at once as one undo step; loading
-// writes nothing.
+// motion, movement options, commands (where the host lets the page show them) and memo. Every
+// change is written at once as one undo step; loading writes nothing.
 Column {
     id: page
     property int objectId: -1
     property bool commonAction: false
     property int actionId: -1
     property var objectActionGraphItem: null
+    // The host's function that reads the object's setting tabs again, called when a new command
+    // switched on a setting it uses; null when the host has no tabs to refresh.
+    property var reflectTab: null
+    // Whether the action's commands are a section of this page, between the execution options
+    // and the memo; a host that lists them beside the page leaves this off.
+    property bool showsCommands: false
+    readonly property var commandList: commandsLoader.item
     property bool updating: false
     property var values: ({})
     property var motionIds: [-1]
@@ -46,6 +54,8 @@ Column {
         if (objectId < 0 || actionId < 0)
             return
         updating = true
+        if (commandList)
+            Rows.reload(commandList.model)
         var loaded = {}
         keys.forEach(function(key) { loaded[key] = value(key) })
         values = loaded
@@ -183,19 +193,40 @@ Column {
                         checked = Qt.binding(function() { return shown })
                     }
                 }
+                // The share of gravity kept follows its check box, in use while the box is checked.
+                Loader {
+                    active: modelData[0] === "ignoreGravity"
+                    anchors.verticalCenter: parent.verticalCenter
+                    sourceComponent: Row {
+                        spacing: 4
+                        SpinBox {
+                            objectName: "gravity"
+                            width: 120
+                            anchors.verticalCenter: parent.verticalCenter
+                            decimals: 2
+                            minimumValue: 0
+                            maximumValue: 100
+                            enabled: page.values.ignoreGravity === true
+                            value: page.values.gravity || 0
+                            onEditingFinished: page.edit("gravity", value, true)
+                        }
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "%"
+                        }
+                    }
+                }
             }
         }
         Repeater {
-            model: [["gravity", "", 0, 100, "%"], ["moveSpeed", qsTr("Change left/right move speed(%):"), -Infinity, Infinity],
-                    ["upDownMoveSpeed", qsTr("Change up/down(forth/back) move speed(%):"), -Infinity, Infinity],
-                    ["jumpSpeed", qsTr("Change jump speed(%):"), -Infinity, Infinity],
-                    ["turnSpeed", qsTr("Change turn speed(%):"), -Infinity, Infinity]]
-            // The label wraps beside a box wide enough for its value, within the narrow pane; the
-            // gravity box follows its check box with only a unit after it.
+            model: [["moveSpeed", qsTr("Change left/right move speed(%):")],
+                    ["upDownMoveSpeed", qsTr("Change up/down(forth/back) move speed(%):")],
+                    ["jumpSpeed", qsTr("Change jump speed(%):")],
+                    ["turnSpeed", qsTr("Change turn speed(%):")]]
+            // The label wraps beside a box wide enough for its value, within the narrow pane.
             Row {
                 spacing: 4
                 Label {
-                    visible: text !== ""
                     width: Math.max(80, page.width - 128)
                     height: Math.max(24, implicitHeight)
                     wrapMode: Text.Wrap
@@ -206,18 +237,32 @@ Column {
                     width: 120
                     anchors.verticalCenter: parent.verticalCenter
                     decimals: 2
-                    minimumValue: modelData[2]
-                    maximumValue: modelData[3]
-                    enabled: modelData[0] !== "gravity" || page.values.ignoreGravity === true
+                    minimumValue: -Infinity
+                    maximumValue: Infinity
                     value: page.values[modelData[0]] || 0
                     onEditingFinished: page.edit(modelData[0], value, true)
                 }
-                Label {
-                    visible: modelData.length > 4
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: modelData[4] || ""
-                }
             }
+        }
+    }
+
+    OpenCloseHeader {
+        id: commandsHeader
+        objectName: "commandsHeader"
+        visible: page.showsCommands
+        headerName: qsTr("Other execution actions")
+    }
+    Loader {
+        id: commandsLoader
+        active: page.showsCommands
+        visible: active && commandsHeader.contentVisible
+        width: page.width
+        height: 240
+        sourceComponent: ObjectCommandList {
+            objectId: page.objectId
+            commonAction: page.commonAction
+            actionId: page.actionId
+            onSettingsSwitched: if (page.reflectTab) page.reflectTab()
         }
     }
 

@@ -64,7 +64,7 @@ Window {
     function variableTree(owner) {
         if (owner === Gui.SelfObject)
             owner = dialog.objectId
-        return owner >= 0 ? ProjectData.getVariableTreeJson(owner, true) : "[]"
+        return owner >= 0 ? ProjectData.getVariableTreeJson(owner, true) : JSON.stringify({ "children": [] })
     }
 
     // A new owner comes with its first variable.
@@ -94,7 +94,7 @@ Window {
             fields: [
                 { "key": "variableObjectId", "label": qsTr("Variable:"), "kind": "menu", "ownNone": true,
                   "tree": function() { return dialog.variableOwnerTree() } },
-                { "key": "variableId", "label": "", "branch": "L", "kind": "pick",
+                { "key": "variableId", "label": "", "branch": "L", "kind": "menu",
                   "tree": function() { return dialog.variableTree(dialog.values.variableObjectId) } },
                 { "section": qsTr("Option") },
                 { "key": "useParentVariable", "label": qsTr("Use a parent variable of the same name"), "kind": "bool" }]

@@ -22,6 +22,8 @@ Column {
     property bool switchesSettings: true
     // Rows are selected and offer a menu; otherwise one current row is the chosen command.
     property bool selectable: true
+    // The name the adding button is reported by to a running tutorial.
+    property string appendReportName: "OtherAction+"
     readonly property alias model: commandModel
     readonly property alias list: commandList
 
@@ -210,6 +212,7 @@ Column {
         moveHandler: commands.moveCommand
         enabled: commands.objectId >= 0 && (commandModel.actionId >= 0 || !commands.actionRequired)
         mimeType: "ObjectActionCommand/ItemList"
+        menuObjectName: "actionCommandListPopup"
         listViewModel: commandModel
         onCopyRequested: commands.copyCommands()
         onCutRequested: {
@@ -235,7 +238,7 @@ Column {
             iconSource: "../../../icon/plus.png"
             tooltip: qsTr("Add commands")
             onClicked: {
-                Tutorial.report("onButtonClicked", "+")
+                Tutorial.report("onButtonClicked", commands.appendReportName)
                 commands.addCommands()
             }
         }

@@ -26,7 +26,7 @@ Item {
     readonly property alias listModel: listModel
     readonly property alias actionSetting: actionSetting
     readonly property alias linkSetting: linkSetting
-    readonly property alias commandList: commandList
+    readonly property var commandList: actionSetting.commandList
     readonly property alias contextMenu: contextMenu
 
     function inSequence(name, edit) {
@@ -42,7 +42,6 @@ Item {
         updating = true
         focusId = listModel.getExistId(objectId, focusId)
         actionSetting.load()
-        Rows.reload(commandList.model)
         linkSetting.load()
         var y = listView.contentY
         listModel.refreshPartial()
@@ -275,20 +274,8 @@ Item {
                         commonAction: true
                         actionId: page.focusId
                         visible: page.objectId >= 0 && page.focusId >= 0 && page.index === 1
+                        showsCommands: true
                         onActionNameChanged: listModel.refreshItem(page.focusId)
-                    }
-                    Label {
-                        visible: actionSetting.visible
-                        text: qsTr("Other execution actions")
-                    }
-                    ObjectCommandList {
-                        id: commandList
-                        width: parent.width
-                        height: 240
-                        visible: actionSetting.visible
-                        objectId: page.objectId
-                        commonAction: true
-                        actionId: page.focusId
                     }
                     ObjectActionLinkSetting {
                         id: linkSetting

@@ -200,6 +200,7 @@ Flickable {
             actionRequired: false
             switchesSettings: false
             selectable: false
+            appendReportName: "+"
         }
     }
 }

@@ -79,7 +79,7 @@ Item {
         id: displayModel
         itemId: page.objectId
     }
-    ObjectAdditionalDisplayDialog { id: displayDialog }
+    ObjectAdditionalDisplaySettingDialog { id: displayDialog }
 
     Q.ScrollView {
         id: pageView
@@ -109,8 +109,8 @@ Item {
                     spacing: 4
                     Button {
                         objectName: "minusButton"
-                        width: 28
-                        height: 28
+                        width: 32
+                        height: 32
                         iconSource: "../../../icon/minus.png"
                         onClicked: {
                             Tutorial.report("onButtonClicked", "-")
@@ -120,6 +120,7 @@ Item {
                     Button {
                         objectName: "displayRow"
                         width: 360
+                        height: 32
                         text: model.name
                         onClicked: {
                             Tutorial.report("onListSelected", index)
@@ -128,6 +129,7 @@ Item {
                     }
                     CheckBox {
                         objectName: "hideInput"
+                        anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Hide")
                         readonly property bool shown: model.hide
                         checked: shown
@@ -142,8 +144,8 @@ Item {
             Button {
                 objectName: "plusButton"
                 visible: displayHeader.contentVisible
-                width: 28
-                height: 28
+                width: 32
+                height: 32
                 iconSource: "../../../icon/plus.png"
                 onClicked: {
                     Tutorial.report("onButtonClicked", "+")
@@ -176,7 +178,8 @@ Item {
                     { "section": qsTr("Parent-child parameters") },
                     { "key": "followType", "label": qsTr("Following type when the object is a child:"), "kind": "radio",
                       "choices": [[0, qsTr("No follow")], [1, qsTr("Follow the parent precisely")],
-                                  [2, qsTr("Keep track with the parent object at regular intervals"), "", { "covers": [2, 3] }],
+                                  [2, qsTr("Keep track with the parent object at regular intervals"), "",
+                                   { "covers": [2, 3], "lockedWhileHeld": true }],
                                   [2, qsTr("Interval:") + " " + qsTr("By time(in seconds)"), "", { "branch": "L" }],
                                   [3, qsTr("By locus length(in dots)"), "", { "indent": true }]] },
                     { "key": "followIntervalByTime300", "label": qsTr("By time(in seconds)"), "kind": "seconds300",

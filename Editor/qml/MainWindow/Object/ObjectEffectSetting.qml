@@ -18,12 +18,14 @@ ObjectSettingListPage {
     fields: [
         { "section": qsTr("Basic settings") },
         { "key": "name", "kind": "text" },
+        // Each radio button has its pick-list beside it, in use while the button is checked.
         { "key": "animationType", "kind": "radio",
-          "choices": [[0, qsTr("Effect"), "Effect"], [1, qsTr("Particle"), "Particle"]] },
-        { "key": "effectId", "label": qsTr("Effect"), "kind": "pick",
-          "tree": function() { return ProjectData.getEffectTreeJson() }, "none": qsTr("None", "EffectId"), "enabledBy": { "key": "animationType", "value": 0 } },
-        { "key": "particleId", "label": qsTr("Particle"), "kind": "pick",
-          "tree": function() { return ProjectData.getParticleTreeJson() }, "none": qsTr("None", "EffectId"), "enabledBy": { "key": "animationType", "value": 1 } }]
+          "choices": [[0, qsTr("Effect"), "Effect", { "beside": { "key": "effectId", "kind": "pick", "width": 160,
+                          "tree": function() { return ProjectData.getEffectTreeJson() }, "none": qsTr("None", "EffectId"),
+                          "enabledBy": { "key": "animationType", "value": 0 } } }],
+                      [1, qsTr("Particle"), "Particle", { "beside": { "key": "particleId", "kind": "pick", "width": 160,
+                          "tree": function() { return ProjectData.getParticleTreeJson() }, "none": qsTr("None", "EffectId"),
+                          "enabledBy": { "key": "animationType", "value": 1 } } }]] }]
         .concat(Choices.switchRows(page, qsTr("EffectDisplay"), Choices.kSwitchSteps,
             { "label": qsTr("Switch to show effect:") }))
         .concat([{ "section": qsTr("Display settings") }])

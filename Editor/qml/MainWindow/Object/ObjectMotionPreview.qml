@@ -95,9 +95,9 @@ Column {
             acceptedButtons: Qt.RightButton
             onClicked: if (preview.editable) menu.popup()
         }
-        Q.Menu {
+        Menu {
             id: menu
-            objectName: "objectMotionPreviewMenu"
+            objectName: "actionMotionPopup"
             title: qsTr("Menu")
             Q.MenuItem {
                 objectName: "editMotionMenuItem"

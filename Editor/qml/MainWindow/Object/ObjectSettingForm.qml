@@ -18,9 +18,11 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "key", "label", "kind": "memo" }               a text area; every change is written
 //   { "key", "label", "kind": "radio", "choices": [[value, text, tutorial report, options], ...] }
 //     options: "covers": [values] for a button checked by any of them, which a click leaves
-//     alone while one is stored (else it stores its value); "branch": "+" or "L" for a button under it
+//     alone while one is stored (else it stores its value), "lockedWhileHeld" for one that is
+//     disabled while it is checked; "branch": "+" or "L" for a button under it
 //     ("indent" for one under it without a mark);
-//     "beside": { "key", "label" } for a check box of another key beside the button;
+//     "beside": { "key", "label" } for a check box of another key beside the button (or a field of
+//     any kind given by "kind", with its own "enabledBy");
 //     with "reportsChecked" the report comes whenever a button becomes checked, loading included
 //   { "key", "label", "kind": "number", "min", "max", "decimals", "slider": colour, "sliderSize": [w, h] }
 //   { "key", "label", "kind": "seconds300" }          stored in 1/300 s, shown in seconds
@@ -38,7 +40,8 @@ import "../../Js/Tutorial.js" as Tutorial
 //     "disabled": function() -> id, "ownNone" }  an id picked from a menu of the tree (folders are
 //     submenus), "none" (id -1) and a separator first unless the tree brings its own ("ownNone"),
 //     the item of the disabled id shown but not choosable; "create" and "createHint" as for "pick"
-//   { "key", "label", "kind": "dial" }                an angle in degrees: a dial and a spin box
+//   { "key", "label", "kind": "dial", "live" }        an angle in degrees: a dial and a spin box; a
+//     "live" dial writes every angle it passes
 //   { "key", "label", "kind": "color", "keys": [r, g, b, a], "step" }   a swatch of the four keys;
 //     a double click edits them in the colour dialog, whose OK writes them as one step ("keepsOpacity":
 //     the fourth key, shown, is left to its own row)
@@ -50,7 +53,7 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "key", "label", "kind": "coffee", "source" }     compiles the source's CoffeeScript when checked
 // and optionally "name", another object name for a number or a choice, "sideLabel", a short
 // text right before the control ("X"), "more": further fields shown in the same row after it
-// (each with its own "sideLabel"), "hint", a text after the control, "branch": "+", "|" or "L"
+// (each with its own "sideLabel" and "enabledBy"), "hint", a text after the control, "branch": "+", "|" or "L"
 // for a row under the one before it (the mark shown as a tree branch before its label), and
 // "enabledBy": { "key", "value" } (a bool key's true when value is left out, or "values": [...]),
 // or "shownBy" of the same form for a row that is hidden rather than disabled.
@@ -91,10 +94,18 @@ Column {
         return ({ "+": qsTr("+"), "|": qsTr("|"), "L": qsTr("L") })[branch]
     }
 
+    // The fields a radio row shows beside its buttons.
+    function besideFields(field) {
+        if (field.kind !== "radio")
+            return []
+        return field.choices.map(function(choice) { return (choice[3] || {}).beside })
+                            .filter(function(beside) { return beside !== undefined })
+    }
+
     function reload() {
         var read = {}
         var all = []
-        fields.forEach(function(field) { all = all.concat([field], field.more || []) })
+        fields.forEach(function(field) { all = all.concat([field], field.more || [], besideFields(field)) })
         all.forEach(function(field) {
             // A colour row's key only names the row; its components are read.
             if (field.key && field.kind !== "color")
@@ -303,6 +314,7 @@ Column {
                 Row {
                     readonly property var shown: index === 0 ? row.field : row.field.more[index - 1]
                     spacing: 4
+                    enabled: form.holds(shown.enabledBy)
                     anchors.verticalCenter: parent.verticalCenter
                     Label {
                         visible: shown.sideLabel !== undefined
@@ -396,6 +408,8 @@ Column {
                     RadioButton {
                         id: button
                         objectName: field.key + field.choices[index][0] + (radios.options(index).covers ? "Any" : "")
+                        enabled: !(radios.options(index).lockedWhileHeld && checked)
+                        anchors.verticalCenter: parent.verticalCenter
                         text: (radios.options(index).branch ? form.branchMark(radios.options(index).branch) + " " : "")
                               + field.choices[index][1]
                         onClicked: {
@@ -406,10 +420,12 @@ Column {
                             radios.load()
                         }
                     }
-                    // A check box of its own key beside the button.
+                    // A check box (or another field) of its own key beside the button.
                     Loader {
                         active: radios.options(index).beside !== undefined
-                        sourceComponent: boolControl
+                        sourceComponent: active ? form.controlOf(radios.options(index).beside.kind || "bool") : null
+                        enabled: active && form.holds(radios.options(index).beside.enabledBy)
+                        anchors.verticalCenter: parent.verticalCenter
                         property var field: radios.options(index).beside
                     }
                     Label {
@@ -621,7 +637,8 @@ Column {
         }
     }
 
-    // The dial writes when it is let go (or reset by a double click), the box when editing ends.
+    // The dial writes when it is let go (or reset by a double click), or, when "live", every angle
+    // it passes; the box writes when editing ends.
     Component {
         id: dialControl
         Row {
@@ -639,8 +656,15 @@ Column {
                 objectName: field.key + "Dial"
                 width: 50
                 height: 50
-                onEdited: form.store(field.key, Math.round(angle * 10) / 10)
-                onAngleChanged: if (!dialRow.loading) angleBox.value = angle
+                function write() { form.store(field.key, Math.round(angle * 10) / 10) }
+                onEdited: write()
+                onAngleChanged: {
+                    if (dialRow.loading)
+                        return
+                    angleBox.value = angle
+                    if (field.live)
+                        write()
+                }
             }
             SpinBox {
                 id: angleBox

@@ -11,7 +11,7 @@ import "../../Js/Tutorial.js" as Tutorial
 // edited JSON text to callback, Cancel drops the edits.
 Window {
     id: dialog
-    objectName: "ObjectAdditionalDisplayDialog"
+    objectName: "ObjectAdditionalDisplaySettingDialog"
     title: qsTr("Display a text or a variable value")
     width: 320
     height: 240
@@ -23,7 +23,10 @@ Window {
     property int objectId: -1
     property int additionalDisplayId: -1
 
-    // A new display's values.
+    // The record's id and hide flag as the dialog was opened with them (a new record has neither).
+    property var opened: ({})
+
+    // A new display's values, in the order a record's keys are written.
     readonly property var defaults: ({
         "showText": false, "textId": -1, "textColorR": 0, "textColorG": 0, "textColorB": 0, "textColorA": 255,
         "paramDisplayType": 1, "variableObjectId": -1, "variableId": -1, "useParentVariable": false,
@@ -37,6 +40,7 @@ Window {
         var given = {}
         try {
             given = json === "" ? {} : JSON.parse(json)
+            opened = { "id": given.id, "hide": given.hide }
         } catch (error) {
             // The fields keep what they show.
             console.log("ObjectAdditionalDisplaySettingDialog.updateSettings(): ", json, error)
@@ -44,8 +48,6 @@ Window {
         }
         for (var key in defaults)
             read[key] = given[key] !== undefined ? given[key] : defaults[key]
-        for (key in given)
-            read[key] = given[key]
         values = read
         updateDotSize()
         dialog.callback = callback
@@ -53,11 +55,23 @@ Window {
         visible = true
     }
 
+    // The record as JSON text: the id first and the hide flag last, as opened, the fields between.
+    function jsonText() {
+        var written = {}
+        if (opened.id !== undefined)
+            written.id = opened.id
+        for (var key in defaults)
+            written[key] = values[key]
+        if (opened.hide !== undefined)
+            written.hide = opened.hide
+        return JSON.stringify(written)
+    }
+
     function accept() {
         Tutorial.report("onOkDialog", dialog)
         visible = false
         if (callback)
-            callback(JSON.stringify(values))
+            callback(jsonText())
     }
 
     function cancel() {
@@ -195,7 +209,7 @@ Window {
             objectId: dialog.objectId
             settingCallback: function() {
                 ProjectData.setObjectDataValue(dialog.objectId, "setPreviewAdditionalDisplay",
-                                               JSON.stringify({ "id": dialog.additionalDisplayId, "json": JSON.stringify(dialog.values) }))
+                                               JSON.stringify({ "id": dialog.additionalDisplayId, "json": dialog.jsonText() }))
             }
         }
         Button { objectName: "okButton"; text: qsTr("OK"); onClicked: dialog.accept() }
