@@ -1152,6 +1152,8 @@ bool GameManager::runScene(int sceneId, int createType, bool applyWindowSettings
     layer->addChild(scene, 0, kSceneTag);
     scene->start(layer, applyWindowSettings);
     setCurrentScene(scene); // the flow keeps the scene it started
+    // The layer enters again with its new scene: what was paused on it plays.
+    layer->onEnter();
     // The first frame shows the camera at its target.
     if (vexa::Camera* camera = scene->getCamera()) {
         const float duration = camera->getMoveDuration();
