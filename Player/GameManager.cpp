@@ -245,16 +245,15 @@ bool GameManager::loadJsonFile(const std::string& path)
     if (!cocos2d::FileUtilsRuntime::isStoredEncrypted(path))
         addActionLog(text, false);
     rapidjson::Document document;
-    if (const std::string reason = readProjectDocument(path, text, document); !reason.empty()) {
-        vexa::FileReadReport::report(path, reason);
+    _projectLoadProblem = readProjectDocument(path, text, document);
+    if (!_projectLoadProblem.empty())
         return _projectData != nullptr;
-    }
     if (!_projectData) {
         auto* project = vexa::data::ProjectData::create(document, getProjectPathFromProjectFile(path));
         if (!project) {
-            vexa::FileReadReport::report(path, "the screen flow, the portal list or the player characters "
-                                               "(\"transitionFlow\", \"transitionPortalList\", \"playerCharacter\") "
-                                               "are missing or malformed");
+            _projectLoadProblem = "the screen flow, the portal list or the player characters "
+                                  "(\"transitionFlow\", \"transitionPortalList\", \"playerCharacter\") "
+                                  "are missing or malformed";
             return false;
         }
         setProjectData(project);
