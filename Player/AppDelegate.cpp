@@ -126,6 +126,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     // Made before the project is read: the editor's link names where its unsaved files are.
     _testPlayLink = vexa::TestPlayLink::fromStart(_arguments);
     if (!manager->loadJsonFile(projectFile)) {
+        vexa::FileReadReport::report(projectFile, manager->getProjectLoadProblem());
         std::fprintf(stderr, "player: no project data could be read from \"%s\"\n", projectFile.c_str());
         return false;
     }

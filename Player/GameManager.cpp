@@ -245,16 +245,15 @@ bool GameManager::loadJsonFile(const std::string& path)
     if (!cocos2d::FileUtilsRuntime::isStoredEncrypted(path))
         addActionLog(text, false);
     rapidjson::Document document;
-    if (const std::string reason = readProjectDocument(path, text, document); !reason.empty()) {
-        vexa::FileReadReport::report(path, reason);
+    _projectLoadProblem = readProjectDocument(path, text, document);
+    if (!_projectLoadProblem.empty())
         return _projectData != nullptr;
-    }
     if (!_projectData) {
         auto* project = vexa::data::ProjectData::create(document, getProjectPathFromProjectFile(path));
         if (!project) {
-            vexa::FileReadReport::report(path, "the screen flow, the portal list or the player characters "
-                                               "(\"transitionFlow\", \"transitionPortalList\", \"playerCharacter\") "
-                                               "are missing or malformed");
+            _projectLoadProblem = "the screen flow, the portal list or the player characters "
+                                  "(\"transitionFlow\", \"transitionPortalList\", \"playerCharacter\") "
+                                  "are missing or malformed";
             return false;
         }
         setProjectData(project);
@@ -1152,6 +1151,8 @@ bool GameManager::runScene(int sceneId, int createType, bool applyWindowSettings
     layer->addChild(scene, 0, kSceneTag);
     scene->start(layer, applyWindowSettings);
     setCurrentScene(scene); // the flow keeps the scene it started
+    // The layer enters again with its new scene: what was paused on it plays.
+    layer->onEnter();
     // The first frame shows the camera at its target.
     if (vexa::Camera* camera = scene->getCamera()) {
         const float duration = camera->getMoveDuration();

@@ -82,10 +82,13 @@ public:
     /**
      * Reads the project data file through the file access (decrypted when stored encrypted).
      * When it parses into a project, the project (kept when one is loaded already) gets new
-     * play data; a missing, unparsable or incomplete file changes nothing. True when the
-     * manager has project data afterwards.
+     * play data; a missing, unparsable or incomplete file changes nothing and is not told
+     * (its caller tells it, with getProjectLoadProblem). True when the manager has project
+     * data afterwards.
      */
     bool loadJsonFile(const std::string& path);
+    /** Why the last loadJsonFile read no project from its file; empty when it read one. */
+    const std::string& getProjectLoadProblem() const { return _projectLoadProblem; }
     /** The same as loadJsonFile. */
     bool loadProjectData(const std::string& path);
     /** The folder of the running program, ending in "/"; empty when it cannot be told. */
@@ -376,6 +379,7 @@ private:
     int _prevSceneId = -1;
     int _nextSceneId = -1;
     std::string _projectFilePath;
+    std::string _projectLoadProblem;
     std::string _appName;
     std::string _appVersion;
     std::string _editorLocale = "en_US";

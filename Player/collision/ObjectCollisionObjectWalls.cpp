@@ -91,9 +91,11 @@ void ObjectCollision::collectObjectWallSides(const WallHitInfo& info, Object* ob
         auto* other = static_cast<Object*>(objects->getObjectAtIndex(i));
         if (!isWallPair(object, other))
             continue;
-        int touched = 0;
+        // One entry for each of the other's quads that touches, with the sides it touches on: an
+        // object touching with two quads is listed twice.
         auto side = [&](const cocos2d::Rect& r) {
             const float x = r.getMinX(), y = r.getMinY(), X = r.getMaxX(), Y = r.getMaxY();
+            int touched = 0;
             if (maxY >= y + kWallShrink && minY <= Y - 2.0f * kWallShrink) {
                 if (x <= center.x && X >= minX - kWallShrink)
                     touched |= kWallLeft;
@@ -106,6 +108,7 @@ void ObjectCollision::collectObjectWallSides(const WallHitInfo& info, Object* ob
                 if (Y >= center.y && y <= maxY + kWallShrink)
                     touched |= kWallUp;
             }
+            sides.add(other, touched);
         };
         // The other's group of wall areas holds its quads in their order and is made again only
         // when they changed: it is read in place of a fresh copy for every object that meets it.
@@ -117,7 +120,6 @@ void ObjectCollision::collectObjectWallSides(const WallHitInfo& info, Object* ob
             for (const Vertex4& quad : wallAreasOf(other))
                 side(quad.getRect());
         }
-        sides.add(other, touched);
     }
 }
 
@@ -405,8 +407,8 @@ void ObjectCollision::collectSidesAt(const WallHitInfo& record, const cocos2d::V
     const cocos2d::Vec2 size(record.size.width, record.size.height);
     info.boundMax = info.boundMin + size;
     info.center = info.boundMin + size * 0.5f;
-    // Each candidate gives at most one entry: a crowd's list takes one block of its size instead
-    // of growing into one up to twice that, which the object would keep.
+    // A candidate of one wall area gives one entry at most: a crowd's list takes one block of its
+    // size instead of growing into one up to twice that, which the object would keep.
     _wallSides.reserve(_wallSides.count() + static_cast<std::size_t>(_objectList.get()->count()));
     collectObjectWallSides(info, _object, _objectList.get(), _wallSides);
     _sidesFilled = true;

@@ -78,13 +78,13 @@ void ObjectSideList::remove(const Object* object)
         ObjectSlotTable::objectAt(place)->release();
         return;
     }
-    const auto it = find(object);
-    if (it == _entries.end())
-        return;
-    Object* listed = ObjectSlotTable::objectAt(*it >> kSideBits);
-    tally(static_cast<int>(*it & kSides), -1);
-    _entries.erase(it);
-    listed->release();
+    // Every entry of the object goes: it is listed once for each of its quads that touched.
+    for (auto it = find(object); it != _entries.end(); it = find(object)) {
+        Object* listed = ObjectSlotTable::objectAt(*it >> kSideBits);
+        tally(static_cast<int>(*it & kSides), -1);
+        _entries.erase(it);
+        listed->release();
+    }
 }
 
 void ObjectSideList::clear()

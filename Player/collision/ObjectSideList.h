@@ -1,7 +1,8 @@
 // The other objects whose wall areas touch an object's, with the sides on which they touch it:
-// one entry an object, however many sides and areas meet. On a crowded spot every object touches
-// every other on all four sides, and a list a side held each of them four times over. An entry is
-// one word of 32 bits, as a contact list's: the other's place in the object table and the sides.
+// one entry for each wall area of the other that touches, however many sides it meets. On a
+// crowded spot every object touches every other on all four sides, and a list a side held each of
+// them four times over. An entry is one word of 32 bits, as a contact list's: the other's place in
+// the object table and the sides.
 // A long list whose places run one way round a range it mostly fills, each after the last (a
 // pile's: the objects met after the object, then those before it, all made one after another),
 // is kept as a row instead: four bits of sides for each place of the range, none where no object
@@ -50,7 +51,7 @@ public:
 
     // Retains the object; sides are wall bits (1 up, 2 left, 4 right, 8 down), none is no entry.
     void add(Object* object, int sides);
-    // Removes the object's entry.
+    // Removes the object's entries.
     void remove(const Object* object);
     void clear();
     // Clears and gives the block back too.
@@ -58,8 +59,8 @@ public:
     // Makes room for count entries in all.
     void reserve(std::size_t count);
     void swap(ObjectSideList& other);
-    // Takes the row form when the entries allow it and it is the smaller; the entries and their
-    // order stay as they are.
+    // Takes the row form when the entries allow it (each object listed once) and it is the
+    // smaller; the entries and their order stay as they are.
     void compact();
 
     std::size_t count() const { return inRow() ? _rowCount : _entries.size(); }

@@ -3,6 +3,7 @@
 #include "data/FileNames.h"
 
 #include "AppDelegate.h"
+#include "FileReadReport.h"
 #include "FramePixels.h"
 #include "GameManager.h"
 #include "audio/AudioManager.h"
@@ -251,6 +252,8 @@ void TestPlayLink::loadProject(const std::string& path)
         manager->stopProjectData();
         manager->loadJsonFile(path);
     }
+    if (!manager->getProjectLoadProblem().empty())
+        FileReadReport::report(path, manager->getProjectLoadProblem());
     // New data is a new game: whatever the game previewed before, it now plays the project.
     _previewMode = kGamePreviewMode;
     if (data::ProjectData* project = manager->getProjectData()) {

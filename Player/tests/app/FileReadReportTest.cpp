@@ -46,7 +46,7 @@ protected:
         std::system(("rm -rf '" + folder + "'").c_str());
     }
 
-    /** What loading the project file told, on the error stream and in the action log. */
+    /** What loading the project file tells, on the error stream and in the action log. */
     std::string loadTold(bool expectLoaded)
     {
         testing::internal::CaptureStderr();
@@ -67,7 +67,8 @@ protected:
 
 } // namespace
 
-TEST_F(UnreadableGameFiles, AProjectFileThatCannotBeReadIsToldWithItsReason)
+// The load keeps why it read no project and tells nothing itself; the program's launch tells it.
+TEST_F(UnreadableGameFiles, AProjectFileThatCannotBeReadIsToldWithItsReasonByTheLaunch)
 {
     const std::string game = test_support::readFile(kScriptGameProject);
     ASSERT_FALSE(game.empty());
@@ -84,16 +85,27 @@ TEST_F(UnreadableGameFiles, AProjectFileThatCannotBeReadIsToldWithItsReason)
         {"not an object", "[1, 2]", "the project data is not a JSON object"},
         {"no flow", "{\"screenWidth\": 640}", "\"transitionFlow\""},
     };
-    // A problem is told once per file: each case reads a file of its own.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         projectFile = folder + "/data/" + c.name + ".json";
         if (std::string(c.name) != "missing")
             test_support::writeFile(projectFile, c.contents);
-        const std::string told = loadTold(false);
-        EXPECT_EQ(told.rfind(kReportPrefix + projectFile + "\": ", 0), 0u) << told;
-        EXPECT_NE(told.find(c.reason), std::string::npos) << told;
+        EXPECT_EQ(loadTold(false), "") << "the load tells nothing itself";
+        EXPECT_NE(GameManager::getInstance()->getProjectLoadProblem().find(c.reason), std::string::npos)
+            << GameManager::getInstance()->getProjectLoadProblem();
         EXPECT_EQ(GameManager::getInstance()->getProjectData(), nullptr);
+        if (std::string(c.name).rfind("deep", 0) != 0) {
+            // The program started on the file ends, telling the file and the reason.
+            const std::string errors = folder + "/errors.txt";
+            const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+                                        std::string(PLAYER_PROGRAM) + "' 0 '" + projectFile + "' en_US 2>'" + errors +
+                                        "' >/dev/null";
+            EXPECT_NE(std::system(command.c_str()), 0) << "the program ends badly";
+            const std::string told = test_support::readFile(errors);
+            const size_t line = told.find(kReportPrefix + projectFile + "\": ");
+            EXPECT_NE(line, std::string::npos) << told;
+            EXPECT_NE(told.find(c.reason, line), std::string::npos) << told;
+        }
         std::remove(projectFile.c_str());
     }
     // Just inside the depth the readers follow, a project still loads.
@@ -102,12 +114,12 @@ TEST_F(UnreadableGameFiles, AProjectFileThatCannotBeReadIsToldWithItsReason)
     deepMemo.replace(deepMemo.find('{'), 1, "{\"deepMemo\": " + deepArrays(511) + ",");
     test_support::writeFile(projectFile, deepMemo);
     EXPECT_EQ(loadTold(true), "");
+    EXPECT_EQ(GameManager::getInstance()->getProjectLoadProblem(), "");
 }
 
 TEST_F(UnreadableGameFiles, ALoadRepeatsOnlyWhatItselfTold)
 {
-    test_support::writeFile(projectFile, "{broken");
-    loadTold(false);
+    vexa::FileReadReport::report(projectFile, "a file an earlier load could not read");
     // The game loads at last: the log begun anew holds nothing of the failed load before.
     test_support::writeFile(projectFile, test_support::readFile(kScriptGameProject));
     EXPECT_EQ(loadTold(true), "");

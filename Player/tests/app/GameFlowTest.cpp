@@ -17,6 +17,7 @@
 #include "base/CCDirector.h"
 #include "base/CCInteger.h"
 #include "base/CCEventTranslatorSDL.h"
+#include "base/CCScheduler.h"
 #include "data/FlowLinkData.h"
 #include "data/GameInformationData.h"
 #include "data/InputMapping.h"
@@ -318,6 +319,29 @@ TEST_F(GameFlow, StartingTheProjectRunsTheStartSceneWithTheDebugScreenState)
     manager->restartScene();
     frames(1);
     EXPECT_EQ(runningSceneId(), 20) << "a restart runs the start scene again";
+}
+
+TEST_F(GameFlow, StartingOrRestartingTheProjectEntersTheGameLayerAgain)
+{
+    load("[" + linkJson(1, 1, 3, 0) + "]");
+    GameScene* game = startCanvas();
+    frames(1);
+    auto* scheduler = cocos2d::Director::getInstance()->getScheduler();
+    const struct {
+        const char* name;
+        std::function<void()> begin;
+    } cases[] = {
+        {"start", [&] { manager->startProjectData(-1); }},
+        {"restart", [&] { manager->restartProjectData(); }},
+    };
+    for (const auto& c : cases) {
+        game->pause();
+        ASSERT_TRUE(scheduler->isTargetPaused(game)) << c.name;
+        c.begin();
+        EXPECT_EQ(runningSceneId(), 20) << c.name;
+        EXPECT_FALSE(scheduler->isTargetPaused(game)) << c.name << ": the layer's entering resumes it";
+        EXPECT_TRUE(game->isRunning()) << c.name;
+    }
 }
 
 TEST_F(GameFlow, AllAndAnyTruthTable)

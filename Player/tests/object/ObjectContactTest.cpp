@@ -147,6 +147,47 @@ TEST_F(ObjectContactTest, ARunnerStopsAtAnotherRunnersWallAreaAndBothReportTheSi
     EXPECT_EQ(back->getObjectSameLayerWallBit() & 4, 4);
 }
 
+// A runner whose wall area is cut in two halves, upper and lower, touches the one beside it with
+// both: each lists the other once for each half, with the side it touches on.
+TEST_F(ObjectContactTest, AnObjectIsListedOnceForEachOfItsWallAreasThatTouches)
+{
+    const std::string whole = R"("areaList": [{"frame": 0, "x": 8,
+          "y": 0, "width": 16, "height": 32, "valid": true, "interpType": 0, "backside": false}]})";
+    GameParts game = runnerGame("[" + placedJson(100, 1, 560, 880) + "," + placedJson(101, 1, 480, 880) + "]",
+                                floorAndWall(), R"("collideWithPlayerGroup": true, "collideWithTile": true)");
+    ASSERT_NE(game.animations.find(whole), std::string::npos);
+    game.animations = replaced(game.animations, whole,
+                               R"("areaList": [{"frame": 0, "x": 8, "y": 0, "width": 16, "height": 16, "valid": true,
+          "interpType": 0, "backside": false}]}, {"id": 4, "name": "Lower", "timelineType": 0, "areaList": [{"frame": 0,
+          "x": 8, "y": 16, "width": 16, "height": 16, "valid": true, "interpType": 0, "backside": false}]})");
+    game.objects = replaced(game.objects, R"("jumpable": true)", R"("jumpable": false)");
+    loadGame(game);
+    sizeRunnerImage();
+    ASSERT_NE(buildScene(1), nullptr);
+    _scene->onEnter();
+    layer = _scene->getSceneLayer(1);
+    ASSERT_NE(layer, nullptr);
+    vexa::Object* front = placed(100);
+    vexa::Object* back = placed(101);
+    ASSERT_NE(front, nullptr);
+    ASSERT_NE(back, nullptr);
+    pressOperationKey(kRightKey, true);
+    tick(_scene, 240);
+    pressOperationKey(kRightKey, false);
+    auto entries = [](vexa::Object* of, vexa::Object* other) {
+        std::vector<int> sides;
+        for (const vexa::ObjectSideList::Entry& entry : of->getWallObjectSides())
+            if (entry.object == other)
+                sides.push_back(entry.sides);
+        return sides;
+    };
+    // Each half of one runner meets the half of the other beside it.
+    EXPECT_EQ(entries(back, front), std::vector<int>(2, vexa::kWallRight)) << "the back runner's list";
+    EXPECT_EQ(entries(front, back), std::vector<int>(2, vexa::kWallLeft)) << "the front runner's list";
+    back->getWallObjectSides().remove(front);
+    EXPECT_TRUE(entries(back, front).empty()) << "a removal takes every entry of the object";
+}
+
 // The ways "Disabled" and "Free move" of an object change: a value written by a command or a
 // plug-in (setValue), one taken over from the live object (setExternalValue), a loaded save's new
 // switch list or new state (loaded holds the switch on).

@@ -184,6 +184,32 @@ TEST_F(ScenePhysicsParts, ARopesUnconnectedSecondEndHangsFree)
     }
 }
 
+// The editor keeps a connected end's point relative to the part it holds ("connectX1" and
+// "connectY1" 0, 5: five below the disk's centre), so the rope begins where it is tied, not at
+// that offset read as a point of the scene.
+TEST_F(ScenePhysicsParts, ARopeTiedToAPartBeginsAtThePointItIsTiedTo)
+{
+    std::string rope = ropeFrom(4, 2, 5);
+    rope.replace(rope.find(R"("connectId1": 0, "connectX1": 400, "connectY1": 40)"),
+                 std::string(R"("connectId1": 0, "connectX1": 400, "connectY1": 40)").size(),
+                 R"("connectId1": 10, "connectSubId1": -1, "connectX1": 0, "connectY1": 5)");
+    play({physicsPartJson(10, 0, test_support::physicsBodyJson(400, 35, 20, 20, 1)), physicsPartJson(20, 3, rope)});
+    const auto disks = partsOf(1, 10);
+    const auto segments = partsOf(1, 20);
+    ASSERT_EQ(disks.size(), 1u);
+    ASSERT_EQ(segments.size(), 6u);
+    // The first segment runs from the tied point, five below the disk's centre, towards the first
+    // listed point (400, 60), and stays there as the scene plays.
+    for (int frame : {0, 30}) {
+        frames(frame);
+        const cocos2d::Vec2 disk = scenePosition(disks[0]);
+        const cocos2d::Vec2 segment = scenePosition(segments[0]);
+        EXPECT_NEAR(segment.x, 400.0f, 2.0f) << "after " << frame << " frames";
+        EXPECT_GT(segment.y, disk.y) << "after " << frame << " frames";
+        EXPECT_LT(segment.distance(disk), 20.0f) << "after " << frame << " frames";
+    }
+}
+
 TEST_F(ScenePhysicsParts, APinWithAFreeLowerEndHoldsItsBodyWithoutJoints)
 {
     play({physicsPartJson(10, 0, test_support::physicsBodyJson(300, 100, 20, 20, 1)),
