@@ -1259,5 +1259,13 @@ Q.TreeView {
         releaseFocusMasks(focusMasks)
     }
 
-    Component.onCompleted: if (treeListModel) expand(treeListModel.getRootIndex())
+    // A view made on show brings its focus id forward; one without (-1) chooses nothing by
+    // itself until it is shown again or asked.
+    Component.onCompleted: {
+        if (!treeListModel)
+            return
+        expand(treeListModel.getRootIndex())
+        if (visible && focusId !== -1)
+            focusOn(focusId)
+    }
 }

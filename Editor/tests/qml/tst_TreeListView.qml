@@ -563,6 +563,24 @@ Item {
             compare(model.data(index("c"), model.RoleName), "renamed")
         }
 
+        // A view made on show with a focus id opens the folders above it and chooses it; one
+        // made without chooses nothing.
+        function test_aViewMadeWithAFocusIdChoosesIt_data() {
+            return [
+                { tag: "an item in two folders", focus: "b", chosen: ["b"], open: ["F", "G"] },
+                { tag: "no focus id", focus: "", chosen: [], open: [] }
+            ]
+        }
+        function test_aViewMadeWithAFocusIdChoosesIt(data) {
+            var made = createTemporaryObject(bareViewComponent, area, { "treeListModel": model, "inputMask": null,
+                                                 "focusId": data.focus === "" ? -1 : ids[data.focus] })
+            var chosen = data.chosen.map(function(name) { return ids[name] })
+            tryCompare(made.selectionModel, "hasSelection", chosen.length > 0)
+            compare(made.selectionModel.getTreeSelectedIdList(), chosen)
+            for (var i = 0; i < data.open.length; i++)
+                verify(made.isExpanded(index(data.open[i])), data.open[i] + " stayed closed")
+        }
+
         // A view placed without its pane renames with F2 too: the chosen row, not the root folder,
         // and only with a rename callback.
         function test_f2RenamesTheChosenRowOfABareView() {
