@@ -172,6 +172,7 @@ W.Window {
     }
 
     // A message under a title of its own (the tutorial player's); a warning shows as an alert.
+    // The box is returned, so that the caller can wait for it.
     function showTitled(title, text, warning) {
         var box = makeDialog(warning ? "Dialog/AlertDialog.qml" : "QtControls/MessageDialog.qml", null,
                              { "title": title, "text": text })
@@ -180,6 +181,7 @@ W.Window {
                 box.destroy()
         })
         box.open()
+        return box
     }
 
     function confirm(title, text, callback, container) {

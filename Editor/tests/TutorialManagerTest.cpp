@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -45,6 +46,55 @@ TEST(TutorialManagerTest, AStepWaitingForANewProjectMovesOnWhenOneIsMade)
     QTemporaryDir dir;
     ASSERT_TRUE(project.createProject("Guided", dir.path(), "{}"));
     EXPECT_TRUE(waitFor([&] { return manager.currentStepId() == 2; })) << "no report of the new project";
+    TutorialManager::setCompanionProgram(QString());
+}
+
+// The tutorial's message boxes wait for their OK: the parse errors of a scenario before its
+// first step shows, the end of the tutorial before the report that ended it returns.
+TEST(TutorialManagerTest, MessageBoxesWaitForTheirOk)
+{
+    TutorialManager::setCompanionProgram(QString(""));
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
+                          "Window {\n"
+                          "    property Window box: null\n"
+                          "    Component { id: boxType; Window {} }\n"
+                          "    function showTitled(title, text, warning) {\n"
+                          "        box = boxType.createObject(this, { \"title\": title })\n"
+                          "        box.show()\n"
+                          "        return box\n"
+                          "    }\n"
+                          "}\n",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        auto *window = qobject_cast<QQuickWindow *>(object.get());
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        TutorialManager manager;
+        TutorialManager::init(window);
+        // What stood while each box was open; the user's OK is a zero timer inside the wait.
+        QStringList seen;
+        QTimer user;
+        user.setInterval(0);
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            auto *box = window->property("box").value<QWindow *>();
+            if (!box || !box->isVisible())
+                return;
+            seen.append(QString("%1 at %2").arg(box->title()).arg(manager.currentStepId()));
+            box->hide();
+        });
+        user.start();
+        const QString scenario = "var scenario = [{\"id\": 1, \"condition\": \"click\", \"icon\": \"click\"},"
+                                 " {\"id\": 2, \"condition\": \"click\", \"icon\": \"juggle\"}];";
+        manager.onReceived(QStringList({ "start", scenario, "-1" }).join(QChar(1)));
+        EXPECT_EQ(seen, QStringList({ "Parse error at -1" })) << "the first step showed before the OK";
+        EXPECT_EQ(manager.currentStepId(), 1);
+        manager.onReceived("next");
+        manager.onReceived("next");
+        EXPECT_EQ(seen, QStringList({ "Parse error at -1", "Tutorial at -1" })) << "the end went on without the OK";
+        EXPECT_FALSE(manager.isRunning());
+    }
     TutorialManager::setCompanionProgram(QString());
 }
 

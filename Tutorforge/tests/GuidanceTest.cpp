@@ -2,6 +2,7 @@
 #include "Tutorial/EditorTooltip.h"
 #include "Tutorial/TutorialIndicator.h"
 #include "Tutorial/TutorialLog.h"
+#include "Tutorial/TutorialTooltip.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,6 +20,17 @@ TutorialLog *activationWindow()
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (auto *log = qobject_cast<TutorialLog *>(window))
             return log;
+    }
+    return nullptr;
+}
+
+// The guidance window on show (windows closed before may still wait for their deletion).
+TutorialTooltip *shownGuidanceWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *tooltip = qobject_cast<TutorialTooltip *>(window);
+        if (tooltip && tooltip->isVisible())
+            return tooltip;
     }
     return nullptr;
 }
@@ -86,6 +98,47 @@ TEST_F(GuidanceTest, StepSettingsChooseButtonsIconAndArrow)
     indicator.setIconKind(0);
     ASSERT_NE(indicator.iconPixmap(), nullptr);
     EXPECT_FALSE(indicator.iconPixmap()->isNull()) << "the icons are in the resources";
+}
+
+// A guidance window made again after a close shows the hint of the step on show and measures
+// its box anew; without a hint its box stays hidden.
+TEST_F(GuidanceTest, AGuidanceWindowMadeAgainShowsTheStepsHint)
+{
+    send({ "start", "0", "0", "1280", "720" });
+    settle();
+    for (const QString &hint : { QString("a hint\nof two lines"), QString() }) {
+        SCOPED_TRACE(hint.toStdString());
+        TutorialIndicator indicator(manager.get());
+        indicator.setHint(hint);
+        indicator.step();
+        indicator.guidanceWindow()->close();
+        ASSERT_EQ(indicator.guidanceWindow(), nullptr);
+        indicator.step();
+        ASSERT_NE(indicator.guidanceWindow(), nullptr) << "no window made while the guidance is active";
+        QTextEdit *box = indicator.guidanceWindow()->hintBox();
+        EXPECT_EQ(!box->isHidden(), !hint.isEmpty());
+        if (hint.isEmpty())
+            continue;
+        EXPECT_EQ(box->document()->toPlainText(), hint);
+        EXPECT_EQ(indicator.hintBoxHeight(), int(box->document()->size().height()));
+        EXPECT_EQ(box->height(), indicator.hintBoxHeight());
+    }
+}
+
+// A step's settings show the guidance window also where the guidance had been put away.
+TEST_F(GuidanceTest, AStepsSettingsShowTheGuidanceWindow)
+{
+    send({ "start", "0", "0", "1280", "720" });
+    settle();
+    TutorialTooltip *window = shownGuidanceWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    send({ "stop" });
+    settle();
+    EXPECT_FALSE(window->isVisible());
+    send({ "indicator", "update", "100", "100", "ApplicationWindow", "hint", "0", "0" });
+    settle();
+    EXPECT_TRUE(window->isVisible());
 }
 
 // The arrow pixmap points down and left: its tip is the opaque pixel nearest its bottom-left corner.

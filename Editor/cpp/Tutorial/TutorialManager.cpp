@@ -66,6 +66,21 @@ QVariant readProperty(QObject *object, const char *name)
     return object->property(name);
 }
 
+// The caller goes on once the user has closed the box; other events, the user's included, are
+// handled meanwhile.
+void waitWhileShown(QWindow *box)
+{
+    if (!box || !box->isVisible())
+        return;
+    QEventLoop wait;
+    QObject::connect(box, &QWindow::visibleChanged, &wait, [&wait](bool visible) {
+        if (!visible)
+            wait.quit();
+    });
+    QObject::connect(box, &QObject::destroyed, &wait, &QEventLoop::quit);
+    wait.exec();
+}
+
 } // namespace
 
 TutorialManager *TutorialManager::sInstance = nullptr;
@@ -590,9 +605,12 @@ void TutorialManager::alert(const QString &title, const QString &text)
 
 void TutorialManager::showTitled(const QString &title, const QString &text, bool warning)
 {
-    if (mMainWindow && mMainWindow->metaObject()->indexOfMethod("showTitled(QVariant,QVariant,QVariant)") >= 0)
-        QMetaObject::invokeMethod(mMainWindow, "showTitled", Q_ARG(QVariant, title), Q_ARG(QVariant, text),
-                                  Q_ARG(QVariant, warning));
+    if (!mMainWindow || mMainWindow->metaObject()->indexOfMethod("showTitled(QVariant,QVariant,QVariant)") < 0)
+        return;
+    QVariant box;
+    QMetaObject::invokeMethod(mMainWindow, "showTitled", Q_RETURN_ARG(QVariant, box), Q_ARG(QVariant, title),
+                              Q_ARG(QVariant, text), Q_ARG(QVariant, warning));
+    waitWhileShown(qobject_cast<QWindow *>(box.value<QObject *>()));
 }
 
 // ---- Window registry

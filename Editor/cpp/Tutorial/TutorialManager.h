@@ -188,7 +188,7 @@ private:
     void reportDialogAnswer(QObject *window, int state, const char *word);
     void alert(const QString &title, const QString &text);
     void inform(const QString &text);
-    // A box of the main window under its own title; a warning shows as an alert.
+    // A box of the main window under its own title, waited for; a warning shows as an alert.
     void showTitled(const QString &title, const QString &text, bool warning);
     QVariant unpackPreset(const QString &archive, const QString &projectFolder) const;
 

@@ -270,7 +270,9 @@ Q.TreeView {
             property bool pressedOnCurrent: false
             property bool dragged: false
             onPressed: {
-                if (clickRenameTimer.running)
+                // While a click waits to rename its row, the left button does nothing; the
+                // right one still offers the menu.
+                if (clickRenameTimer.running && mouse.button === Qt.LeftButton)
                     return
                 pressPoint = Qt.point(mouse.x, mouse.y)
                 dragging = false
@@ -495,17 +497,49 @@ Q.TreeView {
         }
     }
 
-    // A right click keeps a selection that holds the row; the root folder clears it.
+    // A right click keeps a selection that holds the row; the root folder clears it. The menu
+    // takes the place of a rename the click was waiting for.
     function rightClickRow(index) {
         var id = index.valid ? treeListModel.data(index, treeListModel.RoleId) : -1
-        if (id < 0) {
-            selectionModel.clearSelection()
-            focusId = -1
-        } else if (selectionModel.getSelectedIdList().indexOf(id) < 0) {
+        if (id < 0)
+            clearChoice()
+        else if (selectionModel.getSelectedIdList().indexOf(id) < 0)
             selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
-        }
-        if (contextMenu && renamingId < 0)
+        if (renamingId >= 0)
+            return
+        clickRenameTimer.stop()
+        if (contextMenu)
             contextMenu.popup()
+    }
+
+    // Nothing stays chosen, not even the current row a click would rename.
+    function clearChoice() {
+        clickRenameTimer.stop()
+        selectionModel.clearSelection()
+        selectionModel.clearCurrentIndex()
+        focusId = -1
+        selectedIsFolder = false
+    }
+
+    // A click below the rows chooses nothing; a right click there also offers the menu, unless
+    // a row's name is being edited.
+    function clickEmptyArea(rightButton) {
+        var renaming = renamingId >= 0
+        forceActiveFocus()
+        clearChoice()
+        if (rightButton && !renaming && contextMenu)
+            contextMenu.popup()
+    }
+
+    // The field below the last row, down to the bottom of the view.
+    MouseArea {
+        objectName: "treeEmptyArea"
+        parent: treeView.__listView
+        y: parent ? Math.max(0, parent.originY + parent.contentHeight - parent.contentY) : 0
+        width: parent ? parent.width : 0
+        height: parent ? Math.max(0, parent.height - y) : 0
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: treeView.clickEmptyArea(mouse.button === Qt.RightButton)
     }
 
     // A click on the current row renames it after a while, unless a double click comes first.
@@ -1225,5 +1259,13 @@ Q.TreeView {
         releaseFocusMasks(focusMasks)
     }
 
-    Component.onCompleted: if (treeListModel) expand(treeListModel.getRootIndex())
+    // A view made on show brings its focus id forward; one without (-1) chooses nothing by
+    // itself until it is shown again or asked.
+    Component.onCompleted: {
+        if (!treeListModel)
+            return
+        expand(treeListModel.getRootIndex())
+        if (visible && focusId !== -1)
+            focusOn(focusId)
+    }
 }

@@ -563,6 +563,24 @@ Item {
             compare(model.data(index("c"), model.RoleName), "renamed")
         }
 
+        // A view made on show with a focus id opens the folders above it and chooses it; one
+        // made without chooses nothing.
+        function test_aViewMadeWithAFocusIdChoosesIt_data() {
+            return [
+                { tag: "an item in two folders", focus: "b", chosen: ["b"], open: ["F", "G"] },
+                { tag: "no focus id", focus: "", chosen: [], open: [] }
+            ]
+        }
+        function test_aViewMadeWithAFocusIdChoosesIt(data) {
+            var made = createTemporaryObject(bareViewComponent, area, { "treeListModel": model, "inputMask": null,
+                                                 "focusId": data.focus === "" ? -1 : ids[data.focus] })
+            var chosen = data.chosen.map(function(name) { return ids[name] })
+            tryCompare(made.selectionModel, "hasSelection", chosen.length > 0)
+            compare(made.selectionModel.getTreeSelectedIdList(), chosen)
+            for (var i = 0; i < data.open.length; i++)
+                verify(made.isExpanded(index(data.open[i])), data.open[i] + " stayed closed")
+        }
+
         // A view placed without its pane renames with F2 too: the chosen row, not the root folder,
         // and only with a rename callback.
         function test_f2RenamesTheChosenRowOfABareView() {
@@ -591,6 +609,67 @@ Item {
             verify(view.isExpanded(index("F")))
             verify(!view.renamePending)
             compare(view.renamingId, -1)
+        }
+
+        // Below the rows nothing is chosen: a left click there clears the selection and the
+        // current row, a right click also opens the menu, unless a name is being edited.
+        function test_aClickBelowTheRowsChoosesNothing() {
+            var view = pane.treeListView
+            var menu = pane.contextMenu
+            var below = view.height - 10
+            verify(view.rowAt(100, below).valid === false, "the view has no empty field to click")
+            var cases = [
+                { "row": "F", "button": Qt.LeftButton, "menu": false },
+                { "row": "c", "button": Qt.RightButton, "menu": true }
+            ]
+            for (var i = 0; i < cases.length; i++) {
+                var c = cases[i]
+                view.focusOn(ids[c.row])
+                tryCompare(mask, "count", 0)
+                compare(view.focusId, ids[c.row])
+                mouseClick(view, 100, below, c.button)
+                compare(pane.selectedIdList, [], c.row + ": the selection stayed")
+                compare(view.focusId, -1)
+                verify(!view.selectedIsFolder)
+                verify(!view.selectionModel.currentIndex.valid, c.row + ": the current row stayed")
+                if (!c.menu) {
+                    verify(!menu.__popupVisible, c.row + ": a left click opened the menu")
+                    continue
+                }
+                tryVerify(function() { return menu.__popupVisible }, 1000, c.row + ": no menu")
+                menu.__dismissMenu()
+                tryVerify(function() { return !menu.__popupVisible })
+            }
+            view.focusOn(ids.c)
+            tryCompare(mask, "count", 0)
+            view.startRename(ids.c)
+            tryVerify(function() {
+                var input = view.Window.activeFocusItem
+                return input !== null && input.objectName === "treeNameInput"
+            })
+            mouseClick(view, 100, below, Qt.RightButton)
+            compare(view.focusId, -1)
+            compare(view.renamingId, ids.c, "the edit was ended")
+            verify(!menu.__popupVisible, "the menu opened over an edit")
+            keyClick(Qt.Key_Escape)
+            compare(view.renamingId, -1)
+        }
+
+        // A right click on the row a click is about to rename opens the menu instead.
+        function test_aRightClickTakesThePlaceOfAWaitingRename() {
+            var view = pane.treeListView
+            var menu = pane.contextMenu
+            view.focusOn(ids.c)
+            tryCompare(mask, "count", 0)
+            view.collapse(index("F"))
+            mouseClick(view, 100, 60)
+            verify(view.renamePending)
+            mouseClick(view, 100, 60, Qt.RightButton)
+            verify(!view.renamePending, "the rename still waits")
+            tryVerify(function() { return menu.__popupVisible }, 1000, "no menu")
+            compare(view.renamingId, -1)
+            menu.__dismissMenu()
+            tryVerify(function() { return !menu.__popupVisible })
         }
 
         // The display item of a drawn row is found by its id; an id no row shows has none.

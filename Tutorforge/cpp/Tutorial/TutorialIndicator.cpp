@@ -116,13 +116,17 @@ void TutorialIndicator::setHint(const QString &text)
 {
     ensureGuidanceWindow();
     mHint = text;
-    QTextEdit *box = mGuidanceWindow->hintBox();
-    if (text.isEmpty()) {
+    if (!text.isEmpty())
+        hintDocument()->setHtml(text.toHtmlEscaped().replace('\\', "<tt>&#x5c;</tt>").replace('\n', "<br />"));
+    showHintIn(mGuidanceWindow->hintBox());
+}
+
+void TutorialIndicator::showHintIn(QTextEdit *box)
+{
+    if (mHint.isEmpty()) {
         box->hide();
         return;
     }
-    const QString html = text.toHtmlEscaped().replace('\\', "<tt>&#x5c;</tt>").replace('\n', "<br />");
-    hintDocument()->setHtml(html);
     box->setDocument(hintDocument());
     box->show();
     mHintChanged = true;
@@ -144,6 +148,12 @@ void TutorialIndicator::showGuidance()
     ensureGuidanceWindow();
     mGuidanceWindow->show();
     showButtons();
+}
+
+void TutorialIndicator::showGuidanceWindow()
+{
+    if (mGuidanceWindow)
+        mGuidanceWindow->show();
 }
 
 void TutorialIndicator::hideGuidance()

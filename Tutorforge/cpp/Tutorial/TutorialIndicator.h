@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QPushButton;
+class QTextEdit;
 class TutorialManager;
 class TutorialTooltip;
 
@@ -33,6 +34,9 @@ public:
     void setGoal(int x, int y);
     void showGuidance();
     void hideGuidance();
+    void showGuidanceWindow();
+    // A guidance window made anew shows the hint of the step on show, if it has one.
+    void showHintIn(QTextEdit *box);
     void showButtons();
     void hideButtons();
 

@@ -707,8 +707,7 @@ void TutorialManager::handleIndicator(const QStringList &fields)
         mIndicator->setHint(fields.at(5));
         mIndicator->init(flags & 1, flags & 2);
         mIndicator->setIconKind(fields.size() >= 8 ? fields.at(7).toInt() : 6);
-        if (mGuidanceActive)
-            mIndicator->showGuidance();
+        mIndicator->showGuidanceWindow();
     } else if (fields.at(1) == "updateXy" && fields.size() >= 4) {
         mIndicator->setGoal(fields.at(2).toInt(), fields.at(3).toInt());
     }

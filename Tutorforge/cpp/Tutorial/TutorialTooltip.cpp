@@ -25,7 +25,7 @@ TutorialTooltip::TutorialTooltip(TutorialIndicator *indicator)
     mHintBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     mHintBox->setReadOnly(true);
     mHintBox->setWindowFlags(mHintBox->windowFlags() | Qt::WindowTransparentForInput);
-    mHintBox->hide();
+    indicator->showHintIn(mHintBox);
     GuidanceWindowFlags::apply(this, true);
     setGeometry(0, 0, 640, 480);
     updateMask();
