@@ -2776,7 +2776,8 @@ QString ProjectData::startPlugins()
             addProcessFileCount();
         }
         setPluginsIdle(false);
-        return tr("All plugins are disabled.");
+        // The load job's report, the same for a load on the caller's thread.
+        return QCoreApplication::translate("ProjectDataWorker", "All plugins are disabled.");
     }
     const QStringList files = pluginFilesToTrust();
     setPluginsIdle(!files.isEmpty());
