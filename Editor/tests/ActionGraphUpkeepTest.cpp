@@ -360,7 +360,8 @@ TEST_F(ActionGraphUpkeepTest, ANewLinkBetweenEndsThatAreNoBoxesStartsAtTheOrigin
     ASSERT_GE(id, 0);
     EXPECT_EQ(object->getActionLink(id)->coordList, (QList<QPoint>{ QPoint(0, 0), QPoint(0, 0) }));
 
-    // Either end missing is told under the operation's name, with the missing id.
+    // A missing end is told under the operation's name, with the missing id; the first one
+    // missing ends the operation.
     const struct {
         int firstType, firstId, secondType, secondId;
         const char *message;
@@ -368,6 +369,7 @@ TEST_F(ActionGraphUpkeepTest, ANewLinkBetweenEndsThatAreNoBoxesStartsAtTheOrigin
         { A, 1, A, 9, "actionData not found 9" },
         { A, 9, A, 1, "actionData not found 9" },
         { A, 1, G, 8, "groupData not found 8" },
+        { G, 8, A, 9, "groupData not found 8" },
     };
     for (const auto &c : missing) {
         MessageCapture messages;

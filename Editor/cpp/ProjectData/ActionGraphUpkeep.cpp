@@ -371,6 +371,8 @@ int ActionGraphUpkeep::appendNewLinkSub(int sourceType, int sourceId, int source
     // (0, 0), the second the first's.
     bool found = true;
     const QPoint from = endCentre(sourceType, sourceId, sourceShortcut, QPoint(0, 0), &found);
+    if (!found)
+        return -1;
     const QPoint to = endCentre(destinationType, destinationId, destinationShortcut, from, &found);
     if (!found)
         return -1;
