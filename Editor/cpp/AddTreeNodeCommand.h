@@ -21,7 +21,7 @@ protected:
 
     template<class T> TreeDataTemplate<T> *collection() const
     {
-        return ProjectData::instance()->treeData<T>(mDataType, mParams);
+        return ProjectData::instance()->creationTreeData<T>(mDataType, mParams);
     }
 
     // Finds the parent node and the position of the new node; false when the parent id names no node.

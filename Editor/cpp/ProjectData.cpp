@@ -1950,6 +1950,28 @@ TreeDataTemplate<ScenePartData> *ProjectData::treeData(ScenePartData *, const QV
     return nullptr;
 }
 
+TreeDataTemplate<VariableData> *ProjectData::creationCollection(VariableData *kind, const QVariant &key)
+{
+    TreeDataTemplate<VariableData> *list = key.toInt() < 0 ? nullptr : treeData(kind, key);
+    return list ? list : &mCollections->standByVariableList;
+}
+
+TreeDataTemplate<SwitchData> *ProjectData::creationCollection(SwitchData *kind, const QVariant &key)
+{
+    TreeDataTemplate<SwitchData> *list = key.toInt() < 0 ? nullptr : treeData(kind, key);
+    return list ? list : &mCollections->standBySwitchList;
+}
+
+TreeDataTemplate<ScenePartData> *ProjectData::creationCollection(ScenePartData *kind, const QVariant &key)
+{
+    if (TreeDataTemplate<ScenePartData> *list = treeData(kind, key))
+        return list;
+    const QVariantList pair = key.toList();
+    if (pair.count() != 2)
+        return nullptr;
+    return pair[0].toBool() ? &mCollections->standByScenePartList : &mCollections->standByPhysicsPartList;
+}
+
 QString ProjectData::getValidScenePartName(bool isScene, int ownerId, const QString &name)
 {
     const TreeDataTemplate<ScenePartData> *parts =
@@ -2754,7 +2776,8 @@ QString ProjectData::startPlugins()
             addProcessFileCount();
         }
         setPluginsIdle(false);
-        return tr("All plugins are disabled.");
+        // The load job's report, the same for a load on the caller's thread.
+        return QCoreApplication::translate("ProjectDataWorker", "All plugins are disabled.");
     }
     const QStringList files = pluginFilesToTrust();
     setPluginsIdle(!files.isEmpty());

@@ -321,8 +321,8 @@ public:
 
     // Collections by kind; the tree key selects an owner's collection: for variables and
     // switches an object id (0 or below: the project's own), for scene parts [isScene, id].
-    // An owner that does not exist gives null (with a warning): nothing may be stored where
-    // it is never saved.
+    // An owner that does not exist gives null (with a warning); only the creation commands
+    // fall back on a stand-by collection (creationTreeData).
     TreeDataTemplate<SceneData> *treeData(SceneData *, const QVariant &key);
     TreeDataTemplate<TilesetData> *treeData(TilesetData *, const QVariant &key);
     TreeDataTemplate<ImageData> *treeData(ImageData *, const QVariant &key);
@@ -357,6 +357,14 @@ public:
     template<class T> TreeDataTemplate<T> *treeData(int dataType, const QVariantMap &params)
     {
         return treeData(static_cast<T *>(nullptr), treeKeyParams(dataType, params));
+    }
+    // The collection a folder or item creation adds to and its undo takes from. An owner key
+    // that names no object or scene (for switches and variables also a missing one) gives a
+    // stand-by collection of its owner kind: it belongs to no record, so what is made there is
+    // listed nowhere and never saved. A scene part without any owner key has no collection.
+    template<class T> TreeDataTemplate<T> *creationTreeData(int dataType, const QVariantMap &params)
+    {
+        return creationCollection(static_cast<T *>(nullptr), treeKeyParams(dataType, params));
     }
 
     // Whether several selected items share one value: types must match, lists compare element by element.
@@ -1192,6 +1200,10 @@ private:
     void followScreenSize(bool width);
     void deliverCaptureRequests();
     template<class T> TreeDataTemplate<T> *objectCollection(int objectId, TreeDataTemplate<T> ObjectData::*list);
+    template<class T> TreeDataTemplate<T> *creationCollection(T *kind, const QVariant &key) { return treeData(kind, key); }
+    TreeDataTemplate<VariableData> *creationCollection(VariableData *kind, const QVariant &key);
+    TreeDataTemplate<SwitchData> *creationCollection(SwitchData *kind, const QVariant &key);
+    TreeDataTemplate<ScenePartData> *creationCollection(ScenePartData *kind, const QVariant &key);
     // Assigns a setting, or records the change as an undoable command inside a transaction.
     bool changeProjectSetting(const QString &name, const QVariant &value, int index = -1);
     void emitScreenEffectValueChanged(int index);

@@ -47,6 +47,29 @@ TEST_F(ActionGraphUpkeepTest, EndPointsAreCutToWholeUnitsAndRecordOnlyChanges)
     EXPECT_EQ(messages.count("linkData not found"), 1);
 }
 
+// Adding an id the set holds, or removing one it lacks, is still an edit of the step; its
+// undo leaves the set as it was.
+TEST_F(ActionGraphUpkeepTest, LinkIdSetEditsArePushedWhateverTheSetHolds)
+{
+    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 300, 0, 64, 64) }, { link(1, end(A, 1), end(A, 2), 0) }, {}));
+    ObjActionLink *bunch = object->getActionLink(1);
+    bunch->actionLinkIdList = { 7 };
+    const struct {
+        const char *key;
+        int id;
+    } cases[] = { { "addLinkId", 7 }, { "deleteLinkId", 8 } };
+    for (const auto &c : cases) {
+        const int steps = undoRedo.undoStack()->index();
+        undoRedo.beginSequence("bunch");
+        ActionGraphUpkeep(*object).setLinkValue(1, c.key, c.id);
+        undoRedo.endSequence();
+        EXPECT_EQ(undoRedo.undoStack()->index(), steps + 1) << c.key;
+        EXPECT_EQ(bunch->actionLinkIdList, QSet<int>({ 7 })) << c.key;
+        undoRedo.undo();
+        EXPECT_EQ(bunch->actionLinkIdList, QSet<int>({ 7 })) << c.key;
+    }
+}
+
 TEST_F(ActionGraphUpkeepTest, GroupBoxesFitTheirMembersAndName)
 {
     load(objectJson({ action(1, 100, 50, 64, 32) }, {}, { group(1, { 1 }), group(2, { 1 }, true) }));
@@ -337,7 +360,8 @@ TEST_F(ActionGraphUpkeepTest, ANewLinkBetweenEndsThatAreNoBoxesStartsAtTheOrigin
     ASSERT_GE(id, 0);
     EXPECT_EQ(object->getActionLink(id)->coordList, (QList<QPoint>{ QPoint(0, 0), QPoint(0, 0) }));
 
-    // Either end missing is told under the operation's name, with the missing id.
+    // A missing end is told under the operation's name, with the missing id; the first one
+    // missing ends the operation.
     const struct {
         int firstType, firstId, secondType, secondId;
         const char *message;
@@ -345,6 +369,7 @@ TEST_F(ActionGraphUpkeepTest, ANewLinkBetweenEndsThatAreNoBoxesStartsAtTheOrigin
         { A, 1, A, 9, "actionData not found 9" },
         { A, 9, A, 1, "actionData not found 9" },
         { A, 1, G, 8, "groupData not found 8" },
+        { G, 8, A, 9, "groupData not found 8" },
     };
     for (const auto &c : missing) {
         MessageCapture messages;

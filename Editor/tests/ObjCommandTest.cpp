@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -427,6 +429,34 @@ protected:
 };
 
 } // namespace
+
+// A field set on the object's page leads back to its action; a layer change that the scene
+// caused leads to the object alone.
+TEST_F(ObjCommandEditTest, FieldEditsJumpToTheActionAndLayerEditsToTheObject)
+{
+    const struct {
+        const char *edit;
+        std::function<void()> run;
+        QString jump;
+    } cases[] = {
+        { "flag", [&] { commands()[0].setValue(5, ObjCommand::Action, 1, "ignored", false); },
+          ObjectData::getObjectLinkJson(5, { { "objectActionProgram", true }, { "actionId", 1 } }) },
+        { "layer index", [&] { commands()[1].replaceLayerIndex(false, 5, -1, ObjCommand::Action, 1, { 0, -1, 1 }); },
+          ObjectData::getObjectLinkJson(5, {}) },
+        { "layer id", [&] {
+              commands()[1].setField("commandType", 52);
+              commands()[1].payload()->setField("layerId", 3);
+              commands()[1].clearLayerId(false, 5, -1, ObjCommand::Action, 1, 3);
+          }, ObjectData::getObjectLinkJson(5, {}) },
+    };
+    for (const auto &c : cases) {
+        undoRedo.beginSequence("edit");
+        c.run();
+        undoRedo.endSequence();
+        undoRedo.undo();
+        EXPECT_EQ(project.getPendingJumpLink(), c.jump) << c.edit;
+    }
+}
 
 TEST_F(ObjCommandEditTest, FlagAndLayerEditsAreUndoableSteps)
 {

@@ -167,7 +167,7 @@ TEST_F(PluginTrustTest, ShiftAtLoadSwitchesEveryPluginOffAndSaysSo)
     EXPECT_FALSE(project.pluginsIdle()) << "no plug-in waits to run";
     EXPECT_FALSE(project.collection<PluginData>().getData(1)->enabled);
     ASSERT_EQ(alerts.count(), 1);
-    EXPECT_EQ(alerts.takeFirst().at(0).toString(), ProjectData::tr("All plugins are disabled."));
+    EXPECT_EQ(alerts.takeFirst().at(0).toString(), QCoreApplication::translate("ProjectDataWorker", "All plugins are disabled."));
     EXPECT_EQ(undoRedo.undoStack()->count(), 0) << "switched off without an undo step";
     ASSERT_TRUE(project.saveProject());
     EXPECT_FALSE(folder.readJson().value("pluginList").toArray().at(0).toObject().value("enabled").toBool(true));

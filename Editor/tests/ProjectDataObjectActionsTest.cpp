@@ -1,5 +1,6 @@
 #include "ActionGraphFixture.h"
 #include "MessageCapture.h"
+#include "ProjectData/ActionGraphUpkeep.h"
 #include "ProjectData/ObjCommonActionSetting.h"
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -115,6 +116,32 @@ TEST_F(ProjectDataObjectActionsTest, ActionAndFactorEditsJumpToTheActionProgram)
         EXPECT_TRUE(link.value("objectActionProgram").toBool()) << c.edit;
         EXPECT_FALSE(link.contains("actionId")) << c.edit;
         EXPECT_FALSE(link.contains("linkId")) << c.edit;
+    }
+}
+
+// A link's own settings, set or copied from another link, lead back to that link.
+TEST_F(ProjectDataObjectActionsTest, LinkSettingEditsJumpToTheLink)
+{
+    using namespace actiongraph;
+    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64) },
+                    { link(1, end(A, 1), end(A, 2), 0), link(2, end(A, 2), end(A, 1), 0) }, {}));
+    ObjActionLink source = *object->getActionLink(2);
+    source.linkConditionList.append(ObjActionLinkCondition());
+    const struct {
+        const char *edit;
+        std::function<void()> run;
+    } cases[] = {
+        { "priority", [&] { project.setObjectActionLinkValue(5, 1, "priority", 2); } },
+        { "copied conditions", [&] { ActionGraphUpkeep(*object).copyFrom(1, source); } },
+    };
+    for (const auto &c : cases) {
+        undoRedo.beginSequence("setValue");
+        c.run();
+        undoRedo.endSequence();
+        undoRedo.undo();
+        const QJsonObject link = QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object();
+        EXPECT_TRUE(link.value("objectActionProgram").toBool()) << c.edit;
+        EXPECT_EQ(link.value("linkId").toInt(-1), 1) << c.edit << " " << project.getPendingJumpLink().toStdString();
     }
 }
 

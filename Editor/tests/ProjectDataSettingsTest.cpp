@@ -359,14 +359,16 @@ TEST_F(ProjectDataSettingsTest, ListsAndReportsReadInTheShippedTranslations)
         QString sideView;
         QString common;
         QStringList reports;
+        QString pluginsOff;
     };
     const Case cases[] = {
         { "en_US", { "Fire", "Water", "Earth", "Wind", "Lightning", "Ice", "Light", "Dark" },
           { "↑↓←→", "Left Stick", "Right Stick" }, "Side View Action", "Common",
           { "Failed to save project.", "Plug-in Disabled: %1", "Plug-in data not found.", "Plug-in Loading Error",
-            "Plug-in loading error.", "Internal data parsing error.", "Plug-in loading error." } },
+            "Plug-in loading error.", "Internal data parsing error.", "Plug-in loading error." },
+          "All plugins are disabled." },
         { "ja_JP", { "火", "水", "地", "風", "雷", "氷", "光", "闇" }, { "↑↓←→", "左スティック", "右スティック" },
-          "サイドビューアクション", "共通", {} },
+          "サイドビューアクション", "共通", {}, "すべてのプラグインを無効にしました。" },
     };
     const char *const reportSources[] = { "Failed to save the project", "Plugin(s) disabled: %1", "Plugin data not found.",
                                           "Plugin load error.", "Plugin Load error.", "Internal data parse error.",
@@ -384,7 +386,8 @@ TEST_F(ProjectDataSettingsTest, ListsAndReportsReadInTheShippedTranslations)
         EXPECT_EQ(project.getGlobalObjectName(), " " + c.common) << c.language << ": one blank after the project's name";
         for (int i = 0; i < c.reports.size(); i++)
             EXPECT_EQ(ProjectData::tr(reportSources[i]), c.reports[i]) << c.language;
-        EXPECT_NE(ProjectData::tr("All plugins are disabled."), "") << c.language;
+        EXPECT_EQ(QCoreApplication::translate("ProjectDataWorker", "All plugins are disabled."), c.pluginsOff)
+                << c.language << ": the load job's report";
         QCoreApplication::removeTranslator(&translator);
     }
 }

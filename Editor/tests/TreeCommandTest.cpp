@@ -7,7 +7,9 @@
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/ModifySwitchDataCommand.h"
 #include "ProjectData/SceneData.h"
+#include "ProjectData/ScenePartData.h"
 #include "ProjectData/SwitchData.h"
+#include "ProjectData/VariableData.h"
 #include "RenameTreeItemNameCommand.h"
 #include "quick/DeleteTreeItemCommand.h"
 #include "UndoRedo.h"
@@ -69,6 +71,35 @@ protected:
                      ->getNewId();
         });
         return id;
+    }
+
+    // An item and a folder made for an owner that does not exist, then undone.
+    template<class T> void expectStandBy(const char *what, int dataType, const QVariantMap &params)
+    {
+        CreateItemCommand *item = nullptr;
+        AddFolderCommand *folder = nullptr;
+        inSequence([&] {
+            item = static_cast<CreateItemCommand *>(CreateItemCommand::Register(dataType, -1, -1, "Door", "", params));
+            folder = static_cast<AddFolderCommand *>(AddFolderCommand::Register(dataType, -1, -1, "", params));
+        });
+        auto registeredId = [&] {
+            if (dataType == ProjectData::DataTypeVariable)
+                return project.variableSupport().getRegisteredId("Door");
+            return project.switchSupport().getRegisteredId("Door");
+        };
+        EXPECT_EQ(registeredId(), dataType == ProjectData::DataTypeScenePart ? -1 : item->getNewId()) << what;
+        TreeDataTemplate<T> *standBy = project.creationTreeData<T>(dataType, params);
+        ASSERT_NE(standBy, nullptr) << what;
+        if constexpr (!std::is_same_v<T, ScenePartData>)
+            EXPECT_TRUE(project.collection<T>().items.isEmpty()) << what << ": not the project's list";
+        EXPECT_EQ(shape(standBy->root.children), QString("%1 %2()").arg(item->getNewId()).arg(folder->getNewId()))
+                << what;
+        ASSERT_NE(standBy->getData(item->getNewId()), nullptr) << what;
+        EXPECT_EQ(standBy->getData(item->getNewId())->getName(), "Door") << what;
+        undoRedo.undo();
+        EXPECT_TRUE(standBy->items.isEmpty()) << what;
+        EXPECT_TRUE(standBy->root.children.isEmpty()) << what;
+        EXPECT_EQ(registeredId(), -1) << what << ": the undo unregisters the name";
     }
 
     int addImageFolder(int parentId, int index, const QVariantMap &params = {})
@@ -164,17 +195,27 @@ TEST_F(TreeCommandTest, ItemKeepsItsIdAcrossUndoAndJumpLinksFollowTheFirstRedo)
     EXPECT_EQ(images()->getData(id)->getName(), "a");
 }
 
-TEST_F(TreeCommandTest, BadKindsAndUnknownOwnersCreateNothing)
+TEST_F(TreeCommandTest, BadKindsAndOwnerlessPartsCreateNothing)
 {
     for (int kind : { -1, 17 }) {
         inSequence([&] { CreateItemCommand::Register(kind, -1, -1, "x", "", {}); });
         inSequence([&] { AddFolderCommand::Register(kind, -1, -1, "", {}); });
     }
-    inSequence([&] { CreateItemCommand::Register(ProjectData::DataTypeSwitch, -1, -1, "x", "", { { "objectId", 9 } }); });
     inSequence([&] { CreateItemCommand::Register(ProjectData::DataTypeScenePart, -1, -1, "x", "", {}); });
     inSequence([&] { CreateItemCommand::Register(ProjectData::DataTypeImage, 55, -1, "x", "", {}); });
-    EXPECT_TRUE(project.switchSupport().nameTable().isEmpty()) << "an unknown owner registers no name";
     EXPECT_TRUE(images()->items.isEmpty());
+}
+
+// An owner key that names no object or scene makes the record where no list shows it and
+// nothing saves it; a switch or variable made so still holds its name's id until undone.
+TEST_F(TreeCommandTest, UnknownOwnersGetTheirRecordsOnStandBy)
+{
+    expectStandBy<SwitchData>("switch of a missing object", ProjectData::DataTypeSwitch, { { "objectId", 9 } });
+    expectStandBy<SwitchData>("switch without an owner", ProjectData::DataTypeSwitch, {});
+    expectStandBy<VariableData>("variable of a missing object", ProjectData::DataTypeVariable, { { "objectId", 9 } });
+    expectStandBy<ScenePartData>("part of a missing scene", ProjectData::DataTypeScenePart, { { "sceneId", 9 } });
+    expectStandBy<ScenePartData>("physics part of a missing object", ProjectData::DataTypeScenePart,
+                                 { { "objectId", 9 } });
 }
 
 TEST_F(TreeCommandTest, SwitchesShareTheIdOfTheirNameAndKeepTheTablesBalanced)

@@ -695,10 +695,6 @@
         <translation>スタートポイント</translation>
     </message>
     <message>
-        <source>All plugins are disabled.</source>
-        <translation>すべてのプラグインを無効にしました。</translation>
-    </message>
-    <message>
         <source>Failed</source>
         <translation>失敗</translation>
     </message>
@@ -7946,6 +7942,10 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
 </context>
 <context>
     <name>ProjectDataWorker</name>
+    <message>
+        <source>All plugins are disabled.</source>
+        <translation>すべてのプラグインを無効にしました。</translation>
+    </message>
     <message>
         <source>Failed to load a project</source>
         <translation>プロジェクトを読み込めませんでした</translation>

@@ -27,6 +27,12 @@ const QVariantMap &jumpKeys()
     return keys;
 }
 
+// What an undo or redo of an edit of one link shows: that link in the action program.
+QVariantMap linkJumpKeys(int linkId)
+{
+    return { { "objectActionProgram", true }, { "linkId", linkId } };
+}
+
 QList<int> idsOf(const QList<ObjActionLink *> &links)
 {
     QList<int> ids;
@@ -310,18 +316,15 @@ void ActionGraphUpkeep::setLinkValue(int linkId, const QString &key, const QVari
     ObjActionLink *link = mObject.getActionLink(linkId);
     if (!link)
         return;
+    // The set operations compare with nothing: recorded, they are pushed even when the set
+    // already holds (or lacks) the id; the edit itself changes only what needs changing.
     const bool listEdit = key == "addLinkId" || key == "deleteLinkId";
-    if (listEdit) {
-        const bool held = link->actionLinkIdList.contains(value.toInt());
-        if (held == (key == "addLinkId"))
-            return;
-    } else if (link->field(key) == value) {
+    if (!listEdit && link->field(key) == value)
         return;
-    }
     if (isRecorded()) {
         PropertyHash target("target", key);
         target.insert("linkId", linkId);
-        mObject.modify(target, value, jumpKeys());
+        mObject.modify(target, value, linkJumpKeys(linkId));
     } else if (key == "addLinkId") {
         link->actionLinkIdList.insert(value.toInt());
     } else if (key == "deleteLinkId") {
@@ -368,6 +371,8 @@ int ActionGraphUpkeep::appendNewLinkSub(int sourceType, int sourceId, int source
     // (0, 0), the second the first's.
     bool found = true;
     const QPoint from = endCentre(sourceType, sourceId, sourceShortcut, QPoint(0, 0), &found);
+    if (!found)
+        return -1;
     const QPoint to = endCentre(destinationType, destinationId, destinationShortcut, from, &found);
     if (!found)
         return -1;
@@ -406,23 +411,24 @@ void ActionGraphUpkeep::copyFrom(int linkId, const ObjActionLink &source)
         link->linkConditionList = source.linkConditionList;
         return;
     }
+    const QVariantMap jump = linkJumpKeys(linkId);
     PropertyHash target("target", "deleteInputCondition");
     target.insert("linkId", linkId);
     target.insert("index", 0);
     while (!mObject.getActionLink(linkId)->inputConditionList.isEmpty())
-        mObject.modify(target, 0, jumpKeys());
+        mObject.modify(target, 0, jump);
     for (const LinkInputCondition &condition : source.inputConditionList) {
         PropertyHash add("target", "addInputCondition");
         add.insert("linkId", linkId);
-        mObject.modify(add, condition.toJson(), jumpKeys());
+        mObject.modify(add, condition.toJson(), jump);
     }
     PropertyHash clear("target", "clearLinkConditionList");
     clear.insert("linkId", linkId);
-    mObject.modify(clear, 0, jumpKeys());
+    mObject.modify(clear, 0, jump);
     for (const ObjActionLinkCondition &condition : source.linkConditionList) {
         PropertyHash add("target", "addLinkCondition");
         add.insert("linkId", linkId);
-        mObject.modify(add, condition.toJson(), jumpKeys());
+        mObject.modify(add, condition.toJson(), jump);
     }
 }
 

@@ -192,6 +192,16 @@ PropertyHash ObjCommand::editTarget(int containerType, int actionId, const QStri
 void ObjCommand::modify(bool sceneInstance, int ownerId, int containerType, int actionId, const QString &name,
                         const QVariant &value)
 {
+    QVariantMap extras { { "actionId", actionId } };
+    const QString linkKey = containerLinkKey(containerType);
+    if (!linkKey.isEmpty())
+        extras.insert(linkKey, true);
+    modifyInObject(sceneInstance, ownerId, containerType, actionId, name, value, extras);
+}
+
+void ObjCommand::modifyInObject(bool sceneInstance, int ownerId, int containerType, int actionId, const QString &name,
+                                const QVariant &value, const QVariantMap &jumpExtras)
+{
     ProjectData *project = ProjectData::instance();
     ObjectData *object = project && !sceneInstance ? project->collection<ObjectData>().getData(ownerId) : nullptr;
     if (!object || !RecordEdit::isRecorded(object)) {
@@ -200,20 +210,18 @@ void ObjCommand::modify(bool sceneInstance, int ownerId, int containerType, int 
         assignValue(name, value);
         return;
     }
-    const PropertyHash target = editTarget(containerType, actionId, name);
-    QVariantMap extras { { "actionId", actionId } };
-    const QString linkKey = containerLinkKey(containerType);
-    if (!linkKey.isEmpty())
-        extras.insert(linkKey, true);
     RecordEdit edit("modifyCommand");
-    ModifyObjectDataCommand::Register(ownerId, target, value, ObjectData::getObjectLinkJson(ownerId, extras));
+    ModifyObjectDataCommand::Register(ownerId, editTarget(containerType, actionId, name), value,
+                                      ObjectData::getObjectLinkJson(ownerId, jumpExtras));
 }
 
 void ObjCommand::modifyLayerField(bool sceneInstance, int ownerId, int scenePartId, int containerType, int actionId,
                                   const QString &name, const QVariant &value)
 {
+    // A layer change follows from the scene, not from a page of the object: its jump names the
+    // object alone.
     if (!sceneInstance) {
-        modify(false, ownerId, containerType, actionId, name, value);
+        modifyInObject(false, ownerId, containerType, actionId, name, value, {});
         return;
     }
     // The copy of an instance placed in a scene of the project is edited through the instance.

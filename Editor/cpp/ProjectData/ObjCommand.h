@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 #include <QVector>
 
 class PropertyHash;
@@ -80,6 +81,9 @@ public:
 private:
     // The edit target of one field of the command in its list.
     PropertyHash editTarget(int containerType, int actionId, const QString &name) const;
+    // modify with the given extras in the object's jump link.
+    void modifyInObject(bool sceneInstance, int ownerId, int containerType, int actionId, const QString &name,
+                        const QVariant &value, const QVariantMap &jumpExtras);
     // A layer field: the object's edit, or for the copy of a placed instance (scenePartId in the
     // scene ownerId) the instance's; assigned in place for records outside the project.
     void modifyLayerField(bool sceneInstance, int ownerId, int scenePartId, int containerType, int actionId,

@@ -40,6 +40,10 @@ struct ProjectCollections
         : switchSupport(project)
         , variableSupport(project)
     {
+        standByVariableList.root.folder = true;
+        standBySwitchList.root.folder = true;
+        standByScenePartList.root.folder = true;
+        standByPhysicsPartList.root.folder = true;
     }
 
     // Calls f with each project-level collection, in the order of the project data.
@@ -70,6 +74,13 @@ struct ProjectCollections
     TreeDataTemplate<AnimationData> animationList;
     TreeDataTemplate<TransitionPortalData> transitionPortalList;
     TreeDataTemplate<PluginData> pluginList;
+
+    // Where a creation command puts what it makes for an owner that does not exist: they belong
+    // to no record and no project, so they are never listed or saved, and last as long as the editor.
+    TreeDataTemplate<VariableData> standByVariableList;
+    TreeDataTemplate<SwitchData> standBySwitchList;
+    TreeDataTemplate<ScenePartData> standByScenePartList;
+    TreeDataTemplate<ScenePartData> standByPhysicsPartList;
 
     SwitchVariableSupport<SwitchData> switchSupport;
     SwitchVariableSupport<VariableData> variableSupport;

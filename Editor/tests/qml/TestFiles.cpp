@@ -101,8 +101,9 @@ int TestFiles::createVariable(const QString &name)
 {
     UndoRedo *undoRedo = UndoRedo::instance();
     undoRedo->beginSequence("createVariable()");
+    // Owner 0: the project's own variables, as the editor's pages create them.
     QUndoCommand *command = CreateItemCommand::Register(ProjectData::DataTypeVariable, -1, -1, name, QString(),
-                                                        QVariantMap());
+                                                        { { "objectId", 0 } });
     undoRedo->endSequence();
     const auto *created = dynamic_cast<CreateItemCommand *>(command);
     return created ? created->getNewId() : -1;
