@@ -5,6 +5,9 @@ JOBS ?= $(shell nproc)
 # beside Tutorforge by `make test`.
 TUTORIAL_MAKING ?= OFF
 test: TUTORIAL_MAKING = ON
+# A full test run takes each test program as one test; a build for edit rounds lists every case.
+WHOLE_TEST_PROGRAMS ?= OFF
+test: WHOLE_TEST_PROGRAMS = ON
 
 .PHONY: deps configure build run test clean
 
@@ -12,7 +15,7 @@ deps:
 	bash scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DTESSAL_TUTORIAL_MAKING=$(TUTORIAL_MAKING)
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DTESSAL_TUTORIAL_MAKING=$(TUTORIAL_MAKING) -DTESSAL_WHOLE_TEST_PROGRAMS=$(WHOLE_TEST_PROGRAMS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
