@@ -1,5 +1,6 @@
 #include "ActionGraphFixture.h"
 #include "FakeNodeFactory.h"
+#include "GraphChangeRecorder.h"
 #include "ProjectData/ActionGraphEdit.h"
 #include "ProjectData/ActionGraphUpkeep.h"
 #include "quick/ActionGraphNodes.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -757,4 +759,29 @@ TEST_F(ObjectActionGraphGestureTest, PatternsMarksAndFoldedBoxesOfThePicture)
         ASSERT_NE(piece, picture.pieces().cend()) << "box " << folded << " keeps its place";
         EXPECT_EQ(piece->count, 0) << "drawn empty";
     }
+}
+
+// Edits report to the graph view made last; once any view goes, none hears until another is made.
+TEST_F(ObjectActionGraphItemTest, EditsReportOnlyToTheViewMadeLast)
+{
+    GraphChangeRecorder first;
+    std::optional<GraphChangeRecorder> second(std::in_place);
+    ActionGraphChanges::notifyGraphItemChanged(A, 1, -1);
+    EXPECT_TRUE(first.take().isEmpty());
+    EXPECT_EQ(second->take(), QList<ActionGraphChanges::Item>({ { A, 1, -1 } }));
+
+    {
+        ObjectActionGraphItem item;
+        QSignalSpy redrawn(&item, &ObjectActionGraphItem::graphChanged);
+        ActionGraphChanges::notifyGraphItemChanged(A, 2, -1);
+        EXPECT_TRUE(QTest::qWaitFor([&redrawn] { return redrawn.count() > 0; })) << "the item made last redraws";
+        EXPECT_TRUE(second->take().isEmpty());
+    }
+    ActionGraphChanges::notifyGraphItemChanged(A, 3, -1);
+    EXPECT_TRUE(first.take().isEmpty() && second->take().isEmpty()) << "the item went, so no view hears";
+
+    GraphChangeRecorder third;
+    second.reset();
+    ActionGraphChanges::notifyGraphItemChanged(A, 4, -1);
+    EXPECT_TRUE(third.take().isEmpty()) << "a view that went ends the reports for all";
 }

@@ -63,7 +63,7 @@ ObjectActionGraphItem::ObjectActionGraphItem(QQuickItem *parent)
     : QuickItem(parent)
 {
     setFlag(ItemHasContents);
-    ActionGraphChanges::addObserver(this);
+    ActionGraphChanges::setLiveObserver(this);
     updateSize();
     mFadeTimer = new QTimer(this);
     mFadeTimer->setInterval(10);
@@ -85,7 +85,7 @@ ObjectActionGraphItem::ObjectActionGraphItem(QQuickItem *parent)
 ObjectActionGraphItem::~ObjectActionGraphItem()
 {
     qDebug() << kSource << "ObjectActionGraphItem::~ObjectActionGraphItem";
-    ActionGraphChanges::removeObserver(this);
+    ActionGraphChanges::clearLiveObserver();
     cancelGesture();
     releaseResources();
 }
@@ -369,10 +369,14 @@ bool ObjectActionGraphItem::linkShape(int linkId, LinkShape *shape) const
 
 void ObjectActionGraphItem::graphItemChanged(const ActionGraphChanges::Item &item)
 {
+    queueChange(item.type, item.id, item.shortcutIndex);
+}
+
+void ObjectActionGraphItem::queueChange(int type, int id, int shortcutIndex)
+{
     {
         QMutexLocker lock(&mChangeMutex);
-        if (!mPendingChanges.contains(item))
-            mPendingChanges.append(item);
+        mPendingChanges.append({ type, id, shortcutIndex });
     }
     // Edits may run off the interface thread; the redraw is asked for on the item's own.
     QMetaObject::invokeMethod(this, &ObjectActionGraphItem::scheduleRefresh, Qt::QueuedConnection);
@@ -419,9 +423,9 @@ void ObjectActionGraphItem::refreshActionIdList(const QList<int> &actionIdList)
     for (int actionId : actionIdList) {
         if (const ObjAction *action = data ? data->getAction(actionId) : nullptr) {
             for (int i = 0; i < action->shortcutList.size(); i++)
-                graphItemChanged({ Gui::TypeAction, actionId, i });
+                queueChange(Gui::TypeAction, actionId, i);
         }
-        graphItemChanged({ Gui::TypeAction, actionId, -1 });
+        queueChange(Gui::TypeAction, actionId, -1);
     }
     update();
 }
@@ -431,14 +435,14 @@ void ObjectActionGraphItem::refreshTypeIdList(const QVariant &typeIdList)
     for (const QVariant &entry : typeIdList.toList()) {
         const QVariantList element = entry.toList();
         if (element.size() >= 2)
-            graphItemChanged({ element[0].toInt(), element[1].toInt(), element.size() > 2 ? element[2].toInt() : -1 });
+            queueChange(element[0].toInt(), element[1].toInt(), element.size() > 2 ? element[2].toInt() : -1);
     }
     update();
 }
 
 void ObjectActionGraphItem::updateFocusItem()
 {
-    graphItemChanged({ mFocus.type, mFocus.id, mFocus.shortcutIndex });
+    queueChange(mFocus.type, mFocus.id, mFocus.shortcutIndex);
     update();
 }
 

@@ -169,6 +169,8 @@ public:
     void advanceFades();
 
     void graphItemChanged(const ActionGraphChanges::Item &item) override;
+    // Marks an element to be drawn again and asks for a redraw; safe from any thread.
+    Q_INVOKABLE void queueChange(int type, int id, int shortcutIndex);
 
     // What the canvas shows now, in graph units: groups, boxes with their icons and titles,
     // links with arrows and bunch counts, the focus handles and the link being drawn. Made on
