@@ -108,6 +108,7 @@ void ObjectActionGraphItem::setActionGraph(bool actionGraph)
     mActionGraph = actionGraph;
     setMode(Idle);
     setFocus({}, true);
+    resetDrawing();
     watch();
     emit actionGraphChanged();
     updateSize();
@@ -141,6 +142,7 @@ void ObjectActionGraphItem::setObjectId(int objectId)
     mObjectId = objectId;
     setMode(Idle);
     setFocus({}, true);
+    resetDrawing();
     // Another object's lights mean nothing here.
     mBoxFade.clear();
     mGroupFade.clear();
@@ -396,6 +398,7 @@ void ObjectActionGraphItem::refresh()
     // A page that reloads the graph ends whatever the mouse was doing on it.
     cancelGesture();
     setMode(Idle);
+    resetDrawing();
     reload();
 }
 
@@ -407,6 +410,8 @@ void ObjectActionGraphItem::reload()
     // The page redraws the whole graph, so the queued elements only tell that something changed.
     {
         QMutexLocker lock(&mChangeMutex);
+        const ActionGraphChanges::Item commonGroup { Gui::TypeActionGroup, ObjectData::kCommonActionGroupId, -1 };
+        mCommonGroupRecoloured = mCommonGroupRecoloured || (mActionGraph && mPendingChanges.contains(commonGroup));
         mPendingChanges.clear();
     }
     if (mFocus.isSet() && !exists(mFocus)) {
@@ -778,6 +783,11 @@ void ObjectActionGraphItem::setMode(Mode mode)
         return;
     const Mode old = mMode;
     mMode = mode;
+    // Picking a group or actions dims groups and boxes: the drawing starts afresh.
+    for (Mode picking : { GroupSelecting, ActionSelecting }) {
+        if (old == picking || mode == picking)
+            resetDrawing();
+    }
     redraw();
     for (Mode changed : { old, mode }) {
         if (changed == Linking)
