@@ -232,28 +232,8 @@ void ProjectData::setObjectCommonActionValue2(int objectId, int id, int index, c
 
 void ProjectData::moveObjActionToGroup(int objectId, int actionId, int groupId)
 {
-    ObjectData *object = objectOrWarn(collection<ObjectData>(), objectId, "ProjectData::moveObjActionToGroup");
-    if (!object || !object->getAction(actionId))
-        return;
-    ActionGraphEdit edit(*object);
-    ActionGraphUpkeep upkeep(*object);
-    const int oldGroup = upkeep.getGroupIdByActionId(actionId);
-    // The common actions' group holds the common actions alone, and they never leave it.
-    if (oldGroup == groupId || oldGroup == ObjectData::kCommonActionGroupId
-        || groupId == ObjectData::kCommonActionGroupId)
-        return;
-    if (oldGroup >= 0) {
-        edit.removeActionFromGroup(oldGroup, actionId);
-        if (ObjActionGroup *group = object->getActionGroup(oldGroup))
-            upkeep.updateGroupSize(*group, -1, -1);
-        upkeep.updateLinkEndPointsOfGroup(oldGroup);
-    }
-    if (groupId >= 0) {
-        edit.addActionToGroup(groupId, actionId);
-        if (ObjActionGroup *group = object->getActionGroup(groupId))
-            upkeep.updateGroupSize(*group, -1, -1);
-        upkeep.updateLinkEndPointsOfGroup(groupId);
-    }
+    if (ObjectData *object = objectOrWarn(collection<ObjectData>(), objectId, "ProjectData::moveObjActionToGroup"))
+        ActionGraphEdit(*object).moveActionToGroup(actionId, groupId);
 }
 
 void ProjectData::removeObjAction(int objectId, int actionId, int shortcutIndex)

@@ -194,6 +194,7 @@ Item {
             property string iconSource: "../icon/object.png"
             Page.Object {
                 id: objectPage
+                objectToolBar: mainWindow.objectToolBar
                 Component.onCompleted: {
                     mainWindow.object = objectPage
                     mainWindow.attachPage(objectPage)

@@ -7,8 +7,8 @@
 class GraphChangeRecorder : public ActionGraphChanges::Observer
 {
 public:
-    GraphChangeRecorder() { ActionGraphChanges::addObserver(this); }
-    ~GraphChangeRecorder() override { ActionGraphChanges::removeObserver(this); }
+    GraphChangeRecorder() { ActionGraphChanges::setLiveObserver(this); }
+    ~GraphChangeRecorder() override { ActionGraphChanges::clearLiveObserver(); }
     void graphItemChanged(const ActionGraphChanges::Item &item) override
     {
         if (!items.contains(item))

@@ -1,5 +1,6 @@
 #include "ActionGraphFixture.h"
 #include "FakeNodeFactory.h"
+#include "GraphChangeRecorder.h"
 #include "ProjectData/ActionGraphEdit.h"
 #include "ProjectData/ActionGraphUpkeep.h"
 #include "quick/ActionGraphNodes.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -360,6 +362,8 @@ TEST_F(ObjectActionGraphGestureTest, ThePictureShowsBoxesTitlesGroupsLinksArrows
     blank->inputConditionList.clear();
     blank->linkConditionList.clear();
     EXPECT_LT(drawnLength(item.picture()), length * 0.7) << "a link that asks for nothing is dashed";
+    EXPECT_NEAR(drawnLength(item.picture()), length * 8 / 14, 16 * 8 / 14.0)
+            << "8 of the dash picture's 14 columns are drawn, every 16 units";
 
     const int handlesBefore = static_cast<int>(picture.rects().size());
     item.setFocusGraphItem(A, 6, -1);
@@ -519,10 +523,17 @@ TEST_F(ObjectActionGraphGestureTest, CommonActionsAreShownInTheirGroupWhileTheyA
     EXPECT_EQ(item.getGraphItemAt(710, 10).at(0).toInt(), -1);
     object->setValue("commonActionSettingFlag", true);
     EXPECT_EQ(imagesOf(item.picture(), "title:action 20").size(), 1);
-    QStringList order;
-    const ActionGraphPicture shown = item.picture();
-    for (const ActionGraphPicture::Piece &piece : shown.pieces())
-        order.append(piece.key);
+    const auto drawingOrder = [this] {
+        QStringList order;
+        const ActionGraphPicture shown = item.picture();
+        for (const ActionGraphPicture::Piece &piece : shown.pieces())
+            order.append(piece.key);
+        return order;
+    };
+    QStringList order = drawingOrder();
+    EXPECT_GT(order.indexOf("box:20"), order.indexOf("box:1")) << "shown since the last reset: drawn over the others";
+    item.refresh();
+    order = drawingOrder();
     EXPECT_LT(order.indexOf("box:20"), order.indexOf("box:1")) << "a common action's box draws under the object's own";
     EXPECT_GE(order.indexOf("box:20"), 0);
     EXPECT_EQ(item.getGraphItemAt(710, 10), QVariantList({ A, 20, -1 }));
@@ -757,4 +768,74 @@ TEST_F(ObjectActionGraphGestureTest, PatternsMarksAndFoldedBoxesOfThePicture)
         ASSERT_NE(piece, picture.pieces().cend()) << "box " << folded << " keeps its place";
         EXPECT_EQ(piece->count, 0) << "drawn empty";
     }
+}
+
+// Edits report to the graph view made last; once any view goes, none hears until another is made.
+TEST_F(ObjectActionGraphItemTest, EditsReportOnlyToTheViewMadeLast)
+{
+    GraphChangeRecorder first;
+    std::optional<GraphChangeRecorder> second(std::in_place);
+    ActionGraphChanges::notifyGraphItemChanged(A, 1, -1);
+    EXPECT_TRUE(first.take().isEmpty());
+    EXPECT_EQ(second->take(), QList<ActionGraphChanges::Item>({ { A, 1, -1 } }));
+
+    {
+        ObjectActionGraphItem item;
+        QSignalSpy redrawn(&item, &ObjectActionGraphItem::graphChanged);
+        ActionGraphChanges::notifyGraphItemChanged(A, 2, -1);
+        EXPECT_TRUE(QTest::qWaitFor([&redrawn] { return redrawn.count() > 0; })) << "the item made last redraws";
+        EXPECT_TRUE(second->take().isEmpty());
+    }
+    ActionGraphChanges::notifyGraphItemChanged(A, 3, -1);
+    EXPECT_TRUE(first.take().isEmpty() && second->take().isEmpty()) << "the item went, so no view hears";
+
+    GraphChangeRecorder third;
+    second.reset();
+    ActionGraphChanges::notifyGraphItemChanged(A, 4, -1);
+    EXPECT_TRUE(third.take().isEmpty()) << "a view that went ends the reports for all";
+}
+
+// Elements drawn since the last reset lie over the others; a reset draws every one in list order.
+TEST_F(ObjectActionGraphGestureTest, ElementsMadeSinceTheLastResetDrawOnTop)
+{
+    const auto keys = [this] {
+        QStringList order;
+        const ActionGraphPicture shown = item.picture();
+        for (const ActionGraphPicture::Piece &piece : shown.pieces())
+            order.append(piece.key);
+        return order;
+    };
+    keys();
+    const int groupId = ActionGraphEdit(*object).appendNewGroup(0, 0);
+    const QString newGroup = QStringLiteral("group:%1").arg(groupId);
+    QStringList order = keys();
+    EXPECT_GT(order.indexOf(newGroup), order.indexOf("box:6")) << "the new group over every box";
+    EXPECT_LT(order.indexOf(newGroup), order.indexOf("focus")) << "the focus frame stays on top";
+    EXPECT_LT(order.indexOf("group:7"), order.indexOf("box:1")) << "the others keep their places";
+    item.refresh();
+    order = keys();
+    EXPECT_LT(order.indexOf(newGroup), order.indexOf("box:1")) << "after a reset groups lie under the boxes";
+}
+
+// The common actions' group shows its own colour while others are dimmed by a pick, until it is
+// asked to be drawn again.
+TEST_F(ObjectActionGraphGestureTest, TheCommonActionsGroupTakesThePicksDimmingOnlyWhenRedrawn)
+{
+    const QRectF commonRect(680, -32, 140, 100);
+    for (const auto &value : QList<QPair<const char *, double>> {
+                 { "x", commonRect.x() }, { "y", commonRect.y() }, { "width", commonRect.width() },
+                 { "height", commonRect.height() }, { "r", 200 }, { "g", 100 }, { "b", 50 }, { "a", 255 } })
+        object->commonActionGroup.setField(value.first, value.second);
+    object->setValue("commonActionSettingFlag", true);
+    const QColor own(200, 100, 50, 255), dimmed(100, 50, 25, 255);
+    item.startActionSelecting(7);
+    EXPECT_TRUE(hasRect(item.picture(), commonRect, own)) << "made afresh by the pick, in its own colour";
+
+    QSignalSpy redrawn(&item, &ObjectActionGraphItem::graphChanged);
+    item.refreshTypeIdList(QVariantList { QVariantList { G, ObjectData::kCommonActionGroupId } });
+    ASSERT_TRUE(QTest::qWaitFor([&redrawn] { return redrawn.count() > 0; }));
+    EXPECT_TRUE(hasRect(item.picture(), commonRect, dimmed)) << "asked again, it follows the pick";
+    item.onRightPressed();
+    item.startActionSelecting(7);
+    EXPECT_TRUE(hasRect(item.picture(), commonRect, own)) << "the next pick starts afresh";
 }

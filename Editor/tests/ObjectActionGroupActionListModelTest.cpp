@@ -122,3 +122,28 @@ TEST_F(ObjectActionGroupActionListModelTest, OkMovesTheChosenActionsInAndTheUnch
     EXPECT_EQ(object->getActionGroup(7)->actionIdList, QList<int>({ 1, 2 }));
     EXPECT_EQ(object->getActionGroup(8)->actionIdList, QList<int>({ 3 })) << "leaving the other group is undone too";
 }
+
+// The group ends up listing its members in the order given: new ones take their places among
+// the members that stay, before, between and after them; an undo gives the old list back.
+TEST_F(ObjectActionGroupActionListModelTest, NewMembersTakeTheirPlacesInTheListGiven)
+{
+    const struct {
+        QVariantList given;
+        QList<int> listed;
+    } cases[] = {
+        { { 4, 1, 3, 2 }, { 4, 1, 3, 2 } },
+        { { 3, 2 }, { 3, 2 } },
+        { { 1, 2, 4 }, { 1, 2, 4 } },
+        { { 1, 99, 4, 2 }, { 1, 4, 2 } },
+    };
+    for (const auto &each : cases) {
+        undoRedo.beginSequence("objectActionGroupActionListModel.setActionIdList");
+        model.setActionIdList(each.given);
+        undoRedo.endSequence();
+        EXPECT_EQ(object->getActionGroup(7)->actionIdList, each.listed) << "given " << each.given.size() << " ids";
+        EXPECT_EQ(ids(), each.listed) << "the rows show the list";
+        undoRedo.undo();
+        EXPECT_EQ(object->getActionGroup(7)->actionIdList, QList<int>({ 1, 2 }));
+        EXPECT_EQ(object->getActionGroup(8)->actionIdList, QList<int>({ 3 }));
+    }
+}

@@ -256,19 +256,45 @@ int ActionGraphEdit::calcEndPointFactor(int linkId, bool second, const QVector3D
     return RoundRectSupport::calcEndPointFactor(r.x(), r.y(), r.width(), r.height(), radius, from, to);
 }
 
-void ActionGraphEdit::addActionToGroup(int groupId, int actionId)
+void ActionGraphEdit::addActionToGroup(int groupId, int actionId, int index)
 {
     const ObjActionGroup *group = mObject.getActionGroup(groupId);
     // An action is listed once.
     if (!group || group->actionIdList.contains(actionId))
         return;
     const auto step = ActionGraphUpkeep::oneStep(mObject, "addActionToGroup");
-    PropertyHash target("target", "addActionId");
+    const bool atEnd = index < 0 || index >= group->actionIdList.size();
+    PropertyHash target("target", atEnd ? "addActionId" : "insertActionId");
     if (groupId == ObjectData::kCommonActionGroupId)
         target.insert("commonActionGroup", true);
     target.insert("groupId", groupId);
+    if (!atEnd)
+        target.insert("index", index);
     mObject.modify(target, actionId, jumpKeys());
     mGroups.updateLinkByMovingIntoGroup(groupId, actionId);
+}
+
+void ActionGraphEdit::moveActionToGroup(int actionId, int groupId, int index)
+{
+    if (!mObject.getAction(actionId))
+        return;
+    const int oldGroup = mGraph.getGroupIdByActionId(actionId);
+    // The common actions' group holds the common actions alone, and they never leave it.
+    if (oldGroup == groupId || oldGroup == ObjectData::kCommonActionGroupId
+        || groupId == ObjectData::kCommonActionGroupId)
+        return;
+    if (oldGroup >= 0) {
+        removeActionFromGroup(oldGroup, actionId);
+        if (ObjActionGroup *group = mObject.getActionGroup(oldGroup))
+            mGraph.updateGroupSize(*group, -1, -1);
+        mGraph.updateLinkEndPointsOfGroup(oldGroup);
+    }
+    if (groupId >= 0) {
+        addActionToGroup(groupId, actionId, index);
+        if (ObjActionGroup *group = mObject.getActionGroup(groupId))
+            mGraph.updateGroupSize(*group, -1, -1);
+        mGraph.updateLinkEndPointsOfGroup(groupId);
+    }
 }
 
 void ActionGraphEdit::removeActionFromGroup(int groupId, int actionId)

@@ -39,8 +39,13 @@ public:
     // The outline position of the end's box where the line from `from` towards `to` crosses it.
     int calcEndPointFactor(int linkId, bool second, const QVector3D &from, const QVector3D &to);
 
-    void addActionToGroup(int groupId, int actionId);
+    // Joins the group's list at the index (-1: at its end); an action is listed once.
+    void addActionToGroup(int groupId, int actionId, int index = -1);
     void removeActionFromGroup(int groupId, int actionId);
+    // The action leaves its group, if any, for another (-1: none), at the index of that
+    // group's list (-1: at its end); both groups fit their members again and their links
+    // follow. The common actions' group is never left or joined this way.
+    void moveActionToGroup(int actionId, int groupId, int index = -1);
     // Half the action's size, 16 below it; answers the new box's index, -1 for no action.
     int insertShortcut(int actionId);
 

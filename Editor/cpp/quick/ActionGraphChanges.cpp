@@ -5,14 +5,14 @@
 
 namespace {
 
-struct Observers {
+struct Live {
     QMutex mutex;
-    QList<ActionGraphChanges::Observer *> list;
+    ActionGraphChanges::Observer *observer = nullptr;
 };
 
-Observers &observers()
+Live &live()
 {
-    static Observers instance;
+    static Live instance;
     return instance;
 }
 
@@ -20,23 +20,22 @@ Observers &observers()
 
 void ActionGraphChanges::notifyGraphItemChanged(int type, int id, int shortcutIndex)
 {
-    Observers &all = observers();
-    QMutexLocker lock(&all.mutex);
-    for (Observer *observer : qAsConst(all.list))
-        observer->graphItemChanged({ type, id, shortcutIndex });
+    Live &current = live();
+    QMutexLocker lock(&current.mutex);
+    if (current.observer)
+        current.observer->graphItemChanged({ type, id, shortcutIndex });
 }
 
-void ActionGraphChanges::addObserver(Observer *observer)
+void ActionGraphChanges::setLiveObserver(Observer *observer)
 {
-    Observers &all = observers();
-    QMutexLocker lock(&all.mutex);
-    if (!all.list.contains(observer))
-        all.list.append(observer);
+    Live &current = live();
+    QMutexLocker lock(&current.mutex);
+    current.observer = observer;
 }
 
-void ActionGraphChanges::removeObserver(Observer *observer)
+void ActionGraphChanges::clearLiveObserver()
 {
-    Observers &all = observers();
-    QMutexLocker lock(&all.mutex);
-    all.list.removeAll(observer);
+    Live &current = live();
+    QMutexLocker lock(&current.mutex);
+    current.observer = nullptr;
 }

@@ -4,8 +4,8 @@
 #include <QList>
 
 // The elements of an object's action graph whose drawing changed: edits (undo and redo
-// included) report them here, and every graph view that watches gets each report. Nothing
-// is kept while no view watches.
+// included) report them here, and the live graph view, the one made last, gets each report.
+// Once any view goes, none gets them until another one is made; nothing is kept meanwhile.
 class ActionGraphChanges
 {
 public:
@@ -19,7 +19,7 @@ public:
         }
     };
 
-    // A view that wants the reports; it must stop watching before it goes.
+    // A view that wants the reports; it must end being live before it goes.
     class Observer
     {
     public:
@@ -29,8 +29,10 @@ public:
     };
 
     static void notifyGraphItemChanged(int type, int id, int shortcutIndex);
-    static void addObserver(Observer *observer);
-    static void removeObserver(Observer *observer);
+    // The view just made is live from now on.
+    static void setLiveObserver(Observer *observer);
+    // A view goes: no view is live any more.
+    static void clearLiveObserver();
 };
 
 #endif // ACTIONGRAPHCHANGES_H

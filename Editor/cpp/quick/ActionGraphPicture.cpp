@@ -52,6 +52,22 @@ bool ActionGraphPicture::samePiece(int piece, const ActionGraphPicture &other, i
     return true;
 }
 
+void ActionGraphPicture::reorderPieces(const QList<int> &order)
+{
+    QList<Piece> pieces;
+    QList<Shape> shapes;
+    for (int index : order) {
+        Piece piece = mPieces.at(index);
+        const int first = static_cast<int>(shapes.size());
+        for (int i = 0; i < piece.count; i++)
+            shapes.append(mShapes.at(piece.first + i));
+        piece.first = first;
+        pieces.append(piece);
+    }
+    mPieces = pieces;
+    mShapes = shapes;
+}
+
 void ActionGraphPicture::addRect(const QRectF &rect, const QColor &color)
 {
     append(Shape::RectShape, static_cast<int>(mRects.size()));

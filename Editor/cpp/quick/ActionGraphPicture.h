@@ -71,6 +71,9 @@ public:
     void addPolyline(const QVector<QPointF> &points, double width, const QColor &color, double period = 0,
                      double on = 0);
 
+    // The pieces put in the order of their indexes given, each named once.
+    void reorderPieces(const QList<int> &order);
+
     const QList<Shape> &shapes() const { return mShapes; }
     const QList<Piece> &pieces() const { return mPieces; }
     // Whether the piece shows the same as the other picture's piece, shape by shape (images by

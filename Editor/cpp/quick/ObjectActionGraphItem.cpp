@@ -63,7 +63,7 @@ ObjectActionGraphItem::ObjectActionGraphItem(QQuickItem *parent)
     : QuickItem(parent)
 {
     setFlag(ItemHasContents);
-    ActionGraphChanges::addObserver(this);
+    ActionGraphChanges::setLiveObserver(this);
     updateSize();
     mFadeTimer = new QTimer(this);
     mFadeTimer->setInterval(10);
@@ -85,7 +85,7 @@ ObjectActionGraphItem::ObjectActionGraphItem(QQuickItem *parent)
 ObjectActionGraphItem::~ObjectActionGraphItem()
 {
     qDebug() << kSource << "ObjectActionGraphItem::~ObjectActionGraphItem";
-    ActionGraphChanges::removeObserver(this);
+    ActionGraphChanges::clearLiveObserver();
     cancelGesture();
     releaseResources();
 }
@@ -108,6 +108,7 @@ void ObjectActionGraphItem::setActionGraph(bool actionGraph)
     mActionGraph = actionGraph;
     setMode(Idle);
     setFocus({}, true);
+    resetDrawing();
     watch();
     emit actionGraphChanged();
     updateSize();
@@ -141,6 +142,7 @@ void ObjectActionGraphItem::setObjectId(int objectId)
     mObjectId = objectId;
     setMode(Idle);
     setFocus({}, true);
+    resetDrawing();
     // Another object's lights mean nothing here.
     mBoxFade.clear();
     mGroupFade.clear();
@@ -369,10 +371,14 @@ bool ObjectActionGraphItem::linkShape(int linkId, LinkShape *shape) const
 
 void ObjectActionGraphItem::graphItemChanged(const ActionGraphChanges::Item &item)
 {
+    queueChange(item.type, item.id, item.shortcutIndex);
+}
+
+void ObjectActionGraphItem::queueChange(int type, int id, int shortcutIndex)
+{
     {
         QMutexLocker lock(&mChangeMutex);
-        if (!mPendingChanges.contains(item))
-            mPendingChanges.append(item);
+        mPendingChanges.append({ type, id, shortcutIndex });
     }
     // Edits may run off the interface thread; the redraw is asked for on the item's own.
     QMetaObject::invokeMethod(this, &ObjectActionGraphItem::scheduleRefresh, Qt::QueuedConnection);
@@ -392,6 +398,7 @@ void ObjectActionGraphItem::refresh()
     // A page that reloads the graph ends whatever the mouse was doing on it.
     cancelGesture();
     setMode(Idle);
+    resetDrawing();
     reload();
 }
 
@@ -403,6 +410,8 @@ void ObjectActionGraphItem::reload()
     // The page redraws the whole graph, so the queued elements only tell that something changed.
     {
         QMutexLocker lock(&mChangeMutex);
+        const ActionGraphChanges::Item commonGroup { Gui::TypeActionGroup, ObjectData::kCommonActionGroupId, -1 };
+        mCommonGroupRecoloured = mCommonGroupRecoloured || (mActionGraph && mPendingChanges.contains(commonGroup));
         mPendingChanges.clear();
     }
     if (mFocus.isSet() && !exists(mFocus)) {
@@ -419,9 +428,9 @@ void ObjectActionGraphItem::refreshActionIdList(const QList<int> &actionIdList)
     for (int actionId : actionIdList) {
         if (const ObjAction *action = data ? data->getAction(actionId) : nullptr) {
             for (int i = 0; i < action->shortcutList.size(); i++)
-                graphItemChanged({ Gui::TypeAction, actionId, i });
+                queueChange(Gui::TypeAction, actionId, i);
         }
-        graphItemChanged({ Gui::TypeAction, actionId, -1 });
+        queueChange(Gui::TypeAction, actionId, -1);
     }
     update();
 }
@@ -431,14 +440,14 @@ void ObjectActionGraphItem::refreshTypeIdList(const QVariant &typeIdList)
     for (const QVariant &entry : typeIdList.toList()) {
         const QVariantList element = entry.toList();
         if (element.size() >= 2)
-            graphItemChanged({ element[0].toInt(), element[1].toInt(), element.size() > 2 ? element[2].toInt() : -1 });
+            queueChange(element[0].toInt(), element[1].toInt(), element.size() > 2 ? element[2].toInt() : -1);
     }
     update();
 }
 
 void ObjectActionGraphItem::updateFocusItem()
 {
-    graphItemChanged({ mFocus.type, mFocus.id, mFocus.shortcutIndex });
+    queueChange(mFocus.type, mFocus.id, mFocus.shortcutIndex);
     update();
 }
 
@@ -774,6 +783,11 @@ void ObjectActionGraphItem::setMode(Mode mode)
         return;
     const Mode old = mMode;
     mMode = mode;
+    // Picking a group or actions dims groups and boxes: the drawing starts afresh.
+    for (Mode picking : { GroupSelecting, ActionSelecting }) {
+        if (old == picking || mode == picking)
+            resetDrawing();
+    }
     redraw();
     for (Mode changed : { old, mode }) {
         if (changed == Linking)

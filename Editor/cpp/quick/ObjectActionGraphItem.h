@@ -169,6 +169,8 @@ public:
     void advanceFades();
 
     void graphItemChanged(const ActionGraphChanges::Item &item) override;
+    // Marks an element to be drawn again and asks for a redraw; safe from any thread.
+    Q_INVOKABLE void queueChange(int type, int id, int shortcutIndex);
 
     // What the canvas shows now, in graph units: groups, boxes with their icons and titles,
     // links with arrows and bunch counts, the focus handles and the link being drawn. Made on
@@ -238,6 +240,12 @@ private:
     QList<const ObjAction *> shownActions(const ObjectData &data) const;
     QList<const ObjActionGroup *> shownGroups(const ObjectData &data) const;
     void redraw();
+    // The drawing starts afresh: every element takes its place in list order again and the
+    // common actions' group its own colour.
+    void resetDrawing();
+    // Elements keep the place they took in the drawing when first drawn since the last reset;
+    // elements new since then come after all of them and so draw on top.
+    void keepDrawingOrder(ActionGraphPicture &picture);
     void scheduleRefresh();
     // What a data change needs: the queued changes taken, a vanished focus dropped, a redraw; the
     // mode in progress goes on.
@@ -355,6 +363,11 @@ private:
     QHash<int, int> mBoxFade;
     QHash<int, int> mGroupFade;
     QHash<int, int> mLinkFade;
+    // Each element's place in the drawing, by its piece's key, since the last reset.
+    QHash<QString, int> mDrawingRank;
+    // Whether the common actions' group was asked to be drawn again since the last reset: only
+    // then does it take the dimming of a pick.
+    bool mCommonGroupRecoloured = false;
     int mLitBoxId = -1;
     int mLitGroupId = -1;
     int mLightRevision = 0;

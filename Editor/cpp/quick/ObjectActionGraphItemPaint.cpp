@@ -38,9 +38,8 @@ const QRectF kArrowRect(-8, -9, 16, 16);
 // The white mark inside the chosen link's arrow head.
 const QRectF kFocusArrowRect(-7, -8.5, 14, 14.5);
 constexpr double kHandle = 8;
-// The dash pattern repeats every 16 units of a link; 8 of its 14 columns are drawn.
+// The dash pattern's picture is laid along a link once every 16 units.
 constexpr double kDashPeriod = 16;
-constexpr double kDashOn = kDashPeriod * 8 / 14;
 constexpr double kRadiansToDegrees = 57.29578;
 
 QColor halved(const QColor &color)
@@ -79,6 +78,17 @@ QImage groupArrow(bool collapsed)
     const QImage arrows = iconPicture(QStringLiteral("group_arrow.png"));
     const int half = arrows.width() / 2;
     return arrows.copy(collapsed ? 0 : half, 0, half, arrows.height());
+}
+
+// How much of each period of a dashed link is drawn: the share of the dash picture's width
+// that its opaque columns take at the start of its top row (the ribbon lies over that row).
+double dashLength()
+{
+    const QImage pattern = iconPicture(QStringLiteral("dash_pattern.png"));
+    int opaque = 0;
+    while (opaque < pattern.width() && qAlpha(pattern.pixel(opaque, 0)) > 0)
+        opaque++;
+    return pattern.width() > 0 ? kDashPeriod * opaque / pattern.width() : 0;
 }
 
 QString colorKey(const QColor &color)
@@ -123,6 +133,32 @@ void ObjectActionGraphItem::redraw()
     update();
 }
 
+void ObjectActionGraphItem::resetDrawing()
+{
+    mDrawingRank.clear();
+    mCommonGroupRecoloured = false;
+}
+
+void ObjectActionGraphItem::keepDrawingOrder(ActionGraphPicture &picture)
+{
+    QHash<QString, int> repeats;
+    QList<QPair<int, int>> ranked;
+    for (int i = 0; i < picture.pieces().size(); i++) {
+        const QString &key = picture.pieces().at(i).key;
+        const int repeat = repeats[key]++;
+        const QString unique = repeat == 0 ? key : key + QLatin1Char('\n') + QString::number(repeat);
+        auto rank = mDrawingRank.find(unique);
+        if (rank == mDrawingRank.end())
+            rank = mDrawingRank.insert(unique, mDrawingRank.size());
+        ranked.append({ rank.value(), i });
+    }
+    std::sort(ranked.begin(), ranked.end());
+    QList<int> order;
+    for (const QPair<int, int> &piece : qAsConst(ranked))
+        order.append(piece.second);
+    picture.reorderPieces(order);
+}
+
 void ObjectActionGraphItem::updatePolish()
 {
     mPicture = picture();
@@ -158,6 +194,7 @@ ActionGraphPicture ObjectActionGraphItem::picture()
     } else if (TransitionFlowData *data = flow()) {
         paintFlow(picture, *data);
     }
+    keepDrawingOrder(picture);
     // What follows the pointer comes last, each in a piece of its own, so that moving it
     // builds only its own nodes again.
     picture.beginPiece(QStringLiteral("focus"));
@@ -268,11 +305,12 @@ void ObjectActionGraphItem::paintBox(ActionGraphPicture &picture, const QRectF &
 void ObjectActionGraphItem::paintLink(ActionGraphPicture &picture, const QVector<QPointF> &curve, double width,
                                       const QColor &color, bool dashed, int count)
 {
-    // A link that asks for nothing is drawn in dashes.
-    if (dashed)
-        picture.addPolyline(curve, width, color, kDashPeriod, kDashOn);
-    else
+    // A link that asks for nothing is drawn in dashes; without the dash picture its line is left out.
+    const double dash = dashed ? dashLength() : 0;
+    if (!dashed)
         picture.addPolyline(curve, width, color);
+    else if (dash > 0)
+        picture.addPolyline(curve, width, color, kDashPeriod, dash);
     const geometry::Arrow arrow = geometry::arrowOf(curve);
     const double degrees = -arrow.angle * kRadiansToDegrees;
     // The head takes the link's own colour, faded with it.
@@ -291,7 +329,10 @@ void ObjectActionGraphItem::paintGroups(ActionGraphPicture &picture, ObjectData 
     for (const ObjActionGroup *group : shownGroups(data)) {
         picture.beginPiece(QStringLiteral("group:%1").arg(group->id()));
         const QColor color = colorOf(*group);
-        paintGroup(picture, groupRect(*group), isGroupDimmed(group->id()) ? halved(color) : color,
+        // The common actions' group keeps its own colour until it is asked to be drawn again.
+        const bool dimmed = isGroupDimmed(group->id())
+                && (group->id() != ObjectData::kCommonActionGroupId || mCommonGroupRecoloured);
+        paintGroup(picture, groupRect(*group), dimmed ? halved(color) : color,
                    group->textField("name"), group->boolField("collapsed"),
                    std::max(1.0, outlineWidth(Gui::TypeActionGroup, group->id())));
     }

@@ -1,6 +1,7 @@
 #include "ObjectActionGroupActionListModel.h"
 
 #include "ProjectData.h"
+#include "ProjectData/ActionGraphEdit.h"
 #include "ProjectData/ActionGraphUpkeep.h"
 #include "ProjectData/ObjectData.h"
 
@@ -142,9 +143,10 @@ void ObjectActionGroupActionListModel::refreshPartial()
     }
 }
 
-void ObjectActionGroupActionListModel::moveAction(int actionId, int groupId)
+void ObjectActionGroupActionListModel::moveAction(int actionId, int groupId, int index)
 {
-    ProjectData::instance()->moveObjActionToGroup(mItemId, actionId, groupId);
+    if (ObjectData *data = object())
+        ActionGraphEdit(*data).moveActionToGroup(actionId, groupId, index);
 }
 
 void ObjectActionGroupActionListModel::deleteById(int id)
@@ -217,9 +219,15 @@ void ObjectActionGroupActionListModel::setActionIdList(const QVariant &actionIdL
         if (!wanted.contains(actionId))
             moveAction(actionId, -1);
     }
+    // A new member goes right after the member that comes before it in the list given.
+    const auto members = [data, this] { return data->getActionGroup(mGroupId)->actionIdList; };
+    int at = 0;
     for (int actionId : qAsConst(wanted)) {
-        if (data->getAction(actionId))
-            moveAction(actionId, mGroupId);
+        if (!members().contains(actionId))
+            moveAction(actionId, mGroupId, at);
+        const int placed = members().indexOf(actionId);
+        if (placed >= 0)
+            at = placed + 1;
     }
     refresh();
 }

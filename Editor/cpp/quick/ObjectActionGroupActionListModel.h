@@ -64,8 +64,9 @@ private:
     QStandardItem *makeRow(const ObjectData &object, int actionId) const;
     int initialState(const ObjectData &object, int actionId) const;
     void dropHiddenRows();
-    // Moves the action into the group, or out of every group for -1, with the link upkeep.
-    void moveAction(int actionId, int groupId);
+    // Moves the action into the group at the index of its list (-1: at its end), or out of
+    // every group for -1, with the link upkeep.
+    void moveAction(int actionId, int groupId, int index = -1);
 
     int mItemId = -1;
     int mGroupId = -1;

@@ -159,6 +159,74 @@ Item {
             compare(slider.value, 1)
         }
 
+        // The canvas toolbar: the toggles on the left, the zoom slider in the middle, the list, add and
+        // delete buttons on the right, all inside the canvas at any width; a double click on the
+        // slider gives 100 % and graph (0, 0) in the middle.
+        function test_theActionProgramToolbarRowsAndTheZoomReset() {
+            var objectPage = page("Object/Object")
+            var canvas = findChild(objectPage, "actionGraphToolItem")
+            var graph = findChild(objectPage, "objectActionGraph")
+            var slider = findChild(objectPage, "graphZoomSlider")
+            var names = ["emphasisButton", "magnetButton", "gridButton", "graphZoomSlider", "graphItemListButton",
+                         "addGroupButton", "addActionButton", "deleteGraphItemButton"]
+            var left = function(name) { var item = findChild(objectPage, name); return item.mapToItem(canvas, 0, 0).x }
+            var right = function(name) { var item = findChild(objectPage, name); return left(name) + item.width }
+            var top = function(name) { var item = findChild(objectPage, name); return item.mapToItem(canvas, 0, 0).y }
+            objectPage.width = 1400
+            canvas.width = 1000
+            tryVerify(function() { return findChild(objectPage, "graphToolBar").oneRow })
+            tryVerify(function() { return Math.abs(left("graphZoomSlider") + slider.width / 2 - canvas.width / 2) <= 1 },
+                      5000, "the slider is not centred")
+            for (var i = 0; i + 1 < names.length; i++)
+                verify(right(names[i]) <= left(names[i + 1]), names[i] + " is not left of " + names[i + 1])
+            verify(right("deleteGraphItemButton") <= canvas.width && right("deleteGraphItemButton") >= canvas.width - 8)
+            canvas.width = 800
+            tryVerify(function() { return right("deleteGraphItemButton") <= canvas.width })
+            verify(top("graphZoomSlider") === top("graphItemListButton"), "one row")
+            verify(right("graphZoomSlider") <= left("graphItemListButton"), "a narrower canvas keeps the slider off the buttons")
+            compare(findChild(objectPage, "objectToolbarPreviewButton").parent.parent, null,
+                    "the preview button waits for the main window's toolbar, off the canvas")
+
+            canvas.width = 240
+            tryVerify(function() { return !findChild(objectPage, "graphToolBar").oneRow && right("deleteGraphItemButton") <= canvas.width })
+            var bottom = function(name) { return top(name) + findChild(objectPage, name).height }
+            names.forEach(function(name, i) {
+                verify(left(name) >= 0 && right(name) <= canvas.width, name + " lies outside the canvas")
+                names.slice(i + 1).forEach(function(other) {
+                    verify(right(name) <= left(other) || right(other) <= left(name) || bottom(name) <= top(other)
+                           || bottom(other) <= top(name), name + " lies over " + other)
+                })
+            })
+
+            canvas.width = 800
+            graph.scaling = 2
+            graph.showInMiddle(Qt.point(3000, 2000))
+            mouseDoubleClickSequence(slider, slider.width / 2, slider.height / 2)
+            tryCompare(graph, "scaling", 1)
+            var middle = graph.viewCentre()
+            verify(Math.abs(middle.x) <= 1 && Math.abs(middle.y) <= 1, "graph (0, 0) is not in the middle: " + middle)
+        }
+
+        // The preview and stop buttons sit in the main window's object toolbar, which is shown while
+        // the action program is.
+        function test_thePreviewButtonsSitInTheMainWindowsObjectToolbar() {
+            var toolBar = createTemporaryQmlObject("import QtQuick 2.15; Item { width: 200; height: 32 }", area)
+            var objectPage = page("Object/Object")
+            objectPage.objectToolBar = toolBar
+            var preview = findChild(objectPage, "objectToolbarPreviewButton")
+            var stop = findChild(objectPage, "objectToolbarStopButton")
+            compare(preview.parent, stop.parent)
+            compare(preview.parent.parent, toolBar)
+            tryCompare(toolBar, "visible", true)
+            verify(preview.visible && stop.visible)
+            objectPage.currentTab = "basic"
+            tryCompare(toolBar, "visible", false)
+            objectPage.currentTab = "actionProgram"
+            tryCompare(toolBar, "visible", true)
+            objectPage.visible = false
+            tryCompare(toolBar, "visible", false)
+        }
+
         // A viewport light setting added from the link settings is told by the page as its own.
         function test_aViewportLightAddedFromTheLinkSettingsIsThePagesOwnSignal() {
             var objectPage = page("Object/Object")

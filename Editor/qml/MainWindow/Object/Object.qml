@@ -19,6 +19,8 @@ Item {
     // The chosen object's optional setting groups, by flag key; each shows its tab while on.
     property var settingFlags: ({})
     property string currentTab: "actionProgram"
+    // The main window's toolbar for the object page's own buttons; none when the page stands alone.
+    property Item objectToolBar: null
     // The object's initial action was chosen anew, or the initial action's motion changed.
     signal initialActionChanged()
     signal initialActionIconChanged()
@@ -155,8 +157,21 @@ Item {
                 onInitialActionChanged: page.initialActionChanged()
             }
 
-            // The canvas toolbar wraps within the canvas's width.
+            // The canvas toolbar: the toggles on the left, the zoom slider in the middle, the list and
+            // edit buttons on the right. A canvas too narrow for one row wraps it, so that nothing
+            // lies past the canvas, over the side panes, which would take its clicks.
             Flow {
+                id: graphToolBar
+                objectName: "graphToolBar"
+                readonly property real togglesWidth: emphasisButton.width + magnetButton.width + gridButton.width + 2 * spacing
+                readonly property real buttonsWidth: listButton.implicitWidth + addGroupButton.implicitWidth
+                                                     + addActionButton.implicitWidth + deleteGraphItemButton.implicitWidth
+                                                     + 3 * spacing
+                // What one row leaves for the gaps beside the slider: the toggles, the slider, the
+                // buttons and the spacing between the nine of them besides the gaps.
+                readonly property real room: width - togglesWidth - graphZoomSlider.width - buttonsWidth - 4 * spacing
+                // A pixel to spare keeps a row that fits exactly from wrapping by a rounding.
+                readonly property bool oneRow: room >= 1
                 anchors.left: parent.left
                 anchors.bottom: parent.bottom
                 anchors.margins: 4
@@ -203,22 +218,59 @@ Item {
                     onClicked: Tutorial.report("onButtonClicked", "Grid")
                     onCheckedChanged: actionGraph.gridShown = checked
                 }
+                // The slider's middle on the canvas's, as far as the buttons on its right let it be.
+                Item {
+                    id: leftGap
+                    visible: graphToolBar.oneRow
+                    width: Math.max(0, Math.min(graphToolBar.room, (graphToolBar.width - graphZoomSlider.width) / 2
+                                                                   - graphToolBar.togglesWidth - 2 * graphToolBar.spacing))
+                    height: 30
+                }
                 Q.Slider {
                     id: graphZoomSlider
                     objectName: "graphZoomSlider"
                     width: 100
+                    height: 30
                     minimumValue: actionGraph.minimumScaling
                     maximumValue: actionGraph.maximumScaling
                     stepSize: actionGraph.scalingStep
                     value: 1
                     onValueChanged: actionGraph.scaling = value
+                    // A double click resets: 100 %, and graph (0, 0) in the middle again, once the
+                    // second press has let go.
+                    property double lastPress: 0
+                    property bool resetPending: false
+                    onPressedChanged: {
+                        if (pressed) {
+                            resetPending = Date.now() - lastPress <= Qt.styleHints.mouseDoubleClickInterval
+                            lastPress = resetPending ? 0 : Date.now()
+                        } else if (resetPending) {
+                            resetPending = false
+                            value = 1
+                            actionGraph.showInMiddle(Qt.point(0, 0))
+                        }
+                    }
                     // A zoom by Control with the wheel moves the slider along.
                     Connections {
                         target: actionGraph
                         function onScalingChanged() { graphZoomSlider.value = actionGraph.scaling }
                     }
                 }
+                Item {
+                    visible: graphToolBar.oneRow
+                    width: Math.max(0, graphToolBar.room - leftGap.width - 1)
+                    height: 30
+                }
                 Q.Button {
+                    id: listButton
+                    objectName: "graphItemListButton"
+                    checkable: true
+                    checked: false
+                    text: qsTr("List")
+                    onClicked: Tutorial.report("onButtonClicked", "List")
+                }
+                Q.Button {
+                    id: addGroupButton
                     objectName: "addGroupButton"
                     text: qsTr("Add group")
                     enabled: actionGraph.objectId >= 0
@@ -228,6 +280,7 @@ Item {
                     }
                 }
                 Q.Button {
+                    id: addActionButton
                     objectName: "addActionButton"
                     text: qsTr("Add action")
                     enabled: actionGraph.objectId >= 0
@@ -237,6 +290,7 @@ Item {
                     }
                 }
                 Q.Button {
+                    id: deleteGraphItemButton
                     objectName: "deleteGraphItemButton"
                     text: qsTr("Delete")
                     enabled: actionGraph.actionId >= 0 || actionGraph.linkId >= 0 || actionGraph.groupId >= 0
@@ -246,36 +300,6 @@ Item {
                         if (!(graphItemList.visible && graphItemList.deleteSelected()))
                             actionGraph.deleteFocused()
                     }
-                }
-                ObjectPreviewButton {
-                    objectName: "objectToolbarPreviewButton"
-                    objectId: actionGraph.objectId
-                    pausesRunning: true
-                    actionProgram: true
-                    tutorialName: "ObjectPreview"
-                    owner: page
-                    // F6 plays the chosen action's motion while that can be played.
-                    shortcutEnabled: !actionSetting.motionPreview.takesShortcut
-                }
-                Q.Button {
-                    objectName: "objectToolbarStopButton"
-                    text: qsTr("Stop")
-                    enabled: ProjectData.playerInstanceId >= 0
-                    onClicked: {
-                        Tutorial.report("onButtonClicked", "ObjectStop")
-                        ProjectData.sendMessageToPlayer(JSON.stringify({
-                            "system": [{ "setPause": false }],
-                            "object": [{ "remove": { "objectId": ProjectData.playerObjectId,
-                                                     "instanceId": ProjectData.playerInstanceId } }] }))
-                    }
-                }
-                Q.Button {
-                    id: listButton
-                    objectName: "graphItemListButton"
-                    checkable: true
-                    checked: false
-                    text: qsTr("List")
-                    onClicked: Tutorial.report("onButtonClicked", "List")
                 }
             }
         }
@@ -360,6 +384,43 @@ Item {
                 }
             }
         }
+    }
+
+    // The object preview's buttons: in the main window's object toolbar, which is shown while
+    // the action program is.
+    Row {
+        id: previewButtons
+        parent: page.objectToolBar
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        spacing: 4
+        ObjectPreviewButton {
+            objectName: "objectToolbarPreviewButton"
+            objectId: actionGraph.objectId
+            pausesRunning: true
+            actionProgram: true
+            tutorialName: "ObjectPreview"
+            owner: page
+            // F6 plays the chosen action's motion while that can be played.
+            shortcutEnabled: !actionSetting.motionPreview.takesShortcut
+        }
+        Q.Button {
+            objectName: "objectToolbarStopButton"
+            text: qsTr("Stop")
+            enabled: ProjectData.playerInstanceId >= 0
+            onClicked: {
+                Tutorial.report("onButtonClicked", "ObjectStop")
+                ProjectData.sendMessageToPlayer(JSON.stringify({
+                    "system": [{ "setPause": false }],
+                    "object": [{ "remove": { "objectId": ProjectData.playerObjectId,
+                                             "instanceId": ProjectData.playerInstanceId } }] }))
+            }
+        }
+    }
+    Binding {
+        target: page.objectToolBar
+        when: page.objectToolBar !== null
+        property: "visible"
+        value: actionProgramSplit.visible
     }
 
     // The canvas toggles and the list pane are the editor's own choice, kept between sessions.
