@@ -10,6 +10,16 @@
 // The object actions that the pickers of other pages offer.
 class ProjectDataObjectActionsTest : public actiongraph::ActionGraphTestBase
 {
+protected:
+    // The jump link left by undoing the edit made in a sequence of its own.
+    QJsonObject jumpAfterUndoing(const std::function<void()> &edit)
+    {
+        undoRedo.beginSequence("setValue");
+        edit();
+        undoRedo.endSequence();
+        undoRedo.undo();
+        return QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object();
+    }
 };
 
 TEST_F(ProjectDataObjectActionsTest, ActionsAreListedInOrderWithTheirNames)
@@ -108,11 +118,7 @@ TEST_F(ProjectDataObjectActionsTest, ActionAndFactorEditsJumpToTheActionProgram)
         { "factors", [&] { project.setObjectActionLinkValue(5, 1, "endPointFactor", QVariantList { 10, 20 }); } },
     };
     for (const auto &c : cases) {
-        undoRedo.beginSequence("setValue");
-        c.run();
-        undoRedo.endSequence();
-        undoRedo.undo();
-        const QJsonObject link = QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object();
+        const QJsonObject link = jumpAfterUndoing(c.run);
         EXPECT_TRUE(link.value("objectActionProgram").toBool()) << c.edit;
         EXPECT_FALSE(link.contains("actionId")) << c.edit;
         EXPECT_FALSE(link.contains("linkId")) << c.edit;
@@ -135,11 +141,7 @@ TEST_F(ProjectDataObjectActionsTest, LinkSettingEditsJumpToTheLink)
         { "copied conditions", [&] { ActionGraphUpkeep(*object).copyFrom(1, source); } },
     };
     for (const auto &c : cases) {
-        undoRedo.beginSequence("setValue");
-        c.run();
-        undoRedo.endSequence();
-        undoRedo.undo();
-        const QJsonObject link = QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object();
+        const QJsonObject link = jumpAfterUndoing(c.run);
         EXPECT_TRUE(link.value("objectActionProgram").toBool()) << c.edit;
         EXPECT_EQ(link.value("linkId").toInt(-1), 1) << c.edit << " " << project.getPendingJumpLink().toStdString();
     }

@@ -72,6 +72,23 @@ protected:
     std::unique_ptr<QQuickItem> service;
 };
 
+// A blue window of 64 x 48 with a capture item over all of it, and the outcomes the item told.
+struct BlueCaptureWindow
+{
+    BlueCaptureWindow()
+    {
+        window.setColor(Qt::blue);
+        window.resize(64, 48);
+        item.setSize(QSizeF(64, 48));
+        QObject::connect(&item, &CaptureItem::captured, [this](bool success) { outcomes.append(success); });
+        window.show();
+    }
+
+    QQuickWindow window;
+    CaptureItem item { window.contentItem() };
+    QList<bool> outcomes;
+};
+
 } // namespace
 
 TEST_F(SceneCaptureDrawingTest, AWholeSceneAndOneLayerAreGrabbedFromTheCanvasItems)
@@ -135,16 +152,12 @@ TEST_F(SceneCaptureDrawingTest, PartsShowButCamerasCoursesSlopesAndLoopsStayOut)
 // picture under the name it is given; the window is hidden for the grab and keeps its visibility.
 TEST_F(SceneCaptureDrawingTest, TheCaptureItemStoresItsWindowsPictureAtTheTargetSize)
 {
-    QQuickWindow own;
-    own.setColor(Qt::blue);
-    own.resize(64, 48);
-    CaptureItem item(own.contentItem());
-    item.setSize(QSizeF(64, 48));
-    own.show();
+    BlueCaptureWindow shown;
+    QQuickWindow &own = shown.window;
+    CaptureItem &item = shown.item;
+    const QList<bool> &outcomes = shown.outcomes;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
     SignalCounter updated(&project, &ProjectData::sceneImageCacheUpdated);
-    QList<bool> outcomes;
-    QObject::connect(&item, &CaptureItem::captured, [&outcomes](bool success) { outcomes.append(success); });
     const struct { QSize target; QSize stored; } cases[] = {
         { QSize(32, -1), QSize(32, 48) }, { QSize(32, 24), QSize(32, 24) },
         { QSize(0, 0), QSize(64, 48) },   { QSize(-1, -1), QSize(64, 48) },
@@ -184,15 +197,10 @@ TEST_F(SceneCaptureDrawingTest, TheCaptureItemStoresItsWindowsPictureAtTheTarget
 // name of the last capture; a scene gone by then stores nothing.
 TEST_F(SceneCaptureDrawingTest, APendingGrabOfTheCaptureItemIsStoredWhenReady)
 {
-    QQuickWindow own;
-    own.setColor(Qt::blue);
-    own.resize(64, 48);
-    CaptureItem item(own.contentItem());
-    item.setSize(QSizeF(64, 48));
-    own.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
-    QList<bool> outcomes;
-    QObject::connect(&item, &CaptureItem::captured, [&outcomes](bool success) { outcomes.append(success); });
+    BlueCaptureWindow shown;
+    CaptureItem &item = shown.item;
+    const QList<bool> &outcomes = shown.outcomes;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
     item.onReady();
     EXPECT_TRUE(outcomes.isEmpty()) << "without a pending grab nothing follows";
 
