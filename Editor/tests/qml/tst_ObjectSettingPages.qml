@@ -311,6 +311,26 @@ Item {
             verify(formView.mapToItem(page, 0, 0).x >= pane.width, "the form lies under the list")
             var field = findChild(page.form, "name")
             compare([field.width, field.height, field.mapToItem(page.form, 0, 0).x], [200, 32, 0])
+            // "+" has an empty box beside it, as a row has its name.
+            var plus = findChild(page, "plusButton"), box = findChild(page, "plusRowBox")
+            compare(box.mapToItem(page, 0, 0).y, plus.mapToItem(page, 0, 0).y)
+            verify(box.mapToItem(page, 0, 0).x > plus.mapToItem(page, 0, 0).x, "the box is not right of +")
+            compare(box.width, findChild(page, "settingList").width - 40)
+        }
+
+        // "+" on a list longer than its view scrolls to the new record once it is laid out.
+        function test_theNewRecordComesIntoSight() {
+            var page = createTemporaryObject(bulletComponent, area, { "objectId": objectId, "height": 200 })
+            var list = findChild(page, "settingList")
+            for (var i = 0; i < 12; i++) {
+                list.contentY = list.originY
+                mouseClick(findChild(page, "plusButton"))
+            }
+            var last = page.focusId
+            tryVerify(function() {
+                var row = list.itemAt(0, list.contentY + list.height - 40)
+                return list.contentY > list.originY && row !== null && row.rowId === last
+            }, 3000, "the new record is out of sight")
         }
 
         function test_recordPagesWriteOneNamedStepPerChange() {
