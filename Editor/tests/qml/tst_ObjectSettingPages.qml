@@ -445,7 +445,15 @@ Item {
                 { tag: "connected own switch", page: "connect", button: "objectSwitchtrue", field: "objectSwitchIdNew",
                   on: storing("objectSwitch", true), off: storing("objectSwitch", false) },
                 { tag: "connected connection point", page: "connect", button: "positionType2", field: "connectionId",
-                  on: storing("positionType", 2) }]
+                  on: storing("positionType", 2) },
+                { tag: "afterimage colour", page: "display", button: "fillAfterimage", field: "fillAfterimageColorSwatch",
+                  on: storing("fillAfterimage", true) },
+                { tag: "afterimage animation", page: "display", button: "useAnimationAfterimage", field: "afterimageAnimationId",
+                  on: storing("useAnimationAfterimage", true) },
+                { tag: "interval by time", page: "display", button: "followType2", field: "followIntervalByTime300",
+                  on: storing("followType", 2) },
+                { tag: "interval by length", page: "display", button: "followType3", field: "followIntervalByLocusLength",
+                  on: storing("followType", 3) }]
         }
         function test_aButtonAndItsFieldShareTheirRow(data) {
             var page = settingPage(data.page)
@@ -464,12 +472,13 @@ Item {
             verify(field.enabled, data.field + " is not in use while its button is on")
         }
 
-        // A page of the list pages with one new record.
+        // A page of the list pages with one new record, or the display page.
         function settingPage(name) {
             var flags = { "bullet": "fireBulletSettingFlag", "effect": "effectSettingFlag", "connect": "connectSettingFlag" }
             if (flags[name])
                 ProjectData.setObjectDataValue(objectId, flags[name], true)
-            var component = { "bullet": bulletComponent, "effect": effectComponent, "connect": connectComponent }[name]
+            var component = { "bullet": bulletComponent, "effect": effectComponent, "connect": connectComponent,
+                              "display": displayComponent }[name]
             var page = createTemporaryObject(component, area, { "objectId": objectId })
             if (page.appendNew)
                 page.appendNew()
@@ -502,10 +511,23 @@ Item {
                     "nextBulletLocus0", note(qsTranslate("ObjectFireBulletSetting", "* Initial move only")),
                     "nextBulletLocus1", "followLockedObjectPerformance", "followLockedObjectStartDelayStart300",
                     "nextBulletLocus2", "followObjectInsideCameraPerformance", "followObjectInsideCameraTargetPlayer",
-                    "nextBulletLocus3", "boomerangTurnDuration300", "boomerangTurnWhenTouchingWall"] }]
+                    "nextBulletLocus3", "boomerangTurnDuration300", "boomerangTurnWhenTouchingWall"] },
+                { tag: "display", page: "dialog", order: [
+                    "showTexttrue", "textId", "textColorSwatch", "showTextfalse", "variable", "paramDisplayType0",
+                    "paramTextColorSwatch", "paramTextFontId", "paramDisplayType1", "paramGaugeColorSwatch",
+                    "paramGaugeBgColorSwatch"] }]
         }
         function test_theRowsOfARadioButtonComeUnderIt(data) {
-            var root = settingPage(data.page).form
+            var root
+            if (data.page === "dialog") {
+                var display = settingPage("display")
+                var dialog = findChild(display, "ObjectAdditionalDisplaySettingDialog")
+                display.editDisplay(-1)
+                tryCompare(dialog, "visible", true)
+                root = dialog.contentItem
+            } else {
+                root = settingPage(data.page).form
+            }
             var last = -1
             data.order.forEach(function(name, i) {
                 var item = typeof name === "string" ? findChild(root, name) : findText(root, name.text)
@@ -514,6 +536,8 @@ Item {
                 verify(y > last, JSON.stringify(name) + " is not under " + JSON.stringify(data.order[i - 1]))
                 last = y
             })
+            if (dialog)
+                dialog.cancel()
         }
 
         // The object and connection point pick-lists of the three pages, and their switch
@@ -532,7 +556,7 @@ Item {
 
         // Only the direction dial waits for "Fixed direction"; the range, the spread and the
         // numbers beside the other bullet settings' boxes are always in use. The direction takes
-        // whole degrees from 0 up.
+        // whole degrees from 0 up, a display's rotation any angle.
         function test_theBulletDirectionRowsAndTheAngleBoxes() {
             var page = settingPage("bullet")
             verify(!findChild(page.form, "oneDirectionAngle").enabled, "the direction is in use without a fixed direction")
@@ -545,6 +569,28 @@ Item {
             angle.value = 400
             angle.editingFinished()
             compare(ProjectData.getObjectFireBulletValue(objectId, page.focusId, "oneDirectionAngle"), 400)
+            var display = settingPage("display")
+            var dialog = findChild(display, "ObjectAdditionalDisplaySettingDialog")
+            display.editDisplay(-1)
+            tryCompare(dialog, "visible", true)
+            var rotation = findChild(dialog.contentItem, "rotation")
+            rotation.value = -30.5
+            rotation.editingFinished()
+            compare(dialog.values.rotation, -30.5)
+            rotation.value = 720
+            rotation.editingFinished()
+            compare(dialog.values.rotation, 720)
+            dialog.cancel()
+        }
+
+        // The starting time of the fade-out is followed by its label.
+        function test_theFadeOutStartingTimeComesBeforeItsLabel() {
+            var page = settingPage("display")
+            var field = findChild(page.form, "fadeoutAfterimageStart300")
+            var label = findText(page.form, qsTranslate("ObjectDisplayParentChildSetting", "* Starting time"))
+            verify(label !== null && label.visible, "no label")
+            compare(label.mapToItem(page.form, 0, label.height / 2).y, field.mapToItem(page.form, 0, field.height / 2).y)
+            verify(label.mapToItem(page.form, 0, 0).x > field.mapToItem(page.form, 0, 0).x, "the label is before the field")
         }
 
         // The fixed direction's dial writes every angle it passes, each its own step.
