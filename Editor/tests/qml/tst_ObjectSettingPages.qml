@@ -311,6 +311,26 @@ Item {
             verify(formView.mapToItem(page, 0, 0).x >= pane.width, "the form lies under the list")
             var field = findChild(page.form, "name")
             compare([field.width, field.height, field.mapToItem(page.form, 0, 0).x], [200, 32, 0])
+            // "+" has an empty box beside it, as a row has its name.
+            var plus = findChild(page, "plusButton"), box = findChild(page, "plusRowBox")
+            compare(box.mapToItem(page, 0, 0).y, plus.mapToItem(page, 0, 0).y)
+            verify(box.mapToItem(page, 0, 0).x > plus.mapToItem(page, 0, 0).x, "the box is not right of +")
+            compare(box.width, findChild(page, "settingList").width - 40)
+        }
+
+        // "+" on a list longer than its view scrolls to the new record once it is laid out.
+        function test_theNewRecordComesIntoSight() {
+            var page = createTemporaryObject(bulletComponent, area, { "objectId": objectId, "height": 200 })
+            var list = findChild(page, "settingList")
+            for (var i = 0; i < 12; i++) {
+                list.contentY = list.originY
+                mouseClick(findChild(page, "plusButton"))
+            }
+            var last = page.focusId
+            tryVerify(function() {
+                var row = list.itemAt(0, list.contentY + list.height - 40)
+                return list.contentY > list.originY && row !== null && row.rowId === last
+            }, 3000, "the new record is out of sight")
         }
 
         function test_recordPagesWriteOneNamedStepPerChange() {
@@ -408,19 +428,35 @@ Item {
             var storing = function(key, value) { return function(page) { page.form.store(key, value) } }
             return [
                 { tag: "boomerang", page: "bullet", button: "boomerangTurnDuration300", field: "boomerangDecelBeforeTurn" },
-                { tag: "gravity", page: "bullet", button: "freeBulletGravityFlag", field: "freeBulletGravity",
-                  on: storing("freeBulletGravityFlag", true) },
-                { tag: "move speed", page: "bullet", button: "freeBulletMoveSpeedFlag", field: "freeBulletMoveSpeed",
-                  on: storing("freeBulletMoveSpeedFlag", true) },
+                { tag: "toward", page: "bullet", button: "towardPlayer", field: "towardEnemy" },
+                { tag: "gravity", page: "bullet", button: "freeBulletGravityFlag", field: "freeBulletGravity" },
+                { tag: "move speed", page: "bullet", button: "freeBulletMoveSpeedFlag", field: "freeBulletMoveSpeed" },
                 { tag: "effect", page: "effect", button: "animationType0", field: "effectId",
                   on: storing("animationType", 0), off: storing("animationType", 1) },
                 { tag: "particle", page: "effect", button: "animationType1", field: "particleId",
-                  on: storing("animationType", 1) }]
+                  on: storing("animationType", 1) },
+                { tag: "effect own switch", page: "effect", button: "objectSwitchtrue", field: "objectSwitchId",
+                  on: storing("objectSwitch", true), off: storing("objectSwitch", false) },
+                { tag: "effect common switch", page: "effect", button: "objectSwitchfalse", field: "systemSwitchId",
+                  on: storing("objectSwitch", false) },
+                { tag: "effect connection point", page: "effect", button: "positionType2", field: "connectionId",
+                  on: storing("positionType", 2) },
+                { tag: "effect duration", page: "effect", button: "dispDuration300", field: "dispDurationUnlimited" },
+                { tag: "connected own switch", page: "connect", button: "objectSwitchtrue", field: "objectSwitchIdNew",
+                  on: storing("objectSwitch", true), off: storing("objectSwitch", false) },
+                { tag: "connected connection point", page: "connect", button: "positionType2", field: "connectionId",
+                  on: storing("positionType", 2) },
+                { tag: "afterimage colour", page: "display", button: "fillAfterimage", field: "fillAfterimageColorSwatch",
+                  on: storing("fillAfterimage", true) },
+                { tag: "afterimage animation", page: "display", button: "useAnimationAfterimage", field: "afterimageAnimationId",
+                  on: storing("useAnimationAfterimage", true) },
+                { tag: "interval by time", page: "display", button: "followType2", field: "followIntervalByTime300",
+                  on: storing("followType", 2) },
+                { tag: "interval by length", page: "display", button: "followType3", field: "followIntervalByLocusLength",
+                  on: storing("followType", 3) }]
         }
         function test_aButtonAndItsFieldShareTheirRow(data) {
-            ProjectData.setObjectDataValue(objectId, data.page === "bullet" ? "fireBulletSettingFlag" : "effectSettingFlag", true)
-            var page = createTemporaryObject(data.page === "bullet" ? bulletComponent : effectComponent, area, { "objectId": objectId })
-            page.appendNew()
+            var page = settingPage(data.page)
             var button = findChild(page.form, data.button), field = findChild(page.form, data.field)
             verify(button !== null && field !== null, "no " + data.button + " or " + data.field)
             var buttonAt = button.mapToItem(page.form, 0, button.height / 2)
@@ -434,6 +470,127 @@ Item {
             verify(!field.enabled, data.field + " is in use while its button is off")
             data.on(page)
             verify(field.enabled, data.field + " is not in use while its button is on")
+        }
+
+        // A page of the list pages with one new record, or the display page.
+        function settingPage(name) {
+            var flags = { "bullet": "fireBulletSettingFlag", "effect": "effectSettingFlag", "connect": "connectSettingFlag" }
+            if (flags[name])
+                ProjectData.setObjectDataValue(objectId, flags[name], true)
+            var component = { "bullet": bulletComponent, "effect": effectComponent, "connect": connectComponent,
+                              "display": displayComponent }[name]
+            var page = createTemporaryObject(component, area, { "objectId": objectId })
+            if (page.appendNew)
+                page.appendNew()
+            return page
+        }
+
+        // The item under root whose text is the text.
+        function findText(root, text) {
+            if (root.text === text)
+                return root
+            for (var i = 0; i < root.children.length; i++) {
+                var found = findText(root.children[i], text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // The rows a radio button enables come under it, before the next button; the names are
+        // from the top down (a text is a note's).
+        function test_theRowsOfARadioButtonComeUnderIt_data() {
+            var note = function(text) { return { "text": text } }
+            return [
+                { tag: "initial move", page: "bullet", order: [
+                    "initialBulletLocus0", note(qsTranslate("ObjectFireBulletSetting", "* The bullet starts with the initial action")),
+                    "setActionDirectionToFireObjectDirection", "initialBulletLocus1Any", "initialBulletLocus1",
+                    "initialBulletLocus2", "towardPlayer", "initialBulletLocus3", "oneDirectionAngle",
+                    "oneDirectionSpreadRange", "oneDirectionSpreadType"] },
+                { tag: "next move", page: "bullet", order: [
+                    "nextBulletLocus0", note(qsTranslate("ObjectFireBulletSetting", "* Initial move only")),
+                    "nextBulletLocus1", "followLockedObjectPerformance", "followLockedObjectStartDelayStart300",
+                    "nextBulletLocus2", "followObjectInsideCameraPerformance", "followObjectInsideCameraTargetPlayer",
+                    "nextBulletLocus3", "boomerangTurnDuration300", "boomerangTurnWhenTouchingWall"] },
+                { tag: "display", page: "dialog", order: [
+                    "showTexttrue", "textId", "textColorSwatch", "showTextfalse", "variable", "paramDisplayType0",
+                    "paramTextColorSwatch", "paramTextFontId", "paramDisplayType1", "paramGaugeColorSwatch",
+                    "paramGaugeBgColorSwatch"] }]
+        }
+        function test_theRowsOfARadioButtonComeUnderIt(data) {
+            var root
+            if (data.page === "dialog") {
+                var display = settingPage("display")
+                var dialog = findChild(display, "ObjectAdditionalDisplaySettingDialog")
+                display.editDisplay(-1)
+                tryCompare(dialog, "visible", true)
+                root = dialog.contentItem
+            } else {
+                root = settingPage(data.page).form
+            }
+            var last = -1
+            data.order.forEach(function(name, i) {
+                var item = typeof name === "string" ? findChild(root, name) : findText(root, name.text)
+                verify(item !== null && item.visible, "no " + JSON.stringify(name))
+                var y = item.mapToItem(root, 0, 0).y
+                verify(y > last, JSON.stringify(name) + " is not under " + JSON.stringify(data.order[i - 1]))
+                last = y
+            })
+            if (dialog)
+                dialog.cancel()
+        }
+
+        // The object and connection point pick-lists of the three pages, and their switch
+        // pick-lists, are 160 wide.
+        function test_thePickListsAre160Wide_data() {
+            return [["bullet", "bulletObjectId"], ["connect", "objectId"], ["effect", "effectId"], ["effect", "particleId"],
+                    ["effect", "objectSwitchId"], ["effect", "systemSwitchId"], ["effect", "connectionId"],
+                    ["connect", "connectionId"], ["connect", "systemSwitchId"]].map(function(c) {
+                return { tag: c[0] + " " + c[1], page: c[0], key: c[1] }
+            })
+        }
+        function test_thePickListsAre160Wide(data) {
+            var page = settingPage(data.page)
+            compare(findChild(page.form, data.key).width, 160)
+        }
+
+        // Only the direction dial waits for "Fixed direction"; the range, the spread and the
+        // numbers beside the other bullet settings' boxes are always in use. The direction takes
+        // whole degrees from 0 up, a display's rotation any angle.
+        function test_theBulletDirectionRowsAndTheAngleBoxes() {
+            var page = settingPage("bullet")
+            verify(!findChild(page.form, "oneDirectionAngle").enabled, "the direction is in use without a fixed direction")
+            ;["oneDirectionSpreadRange", "oneDirectionSpreadType", "freeBulletGravity", "freeBulletMoveSpeed"].forEach(function(key) {
+                verify(findChild(page.form, key).enabled, key + " is not in use")
+            })
+            page.form.store("initialBulletLocus", 3)
+            var angle = findChild(page.form, "oneDirectionAngle")
+            compare([angle.minimumValue, angle.decimals], [0, 0])
+            angle.value = 400
+            angle.editingFinished()
+            compare(ProjectData.getObjectFireBulletValue(objectId, page.focusId, "oneDirectionAngle"), 400)
+            var display = settingPage("display")
+            var dialog = findChild(display, "ObjectAdditionalDisplaySettingDialog")
+            display.editDisplay(-1)
+            tryCompare(dialog, "visible", true)
+            var rotation = findChild(dialog.contentItem, "rotation")
+            rotation.value = -30.5
+            rotation.editingFinished()
+            compare(dialog.values.rotation, -30.5)
+            rotation.value = 720
+            rotation.editingFinished()
+            compare(dialog.values.rotation, 720)
+            dialog.cancel()
+        }
+
+        // The starting time of the fade-out is followed by its label.
+        function test_theFadeOutStartingTimeComesBeforeItsLabel() {
+            var page = settingPage("display")
+            var field = findChild(page.form, "fadeoutAfterimageStart300")
+            var label = findText(page.form, qsTranslate("ObjectDisplayParentChildSetting", "* Starting time"))
+            verify(label !== null && label.visible, "no label")
+            compare(label.mapToItem(page.form, 0, label.height / 2).y, field.mapToItem(page.form, 0, field.height / 2).y)
+            verify(label.mapToItem(page.form, 0, 0).x > field.mapToItem(page.form, 0, 0).x, "the label is before the field")
         }
 
         // The fixed direction's dial writes every angle it passes, each its own step.

@@ -161,24 +161,26 @@ Window {
                 undoable: false
                 setter: function(key, value) { dialog.store(key, value) }
                 fields: [
-                    { "key": "showText", "label": qsTr("Show:"), "kind": "radio",
-                      "choices": [[true, qsTr("Show text"), "ShowText"], [false, qsTr("Variable value"), "ShowVariable"]] },
+                    // Each radio button has the rows it enables under it.
+                    { "key": "showText", "kind": "radio", "choices": [[true, qsTr("Show text"), "ShowText"]] },
                     { "key": "textId", "label": qsTr("Text:"), "kind": "menu", "tree": function() { return ProjectData.getTextTreeJson() },
                       "create": function() { dialog.createText() }, "createHint": qsTr("* creates a new text"),
                       "enabledBy": { "key": "showText" } },
                     { "key": "textColor", "label": qsTr("Color of text:"), "kind": "color", "step": "",
                       "keys": ["textColorR", "textColorG", "textColorB", "textColorA"], "enabledBy": { "key": "showText" } },
+                    { "key": "showText", "kind": "radio", "choices": [[false, qsTr("Variable value"), "ShowVariable"]] },
                     { "key": "variable", "label": qsTr("Variable:"), "kind": "box",
                       "text": function() { return dialog.variableText() }, "open": function() { dialog.chooseVariable() },
                       "enabledBy": { "key": "showText", "value": false } },
-                    { "key": "paramDisplayType", "label": qsTr("Show the value:"), "kind": "radio",
-                      "choices": [[0, qsTr("Show by text"), "ShowText"], [1, qsTr("Show gauge"), "ShowGauge"]],
+                    { "key": "paramDisplayType", "kind": "radio", "choices": [[0, qsTr("Show by text"), "ShowText", { "branch": "+" }]],
                       "enabledBy": { "key": "showText", "value": false } },
-                    { "key": "paramTextFontId", "label": qsTr("Font"), "kind": "menu", "tree": function() { return ProjectData.getFontTreeJson() },
-                      "enabledBy": { "key": "paramDisplayType", "value": 0 } },
                     { "key": "paramTextColor", "label": qsTr("Color of text:"), "kind": "color", "step": "",
                       "keys": ["paramTextColorR", "paramTextColorG", "paramTextColorB", "paramTextColorA"],
                       "enabledBy": { "key": "paramDisplayType", "value": 0 } },
+                    { "key": "paramTextFontId", "label": qsTr("Font"), "kind": "menu", "tree": function() { return ProjectData.getFontTreeJson() },
+                      "enabledBy": { "key": "paramDisplayType", "value": 0 } },
+                    { "key": "paramDisplayType", "kind": "radio", "choices": [[1, qsTr("Show gauge"), "ShowGauge", { "branch": "+" }]],
+                      "enabledBy": { "key": "showText", "value": false } },
                     { "key": "paramGaugeColor", "label": qsTr("Color of gauge:"), "kind": "color", "step": "",
                       "keys": ["paramGaugeColorR", "paramGaugeColorG", "paramGaugeColorB", "paramGaugeColorA"],
                       "enabledBy": { "key": "paramDisplayType", "value": 1 } },
@@ -190,7 +192,7 @@ Window {
                       "more": [{ "key": "adjustY", "sideLabel": qsTr("Y:"), "kind": "number" }] },
                     { "key": "scaleX", "label": qsTr("Scale(%):"), "sideLabel": qsTr("X:"), "kind": "number", "min": 0, "decimals": 0,
                       "more": [{ "key": "scaleY", "sideLabel": qsTr("Y:"), "kind": "number", "min": 0, "decimals": 0 }] },
-                    { "key": "rotation", "label": qsTr("Rotation:"), "kind": "dial" }]
+                    { "key": "rotation", "label": qsTr("Rotation:"), "kind": "dial", "min": -99999999, "max": 99999999 }]
             }
             Row {
                 spacing: 8

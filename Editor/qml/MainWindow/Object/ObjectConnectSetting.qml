@@ -7,6 +7,7 @@ ObjectSettingListPage {
     id: page
     objectName: "objectConnectSetting"
     showsFocusedRow: true
+    choiceWidth: 160
     previewable: true
     jumpKey: "connectSettingId"
     listModel: ObjectConnectListModel {}

@@ -7,6 +7,7 @@ ObjectSettingListPage {
     id: page
     objectName: "objectEffectSetting"
     showsFocusedRow: true
+    choiceWidth: 160
     previewable: true
     jumpKey: "effectSettingId"
     listModel: ObjectEffectListModel {}
@@ -20,10 +21,10 @@ ObjectSettingListPage {
         { "key": "name", "kind": "text" },
         // Each radio button has its pick-list beside it, in use while the button is checked.
         { "key": "animationType", "kind": "radio",
-          "choices": [[0, qsTr("Effect"), "Effect", { "beside": { "key": "effectId", "kind": "pick", "width": 160,
+          "choices": [[0, qsTr("Effect"), "Effect", { "beside": { "key": "effectId", "kind": "pick",
                           "tree": function() { return ProjectData.getEffectTreeJson() }, "none": qsTr("None", "EffectId"),
                           "enabledBy": { "key": "animationType", "value": 0 } } }],
-                      [1, qsTr("Particle"), "Particle", { "beside": { "key": "particleId", "kind": "pick", "width": 160,
+                      [1, qsTr("Particle"), "Particle", { "beside": { "key": "particleId", "kind": "pick",
                           "tree": function() { return ProjectData.getParticleTreeJson() }, "none": qsTr("None", "EffectId"),
                           "enabledBy": { "key": "animationType", "value": 1 } } }]] }]
         .concat(Choices.switchRows(page, qsTr("EffectDisplay"), Choices.kSwitchSteps,
@@ -31,6 +32,6 @@ ObjectSettingListPage {
         .concat([{ "section": qsTr("Display settings") }])
         .concat(Choices.positionRows(page))
         .concat([
-        { "key": "dispDuration300", "label": qsTr("Displaying duration:"), "kind": "seconds300" },
-        { "key": "dispDurationUnlimited", "label": qsTr("Unlimited"), "kind": "bool" }])
+        { "key": "dispDuration300", "label": qsTr("Displaying duration:"), "kind": "seconds300",
+          "more": [{ "key": "dispDurationUnlimited", "text": qsTr("Unlimited"), "kind": "bool" }] }])
 }

@@ -5,27 +5,29 @@
 
 function project() { return Brask.ProjectData }
 
-// Which switch enables a record: one of the object's own or a common one. "New" beside each
-// makes a switch named base (a common one "<object name>_<base>") in the step of steps.own or
-// steps.common. options.label heads the rows ("Switch to enable:" by default); the common radio
-// reports options.globalReport ("GlobalObjectName" by default).
+// Which switch enables a record: one of the object's own or a common one, each radio button with
+// its pick-list beside it. "New" beside each makes a switch named base (a common one
+// "<object name>_<base>") in the step of steps.own or steps.common. options.label heads the rows
+// ("Switch to enable:" by default); the common radio reports options.globalReport
+// ("GlobalObjectName" by default).
 function switchRows(page, base, steps, options) {
     options = options || {}
+    var own = { "key": "objectSwitchId", "kind": "pick",
+                "tree": function() { return project().getSwitchTreeJson(page.objectId, true) },
+                "enabledBy": { "key": "objectSwitch" },
+                "newSwitch": { "owner": function() { return page.objectId }, "name": function() { return base },
+                               "step": steps.own } }
+    var common = { "key": "systemSwitchId", "kind": "pick",
+                   "tree": function() { return project().getSwitchTreeJson(0, true) },
+                   "enabledBy": { "key": "objectSwitch", "value": false },
+                   "newSwitch": { "owner": function() { return 0 },
+                                  "name": function() { return project().getObjectDataValue(page.objectId, "name") + "_" + base },
+                                  "step": steps.common } }
     return [
-        { "key": "objectSwitch", "label": options.label || qsTr("Switch to enable:"), "kind": "radio",
-          "choices": [[true, qsTr("Switch of this object"), "SwitchOfThisObject"],
-                      [false, project().getGlobalObjectName(), options.globalReport || "GlobalObjectName"]] },
-        { "key": "objectSwitchId", "label": qsTr("Switch of this object"), "kind": "pick",
-          "tree": function() { return project().getSwitchTreeJson(page.objectId, true) },
-          "enabledBy": { "key": "objectSwitch" },
-          "newSwitch": { "owner": function() { return page.objectId }, "name": function() { return base },
-                         "step": steps.own } },
-        { "key": "systemSwitchId", "label": project().getGlobalObjectName(), "kind": "pick",
-          "tree": function() { return project().getSwitchTreeJson(0, true) },
-          "enabledBy": { "key": "objectSwitch", "value": false },
-          "newSwitch": { "owner": function() { return 0 },
-                         "name": function() { return project().getObjectDataValue(page.objectId, "name") + "_" + base },
-                         "step": steps.common } }]
+        { "note": options.label || qsTr("Switch to enable:") },
+        { "key": "objectSwitch", "kind": "radio",
+          "choices": [[true, qsTr("Switch of this object"), "SwitchOfThisObject", { "beside": own }],
+                      [false, project().getGlobalObjectName(), options.globalReport || "GlobalObjectName", { "beside": common }]] }]
 }
 
 // The steps of the "New" switch buttons on most pages.
@@ -53,14 +55,14 @@ function animationConnectionPoints(animationId, motionId) {
     return choices
 }
 
-// Where a record is placed on the object.
+// Where a record is placed on the object, the connection point chosen beside its button.
 function positionRows(page) {
     return [
         { "key": "positionType", "kind": "radio",
           "choices": [[0, qsTr("Center of this object"), "CenterOfThisObject"], [1, qsTr("Foot of this object"), "FootOfThisObject"],
-                      [2, qsTr("Connection point"), "ConnectionPoint"]] },
-        { "key": "connectionId", "label": qsTr("Connection point"), "kind": "choice",
-          "choices": function() { return connectionPoints(page.objectId) }, "enabledBy": { "key": "positionType", "value": 2 } },
+                      [2, qsTr("Connection point"), "ConnectionPoint", { "beside": { "key": "connectionId", "kind": "choice",
+                          "choices": function() { return connectionPoints(page.objectId) },
+                          "enabledBy": { "key": "positionType", "value": 2 } } }]] },
         { "key": "adjustX", "label": qsTr("Adjust position:"), "sideLabel": "X", "kind": "number",
           "more": [{ "key": "adjustY", "sideLabel": "Y", "kind": "number" }] }]
 }

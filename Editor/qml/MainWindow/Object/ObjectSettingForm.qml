@@ -23,7 +23,8 @@ import "../../Js/Tutorial.js" as Tutorial
 //     ("indent" for one under it without a mark);
 //     "beside": { "key", "label" } for a check box of another key beside the button (or a field of
 //     any kind given by "kind", with its own "enabledBy");
-//     with "reportsChecked" the report comes whenever a button becomes checked, loading included
+//     with "reportsChecked" the report comes whenever a button becomes checked, loading included;
+//     several radio rows of one key each show some of its buttons, with the rows of each under it
 //   { "key", "label", "kind": "number", "min", "max", "decimals", "slider": colour, "sliderSize": [w, h] }
 //   { "key", "label", "kind": "seconds300" }          stored in 1/300 s, shown in seconds
 //   { "key", "label", "kind": "bool", "inverse", "text" }   a check box, optionally of the negation,
@@ -40,8 +41,8 @@ import "../../Js/Tutorial.js" as Tutorial
 //     "disabled": function() -> id, "ownNone" }  an id picked from a menu of the tree (folders are
 //     submenus), "none" (id -1) and a separator first unless the tree brings its own ("ownNone"),
 //     the item of the disabled id shown but not choosable; "create" and "createHint" as for "pick"
-//   { "key", "label", "kind": "dial", "live" }        an angle in degrees: a dial and a spin box; a
-//     "live" dial writes every angle it passes
+//   { "key", "label", "kind": "dial", "live", "min", "max", "decimals" }   an angle in degrees: a dial
+//     and a spin box; a "live" dial writes every angle it passes
 //   { "key", "label", "kind": "color", "keys": [r, g, b, a], "step" }   a swatch of the four keys;
 //     a double click edits them in the colour dialog, whose OK writes them as one step ("keepsOpacity":
 //     the fourth key, shown, is left to its own row)
@@ -429,7 +430,7 @@ Column {
                         property var field: radios.options(index).beside
                     }
                     Label {
-                        visible: radios.options(index).beside !== undefined
+                        visible: radios.options(index).beside !== undefined && radios.options(index).beside.label !== undefined
                         text: visible ? radios.options(index).beside.label : ""
                         anchors.verticalCenter: parent.verticalCenter
                     }
@@ -638,7 +639,8 @@ Column {
     }
 
     // The dial writes when it is let go (or reset by a double click), or, when "live", every angle
-    // it passes; the box writes when editing ends.
+    // it passes, in the box's decimals; the box writes when editing ends. The box holds 0 to 359.9
+    // in tenths unless "min", "max" and "decimals" say otherwise.
     Component {
         id: dialControl
         Row {
@@ -656,7 +658,7 @@ Column {
                 objectName: field.key + "Dial"
                 width: 50
                 height: 50
-                function write() { form.store(field.key, Math.round(angle * 10) / 10) }
+                function write() { form.store(field.key, Number(angle.toFixed(angleBox.decimals))) }
                 onEdited: write()
                 onAngleChanged: {
                     if (dialRow.loading)
@@ -670,9 +672,9 @@ Column {
                 id: angleBox
                 objectName: field.key
                 width: 100
-                minimumValue: 0
-                maximumValue: 359.9
-                decimals: 1
+                minimumValue: field.min !== undefined ? field.min : 0
+                maximumValue: field.max !== undefined ? field.max : 359.9
+                decimals: field.decimals !== undefined ? field.decimals : 1
                 anchors.verticalCenter: parent.verticalCenter
                 onEditingFinished: if (!dialRow.loading) form.store(field.key, value)
             }

@@ -68,7 +68,11 @@ Item {
         Tutorial.report("onButtonClicked", "+")
         focusId = inSequence(modelName + ".appendNew", function() { return page.listModel.appendNew() })
         form.reload()
-        listView.positionViewAtEnd()
+        // After the new row is laid out; a list that fits in its view stays where it is.
+        Qt.callLater(function() {
+            if (listView.contentHeight > listView.height)
+                listView.positionViewAtEnd()
+        })
     }
 
     function deleteById(id) {
@@ -147,12 +151,24 @@ Item {
                     id: listView
                     objectName: "settingList"
                     model: page.listModel
-                    footer: Button {
-                        objectName: "plusButton"
-                        width: 28
-                        height: 28
-                        iconSource: "../../../icon/plus.png"
-                        onClicked: page.appendNew()
+                    // "+" and an empty box below the last row.
+                    footer: Row {
+                        spacing: 4
+                        height: 32
+                        Button {
+                            objectName: "plusButton"
+                            width: 28
+                            height: 28
+                            iconSource: "../../../icon/plus.png"
+                            onClicked: page.appendNew()
+                        }
+                        Rectangle {
+                            objectName: "plusRowBox"
+                            width: listView.width - 40
+                            height: 28
+                            color: Theme.controlBack
+                            border.color: Theme.controlFrame
+                        }
                     }
                     delegate: Row {
                         id: row
