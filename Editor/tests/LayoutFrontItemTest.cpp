@@ -92,6 +92,18 @@ TEST_F(LayoutFrontItemTest, theBorderDashesRunOnUnbrokenFromScreenToScreen)
     }
 }
 
+// A new overlay is 16 dots square; from the first scene it shows on, it is that scene's size
+// with its margins.
+TEST_F(LayoutFrontItemTest, aNewOverlayIsSixteenSquareUntilItShowsAScene)
+{
+    LayoutFrontItem fresh;
+    EXPECT_EQ(fresh.implicitWidth(), 16);
+    EXPECT_EQ(fresh.implicitHeight(), 16);
+    fresh.setSceneId(kScene);
+    EXPECT_EQ(fresh.implicitWidth(), 128);
+    EXPECT_EQ(fresh.implicitHeight(), 128);
+}
+
 // The grid starts at the item's corner, margins included, and its lines stay one pixel wide; the
 // dashed borders run along every screen's edges inside the margins.
 TEST_F(LayoutFrontItemTest, theGridAndTheScreenBordersCoverTheSceneAndItsMargins)

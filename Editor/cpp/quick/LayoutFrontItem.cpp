@@ -64,6 +64,8 @@ QImage cursorImage(const QString &name)
 LayoutFrontItem::LayoutFrontItem(QQuickItem *parent)
     : ScaledQuickItem(parent)
 {
+    // Until a scene or an object is shown.
+    setImplicitSize(16, 16);
     if (ProjectData *project = ProjectData::instance()) {
         for (auto signal : { &ProjectData::tileWidthChanged, &ProjectData::tileHeightChanged,
                              &ProjectData::flipScreenWidthChanged, &ProjectData::flipScreenHeightChanged })

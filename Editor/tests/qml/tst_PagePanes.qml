@@ -756,6 +756,139 @@ Item {
             keyClick(Qt.Key_Escape)
         }
 
+        // In the tile tab the rectangle tool frames its rectangle from the press on, before any
+        // move; a hover with Alt held finds the part that an Alt press would take.
+        function test_theTileTabFramesTheRectangleAtThePressAndHoversPartsWithAlt() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            canvas.navigatorVisible = false
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            tryCompare(canvas, "partTab", 0)
+            var tiles = findChild(scene, "sceneTilesetList")
+            tiles.setMode(Gui.DrawModeRectangle)
+            var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var front = findChild(canvas, "sceneFrontItem")
+            var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            canvas.scrollTo(0, 0)
+            var size = [canvas.tileWidth * canvas.scaling, canvas.tileHeight * canvas.scaling]
+            var at = function(dx, dy) {
+                return [canvas.sceneOrigin.x + (Math.max(0, Math.ceil((flick.contentX - canvas.sceneOrigin.x) / size[0])) + dx + 0.5) * size[0],
+                        canvas.sceneOrigin.y + (Math.max(0, Math.ceil((flick.contentY - canvas.sceneOrigin.y) / size[1])) + dy + 0.5) * size[1]]
+            }
+            var p = at(2, 2)
+            mouseMove(pointer, p[0], p[1])
+            front.setSelection("")
+            compare(front.selectionCount, 0)
+            mousePress(pointer, p[0], p[1])
+            compare(front.selectionCount, 1, "the press did not frame the rectangle")
+            mouseRelease(pointer, p[0], p[1])
+
+            var disk = inSequence(function() {
+                return canvas.partItem(canvas.layerIndex).createScenePart(p[0] - canvas.sceneOrigin.x, p[1] - canvas.sceneOrigin.y,
+                                                                          Gui.ItemTypeScenePhysics, Gui.PhysicsTypeDisk)
+            })
+            verify(disk >= 0)
+            canvas.refreshParts()
+            var q = at(5, 5)
+            mouseMove(pointer, q[0], q[1])
+            // The test's pointer moves carry no modifiers: the move handler is called as the
+            // mouse area calls it.
+            pointer.moveTo(p[0] + 2, p[1] + 2, Qt.AltModifier)
+            compare(canvas.focusHandle.hoverFocusId, disk, "a hover with Alt did not find the part")
+            mouseMove(pointer, q[0], q[1])
+            tiles.setMode(Gui.DrawModePen)
+        }
+
+        // The others tab with a new scene, and the pointer's point of a scene dot, put where
+        // the view shows it.
+        function othersCanvas() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            canvas.navigatorVisible = false
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            scene.currentTab = Gui.ItemTypeSceneOthers
+            tryCompare(canvas, "partTab", Gui.ItemTypeSceneOthers)
+            canvas.scrollTo(0, 0)
+            var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            var first = [Math.max(0, Math.ceil((flick.contentX - canvas.sceneOrigin.x) / (canvas.tileWidth * canvas.scaling))),
+                         Math.max(0, Math.ceil((flick.contentY - canvas.sceneOrigin.y) / (canvas.tileHeight * canvas.scaling)))]
+            return {
+                "scene": scene, "canvas": canvas, "id": id,
+                "pointer": findChild(canvas, "sceneLayoutMouseArea"),
+                "palette": findChild(scene, "partsPalette"),
+                // The corner of a cell counted from the first one in sight.
+                "at": function(dx, dy) {
+                    return [canvas.sceneOrigin.x + (first[0] + dx) * canvas.tileWidth * canvas.scaling,
+                            canvas.sceneOrigin.y + (first[1] + dy) * canvas.tileHeight * canvas.scaling]
+                }
+            }
+        }
+
+        // The press that ends a slope is a step of its own, closed at the press, as a course
+        // point's is; a drag before the release does not move the end outside the step, so that
+        // undo and redo give the slope back as it was.
+        function test_aSlopeIsEndedByAnAppendingPress() {
+            var c = othersCanvas()
+            c.palette.pickKind(Gui.OthersTypeSlope)
+            tryVerify(function() { return c.canvas.placing })
+            var start = c.at(2, 2), end = c.at(6, 4), past = c.at(8, 5)
+            mouseClick(c.pointer, start[0], start[1])
+            var slope = c.canvas.focusHandle.focusId
+            verify(slope >= 0, "no slope was placed")
+            compare(c.canvas.focusHandle.mode, FocusHandleItem.ModeCoursePointAppending)
+            var endOf = function() {
+                return [ProjectData.getScenePartDataValue(true, c.id, slope, "endX"),
+                        ProjectData.getScenePartDataValue(true, c.id, slope, "endY")]
+            }
+            mouseMove(c.pointer, end[0], end[1])
+            mousePress(c.pointer, end[0], end[1])
+            verify(!UndoRedo.inTransaction(), "the ending press left its step open")
+            compare(UndoRedo.lastTransactionName(), "AppendPoint")
+            compare(c.canvas.focusHandle.mode, -1, "the press did not end the slope")
+            mouseMove(c.pointer, past[0], past[1], -1, Qt.LeftButton)
+            mouseRelease(c.pointer, past[0], past[1])
+            compare(c.canvas.focusHandle.getFocusIdList(), [slope], "the slope lost the focus")
+            var ended = endOf()
+            UndoRedo.undo()
+            verify(endOf()[0] !== ended[0] || endOf()[1] !== ended[1], "the undo left the end")
+            UndoRedo.redo()
+            compare(endOf(), ended, "undo and redo did not give the slope back as it was")
+            c.palette.clearPick()
+            c.scene.currentTab = 0
+        }
+
+        // A right press ends a course and drops the point that followed the pointer, which never
+        // was a step: the next undo takes back the last point clicked.
+        function test_anUndoAfterACourseIsEndedTakesBackTheLastPointClicked() {
+            var c = othersCanvas()
+            c.palette.pickKind(Gui.OthersTypeLineCourse)
+            tryVerify(function() { return c.canvas.placing })
+            var course = -1
+            var points = function() { return ProjectData.getScenePartDataValue(true, c.id, course, "pointCount") }
+            ;[c.at(2, 2), c.at(5, 2), c.at(5, 5)].forEach(function(p, i) {
+                mouseMove(c.pointer, p[0], p[1])
+                mouseClick(c.pointer, p[0], p[1])
+                if (i === 0)
+                    course = c.canvas.focusHandle.focusId
+            })
+            verify(course >= 0, "no course was placed")
+            var last = c.at(7, 6)
+            mouseMove(c.pointer, last[0], last[1])
+            mouseClick(c.pointer, last[0], last[1], Qt.RightButton)
+            compare(c.canvas.focusHandle.mode, -1, "the right press did not end the course")
+            compare(points(), 3, "the right press kept the point that followed the pointer")
+            UndoRedo.undo()
+            compare(points(), 2, "the undo did not take back the last point clicked")
+            c.palette.clearPick()
+            c.scene.currentTab = 0
+        }
+
         // A camera is placed at the magnet's point of the press, Shift turning the magnet over.
         function test_aPlacedCameraGoesToTheMagnetsPoint_data() {
             return [{ tag: "magnet off", magnet: false, modifiers: Qt.NoModifier, offset: 1 },

@@ -596,16 +596,28 @@ Item {
         strokeLast = tile
     }
 
-    function hover(mouseX, mouseY) {
+    // The tiles the tool would lay, shown under the pointer: [tileset, rectangle], none for the
+    // eraser and the range tool.
+    function previewBrush() {
+        var shown = drawMode === Gui.DrawModePen || drawMode === Gui.DrawModeRectangle || drawMode === Gui.DrawModeBucket
+        var tileset = shown ? brushTileset() : -1
+        return tileset >= 0 ? [tileset, brushRect()] : [-1, Qt.rect(-1, -1, 0, 0)]
+    }
+
+    // With Alt the pointer looks for parts, which an Alt press would take.
+    function hover(mouseX, mouseY, modifiers) {
         var item = editItem()
         if (!item)
             return
-        var dots = [mouseX / scaling, mouseY / scaling]
         var brush = brushRect()
-        var shown = drawMode === Gui.DrawModePen || drawMode === Gui.DrawModeRectangle || drawMode === Gui.DrawModeBucket
-        item.onHoverPositionChanged(dots[0], dots[1], dots[0] + (brush.width - 1) * tileWidth,
-                                    dots[1] + (brush.height - 1) * tileHeight, shown ? brushTileset() : -1,
-                                    shown ? brush : Qt.rect(-1, -1, 0, 0))
+        if ((modifiers & Qt.AltModifier) !== 0) {
+            focusHandle.onHoverPositionChanged(mouseX, mouseY, modifiers)
+        } else {
+            var dots = [mouseX / scaling, mouseY / scaling]
+            var preview = previewBrush()
+            item.onHoverPositionChanged(dots[0], dots[1], dots[0] + (brush.width - 1) * tileWidth,
+                                        dots[1] + (brush.height - 1) * tileHeight, preview[0], preview[1])
+        }
         // The range tool frames no cell under the pointer (taking it up cleared the brush's frame).
         var tile = item.tileAt(mouseX, mouseY)
         if (drawMode !== Gui.DrawModeBounding)
@@ -614,6 +626,14 @@ Item {
     // The red frame of the cells the tool would draw on.
     function showSelection(from, to) {
         frontItem.setSelection([from[0], from[1], to[0], to[1]].join(","))
+    }
+    // The rectangle tool's rectangle from its press to the tile, framed and previewed; nothing
+    // is written before the release.
+    function selectArea(item, tile) {
+        var preview = previewBrush()
+        item.onHoverPositionChanged(strokeStart[0] * tileWidth, strokeStart[1] * tileHeight, tile[0] * tileWidth,
+                                    tile[1] * tileHeight, preview[0], preview[1])
+        showSelection(strokeStart, tile)
     }
 
     function press(mouseX, mouseY, button, modifiers) {
@@ -642,6 +662,7 @@ Item {
         } else if (drawMode === Gui.DrawModeRectangle) {
             rectangling = true
             strokeStart = tile
+            selectArea(item, tile)
         } else if (drawMode === Gui.DrawModeBounding) {
             if (inBounding(tile) && ctrl) {
                 beginEdit("RemoveTile", true)
@@ -674,7 +695,7 @@ Item {
         }
     }
 
-    function move(mouseX, mouseY) {
+    function move(mouseX, mouseY, modifiers) {
         var item = editItem()
         if (!item)
             return
@@ -694,12 +715,10 @@ Item {
             var corner = gridTile(tile)
             boundingRects = addingBase.concat([[addingStart[0], addingStart[1], corner[0], corner[1]]])
         }
-        if (rectangling) {
-            item.onHoverPositionChanged(strokeStart[0] * tileWidth, strokeStart[1] * tileHeight, tile[0] * tileWidth,
-                                        tile[1] * tileHeight, brushTileset(), brushRect())
-            showSelection(strokeStart, tile)
-        } else
-            hover(mouseX, mouseY)
+        if (rectangling)
+            selectArea(item, tile)
+        else
+            hover(mouseX, mouseY, modifiers)
     }
 
     // The dropper of a right press in the drawing tools: the cell under the pointer is framed
@@ -933,15 +952,15 @@ Item {
             UndoRedo.rollBackLastSequence()
             focusHandle.setFocusIdList([])
         } else {
-            UndoRedo.beginSequence("SceneLayout.endCourse")
             focusHandle.removeLastPoint()
-            UndoRedo.endSequence()
         }
         partsChanged()
     }
 
     // The point that followed the pointer gives way to one at the point, which is the undo step;
-    // the new one that follows the pointer is no part of it.
+    // the new one that follows the pointer is no part of it. A slope's end is its last point: the
+    // press that fixes it ends the appending, and passing it on once more would grab that end and
+    // drag it to the release outside any undo step.
     function appendCoursePoint(mouseX, mouseY, modifiers) {
         focusHandle.removeLastPoint()
         beginEdit("AppendPoint", false)
@@ -949,7 +968,8 @@ Item {
         focusHandle.onPressed(mouseX, mouseY, modifiers)
         inTransaction = false
         endEdit()
-        focusHandle.onPressed(mouseX, mouseY, modifiers)
+        if (appending())
+            focusHandle.onPressed(mouseX, mouseY, modifiers)
     }
     // The press appended a course point, in a step of its own: its release closes nothing.
     property bool appendPressed: false
@@ -977,7 +997,7 @@ Item {
             return
         }
         partEditing = true
-        if (appending() && !appendedSlope()) {
+        if (appending()) {
             appendPressed = true
             appendCoursePoint(mouseX, mouseY, modifiers)
             partsChanged()
@@ -1705,7 +1725,7 @@ Item {
                     if (root.partMode || root.placing || (pressed && partGesture))
                         root.partMove(x, y, modifiers, pressed)
                     else
-                        root.move(x, y)
+                        root.move(x, y, modifiers)
                 }
                 // A left drag held past the view's edge scrolls the canvas and goes on there.
                 Timer {
