@@ -137,6 +137,10 @@ void ObjectActionGraphItem::resetDrawing()
 {
     mDrawingRank.clear();
     mCommonGroupRecoloured = false;
+    // The lights of boxes and links go out; a lit group's light fades on.
+    mBoxFade.clear();
+    mLinkFade.clear();
+    mLitBoxId = mLitGroupId = -1;
 }
 
 void ObjectActionGraphItem::keepDrawingOrder(ActionGraphPicture &picture)
@@ -342,7 +346,6 @@ void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &
 {
     ActionGraphUpkeep upkeep(data);
     const int initial = data.field("initialActionId").toInt();
-    const ObjActionGroup *filling = mMode == ActionSelecting ? data.getActionGroup(mActionSelectingGroupId) : nullptr;
     QList<int> focusedLinkEnds;
     if (const ObjActionLink *link = mFocus.type == Gui::TypeActionLink ? data.getActionLink(mFocus.id) : nullptr) {
         for (const ObjActionLink::End &end : link->ends) {
@@ -359,7 +362,8 @@ void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &
         if (upkeep.isInCollapsedGroup(action->id()))
             continue;
         QColor color = colorOf(*action);
-        if ((filling && filling->actionIdList.contains(action->id())) || action->id() == mGroupSelectingActionId)
+        // The action waiting for a group is dimmed; the boxes of a group being filled show as they are.
+        if (action->id() == mGroupSelectingActionId)
             color = halved(color);
         // An action nothing leads to or from is drawn faint.
         if (!isBoxLinked(data, action->id()))
@@ -405,7 +409,6 @@ void ObjectActionGraphItem::paintLinks(ActionGraphPicture &picture, ObjectData &
 
 void ObjectActionGraphItem::paintFlow(ActionGraphPicture &picture, TransitionFlowData &data)
 {
-    const TransitionFlowGroup *filling = mMode == ActionSelecting ? data.findGroupById(mActionSelectingGroupId) : nullptr;
     for (const TransitionFlowGroup &group : data.flowGroupList) {
         picture.beginPiece(QStringLiteral("group:%1").arg(group.id()));
         paintGroup(picture, groupRect(group), isGroupDimmed(group.id()) ? kDimmedFlowGroup : kFlowGroup, group.textField("name"),
@@ -417,8 +420,8 @@ void ObjectActionGraphItem::paintFlow(ActionGraphPicture &picture, TransitionFlo
             continue;
         const bool linked = data.isScreenLinked(screen.id());
         QColor color = screen.isStart() ? kStartScreen : linked ? kLinkedScreen : kScreen;
-        // While picking, the screens of the group being filled and the screen being moved are dimmed.
-        if ((filling && filling->screenIdList.contains(screen.id())) || screen.id() == mGroupSelectingActionId)
+        // While picking a group, the screen waiting for it is dimmed.
+        if (screen.id() == mGroupSelectingActionId)
             color = halved(color);
         // A screen nothing leads to or from is drawn faint.
         if (!linked)
@@ -486,7 +489,10 @@ void ObjectActionGraphItem::paintFocus(ActionGraphPicture &picture)
 
 void ObjectActionGraphItem::paintRubberBand(ActionGraphPicture &picture)
 {
+    if (mMode != Linking && mMode != PasteLinking)
+        return;
+    // A start that is gone leaves the line at the graph's origin.
     QRectF start;
-    if ((mMode == Linking || mMode == PasteLinking) && boxRect(mLinkStart, &start))
-        picture.addStroke(QLineF(start.center(), mLinkMouse), pixels(2), kBlack);
+    const QPointF from = boxRect(mLinkStart, &start) ? start.center() : QPointF();
+    picture.addStroke(QLineF(from, mLinkMouse), pixels(2), kBlack);
 }
