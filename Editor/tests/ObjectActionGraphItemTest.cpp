@@ -505,7 +505,11 @@ TEST_F(ObjectActionGraphGestureTest, LinesKeepTheirScreenWidthAtEveryZoom)
         item.setFocusGraphItem(A, 6, -1);
         const ActionGraphPicture picture = item.picture();
         EXPECT_TRUE(hasRect(picture, QRectF(476, -4, 8, 1 / zoom), black)) << "a handle's top edge at zoom " << zoom;
-        EXPECT_TRUE(hasRect(picture, QRectF(240, 0, 96, 1 / zoom), black)) << "a box's top edge at zoom " << zoom;
+        EXPECT_TRUE(hasRect(picture, QRectF(484, -4, 1 / zoom, 8), black)) << "its right edge, just outside it";
+        EXPECT_TRUE(hasRect(picture, QRectF(476, 4, 8, 1 / zoom), black)) << "its bottom edge, just below it";
+        // A box's outline takes the pixel just right of and below its fill.
+        EXPECT_TRUE(hasRect(picture, QRectF(240, 0, 96 + 1 / zoom, 1 / zoom), black)) << "a box's top edge at zoom " << zoom;
+        EXPECT_TRUE(hasRect(picture, QRectF(336, 1 / zoom, 1 / zoom, 48 - 1 / zoom), black)) << "its right edge";
         // A chosen group's frame, four units outside it, is one unit thick at every zoom.
         item.setFocusGraphItem(G, 7, -1);
         const QVariantList group = item.getRect(G, 7, -1);

@@ -111,9 +111,12 @@ void addTriangleEdge(ActionGraphPicture &picture, const geometry::Arrow &arrow, 
 // chosen element are drawn.
 void addHandle(ActionGraphPicture &picture, const QPointF &corner, double pixel)
 {
-    const QRectF square(corner, QSizeF(kHandle, kHandle));
-    picture.addRect(square, kWhite);
-    picture.addOutline(square, pixel, kBlack);
+    // The white square, its black edges along its four sides, the right and bottom ones just outside it.
+    picture.addRect(QRectF(corner, QSizeF(kHandle, kHandle)), kWhite);
+    picture.addRect(QRectF(corner.x(), corner.y(), pixel, kHandle), kBlack);
+    picture.addRect(QRectF(corner.x() + kHandle, corner.y(), pixel, kHandle), kBlack);
+    picture.addRect(QRectF(corner.x(), corner.y(), kHandle, pixel), kBlack);
+    picture.addRect(QRectF(corner.x(), corner.y() + kHandle, kHandle, pixel), kBlack);
 }
 
 bool isBoxLinked(const ObjectData &data, int actionId)
@@ -297,7 +300,8 @@ void ObjectActionGraphItem::paintBox(ActionGraphPicture &picture, const QRectF &
         picture.addRoundedOutline(rect, radius, pixels(outline), kBlack);
     } else {
         picture.addRect(rect, color);
-        picture.addOutline(rect, pixels(outline), kBlack);
+        // The outline runs along the box's left and top edges and just outside its right and bottom ones.
+        picture.addOutline(rect.adjusted(0, 0, pixels(1), pixels(1)), pixels(outline), kBlack);
     }
     const QImage title = titleImage(name);
     const geometry::BoxLayout layout = geometry::layoutBox(rect, icon.size(), title.size(), iconHidden);
