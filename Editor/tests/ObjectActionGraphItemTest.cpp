@@ -85,7 +85,9 @@ TEST_F(ObjectActionGraphItemTest, TheImplicitSizeIsTheExtentOfTheShownBoxesAndGr
     EXPECT_EQ(QSizeF(item.implicitWidth(), item.implicitHeight()), QSizeF(right + 8 + 2, bottom + 8 + 2))
             << "the second action counts once its group is open, and the group as it has grown";
 
-    // A zoom scales the extent in units, plus the one pixel of the far edge.
+    // A zoom scales the extent in units, plus the one pixel of the far edge, and grows the
+    // graph from the item's corner.
+    EXPECT_EQ(item.transformOrigin(), QQuickItem::TopLeft);
     item.setScaling(2);
     EXPECT_EQ(QSizeF(item.implicitWidth(), item.implicitHeight()), QSizeF((right + 9) * 2 + 1, (bottom + 9) * 2 + 1));
     EXPECT_EQ(item.getMinXy(), QPoint(-8, -8)) << "the corner is in graph units";
@@ -276,6 +278,14 @@ TEST_F(ObjectActionGraphGestureTest, HitTestsPreferLinksToBoxesAndBoxesToGroups)
     ASSERT_GE(linkId, 0);
     const QPoint middle = (object->getActionLink(linkId)->coordList.first() + object->getActionLink(linkId)->coordList.last()) / 2;
     EXPECT_EQ(item.getGraphItemAt(middle.x(), middle.y()), QVariantList({ 1, linkId, -1 }));
+    // A link end lands on a box without the box's right and bottom edges.
+    const struct {
+        double x, y;
+        QVariantList box;
+    } ends[] = { { 480, 0, { A, 6, -1 } },       { 575.9, 47.9, { A, 6, -1 } }, { 576, 10, { -1, -1, -1 } },
+                 { 500, 48, { -1, -1, -1 } }, { 479.9, 10, { -1, -1, -1 } } };
+    for (const auto &end : ends)
+        EXPECT_EQ(item.getBoxAt(end.x, end.y), end.box) << end.x << ", " << end.y;
     item.setFocusGraphItem(A, 6, -1);
     EXPECT_EQ(item.getHandleAt(528, 48), 2);
     EXPECT_EQ(item.getHandleAt(500, 20), 5);
@@ -326,6 +336,82 @@ bool hasRect(const ActionGraphPicture &picture, const QRectF &rect, const QColor
 }
 
 } // namespace
+
+// A group is fitted around its title as the drawing wrote it; before any drawing the title
+// counts 8 units a character and 24 high.
+TEST_F(ObjectActionGraphGestureTest, AGroupFitsTheTitleAsDrawnOrEightUnitsACharacterBefore)
+{
+    ObjActionGroup *group = object->getActionGroup(7);
+    group->setField("collapsed", true);
+    item.updateGroupGeometry(7);
+    EXPECT_EQ(group->doubleField("width"), 5 * 8 + 28.0) << "\"group\" before it was drawn";
+    EXPECT_EQ(group->doubleField("height"), 24 + 8.0);
+
+    const QList<ActionGraphPicture::Image> titles = imagesOf(item.picture(), "title:group");
+    ASSERT_FALSE(titles.isEmpty());
+    const QSize drawn = titles.first().image.size();
+    ASSERT_NE(drawn, QSize(5 * 8, 24)) << "the fixture tells the two apart";
+    item.updateGroupGeometry(7);
+    EXPECT_EQ(group->doubleField("width"), drawn.width() + 28.0);
+    EXPECT_EQ(group->doubleField("height"), std::max(drawn.height() + 8, 24) + 0.0);
+
+    item.setActionGraph(false);
+    EXPECT_EQ(item.getCommonActionIdByActionId(1), -1) << "the flow has no common actions";
+}
+
+// A reset of the drawing puts out the lights of boxes and links; a lit group's light fades on.
+TEST_F(ObjectActionGraphGestureTest, ARefreshPutsOutLitBoxesAndLinksWhileALitGroupFades)
+{
+    const int linkId = ActionGraphEdit(*object).appendNewLink({ A, 4, -1 }, { A, 6, -1 });
+    item.lightupAction(6);
+    item.lightupLink(linkId);
+    object->getActionGroup(7)->setField("collapsed", true);
+    item.lightupAction(2);
+    ASSERT_DOUBLE_EQ(item.outlineWidth(A, 6), 4.0);
+    ASSERT_DOUBLE_EQ(item.outlineWidth(Gui::TypeActionLink, linkId), 4.0);
+    ASSERT_DOUBLE_EQ(item.outlineWidth(G, 7), 4.0);
+    item.refresh();
+    EXPECT_EQ(item.outlineWidth(A, 6), 0.0);
+    EXPECT_EQ(item.outlineWidth(Gui::TypeActionLink, linkId), 0.0);
+    EXPECT_DOUBLE_EQ(item.outlineWidth(G, 7), 4.0);
+    item.advanceFades();
+    EXPECT_DOUBLE_EQ(item.outlineWidth(G, 7), 3.9) << "no longer held";
+}
+
+// While picking, the action waiting for a group is dimmed; the members of a group being filled
+// show in their own colour, the group's box around them.
+TEST_F(ObjectActionGraphGestureTest, PickingDimsTheWaitingActionButNotTheMembersOfTheGroupFilled)
+{
+    const QRectF member(0, 96, 96, 48);
+    const QColor own(166, 166, 166, 127), dimmed(83, 83, 83, 127);
+    item.startActionSelecting(7);
+    EXPECT_TRUE(hasRect(item.picture(), member, own));
+    item.onRightPressed();
+    item.startGroupSelecting(2);
+    EXPECT_TRUE(hasRect(item.picture(), member, dimmed));
+}
+
+// The line being drawn for a link runs from the middle of its start to the mouse, or from the
+// graph's origin once the start is gone.
+TEST_F(ObjectActionGraphGestureTest, TheRubberBandStartsAtTheMiddleOfTheStartOrAtTheOrigin)
+{
+    const auto bands = [this] {
+        QList<QLineF> lines;
+        const ActionGraphPicture picture = item.picture();
+        for (const ActionGraphPicture::Stroke &stroke : picture.strokes()) {
+            if (stroke.line.p2() == QPointF(700, 300))
+                lines.append(stroke.line);
+        }
+        return lines;
+    };
+    item.startLinking(A, 6, -1, 700, 300);
+    ASSERT_TRUE(item.linking());
+    EXPECT_EQ(bands(), QList<QLineF>({ QLineF(528, 24, 700, 300) }));
+    ActionGraphEdit(*object).removeAction(6);
+    EXPECT_EQ(bands(), QList<QLineF>({ QLineF(0, 0, 700, 300) }));
+    item.stopLinking();
+    EXPECT_TRUE(bands().isEmpty());
+}
 
 TEST_F(ObjectActionGraphGestureTest, ThePictureShowsBoxesTitlesGroupsLinksArrowsAndTheFocus)
 {
@@ -419,7 +505,11 @@ TEST_F(ObjectActionGraphGestureTest, LinesKeepTheirScreenWidthAtEveryZoom)
         item.setFocusGraphItem(A, 6, -1);
         const ActionGraphPicture picture = item.picture();
         EXPECT_TRUE(hasRect(picture, QRectF(476, -4, 8, 1 / zoom), black)) << "a handle's top edge at zoom " << zoom;
-        EXPECT_TRUE(hasRect(picture, QRectF(240, 0, 96, 1 / zoom), black)) << "a box's top edge at zoom " << zoom;
+        EXPECT_TRUE(hasRect(picture, QRectF(484, -4, 1 / zoom, 8), black)) << "its right edge, just outside it";
+        EXPECT_TRUE(hasRect(picture, QRectF(476, 4, 8, 1 / zoom), black)) << "its bottom edge, just below it";
+        // A box's outline takes the pixel just right of and below its fill.
+        EXPECT_TRUE(hasRect(picture, QRectF(240, 0, 96 + 1 / zoom, 1 / zoom), black)) << "a box's top edge at zoom " << zoom;
+        EXPECT_TRUE(hasRect(picture, QRectF(336, 1 / zoom, 1 / zoom, 48 - 1 / zoom), black)) << "its right edge";
         // A chosen group's frame, four units outside it, is one unit thick at every zoom.
         item.setFocusGraphItem(G, 7, -1);
         const QVariantList group = item.getRect(G, 7, -1);
@@ -538,6 +628,8 @@ TEST_F(ObjectActionGraphGestureTest, CommonActionsAreShownInTheirGroupWhileTheyA
     EXPECT_GE(order.indexOf("box:20"), 0);
     EXPECT_EQ(item.getGraphItemAt(710, 10), QVariantList({ A, 20, -1 }));
     EXPECT_EQ(item.getBoxAt(710, 10), QVariantList({ -1, -1, -1 })) << "a link end finds no common action";
+    EXPECT_EQ(item.getCommonActionIdByActionId(20), 1);
+    EXPECT_EQ(item.getCommonActionIdByActionId(4), -1) << "the object's own action";
     EXPECT_EQ(item.getGraphItemAt(682, 60), QVariantList({ G, ObjectData::kCommonActionGroupId, -1 }));
     object->commonActionGroup.setField("x", 300.0);
     EXPECT_EQ(item.getGraphItemAt(338, 60), QVariantList({ G, 8, -1 })) << "a group over the common one answers first";

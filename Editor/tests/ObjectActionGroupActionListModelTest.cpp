@@ -147,3 +147,28 @@ TEST_F(ObjectActionGroupActionListModelTest, NewMembersTakeTheirPlacesInTheListG
         EXPECT_EQ(object->getActionGroup(8)->actionIdList, QList<int>({ 3 }));
     }
 }
+
+// The same members given again still fit the group's box around them.
+TEST_F(ObjectActionGroupActionListModelTest, TheGroupIsFittedAgainWhenItsMembersStayTheSame)
+{
+    object->getActionGroup(7)->setField("width", 1.0);
+    model.setActionIdList(QVariantList { 1, 2 });
+    EXPECT_EQ(object->getActionGroup(7)->actionIdList, QList<int>({ 1, 2 }));
+    EXPECT_GT(object->getActionGroup(7)->doubleField("width"), 200.0) << "the box spans Walk and Run";
+}
+
+// The page reads the role numbers from the model's own properties.
+TEST_F(ObjectActionGroupActionListModelTest, TheRoleNumbersAreConstantProperties)
+{
+    const QHash<int, QByteArray> roles = model.roleNames();
+    const struct {
+        const char *property;
+        int role;
+        const char *name;
+    } cases[] = { { "RoleName", 0, "name" }, { "RoleId", 257, "id" }, { "RoleState", 258, "iniState" },
+                  { "RoleNewState", 259, "newState" } };
+    for (const auto &c : cases) {
+        EXPECT_EQ(model.property(c.property), QVariant(c.role)) << c.property;
+        EXPECT_EQ(roles.value(c.role), QByteArray(c.name)) << c.property;
+    }
+}

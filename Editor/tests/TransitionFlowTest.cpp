@@ -496,8 +496,8 @@ TEST_F(TransitionFlowCanvasTest, PickingScreensIntoAGroupIsUndoneMembershipAndAl
         }
         return QColor();
     };
-    EXPECT_EQ(shownIn(QRectF(300, 0, 100, 40)), QColor(83, 83, 83, 127)) << "a picked screen is dimmed";
-    EXPECT_EQ(shownIn(QRectF(300, 200, 100, 40)), QColor(166, 166, 166, 127)) << "one still to pick is not";
+    EXPECT_EQ(shownIn(QRectF(300, 0, 100, 40)), QColor(166, 166, 166, 127)) << "a picked screen shows as it is";
+    EXPECT_EQ(shownIn(QRectF(300, 200, 100, 40)), QColor(166, 166, 166, 127)) << "as does one still to pick";
     EXPECT_TRUE(item.beginGesture(310, 210, 0));
     EXPECT_TRUE(item.actionSelecting()) << "each click picks one more screen";
     EXPECT_EQ(flow().findGroupById(groupId)->screenIdList, QList<int>({ 2, 3 }));

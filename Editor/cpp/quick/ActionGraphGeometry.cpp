@@ -96,6 +96,11 @@ int dragAxis(Axis *axis, double delta, int handle, bool snapped, int grid, const
 
 } // namespace
 
+bool containsExactly(const QRectF &box, double x, double y)
+{
+    return x >= box.left() && x < box.left() + box.width() && y >= box.top() && y < box.top() + box.height();
+}
+
 bool hitsBox(const QRectF &box, double x, double y)
 {
     return x >= box.left() - 1 && x < box.left() + box.width() + 3 && y >= box.top() - 1

@@ -17,6 +17,8 @@ constexpr int kGrid = 24;
 // Light-ups fade over this many frames.
 constexpr int kFadeFrames = 30;
 
+// The box without its right and bottom edges: [left, left + width) x [top, top + height).
+bool containsExactly(const QRectF &box, double x, double y);
 // Boxes are hit a little generously on their right and bottom, where their outline is drawn.
 bool hitsBox(const QRectF &box, double x, double y);
 // The nearest grid multiple, halves away from zero.

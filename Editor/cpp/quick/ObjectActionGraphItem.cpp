@@ -1,6 +1,7 @@
 #include "ObjectActionGraphItem.h"
 
 #include "ActionGraphGeometry.h"
+#include "ProjectData.h"
 #include "ProjectData/ActionGraphEdit.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/RecordEdit.h"
@@ -63,6 +64,8 @@ ObjectActionGraphItem::ObjectActionGraphItem(QQuickItem *parent)
     : QuickItem(parent)
 {
     setFlag(ItemHasContents);
+    // Graph point (0, 0) stays at the item's corner whatever the zoom.
+    setTransformOrigin(TopLeft);
     ActionGraphChanges::setLiveObserver(this);
     updateSize();
     mFadeTimer = new QTimer(this);
@@ -144,10 +147,7 @@ void ObjectActionGraphItem::setObjectId(int objectId)
     setFocus({}, true);
     resetDrawing();
     // Another object's lights mean nothing here.
-    mBoxFade.clear();
     mGroupFade.clear();
-    mLinkFade.clear();
-    mLitBoxId = mLitGroupId = -1;
     mIconImages.clear();
     watch();
     emit objectIdChanged();
@@ -451,17 +451,27 @@ void ObjectActionGraphItem::updateFocusItem()
     update();
 }
 
-// The title is measured as the drawing writes it (the records' -1 size).
 void ObjectActionGraphItem::updateGroupGeometry(int groupId)
 {
     if (!mActionGraph) {
-        if (TransitionFlowData *data = flow())
-            data->updateGroupSize(groupId);
+        TransitionFlowData *data = flow();
+        if (const TransitionFlowGroup *group = data ? data->findGroupById(groupId) : nullptr) {
+            const QSize title = groupTitleSize(group->textField("name"));
+            data->updateGroupSize(groupId, title.width(), title.height());
+        }
         return;
     }
     ObjectData *data = object();
-    if (ObjActionGroup *group = data ? data->getActionGroup(groupId) : nullptr)
-        ActionGraphUpkeep(*data).updateGroupSize(*group, -1, -1);
+    if (ObjActionGroup *group = data ? data->getActionGroup(groupId) : nullptr) {
+        const QSize title = groupTitleSize(group->textField("name"));
+        ActionGraphUpkeep(*data).updateGroupSize(*group, title.width(), title.height());
+    }
+}
+
+QSize ObjectActionGraphItem::groupTitleSize(const QString &name) const
+{
+    const auto drawn = mTitleImages.constFind(name);
+    return drawn != mTitleImages.cend() ? drawn->size() : QSize(8 * name.size(), 24);
 }
 
 bool ObjectActionGraphItem::exists(const Element &element) const
@@ -691,6 +701,13 @@ QVariantList ObjectActionGraphItem::getGraphItemAt(double x, double y) const
     return elementAt(x, y).toList();
 }
 
+int ObjectActionGraphItem::getCommonActionIdByActionId(int actionId) const
+{
+    qDebug() << kSource << "ObjectActionGraphItem::getCommonActionIdByActionId" << actionId;
+    const ProjectData *project = ProjectData::instance();
+    return mActionGraph && project ? project->getCommonActionIdByActionId(mObjectId, actionId) : -1;
+}
+
 QVariantList ObjectActionGraphItem::getBoxAt(double x, double y) const
 {
     return boxAt(x, y).toList();
@@ -746,7 +763,7 @@ ObjectActionGraphItem::Element ObjectActionGraphItem::boxAt(double x, double y) 
         if (upkeep.isInCollapsedGroup(action.id()))
             continue;
         for (int i = -1; i < action.shortcutList.size(); i++) {
-            if (action.getCoord(i).contains(QPointF(x, y)))
+            if (geometry::containsExactly(action.getCoord(i), x, y))
                 return { Gui::TypeAction, action.id(), i };
         }
     }

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QPointer>
+#include <QSize>
 #include <QVariantList>
 
 class ObjAction;
@@ -120,6 +121,8 @@ public:
     Q_INVOKABLE int getHandleAt(double x, double y) const;
     // The top left corner of the content's extent, (0, 0) or above and left of it.
     Q_INVOKABLE QPoint getMinXy() const { return mMinXy; }
+    // The common action whose own action has this id in the shown object; -1 for none and in the flow.
+    Q_INVOKABLE int getCommonActionIdByActionId(int actionId) const;
     Q_INVOKABLE int snapX(double value) const;
     Q_INVOKABLE int snapY(double value) const;
 
@@ -255,6 +258,8 @@ private:
     void watch();
     Element elementAt(double x, double y) const;
     Element boxAt(double x, double y) const;
+    // A group's title as last drawn; before that, 8 units a character and 24 high.
+    QSize groupTitleSize(const QString &name) const;
     bool exists(const Element &element) const;
     void setFocus(const Element &element, bool notify);
     void setMode(Mode mode);

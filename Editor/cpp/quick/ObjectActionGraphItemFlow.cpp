@@ -138,7 +138,7 @@ ObjectActionGraphItem::Element ObjectActionGraphItem::flowElementAt(double x, do
         if (isInCollapsedGroup(screen.id()))
             continue;
         const QRectF rect = screen.rect();
-        if (exact ? rect.contains(point) : geometry::hitsBox(rect, x, y))
+        if (exact ? geometry::containsExactly(rect, x, y) : geometry::hitsBox(rect, x, y))
             return { Gui::TypeAction, screen.id(), -1 };
     }
     if (exact)

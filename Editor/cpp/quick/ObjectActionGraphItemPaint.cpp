@@ -111,9 +111,12 @@ void addTriangleEdge(ActionGraphPicture &picture, const geometry::Arrow &arrow, 
 // chosen element are drawn.
 void addHandle(ActionGraphPicture &picture, const QPointF &corner, double pixel)
 {
-    const QRectF square(corner, QSizeF(kHandle, kHandle));
-    picture.addRect(square, kWhite);
-    picture.addOutline(square, pixel, kBlack);
+    // The white square, its black edges along its four sides, the right and bottom ones just outside it.
+    picture.addRect(QRectF(corner, QSizeF(kHandle, kHandle)), kWhite);
+    picture.addRect(QRectF(corner.x(), corner.y(), pixel, kHandle), kBlack);
+    picture.addRect(QRectF(corner.x() + kHandle, corner.y(), pixel, kHandle), kBlack);
+    picture.addRect(QRectF(corner.x(), corner.y(), kHandle, pixel), kBlack);
+    picture.addRect(QRectF(corner.x(), corner.y() + kHandle, kHandle, pixel), kBlack);
 }
 
 bool isBoxLinked(const ObjectData &data, int actionId)
@@ -137,6 +140,10 @@ void ObjectActionGraphItem::resetDrawing()
 {
     mDrawingRank.clear();
     mCommonGroupRecoloured = false;
+    // The lights of boxes and links go out; a lit group's light fades on.
+    mBoxFade.clear();
+    mLinkFade.clear();
+    mLitBoxId = mLitGroupId = -1;
 }
 
 void ObjectActionGraphItem::keepDrawingOrder(ActionGraphPicture &picture)
@@ -293,7 +300,8 @@ void ObjectActionGraphItem::paintBox(ActionGraphPicture &picture, const QRectF &
         picture.addRoundedOutline(rect, radius, pixels(outline), kBlack);
     } else {
         picture.addRect(rect, color);
-        picture.addOutline(rect, pixels(outline), kBlack);
+        // The outline runs along the box's left and top edges and just outside its right and bottom ones.
+        picture.addOutline(rect.adjusted(0, 0, pixels(1), pixels(1)), pixels(outline), kBlack);
     }
     const QImage title = titleImage(name);
     const geometry::BoxLayout layout = geometry::layoutBox(rect, icon.size(), title.size(), iconHidden);
@@ -342,7 +350,6 @@ void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &
 {
     ActionGraphUpkeep upkeep(data);
     const int initial = data.field("initialActionId").toInt();
-    const ObjActionGroup *filling = mMode == ActionSelecting ? data.getActionGroup(mActionSelectingGroupId) : nullptr;
     QList<int> focusedLinkEnds;
     if (const ObjActionLink *link = mFocus.type == Gui::TypeActionLink ? data.getActionLink(mFocus.id) : nullptr) {
         for (const ObjActionLink::End &end : link->ends) {
@@ -359,7 +366,8 @@ void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &
         if (upkeep.isInCollapsedGroup(action->id()))
             continue;
         QColor color = colorOf(*action);
-        if ((filling && filling->actionIdList.contains(action->id())) || action->id() == mGroupSelectingActionId)
+        // The action waiting for a group is dimmed; the boxes of a group being filled show as they are.
+        if (action->id() == mGroupSelectingActionId)
             color = halved(color);
         // An action nothing leads to or from is drawn faint.
         if (!isBoxLinked(data, action->id()))
@@ -405,7 +413,6 @@ void ObjectActionGraphItem::paintLinks(ActionGraphPicture &picture, ObjectData &
 
 void ObjectActionGraphItem::paintFlow(ActionGraphPicture &picture, TransitionFlowData &data)
 {
-    const TransitionFlowGroup *filling = mMode == ActionSelecting ? data.findGroupById(mActionSelectingGroupId) : nullptr;
     for (const TransitionFlowGroup &group : data.flowGroupList) {
         picture.beginPiece(QStringLiteral("group:%1").arg(group.id()));
         paintGroup(picture, groupRect(group), isGroupDimmed(group.id()) ? kDimmedFlowGroup : kFlowGroup, group.textField("name"),
@@ -417,8 +424,8 @@ void ObjectActionGraphItem::paintFlow(ActionGraphPicture &picture, TransitionFlo
             continue;
         const bool linked = data.isScreenLinked(screen.id());
         QColor color = screen.isStart() ? kStartScreen : linked ? kLinkedScreen : kScreen;
-        // While picking, the screens of the group being filled and the screen being moved are dimmed.
-        if ((filling && filling->screenIdList.contains(screen.id())) || screen.id() == mGroupSelectingActionId)
+        // While picking a group, the screen waiting for it is dimmed.
+        if (screen.id() == mGroupSelectingActionId)
             color = halved(color);
         // A screen nothing leads to or from is drawn faint.
         if (!linked)
@@ -486,7 +493,10 @@ void ObjectActionGraphItem::paintFocus(ActionGraphPicture &picture)
 
 void ObjectActionGraphItem::paintRubberBand(ActionGraphPicture &picture)
 {
+    if (mMode != Linking && mMode != PasteLinking)
+        return;
+    // A start that is gone leaves the line at the graph's origin.
     QRectF start;
-    if ((mMode == Linking || mMode == PasteLinking) && boxRect(mLinkStart, &start))
-        picture.addStroke(QLineF(start.center(), mLinkMouse), pixels(2), kBlack);
+    const QPointF from = boxRect(mLinkStart, &start) ? start.center() : QPointF();
+    picture.addStroke(QLineF(from, mLinkMouse), pixels(2), kBlack);
 }

@@ -229,6 +229,8 @@ void ObjectActionGroupActionListModel::setActionIdList(const QVariant &actionIdL
         if (placed >= 0)
             at = placed + 1;
     }
+    // Fitted again even when no member moved.
+    ActionGraphUpkeep(*data).updateGroupSize(*data->getActionGroup(mGroupId), -1, -1);
     refresh();
 }
 

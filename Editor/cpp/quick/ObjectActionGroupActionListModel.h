@@ -19,6 +19,10 @@ class ObjectActionGroupActionListModel : public QStandardItemModel
     Q_PROPERTY(int groupId READ groupId WRITE setGroupId NOTIFY groupIdChanged)
     Q_PROPERTY(bool all READ all WRITE setAll NOTIFY allChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(int RoleName READ roleName CONSTANT)
+    Q_PROPERTY(int RoleId READ roleId CONSTANT)
+    Q_PROPERTY(int RoleState READ roleState CONSTANT)
+    Q_PROPERTY(int RoleNewState READ roleNewState CONSTANT)
 public:
     enum Role { RoleName = Qt::DisplayRole, RoleId = 257, RoleState = 258, RoleNewState = 259 };
     Q_ENUM(Role)
@@ -35,6 +39,10 @@ public:
     void setAll(bool all);
     QString searchText() const { return mSearchText; }
     void setSearchText(const QString &text);
+    int roleName() const { return RoleName; }
+    int roleId() const { return RoleId; }
+    int roleState() const { return RoleState; }
+    int roleNewState() const { return RoleNewState; }
 
     // Builds the rows anew from the data; choices made on hidden rows are dropped too.
     Q_INVOKABLE void refresh();
