@@ -1153,13 +1153,12 @@ bool GameManager::runScene(int sceneId, int createType, bool applyWindowSettings
     setCurrentScene(scene); // the flow keeps the scene it started
     // The layer enters again with its new scene: what was paused on it plays.
     layer->onEnter();
-    // The first frame shows the camera at its target.
-    if (vexa::Camera* camera = scene->getCamera()) {
-        const float duration = camera->getMoveDuration();
-        camera->setMoveDuration(0.0f);
-        scene->update(static_cast<float>(cocos2d::Director::getInstance()->getAnimationInterval()));
-        camera->setMoveDuration(duration);
-    }
+    // The first frame shows the camera at its target (a scene is made with its camera).
+    vexa::Camera* camera = scene->getCamera();
+    const float duration = camera->getMoveDuration();
+    camera->setMoveDuration(0.0f);
+    scene->update(cocos2d::Director::getInstance()->getDeltaTime());
+    camera->setMoveDuration(duration);
     return true;
 }
 
@@ -1193,10 +1192,10 @@ void GameManager::restartProjectData()
     const int sceneId = chooseStartScene(running);
     // The plug-ins end on the game as it was.
     vexa::PluginLifecycle::stop();
-    if (auto* game = dynamic_cast<GameScene*>(_currentLayer)) {
-        game->reset();
+    if (auto* layer = dynamic_cast<vexa::BaseLayer*>(_currentLayer))
+        layer->reset();
+    if (auto* game = dynamic_cast<GameScene*>(_currentLayer))
         game->initCurSceneLinkDataList(sceneId);
-    }
     vexa::DebugManager::getInstance()->setDisplayData(nullptr);
     vexa::DebugManager::getInstance()->setCaptureTexture(nullptr);
     if (PrimitiveManager* primitives = PrimitiveManager::getExistingInstance())

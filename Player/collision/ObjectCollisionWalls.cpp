@@ -543,13 +543,13 @@ cocos2d::Vec2 ObjectCollision::newUpdateWallHitInfo(WallHitInfo& record, int ind
     if (meetsObjects)
         collectSidesAt(record, result.move + correction);
     const cocos2d::Rect resolved(record.boundMin, record.size);
-    collectTileWalls(grid, cocos2d::Rect(resolved.origin - cocos2d::Vec2(1, 1), resolved.size + cocos2d::Size(2, 2)),
-                     lists.probeTiles);
+    // The reach of the touch probes: one unit around the corrected area.
+    const cocos2d::Rect around(resolved.origin - cocos2d::Vec2(1, 1), resolved.size + cocos2d::Size(2, 2));
+    collectTileWalls(grid, around, lists.probeTiles);
     const int touching = probeTileWallBits(resolved, sceneMove, lists.probeTiles, oneWayFrom, playerGroup);
     // Tiles the object passes through are touched for the link conditions only.
     result.tileWallBit |= meetsTiles ? touching : 0;
     if (meetsTiles && touching && !result.dead) {
-        const cocos2d::Rect around(resolved.origin - cocos2d::Vec2(1, 1), resolved.size + cocos2d::Size(2, 2));
         markGimmickTiles(layer, around, definition ? definition->getType() : -1, GimmickMark::Touch);
         collectEffectTiles(layer, around, 0, lists.effectTiles);
         result.dead = applyTileEffects(_object, lists.effectTiles, 0);
@@ -560,7 +560,8 @@ cocos2d::Vec2 ObjectCollision::newUpdateWallHitInfo(WallHitInfo& record, int ind
                                                  _object->getOnFloor(), oneWayFrom, playerGroup, lists.aheadTiles);
     // Each area adds the slopes it touches and applies what all touched so far do.
     if (!slopes.empty() && _object->getSlopeTouchedList()) {
-        addTouchedSlopes(record, slopes, _object->getSlopeTouchedList());
+        // Slopes within the probes' reach count as touched, as tiles do.
+        addTouchedSlopes(WallHitInfo::fromRect(around), slopes, _object->getSlopeTouchedList());
         _touchedSlopesHeld = true;
         if (!result.dead)
             result.dead = applySlopeEffects(_object, _object->getSlopeTouchedList());

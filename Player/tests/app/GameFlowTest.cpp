@@ -158,18 +158,21 @@ protected:
         cocos2d::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
         manager->setPlayData(vexa::data::PlayData::create(project));
     }
-    /** A new canvas that the director runs from the next frame on. */
-    GameScene* startCanvas()
+    /** A new canvas, with the loading layer when asked, that the director runs from the next frame on. */
+    cocos2d::Layer* runCanvas(bool withLoadingScene)
     {
-        canvas = manager->createCanvas(0, false);
+        if (canvas)
+            canvas->release();
+        canvas = manager->createCanvas(0, withLoadingScene);
         canvas->retain();
         auto* director = cocos2d::Director::getInstance();
         if (director->getRunningScene())
             director->replaceScene(canvas);
         else
             director->runWithScene(canvas);
-        return static_cast<GameScene*>(manager->getCurrentLayer());
+        return manager->getCurrentLayer();
     }
+    GameScene* startCanvas() { return static_cast<GameScene*>(runCanvas(false)); }
     int runningSceneId() const
     {
         vexa::Scene* scene = manager->getCurrentScene();
@@ -285,6 +288,33 @@ TEST_F(GameFlow, ATerminateRequestWithoutALinkChangesTheSceneAtOnce)
     EXPECT_FALSE(manager->getNeedTerminateScene());
 }
 
+// A start or restart names the scene it runs as the game's next one: ending that scene then
+// starts it again, not the scene the game had moved on to before.
+TEST_F(GameFlow, EndingAStartedOrRestartedSceneStartsItAgain)
+{
+    load("[" + linkJson(1, 1, 2, 0) + "," + linkJson(2, 2, 3, 0, 30) + "]");
+    const struct {
+        const char* name;
+        std::function<void()> begin;
+        int scene;
+    } cases[] = {
+        {"restart", [&] { manager->restartProjectData(); }, 10},
+        {"start of another scene", [&] { manager->startProjectData(30); }, 30},
+    };
+    for (const auto& c : cases) {
+        GameScene* game = startCanvas();
+        ASSERT_GE(framesUntil([&] { return runningSceneId() == 20 && game->getMoveState() == 0; }, 60), 0) << c.name;
+        c.begin();
+        ASSERT_EQ(runningSceneId(), c.scene) << c.name;
+        vexa::Scene* started = manager->getCurrentScene();
+        manager->setNeedTerminateScene(true);
+        EXPECT_GE(framesUntil([&] { return manager->getCurrentScene() != started && game->getMoveState() == 0; }, 10), 0)
+            << c.name;
+        EXPECT_EQ(runningSceneId(), c.scene) << c.name;
+        EXPECT_EQ(game->getCurSceneId(), c.scene) << c.name << ": its own links are current";
+    }
+}
+
 // A scene that cannot be shown leaves the one that runs as it was, its physics world included.
 TEST_F(GameFlow, ACanvasThatCannotBeMadeLeavesTheRunningSceneItsPhysicsWorld)
 {
@@ -341,6 +371,43 @@ TEST_F(GameFlow, StartingOrRestartingTheProjectEntersTheGameLayerAgain)
         EXPECT_EQ(runningSceneId(), 20) << c.name;
         EXPECT_FALSE(scheduler->isTargetPaused(game)) << c.name << ": the layer's entering resumes it";
         EXPECT_TRUE(game->isRunning()) << c.name;
+    }
+}
+
+TEST_F(GameFlow, ARestartPutsTheGameOrLoadingLayerBackUpright)
+{
+    load("[" + linkJson(1, 1, 3, 0) + "]");
+    for (const bool loading : {false, true}) {
+        cocos2d::Layer* layer = runCanvas(loading);
+        frames(1);
+        manager->startProjectData(-1);
+        ASSERT_EQ(runningSceneId(), 20) << loading;
+        layer->setRotation(90.0f);
+        layer->setScaleX(2.0f);
+        manager->restartProjectData();
+        EXPECT_EQ(runningSceneId(), 20) << loading;
+        EXPECT_FLOAT_EQ(layer->getRotation(), 0.0f) << "loading layer: " << loading;
+        EXPECT_FLOAT_EQ(layer->getScaleX(), 1.0f) << "loading layer: " << loading;
+    }
+}
+
+TEST_F(GameFlow, AStartedSceneIsFirstUpdatedByTheLastFrameTime)
+{
+    load("[" + linkJson(1, 1, 3, 0) + "]");
+    startCanvas();
+    cocos2d::Director::getInstance()->mainLoop(1.0f / 30.0f);
+    const struct {
+        const char* name;
+        std::function<void()> begin;
+    } cases[] = {
+        {"start", [&] { manager->startProjectData(-1); }},
+        {"restart", [&] { manager->restartProjectData(); }},
+    };
+    for (const auto& c : cases) {
+        c.begin();
+        ASSERT_EQ(runningSceneId(), 20) << c.name;
+        EXPECT_FLOAT_EQ(manager->getCurrentScene()->getElapsedTime(), 1.0f / 30.0f)
+            << c.name << ": the frame's own time, not the animation interval";
     }
 }
 
@@ -772,6 +839,25 @@ TEST(GameManagerFiles, TheGameDataFileLiesInTheProgramFolder)
     ASSERT_FALSE(folder.empty());
     EXPECT_EQ(folder.back(), '/');
     EXPECT_EQ(GameManager::getFilePath(), folder + "game_data.json");
+}
+
+// One player program plays every project the editor tries out: each keeps its saves in a folder
+// of its own, named after the project's folder, so one game's slot never takes another's place.
+TEST(GameManagerFiles, EachGameKeepsItsSavesInAFolderNamedAfterItsOwn)
+{
+    GameManager* manager = GameManager::getInstance();
+    manager->setProjectFilePath("/games/First/data/project.json");
+    manager->setSaveFolderPath("");
+    const std::string first = manager->getSaveFolderPath();
+    manager->setProjectFilePath("/games/Second/data/project.json");
+    manager->setSaveFolderPath("");
+    const std::string second = manager->getSaveFolderPath();
+    GameManager::purge();
+    const auto endsWith = [](const std::string& text, const std::string& end) {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    EXPECT_TRUE(endsWith(first, "/First/save/")) << first;
+    EXPECT_TRUE(endsWith(second, "/Second/save/")) << second;
 }
 
 TEST_F(GameFlow, RequestsAreServedAtTheNextFrameTheLatestOnly)

@@ -654,11 +654,17 @@ TEST(StarterPlay, AHeroWhoseWallAreaGrowsStandsOnTilesWalledOnTop)
     EXPECT_NEAR(run.y, run.startY, 1.0) << "the grown area stands on the tiles' top, not sunk into them";
 }
 
-// The Starter's hero, of 400 HP that it disappears without, standing from the start on a level
-// slope that costs 1 HP each time it acts, with one wall area or with a second one beside the
-// first; whether it is still there after 300 frames. Every wall area applies the slopes touched
-// so far, so two areas cost twice as much a frame: 2 HP for some 290 frames is more than it has.
-bool heroOutlivesADamagingSlope(int wallAreas)
+// The ends of a slope part, in scene coordinates.
+struct SlopeEnds {
+    double startX, startY, endX, endY;
+};
+
+// The Starter's hero, of the HP that it disappears without (400 by default), standing from the
+// start by a slope (by default a level one under it) that costs 1 HP each time it acts on a wall
+// area that touches it, with one wall area or with a second one beside the first; whether it is
+// still there after 300 frames. Every wall area applies the slopes touched so far, so two areas
+// cost twice as much a frame: 2 HP for some 290 frames is more than 400.
+bool heroOutlivesADamagingSlope(int wallAreas, const SlopeEnds& ends = {0, 320, 200, 320}, int hp = 400)
 {
     const std::string home = copyOfStarter("damaging-slope");
     if (home.empty())
@@ -671,8 +677,8 @@ bool heroOutlivesADamagingSlope(int wallAreas)
         return false;
     auto& allocator = project.GetAllocator();
     rapidjson::Value& hero = project["objectList"][0];
-    hero["hp"].SetInt(400);
-    hero["maxHp"].SetInt(400);
+    hero["hp"].SetInt(hp);
+    hero["maxHp"].SetInt(hp);
     hero["disappearWhenHp0"].SetBool(true);
     for (rapidjson::Value& part : project["sceneList"][0]["scenePartList"].GetArray()) {
         if (std::string(part["name"].GetString()) != "Ramp")
@@ -680,10 +686,10 @@ bool heroOutlivesADamagingSlope(int wallAreas)
         rapidjson::Value level(part, allocator);
         level["id"].SetInt(60);
         level["name"].SetString("Level");
-        level["slope"]["startX"].SetInt(0);
-        level["slope"]["startY"].SetInt(320);
-        level["slope"]["endX"].SetInt(200);
-        level["slope"]["endY"].SetInt(320);
+        level["slope"]["startX"].SetDouble(ends.startX);
+        level["slope"]["startY"].SetDouble(ends.startY);
+        level["slope"]["endX"].SetDouble(ends.endX);
+        level["slope"]["endY"].SetDouble(ends.endY);
         level["slope"]["hpChanged"].SetBool(true);
         level["slope"]["hpChange"].SetInt(-1);
         project["sceneList"][0]["scenePartList"].PushBack(level, allocator);
@@ -713,6 +719,23 @@ TEST(StarterPlay, EachWallAreaOfAHeroOnADamagingSlopeCostsItsHp)
 {
     EXPECT_TRUE(heroOutlivesADamagingSlope(1)) << "one wall area: 1 HP a frame";
     EXPECT_FALSE(heroOutlivesADamagingSlope(2)) << "two wall areas: 2 HP a frame";
+}
+
+// The hero stands on the ground (scene y 320) with its wall area's right edge at x 53; a ramp rising
+// to the right from inside the ground meets the ground's top the gap to the right of that edge.
+// The area touches what its touch probes reach, a unit around it, and a slope within 0.6 of that:
+// the ramp passes the area's widened corner while the gap is below 3.2. A hero of 200 HP that
+// touches it the whole run is gone at the end.
+TEST(StarterPlay, AHeroTouchesADamagingRampWithinAUnitAndAHalfOfItsWallArea)
+{
+    const struct {
+        double gap;
+        bool outlives;
+    } cases[] = {{1.0, false}, {3.0, false}, {3.4, true}};
+    for (const auto& c : cases) {
+        const double x = 53.0 + c.gap;
+        EXPECT_EQ(heroOutlivesADamagingSlope(1, {x - 10, 330, x + 50, 270}, 200), c.outlives) << "gap " << c.gap;
+    }
 }
 
 // The Starter's ground top (the tileset's cell 0) made a gimmick that, while a player touches

@@ -394,6 +394,35 @@ TEST_F(ObjectWallCollisionTest, AnObjectReportsTheWallsBesideItAndOneTileAhead)
     EXPECT_EQ(runner()->getLinkConditionTileWallBit(), touching);
 }
 
+TEST_F(ObjectWallCollisionTest, ASlopeWithinTheReachOfTheTouchProbesIsTouched)
+{
+    std::string floor;
+    for (int column = 0; column < 10; ++column)
+        floor += (floor.empty() ? "" : ",") + tileJson(column, 29);
+    const std::string runnerPart = placedJson(10, 1, 222, 880);
+    build("[" + runnerPart + "]", floor, R"("jumpInitialSpeed": 0)");
+    ASSERT_TRUE(landOnTiles());
+    const cocos2d::Rect standing = wall();
+    TearDown();
+    // A ramp rising to the right from inside the floor, meeting the floor's top the gap to the
+    // right of the standing area: one unit of the probes and the 0.6 of the slope test reach it.
+    const struct {
+        float gap;
+        bool touched;
+    } cases[] = {{1.0f, true}, {3.0f, true}, {3.4f, false}};
+    for (const auto& c : cases) {
+        const double x = standing.getMaxX() + c.gap;
+        const double y = standing.getMinY();
+        build("[" + runnerPart + "," + slopeJson(1, x - 10, kHeight - (y - 10), x + 50, kHeight - (y + 50)) + "]",
+              floor, R"("jumpInitialSpeed": 0)");
+        ASSERT_TRUE(landOnTiles()) << c.gap;
+        tick(_scene, 1);
+        EXPECT_FLOAT_EQ(wall().getMaxX(), standing.getMaxX()) << c.gap << ": the area stands where it did";
+        EXPECT_EQ(runner()->getSlopeTouchedList()->containsObject(slope(0)), c.touched) << "gap " << c.gap;
+        TearDown();
+    }
+}
+
 TEST_F(ObjectWallCollisionTest, ASlopeThatEndsObjectsRemovesTheRunnerThatLandsOnIt)
 {
     std::string deadly = slopeJson(1, 320, 928, 480, 768);
