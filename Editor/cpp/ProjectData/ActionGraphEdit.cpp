@@ -78,12 +78,6 @@ QList<int> linkIds(ObjectData &object, int fromType, int fromId, int toType, int
     return ids;
 }
 
-// The centre of a box, cut to whole units.
-QPoint centreOf(const QRectF &box)
-{
-    return QPoint(static_cast<int>(box.x() + box.width() * 0.5), static_cast<int>(box.y() + box.height() * 0.5));
-}
-
 } // namespace
 
 QColor ActionGraphEdit::lastColor(ColorKind kind)
@@ -193,8 +187,8 @@ int ActionGraphEdit::appendNewLink(const ObjActionLink::End &first, const ObjAct
     paint(link, lastColor(LinkColor));
     link.ends[0] = first;
     link.ends[1] = second;
-    link.coordList = { centreOf(source->getCoord(first.shortcutIndex)),
-                       centreOf(destination->getCoord(second.shortcutIndex)) };
+    link.coordList = { ActionGraphUpkeep::boxCentre(source->getCoord(first.shortcutIndex)),
+                       ActionGraphUpkeep::boxCentre(destination->getCoord(second.shortcutIndex)) };
     mObject.modify(PropertyHash("target", "addLink"), link.toJson(), jumpKeys());
     mGraph.updateActionLinkEndPoints(id);
     const ActionGraphUpkeep::Bunches bunches = mGraph.updateBunchLinkByAddingNormalLink(id);
