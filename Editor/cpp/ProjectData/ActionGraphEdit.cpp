@@ -258,13 +258,18 @@ void ActionGraphEdit::addActionToGroup(int groupId, int actionId, int index)
         return;
     const auto step = ActionGraphUpkeep::oneStep(mObject, "addActionToGroup");
     const bool atEnd = index < 0 || index >= group->actionIdList.size();
+    const bool common = groupId == ObjectData::kCommonActionGroupId;
     PropertyHash target("target", atEnd ? "addActionId" : "insertActionId");
-    if (groupId == ObjectData::kCommonActionGroupId)
+    // An appended id names the group as its other values do, the common actions' flag after
+    // the id; an inserted one names the flag first.
+    if (common && !atEnd)
         target.insert("commonActionGroup", true);
     target.insert("groupId", groupId);
+    if (common && atEnd)
+        target.insert("commonActionGroup", true);
     if (!atEnd)
         target.insert("index", index);
-    mObject.modify(target, actionId, jumpKeys());
+    mObject.modify(target, actionId, common ? QVariantMap { { "CommonAction", true } } : jumpKeys());
     mGroups.updateLinkByMovingIntoGroup(groupId, actionId);
 }
 
