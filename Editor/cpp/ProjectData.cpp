@@ -1365,32 +1365,40 @@ void ProjectData::markProjectLoaded()
 
 void ProjectData::unloadProject()
 {
-    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__;
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "player link";
     endPlayerLink();
     // The previews' frames go with the project; each item clears itself on its own thread.
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "preview images";
     for (PlayerImageItem *item : PlayerImageItem::instances())
         emit item->clearImageRequested();
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "project file and game icon";
     setProjectFilename(QString());
     setGameIcon(QString());
     setGameIconSrcFilename(QString());
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "settings records";
     mCollections->gameInformationData.clear();
     mCollections->soundSettingData.clear();
     mCollections->playerCharacterData.clear();
     mCollections->transitionFlowData.clear();
     mCollections->keptMembers = KeptJson();
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "tilesets";
     for (const TilesetData *tileset : qAsConst(mCollections->tilesetList.items))
         emit tilesetDataDeleted(tileset->getId());
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "plugins";
     for (const PluginData *plugin : qAsConst(mCollections->pluginList.items))
         unloadPlugin(plugin->getId());
     setPluginsIdle(false);
     // Trees are emptied too: nodes whose records are gone would name nothing.
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "collections";
     mCollections->forEachCollection([](auto &collection) {
         collection.clear();
         collection.root.children.clear();
     });
     mCollections->animParticleImageList.clear();
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "switch and variable tables";
     mCollections->variableSupport.clear();
     mCollections->switchSupport.clear();
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "tile and screen sizes";
     setTileWidth(24);
     setTileHeight(24);
     setScreenWidth(640);
@@ -1398,10 +1406,13 @@ void ProjectData::unloadProject()
     setLoadingSceneId(-1);
     // The player count, the input mappings and the action program's view settings keep their
     // values until the next load replaces them.
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "digests";
     mCollections->digestTable.clear();
     setProjectLoaded(false);
     // The next project's "x.ttf" is another face than this one's.
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "fonts";
     FontSupport::unloadAllFonts();
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "undo stack";
     if (UndoRedo *undoRedo = UndoRedo::instance())
         undoRedo->clear();
     setModified(false);
@@ -2778,6 +2789,12 @@ QString ProjectData::startPlugins()
         setPluginsIdle(false);
         // The load job's report, the same for a load on the caller's thread.
         return QCoreApplication::translate("ProjectDataWorker", "All plugins are disabled.");
+    }
+    for (const PluginData *plugin : qAsConst(mCollections->pluginList.items)) {
+        qDebug() << kSource << "ProjectData::startPlugins" << __LINE__ << plugin->getId()
+                 << (plugin->enabled ? "on" : "off") << plugin->getName();
+        if (plugin->enabled)
+            addProcessFileCount();
     }
     const QStringList files = pluginFilesToTrust();
     setPluginsIdle(!files.isEmpty());
