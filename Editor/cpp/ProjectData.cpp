@@ -2780,21 +2780,24 @@ QString ProjectData::startPlugins()
 {
     const QStringList scripts = enabledPluginScripts();
     const int modifiers = mKeyboardModifiers | int(QGuiApplication::queryKeyboardModifiers());
-    if (!scripts.isEmpty() && (modifiers & Qt::ShiftModifier)) {
+    if (modifiers & Qt::ShiftModifier) {
         // Shift opens a project whose plug-ins stop it from working: they are switched off.
         for (PluginData *plugin : qAsConst(mCollections->pluginList.items)) {
             plugin->enabled = false;
             addProcessFileCount();
         }
-        setPluginsIdle(false);
-        // The load job's report, the same for a load on the caller's thread.
-        return QCoreApplication::translate("ProjectDataWorker", "All plugins are disabled.");
-    }
-    for (const PluginData *plugin : qAsConst(mCollections->pluginList.items)) {
-        qDebug() << kSource << "ProjectData::startPlugins" << __LINE__ << plugin->getId()
-                 << (plugin->enabled ? "on" : "off") << plugin->getName();
-        if (plugin->enabled)
-            addProcessFileCount();
+        if (!scripts.isEmpty()) {
+            setPluginsIdle(false);
+            // The load job's report, the same for a load on the caller's thread.
+            return QCoreApplication::translate("ProjectDataWorker", "All plugins are disabled.");
+        }
+    } else {
+        for (const PluginData *plugin : qAsConst(mCollections->pluginList.items)) {
+            qDebug() << kSource << "ProjectData::startPlugins" << __LINE__ << plugin->getId()
+                     << (plugin->enabled ? "on" : "off") << plugin->getName();
+            if (plugin->enabled)
+                addProcessFileCount();
+        }
     }
     const QStringList files = pluginFilesToTrust();
     setPluginsIdle(!files.isEmpty());

@@ -330,6 +330,7 @@ TEST_F(ProjectDataLoadSaveTest, TheLoadProgressEndsFullWithAnimationsAndPlugins)
     } cases[] = {
         { "plug-ins on", false, { plugin(1, true), plugin(2, true) } },
         { "Shift held, one plug-in off", true, { plugin(1, true), plugin(2, false), plugin(3, true) } },
+        { "Shift held, every plug-in off", true, { plugin(1, false), plugin(2, false) } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
