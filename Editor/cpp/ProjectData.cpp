@@ -1367,8 +1367,8 @@ void ProjectData::unloadProject()
 {
     qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "player link";
     endPlayerLink();
-    // The previews' frames go with the project; each item clears itself on its own thread.
     qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "preview images";
+    // The previews' frames go with the project; each item clears itself on its own thread.
     for (PlayerImageItem *item : PlayerImageItem::instances())
         emit item->clearImageRequested();
     qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "project file and game icon";
@@ -1388,8 +1388,8 @@ void ProjectData::unloadProject()
     for (const PluginData *plugin : qAsConst(mCollections->pluginList.items))
         unloadPlugin(plugin->getId());
     setPluginsIdle(false);
-    // Trees are emptied too: nodes whose records are gone would name nothing.
     qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "collections";
+    // Trees are emptied too: nodes whose records are gone would name nothing.
     mCollections->forEachCollection([](auto &collection) {
         collection.clear();
         collection.root.children.clear();
@@ -1409,8 +1409,8 @@ void ProjectData::unloadProject()
     qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "digests";
     mCollections->digestTable.clear();
     setProjectLoaded(false);
-    // The next project's "x.ttf" is another face than this one's.
     qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "fonts";
+    // The next project's "x.ttf" is another face than this one's.
     FontSupport::unloadAllFonts();
     qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "undo stack";
     if (UndoRedo *undoRedo = UndoRedo::instance())
