@@ -1365,32 +1365,40 @@ void ProjectData::markProjectLoaded()
 
 void ProjectData::unloadProject()
 {
-    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__;
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "player link";
     endPlayerLink();
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "preview images";
     // The previews' frames go with the project; each item clears itself on its own thread.
     for (PlayerImageItem *item : PlayerImageItem::instances())
         emit item->clearImageRequested();
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "project file and game icon";
     setProjectFilename(QString());
     setGameIcon(QString());
     setGameIconSrcFilename(QString());
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "settings records";
     mCollections->gameInformationData.clear();
     mCollections->soundSettingData.clear();
     mCollections->playerCharacterData.clear();
     mCollections->transitionFlowData.clear();
     mCollections->keptMembers = KeptJson();
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "tilesets";
     for (const TilesetData *tileset : qAsConst(mCollections->tilesetList.items))
         emit tilesetDataDeleted(tileset->getId());
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "plugins";
     for (const PluginData *plugin : qAsConst(mCollections->pluginList.items))
         unloadPlugin(plugin->getId());
     setPluginsIdle(false);
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "collections";
     // Trees are emptied too: nodes whose records are gone would name nothing.
     mCollections->forEachCollection([](auto &collection) {
         collection.clear();
         collection.root.children.clear();
     });
     mCollections->animParticleImageList.clear();
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "switch and variable tables";
     mCollections->variableSupport.clear();
     mCollections->switchSupport.clear();
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "tile and screen sizes";
     setTileWidth(24);
     setTileHeight(24);
     setScreenWidth(640);
@@ -1398,10 +1406,13 @@ void ProjectData::unloadProject()
     setLoadingSceneId(-1);
     // The player count, the input mappings and the action program's view settings keep their
     // values until the next load replaces them.
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "digests";
     mCollections->digestTable.clear();
     setProjectLoaded(false);
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "fonts";
     // The next project's "x.ttf" is another face than this one's.
     FontSupport::unloadAllFonts();
+    qDebug() << kSource << "ProjectData::unloadProject" << __LINE__ << "undo stack";
     if (UndoRedo *undoRedo = UndoRedo::instance())
         undoRedo->clear();
     setModified(false);
@@ -2769,15 +2780,24 @@ QString ProjectData::startPlugins()
 {
     const QStringList scripts = enabledPluginScripts();
     const int modifiers = mKeyboardModifiers | int(QGuiApplication::queryKeyboardModifiers());
-    if (!scripts.isEmpty() && (modifiers & Qt::ShiftModifier)) {
+    if (modifiers & Qt::ShiftModifier) {
         // Shift opens a project whose plug-ins stop it from working: they are switched off.
         for (PluginData *plugin : qAsConst(mCollections->pluginList.items)) {
             plugin->enabled = false;
             addProcessFileCount();
         }
-        setPluginsIdle(false);
-        // The load job's report, the same for a load on the caller's thread.
-        return QCoreApplication::translate("ProjectDataWorker", "All plugins are disabled.");
+        if (!scripts.isEmpty()) {
+            setPluginsIdle(false);
+            // The load job's report, the same for a load on the caller's thread.
+            return QCoreApplication::translate("ProjectDataWorker", "All plugins are disabled.");
+        }
+    } else {
+        for (const PluginData *plugin : qAsConst(mCollections->pluginList.items)) {
+            qDebug() << kSource << "ProjectData::startPlugins" << __LINE__ << plugin->getId()
+                     << (plugin->enabled ? "on" : "off") << plugin->getName();
+            if (plugin->enabled)
+                addProcessFileCount();
+        }
     }
     const QStringList files = pluginFilesToTrust();
     setPluginsIdle(!files.isEmpty());

@@ -116,7 +116,7 @@ void ProjectData::setObjectActionLinkValue(int objectId, int linkId, const QStri
     if (setLinkListValue(*link, objectId, propertyName, value))
         return;
     if (!kLinkKeys.contains(propertyName)) {
-        qWarning() << kSource << "ProjectData::setObjectActionLinkValue" << "unknown propertyName" << propertyName
+        qWarning() << kSource << "ObjActionLink::setValue" << __LINE__ << "unknown propertyName" << propertyName
                    << value;
         return;
     }
@@ -136,7 +136,7 @@ void ProjectData::setObjectActionValue(int objectId, int actionId, const QString
     if (!action)
         return;
     if (!kActionKeys.contains(propertyName)) {
-        qWarning() << kSource << "ProjectData::setObjectActionValue" << "unknown propertyName" << propertyName << value;
+        qWarning() << kSource << "ObjAction::setValue" << __LINE__ << "unknown propertyName" << propertyName << value;
         return;
     }
     if (action->field(propertyName) == value)
@@ -181,7 +181,7 @@ void ProjectData::setObjectActionGroupValue(int objectId, int groupId, const QSt
     if (!group)
         return;
     if (!kGroupKeys.contains(propertyName)) {
-        qWarning() << kSource << "ProjectData::setObjectActionGroupValue" << "unknown propertyName" << propertyName
+        qWarning() << kSource << "ObjActionGroup::setValue" << __LINE__ << "unknown propertyName" << propertyName
                    << value;
         return;
     }
@@ -214,7 +214,8 @@ void ProjectData::setObjectCommonActionValue2(int objectId, int id, int index, c
     if (!link && index != 1)
         return;
     if (!(link ? kLinkKeys : kActionKeys).contains(propertyName)) {
-        qWarning() << kSource << function << "unknown propertyName" << propertyName << value;
+        qWarning() << kSource << (link ? "ObjActionLink::setValue" : "ObjAction::setValue") << __LINE__
+                   << "unknown propertyName" << propertyName << value;
         return;
     }
     if ((link ? link->field(propertyName) : setting->objAction.field(propertyName)) == value)

@@ -573,8 +573,10 @@ bool ProjectLoader::readRecords(const QJsonObject &document)
     animOnlys.moveInto(mProject->collection<AnimOnlyData>());
     objects.moveInto(mProject->collection<ObjectData>());
     animations.moveInto(mProject->collection<AnimationData>());
-    for (AnimationData *animation : qAsConst(mProject->collection<AnimationData>().items))
+    for (AnimationData *animation : qAsConst(mProject->collection<AnimationData>().items)) {
         animation->loadIconFiles();
+        mProject->addProcessFileCount();
+    }
     portals.moveInto(mProject->collection<TransitionPortalData>());
     plugins.moveInto(mProject->collection<PluginData>());
     tilesets.moveInto(mProject->collection<TilesetData>());

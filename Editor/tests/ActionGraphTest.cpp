@@ -335,6 +335,25 @@ TEST(FilterEffectLabel, NamesTheTypeWithItsLevelOrColourAndDuration)
     EXPECT_EQ(ProjectData::getFilterEffectLabel("not json"), QString());
 }
 
+// A value set by name is stored as an integer; a name the effect lacks (compared exactly) is
+// reported and changes nothing.
+TEST(FilterEffectValue, NamedValuesAreIntegersAndOtherNamesAreReported)
+{
+    FilterEffect effect;
+    effect.setValue("mosaic", 20.0);
+    effect.setValue("fillR", "12");
+    EXPECT_EQ(effect.field("mosaic"), QVariant(20));
+    EXPECT_EQ(effect.field("fillR"), QVariant(12));
+    const FilterEffect before = effect;
+    for (const char *name : { "Mosaic", "noSuchKey", "" }) {
+        MessageCapture messages;
+        effect.setValue(name, 5);
+        EXPECT_TRUE(messages.hasWarning("FilterEffect::setValue")) << name;
+        EXPECT_EQ(messages.count("unknown propertyName"), 1) << name;
+        EXPECT_TRUE(effect == before) << name;
+    }
+}
+
 // A copy is a new object beside the copied one; an assignment takes the values only.
 TEST(FilterEffectObject, ACopySharesTheParentAndAnAssignmentKeepsTheTargetsOwn)
 {

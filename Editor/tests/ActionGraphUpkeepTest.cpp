@@ -3,6 +3,7 @@
 #include "ProjectData.h"
 #include "ProjectData/ActionGraphUpkeep.h"
 #include "ProjectData/ObjectData.h"
+#include "UndoMergeableCommand.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
 #include "tool/JsonWrapper.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QUndoStack>
 
@@ -348,17 +350,31 @@ TEST_F(ActionGraphUpkeepTest, ALinkInsideOneGroupJoinsTheGroupToItself)
     EXPECT_TRUE(bunches.show);
 }
 
-// A new link's points: an end that is no box lends none (the first (0, 0), the second the
-// first's), and a missing action makes no link.
+// A new link's points: a box lends its centre, an end that is no box none (the first (0, 0),
+// the second the first's), and a missing action makes no link.
 TEST_F(ActionGraphUpkeepTest, ANewLinkBetweenEndsThatAreNoBoxesStartsAtTheOrigin)
 {
-    load(objectJson({ action(1, 0, 0, 64, 64) }, {}, {}));
+    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 10.6, 0.6, 33, 47) }, {}, {}));
     ActionGraphUpkeep upkeep(*object);
     undoRedo.beginSequence("link");
     const int id = upkeep.appendNewLinkSub(1, 5, -1, 1, 6, -1, 0);
     undoRedo.endSequence();
     ASSERT_GE(id, 0);
     EXPECT_EQ(object->getActionLink(id)->coordList, (QList<QPoint>{ QPoint(0, 0), QPoint(0, 0) }));
+
+    // The link is recorded with the centre of its box taken from the box's own coordinates
+    // before they are cut to whole units: 10.6 + 33 / 2 = 27.1 gives 27, where the cut box
+    // would give 10 + 16 = 26.
+    undoRedo.beginSequence("centre");
+    ASSERT_GE(upkeep.appendNewLinkSub(A, 2, -1, 1, 6, -1, 0), 0);
+    undoRedo.endSequence();
+    const QUndoCommand *step = undoRedo.undoStack()->command(undoRedo.undoStack()->count() - 1);
+    ASSERT_TRUE(step && step->childCount() > 0);
+    const auto *added = dynamic_cast<const UndoMergeableCommand *>(step->child(0));
+    ASSERT_TRUE(added);
+    const QJsonObject recorded = QJsonDocument::fromJson(added->value().toString().toUtf8()).object();
+    EXPECT_EQ(recorded.value("coordList").toArray(), (QJsonArray { QJsonArray { 27, 24 }, QJsonArray { 27, 24 } }));
+    undoRedo.undo();
 
     // A missing end is told under the operation's name, with the missing id; the first one
     // missing ends the operation.

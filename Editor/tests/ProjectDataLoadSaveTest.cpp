@@ -309,6 +309,43 @@ TEST_F(ProjectDataLoadSaveTest, TheLoadProgressCountsEveryEntry)
     EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
 }
 
+// Animations count once more for their preview icons and plug-ins for their start: each
+// plug-in that is on, or with Shift held every plug-in as it is switched off.
+TEST_F(ProjectDataLoadSaveTest, TheLoadProgressEndsFullWithAnimationsAndPlugins)
+{
+    auto animation = [](int id) {
+        AnimationData record;
+        record.setId(id);
+        record.setName(QString("a%1").arg(id));
+        return QJsonDocument::fromJson(record.toJson(QString(), "\"folder\": false", false, false).toUtf8()).object();
+    };
+    auto plugin = [](int id, bool enabled) {
+        return QJsonObject { { "id", id }, { "name", QString("p%1").arg(id) },
+                             { "filename", QString("plugins/%1.js").arg(id, 3, 10, QChar('0')) }, { "enabled", enabled } };
+    };
+    const struct {
+        const char *what;
+        bool shift;
+        QJsonArray plugins;
+    } cases[] = {
+        { "plug-ins on", false, { plugin(1, true), plugin(2, true) } },
+        { "Shift held, one plug-in off", true, { plugin(1, true), plugin(2, false), plugin(3, true) } },
+        { "Shift held, every plug-in off", true, { plugin(1, false), plugin(2, false) } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectFolder folder;
+        QJsonObject json = ProjectFolder::minimalJson();
+        json.insert("animationList", QJsonArray { animation(1), animation(2) });
+        json.insert("pluginList", c.plugins);
+        folder.writeJson(json);
+        project.setKeyboardModifiers(c.shift ? Qt::ShiftModifier : Qt::NoModifier);
+        ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+        EXPECT_DOUBLE_EQ(project.getProgress(), 1.0);
+    }
+    project.setKeyboardModifiers(Qt::NoModifier);
+}
+
 TEST_F(ProjectDataLoadSaveTest, BuiltInSwitchesAndVariablesHeadTheirTreesAndFollowThePlayerCount)
 {
     ProjectFolder folder;

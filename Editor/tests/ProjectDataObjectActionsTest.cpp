@@ -68,10 +68,32 @@ TEST_F(ProjectDataObjectActionsTest, ActionValuesAreOneUndoStepAndUnknownNamesCh
     project.setObjectActionValue(5, 4, "noSuchKey", 1);
     project.setObjectActionValue(5, 4, "id", 9);
     EXPECT_EQ(messages.count("unknown propertyName"), 2);
+    EXPECT_TRUE(messages.hasWarning("ObjAction::setValue")) << "told under the record's own edit";
     EXPECT_TRUE(object->getAction(4)) << "the id stays";
     project.setObjectActionValue(5, 77, "name", "x");
     project.setObjectActionValue(99, 4, "name", "x");
     EXPECT_EQ(project.getObjectActionValue(5, 4, "name").toString(), "Walk");
+}
+
+// Outside a transaction a box is placed and sized in whole numbers, still as a step of its
+// own; inside one the edit carries the number as given, and other values are never rounded.
+TEST_F(ProjectDataObjectActionsTest, BoxesOutsideATransactionTakeWholeNumbers)
+{
+    using namespace actiongraph;
+    load(objectJson({ action(4, 0, 0, 32, 32) }, {}, { group(1, {}) }));
+    const int steps = undoRedo.undoStack()->count();
+    project.setObjectActionValue(5, 4, "x", 10.6);
+    project.setObjectActionGroupValue(5, 1, "width", 20.4);
+    project.setObjectActionValue(5, 4, "gravity", 10.6);
+    EXPECT_EQ(object->getAction(4)->doubleField("x"), 11.0);
+    EXPECT_EQ(object->getActionGroup(1)->doubleField("width"), 20.0);
+    EXPECT_EQ(object->getAction(4)->doubleField("gravity"), 10.6);
+    EXPECT_EQ(undoRedo.undoStack()->count(), steps + 3);
+
+    undoRedo.beginSequence("drag");
+    project.setObjectActionValue(5, 4, "x", 10.6);
+    undoRedo.endSequence();
+    EXPECT_EQ(object->getAction(4)->doubleField("x"), 10.6);
 }
 
 // The lists a box or link holds, its ends and its kind are no values of these edits.
@@ -81,25 +103,29 @@ TEST_F(ProjectDataObjectActionsTest, ListsEndsAndKindsAreNoEditableValues)
     load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64) }, { link(1, end(A, 1), end(A, 2), 0) },
                     { group(3, { 2 }) }));
     const QString before = object->toJson(QString(), QString(), false, false, false);
+    const char *const action = "ObjAction::setValue";
+    const char *const group = "ObjActionGroup::setValue";
+    const char *const link = "ObjActionLink::setValue";
     const struct {
         const char *record;
         const char *key;
         std::function<void()> edit;
     } cases[] = {
-        { "action", "objCommandList", [&] { project.setObjectActionValue(5, 1, "objCommandList", QVariantList()); } },
-        { "action", "shortcutList", [&] { project.setObjectActionValue(5, 1, "shortcutList", QVariantList()); } },
-        { "group", "actionIdList", [&] { project.setObjectActionGroupValue(5, 3, "actionIdList", QVariantList()); } },
-        { "group", "id", [&] { project.setObjectActionGroupValue(5, 3, "id", 8); } },
-        { "link", "linkType", [&] { project.setObjectActionLinkValue(5, 1, "linkType", 2); } },
-        { "link", "typeIdPair", [&] { project.setObjectActionLinkValue(5, 1, "typeIdPair", QVariantList()); } },
-        { "link", "actionLinkIdList", [&] { project.setObjectActionLinkValue(5, 1, "actionLinkIdList", QVariantList { 1 }); } },
-        { "link", "inputConditionList", [&] { project.setObjectActionLinkValue(5, 1, "inputConditionList", QVariantList()); } },
+        { action, "objCommandList", [&] { project.setObjectActionValue(5, 1, "objCommandList", QVariantList()); } },
+        { action, "shortcutList", [&] { project.setObjectActionValue(5, 1, "shortcutList", QVariantList()); } },
+        { group, "actionIdList", [&] { project.setObjectActionGroupValue(5, 3, "actionIdList", QVariantList()); } },
+        { group, "id", [&] { project.setObjectActionGroupValue(5, 3, "id", 8); } },
+        { link, "linkType", [&] { project.setObjectActionLinkValue(5, 1, "linkType", 2); } },
+        { link, "typeIdPair", [&] { project.setObjectActionLinkValue(5, 1, "typeIdPair", QVariantList()); } },
+        { link, "actionLinkIdList", [&] { project.setObjectActionLinkValue(5, 1, "actionLinkIdList", QVariantList { 1 }); } },
+        { link, "inputConditionList", [&] { project.setObjectActionLinkValue(5, 1, "inputConditionList", QVariantList()); } },
     };
     const int steps = undoRedo.undoStack()->count();
     for (const auto &c : cases) {
         MessageCapture messages;
         c.edit();
         EXPECT_EQ(messages.count("unknown propertyName"), 1) << c.record << " " << c.key;
+        EXPECT_TRUE(messages.hasWarning(c.record)) << c.record << " " << c.key;
         EXPECT_EQ(undoRedo.undoStack()->count(), steps) << c.record << " " << c.key;
     }
     EXPECT_EQ(object->toJson(QString(), QString(), false, false, false), before);

@@ -78,12 +78,6 @@ QList<int> linkIds(ObjectData &object, int fromType, int fromId, int toType, int
     return ids;
 }
 
-// The centre of a box, cut to whole units.
-QPoint centreOf(const QRectF &box)
-{
-    return QPoint(static_cast<int>(box.x() + box.width() * 0.5), static_cast<int>(box.y() + box.height() * 0.5));
-}
-
 } // namespace
 
 QColor ActionGraphEdit::lastColor(ColorKind kind)
@@ -193,8 +187,8 @@ int ActionGraphEdit::appendNewLink(const ObjActionLink::End &first, const ObjAct
     paint(link, lastColor(LinkColor));
     link.ends[0] = first;
     link.ends[1] = second;
-    link.coordList = { centreOf(source->getCoord(first.shortcutIndex)),
-                       centreOf(destination->getCoord(second.shortcutIndex)) };
+    link.coordList = { ActionGraphUpkeep::boxCentre(source->getCoord(first.shortcutIndex)),
+                       ActionGraphUpkeep::boxCentre(destination->getCoord(second.shortcutIndex)) };
     mObject.modify(PropertyHash("target", "addLink"), link.toJson(), jumpKeys());
     mGraph.updateActionLinkEndPoints(id);
     const ActionGraphUpkeep::Bunches bunches = mGraph.updateBunchLinkByAddingNormalLink(id);
@@ -264,13 +258,18 @@ void ActionGraphEdit::addActionToGroup(int groupId, int actionId, int index)
         return;
     const auto step = ActionGraphUpkeep::oneStep(mObject, "addActionToGroup");
     const bool atEnd = index < 0 || index >= group->actionIdList.size();
+    const bool common = groupId == ObjectData::kCommonActionGroupId;
     PropertyHash target("target", atEnd ? "addActionId" : "insertActionId");
-    if (groupId == ObjectData::kCommonActionGroupId)
+    // An appended id names the group as its other values do, the common actions' flag after
+    // the id; an inserted one names the flag first.
+    if (common && !atEnd)
         target.insert("commonActionGroup", true);
     target.insert("groupId", groupId);
+    if (common && atEnd)
+        target.insert("commonActionGroup", true);
     if (!atEnd)
         target.insert("index", index);
-    mObject.modify(target, actionId, jumpKeys());
+    mObject.modify(target, actionId, common ? QVariantMap { { "CommonAction", true } } : jumpKeys());
     mGroups.updateLinkByMovingIntoGroup(groupId, actionId);
 }
 

@@ -350,18 +350,26 @@ void ActionGraphUpkeep::setGroupValue(ObjActionGroup &group, const QString &key,
     mObject.modify(target, value, jumpKeys());
 }
 
+QPoint ActionGraphUpkeep::boxCentre(const QRectF &box)
+{
+    return QPoint(static_cast<int>(box.x() + box.width() * 0.5), static_cast<int>(box.y() + box.height() * 0.5));
+}
+
 QPoint ActionGraphUpkeep::endCentre(int type, int id, int shortcut, const QPoint &otherwise, bool *found) const
 {
     if (type != Gui::TypeAction && type != Gui::TypeActionGroup)
         return otherwise;
-    const ActionLinkGeometry::Box box = mObject.getActionGroupCoord(type, id, shortcut);
-    if (!box.found) {
-        qWarning() << kSource << "ObjectData::appendNewLinkSub" << __LINE__
-                   << (type == Gui::TypeAction ? "actionData not found" : "groupData not found") << id;
-        *found = false;
-        return otherwise;
+    if (type == Gui::TypeAction) {
+        if (const ObjAction *action = mObject.getAction(id))
+            return boxCentre(action->getCoord(shortcut));
+    } else if (const ObjActionGroup *group = mObject.getActionGroup(id)) {
+        return boxCentre(QRectF(group->doubleField("x"), group->doubleField("y"), group->doubleField("width"),
+                                group->doubleField("height")));
     }
-    return QPoint(box.rect.x() + box.rect.width() / 2, box.rect.y() + box.rect.height() / 2);
+    qWarning() << kSource << "ObjectData::appendNewLinkSub" << __LINE__
+               << (type == Gui::TypeAction ? "actionData not found" : "groupData not found") << id;
+    *found = false;
+    return otherwise;
 }
 
 int ActionGraphUpkeep::appendNewLinkSub(int sourceType, int sourceId, int sourceShortcut, int destinationType,

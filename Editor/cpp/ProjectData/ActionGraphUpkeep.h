@@ -2,6 +2,7 @@
 #define ACTIONGRAPHUPKEEP_H
 
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 #include <QVariant>
 
@@ -57,6 +58,8 @@ public:
     // names is missing.
     int appendNewLinkSub(int sourceType, int sourceId, int sourceShortcut, int destinationType, int destinationId,
                          int destinationShortcut, int linkType);
+    // The point a new link stores for an end: the box's centre, cut to whole units.
+    static QPoint boxCentre(const QRectF &box);
     // Takes the settings and conditions of source into the link.
     void copyFrom(int linkId, const ObjActionLink &source);
 

@@ -3,10 +3,13 @@
 #include "ProjectData.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 
 namespace {
 
 using Table = FieldTable<FilterEffect>;
+
+const char *const kSource = "cpp/ProjectData/FilterEffect";
 
 const int kImageDisplay = 8;
 const int kFillColor = 9;
@@ -55,6 +58,15 @@ const FieldTable<FilterEffect> &FilterEffect::fields()
         Table::integer("duration300", 300),
     });
     return table;
+}
+
+void FilterEffect::setValue(const QString &name, const QVariant &value)
+{
+    if (!hasField(name)) {
+        qWarning() << kSource << "FilterEffect::setValue" << __LINE__ << "unknown propertyName" << name << value;
+        return;
+    }
+    setField(name, value.toInt());
 }
 
 FilterEffect *FilterEffect::fromJson(const JsonWrapper &json)

@@ -22,6 +22,9 @@ public:
     static const FieldTable<FilterEffect> &fields();
     static FilterEffect *fromJson(const JsonWrapper &json);
     QVariant getValue(const QString &name) const { return valueOrWarn(name, "unknown propertyName"); }
+    // Assigns one of the seventeen values as an integer, at once and with no undo step; any
+    // other name is reported and changes nothing.
+    void setValue(const QString &name, const QVariant &value);
 
     bool operator==(const FilterEffect &other) const { return sameFields(other); }
 

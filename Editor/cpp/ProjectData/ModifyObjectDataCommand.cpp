@@ -115,10 +115,14 @@ bool isBoxGeometry(const PropertyHash &target)
 
 } // namespace
 
+QVariant ModifyObjectDataCommand::directValue(const PropertyHash &target, const QVariant &value)
+{
+    return isBoxGeometry(target) ? QVariant(static_cast<double>(qRound(value.toDouble()))) : value;
+}
+
 void ModifyObjectDataCommand::applyDirectly(ObjectData *object, const PropertyHash &target, const QVariant &value)
 {
-    // Outside the project a box is placed and sized in whole numbers.
-    const QVariant applied = isBoxGeometry(target) ? QVariant(static_cast<double>(qRound(value.toDouble()))) : value;
+    const QVariant applied = directValue(target, value);
     ModifyObjectDataCommand command(object->getId(), target, applied, QString());
     command.mDetached = object;
     command.apply(applied, true, nullptr);
@@ -286,6 +290,11 @@ bool ModifyObjectDataCommand::filterEffectField(ObjectData *object, const Step &
         effect = &setting->filterEffect;
     else if (ObjDamagedSetting *damaged = step.has("damagedSettingId") ? object->getDamaged(step.id("damagedSettingId")) : nullptr)
         effect = &damaged->filterEffect;
+    // Outside the project the effect takes the value itself, and reports a name it lacks.
+    if (mDetached && effect) {
+        effect->setValue(step.target, step.value);
+        return false;
+    }
     return recordField(effect, step.target, step);
 }
 

@@ -29,6 +29,9 @@ public:
     static void Register(int objectId, const PropertyHash &target, const QVariant &value, const QString &linkJson);
     // The same edit on an object outside the project (being built or read): applied at once.
     static void applyDirectly(ObjectData *object, const PropertyHash &target, const QVariant &value);
+    // The value an edit made outside a transaction stores: the place and size of an action or
+    // group box in whole numbers, any other value as given.
+    static QVariant directValue(const PropertyHash &target, const QVariant &value);
 
     int kind() const override { return kKind; }
     void redoCommand() override;

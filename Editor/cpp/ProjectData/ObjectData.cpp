@@ -1415,7 +1415,9 @@ void ObjectData::modify(const PropertyHash &target, const QVariant &value, const
         ModifyObjectDataCommand::applyDirectly(this, target, value);
         return;
     }
-    // Outside a page's transaction the edit is a step of its own.
+    // Outside a page's transaction the edit is a step of its own, with the value a direct
+    // change would store.
     RecordEdit edit("modifyObject");
-    ModifyObjectDataCommand::Register(id, target, value, getLinkJson(linkExtras));
+    ModifyObjectDataCommand::Register(id, target, edit.isOwnStep() ? ModifyObjectDataCommand::directValue(target, value)
+                                                                   : value, getLinkJson(linkExtras));
 }

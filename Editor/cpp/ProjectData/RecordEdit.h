@@ -24,6 +24,8 @@ public:
     ~RecordEdit();
     RecordEdit(const RecordEdit &) = delete;
     RecordEdit &operator=(const RecordEdit &) = delete;
+    // Whether the edit is a step of its own, made while no page's transaction was open.
+    bool isOwnStep() const { return mOpened != nullptr; }
 
     // While a project is read, on whichever thread, its records are still being built: what
     // the reading changes in them is assigned directly and no edit is recorded.
