@@ -99,7 +99,7 @@ TEST(TutorialManagerTest, MessageBoxesWaitForTheirOk)
 }
 
 // QML reaches the manager as the module's singleton and, by the same name, as a property of
-// the engine's root context, also where the module is not imported: one object.
+// the engine's root context, also where the module is not imported: one object, owned by the engine.
 TEST(TutorialManagerTest, TheSingletonIsAlsoARootContextProperty)
 {
     TutorialManager::setCompanionProgram(QString(""));
@@ -110,6 +110,7 @@ TEST(TutorialManagerTest, TheSingletonIsAlsoARootContextProperty)
         TutorialManager::addToRootContext(&engine);
         auto *manager = engine.singletonInstance<TutorialManager *>(type);
         ASSERT_TRUE(manager);
+        EXPECT_EQ(manager->parent(), &engine);
         EXPECT_EQ(engine.rootContext()->contextProperty("TutorialManager").value<QObject *>(), manager);
         QQmlComponent component(&engine);
         component.setData("import QtQml 2.15\nQtObject { property QtObject manager: TutorialManager }", QUrl());

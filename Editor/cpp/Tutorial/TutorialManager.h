@@ -196,6 +196,8 @@ private:
     static QString sCompanionProgram;
 
     QPointer<QQuickWindow> mMainWindow;
+    QPointer<QQmlEngine> mEngine;
+    QPointer<QJSEngine> mScriptEngine;
     std::unique_ptr<TutorialAction> mScenario;
     TutorialIndicator *mIndicator = nullptr;
     QPointer<QObject> mReportedControl;
