@@ -889,10 +889,11 @@ Q.TreeView {
         expand(treeListModel.getRootIndex())
     }
 
-    // The model reads its collection again; focus requests still waiting are dropped, as the
-    // rows they were asked for may have changed.
+    // The model reads its collection again; focus requests and the row still waiting to be
+    // shown are dropped, as the rows they were asked for may have changed.
     function refreshPartial() {
         dropFocusRequests()
+        dropDelayedShow()
         treeListModel.refreshPartial()
         expand(treeListModel.getRootIndex())
     }
@@ -957,10 +958,14 @@ Q.TreeView {
             return
         }
         if (topId === id) {
-            // Up to the row above it, so that its upper edge shows.
+            // Up to the row above it, so that its upper edge shows; with no other row above,
+            // a little more than a row's height.
             var offset = -1
-            while (offset >= -simpleDisplayHeight && viewRowId(offset) === id)
-                offset--
+            for (; offset >= -simpleDisplayHeight; offset--) {
+                var above = viewRowId(offset)
+                if (above !== undefined && above !== id)
+                    break
+            }
             list.contentY = Math.max(list.originY, list.contentY + offset)
             return
         }
@@ -1082,6 +1087,7 @@ Q.TreeView {
         if (last !== focusRunId && waiting.indexOf(last) < 0) {
             dropFocusRequests()
             dropFocusScroll()
+            dropDelayedShow()
         }
         var same = waiting.indexOf(last)
         if (same >= 0) {
@@ -1165,11 +1171,12 @@ Q.TreeView {
     // A row brought into view once the view has made its rows; input waits meanwhile. A later
     // choice only takes the waiting one's place.
     property int delayedShowId: -2
+    property bool delayedShowPending: false
     function delayShowRow(id) {
-        var waiting = delayedShowId !== -2
         delayedShowId = id
-        if (waiting)
+        if (delayedShowPending)
             return
+        delayedShowPending = true
         if (inputMask) {
             inputMask.disableInput()
             focusMasks++
@@ -1177,11 +1184,15 @@ Q.TreeView {
         Qt.callLater(showDelayedRow)
     }
     function showDelayedRow() {
+        delayedShowPending = false
         var id = delayedShowId
         delayedShowId = -2
-        showRow(id)
+        if (id !== -2)
+            showRow(id)
         releaseFocusMasks(1)
     }
+    // The row waiting to be shown is forgotten; the call already asked for still lifts its mask.
+    function dropDelayedShow() { delayedShowId = -2 }
 
     // The same on becoming visible, except in an empty tree (the root folder alone).
     function visibleAutoFocus() {

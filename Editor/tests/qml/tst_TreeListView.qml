@@ -655,6 +655,28 @@ Item {
             compare(view.renamingId, -1)
         }
 
+        // Reading the rows again drops the row still waiting to be brought into view; the input
+        // it masked comes back all the same.
+        function test_aRefreshDropsTheRowWaitingToBeShown() {
+            var view = pane.treeListView
+            var more = []
+            for (var i = 0; i < 30; i++)
+                more.push(add(-1, "row" + i))
+            view.refreshPartial()
+            var list = view.__listView
+            tryCompare(mask, "count", 0)
+            compare(list.contentY, list.originY)
+            view.selection.setSelectedIdList([more[29]])
+            view.refreshPartial()
+            tryCompare(mask, "count", 0)
+            compare(view.delayedShowId, -2)
+            compare(list.contentY, list.originY, "a dropped row was brought into view")
+
+            UndoRedo.beginSequence("clean")
+            model.deleteIdList(more)
+            UndoRedo.endSequence()
+        }
+
         // A right click on the row a click is about to rename opens the menu instead.
         function test_aRightClickTakesThePlaceOfAWaitingRename() {
             var view = pane.treeListView
@@ -900,8 +922,10 @@ Item {
                 compare(ys[step] - ys[step - 1], -view.simpleDisplayHeight, "step " + step + " of " + ys)
             var last = ys[ys.length - 1] - ys[ys.length - 2]
             verify(last < 0 && last > -2 * view.simpleDisplayHeight, "the last step " + last)
+            // No row is drawn above the top of the list, so the last step goes a little more than
+            // a row's height up: the row's upper edge shows below the row before it.
             var top = list.originY + view.rowOfId(more[2]) * view.rowHeight
-            verify(top >= list.contentY && top < list.contentY + view.rowHeight, "the row is not at the top: " + ys)
+            verify(top > list.contentY && top <= list.contentY + view.rowHeight + 1, "the row's upper edge is not in sight: " + ys)
             scrollSteps.target = null
 
             UndoRedo.beginSequence("clean")
