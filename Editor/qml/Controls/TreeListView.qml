@@ -47,6 +47,15 @@ Q.TreeView {
     // tree has the keyboard focus.
     property var contextMenu: null
     readonly property int itemId: focusId
+    // The selected row as the panes read it: its model index, its row number within its
+    // parent, its folder flag and its display item (null while no drawn row shows it).
+    property var selectedItem: null
+    property int selectedIndex: -1
+    property bool isFolder: false
+    property Item selectedMouseArea: null
+    // Called without arguments whenever the view takes another selected row (or none).
+    property var updateSelectedItem: null
+    readonly property bool nameEditing: renamingId >= 0
     // The window whose input the view masks while it brings a row into sight.
     property var inputMask: typeof applicationWindow !== "undefined" ? applicationWindow : null
     readonly property alias selectionModel: selectionModel
@@ -88,6 +97,7 @@ Q.TreeView {
             if (ids.length > 0)
                 treeView.delayShowRow(ids[0])
             treeView.focusId = ids.length > 0 ? ids[0] : -1
+            treeView.takeSelectedItem(treeView.focusId)
             treeView.selectedIsFolder = ids.some(function(id) {
                 return treeView.treeListModel.data(treeView.treeListModel.getModelIndexById(id),
                                                    treeView.treeListModel.RoleFolder) === true
@@ -519,6 +529,27 @@ Q.TreeView {
         selectionModel.clearCurrentIndex()
         focusId = -1
         selectedIsFolder = false
+    }
+
+    // The row of the id becomes the selected item; -1 (or an id the model does not hold)
+    // leaves none.
+    function takeSelectedItem(id) {
+        var index = id !== -1 && treeListModel ? treeListModel.getModelIndexById(id) : null
+        selectedItem = index && index.valid ? index : null
+        selectedIndex = selectedItem ? selectedItem.row : -1
+        isFolder = selectedItem ? treeListModel.data(selectedItem, treeListModel.RoleFolder) === true : false
+        selectedMouseArea = selectedItem ? getItemById(id) : null
+        if (updateSelectedItem)
+            updateSelectedItem()
+    }
+
+    // A click beside a row's name, on its indentation, chooses the row as a click on the name
+    // does; a folder left closed stays as it is.
+    onClicked: function(index) {
+        if (!index.valid || (treeListModel.data(index, treeListModel.RoleFolder) === true && !isExpanded(index)))
+            return
+        forceActiveFocus()
+        clickRow(index, Qt.NoModifier)
     }
 
     // A click below the rows chooses nothing; a right click there also offers the menu, unless
