@@ -195,10 +195,7 @@ void TutorialManager::setTrackingControlName(const QString &name)
 
 void TutorialManager::setCurrentStepId(int id)
 {
-    if (mCurrentStepId == id)
-        return;
     mCurrentStepId = id;
-    emit currentStepIdChanged();
 }
 
 // ---- Link
