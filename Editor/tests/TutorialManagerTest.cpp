@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -98,8 +100,27 @@ TEST(TutorialManagerTest, MessageBoxesWaitForTheirOk)
     TutorialManager::setCompanionProgram(QString());
 }
 
+// The manager's meta-object starts with its signals and slots in their published order, and
+// offers QML only its three properties.
+TEST(TutorialManagerTest, TheMetaObjectListsItsMembersInTheirOrder)
+{
+    const QMetaObject &meta = TutorialManager::staticMetaObject;
+    const QStringList first { "received", "runningChanged", "coffeeJsReceived", "tutorialListChanged",
+                              "trackingControlNameChanged", "presetDataLoaded", "xChanged", "yChanged",
+                              "onReceived", "onApplicationStateChanged", "onWindowStateChanged",
+                              "onNewConnection", "onDisconnected", "onReadyRead", "onOpenDialog" };
+    QStringList names;
+    for (int i = meta.methodOffset(); i < meta.methodCount() && names.size() < first.size(); ++i)
+        names.append(QString::fromLatin1(meta.method(i).name()));
+    EXPECT_EQ(names, first);
+    QStringList properties;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+        properties.append(QString::fromLatin1(meta.property(i).name()));
+    EXPECT_EQ(properties, QStringList({ "running", "enabled", "trackingControlName" }));
+}
+
 // QML reaches the manager as the module's singleton and, by the same name, as a property of
-// the engine's root context, also where the module is not imported: one object.
+// the engine's root context, also where the module is not imported: one object, owned by the engine.
 TEST(TutorialManagerTest, TheSingletonIsAlsoARootContextProperty)
 {
     TutorialManager::setCompanionProgram(QString(""));
@@ -110,6 +131,7 @@ TEST(TutorialManagerTest, TheSingletonIsAlsoARootContextProperty)
         TutorialManager::addToRootContext(&engine);
         auto *manager = engine.singletonInstance<TutorialManager *>(type);
         ASSERT_TRUE(manager);
+        EXPECT_EQ(manager->parent(), &engine);
         EXPECT_EQ(engine.rootContext()->contextProperty("TutorialManager").value<QObject *>(), manager);
         QQmlComponent component(&engine);
         component.setData("import QtQml 2.15\nQtObject { property QtObject manager: TutorialManager }", QUrl());

@@ -116,6 +116,7 @@ TEST_F(GuidanceTest, AGuidanceWindowMadeAgainShowsTheStepsHint)
         indicator.step();
         ASSERT_NE(indicator.guidanceWindow(), nullptr) << "no window made while the guidance is active";
         QTextEdit *box = indicator.guidanceWindow()->hintBox();
+        EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowTransparentForInput));
         EXPECT_EQ(!box->isHidden(), !hint.isEmpty());
         if (hint.isEmpty())
             continue;
@@ -223,7 +224,8 @@ TEST_F(GuidanceTest, TheActivationWindowFollowsTheGuidanceAndDropsAPopupKey)
     EXPECT_TRUE(waitFor([&] { return manager->getCurrentWindowKey() != "Popup"; }));
 }
 
-// The editor's tooltip: the text box takes its document's size in whole pixels, the window
+// The editor's tooltip: the text box takes its document's size in whole pixels and lets input
+// through, the window
 // centres it on the point, appears after a delay and fades in; "hideTooltip" hides it.
 TEST_F(GuidanceTest, TheEditorTooltipCentresItsTextAndFadesIn)
 {
@@ -235,6 +237,7 @@ TEST_F(GuidanceTest, TheEditorTooltipCentresItsTextAndFadesIn)
         ASSERT_NE(tooltip, nullptr);
         auto *box = tooltip->findChild<QTextEdit *>();
         ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowTransparentForInput));
         const QSizeF documentSize = box->document()->size();
         const QSize whole(int(documentSize.width()), int(documentSize.height()));
         EXPECT_EQ(box->size(), whole) << text.toStdString() << " " << documentSize.width() << " x "

@@ -124,9 +124,12 @@ TutorialManager::~TutorialManager()
 
 QObject *TutorialManager::provider(QQmlEngine *engine, QJSEngine *scriptEngine)
 {
-    Q_UNUSED(engine)
-    Q_UNUSED(scriptEngine)
-    return sInstance ? sInstance : new TutorialManager();
+    if (sInstance)
+        return sInstance;
+    auto *manager = new TutorialManager(engine);
+    manager->mEngine = engine;
+    manager->mScriptEngine = scriptEngine;
+    return manager;
 }
 
 void TutorialManager::addToRootContext(QQmlEngine *engine)
@@ -192,10 +195,7 @@ void TutorialManager::setTrackingControlName(const QString &name)
 
 void TutorialManager::setCurrentStepId(int id)
 {
-    if (mCurrentStepId == id)
-        return;
     mCurrentStepId = id;
-    emit currentStepIdChanged();
 }
 
 // ---- Link
@@ -506,8 +506,8 @@ void TutorialManager::setupTutorial()
     }
 }
 
-// The farewell has 200 ms to leave before anything else goes; other events are handled
-// meanwhile, user input aside.
+// The farewell has 200 ms to leave before anything else goes; other events, user input
+// among them, are handled meanwhile.
 void TutorialManager::sayGoodbye()
 {
     sendMessage({ "bye" });
@@ -515,7 +515,7 @@ void TutorialManager::sayGoodbye()
         mPeer->flush();
     QEventLoop farewell;
     QTimer::singleShot(200, &farewell, &QEventLoop::quit);
-    farewell.exec(QEventLoop::ExcludeUserInputEvents);
+    farewell.exec();
 }
 
 void TutorialManager::endScenario()
@@ -584,9 +584,9 @@ void TutorialManager::test(const std::function<bool(const TutorialCondition &)> 
 void TutorialManager::onStepTime(qint64 elapsed)
 {
     const TutorialAction *item = currentItem();
-    if (!item || !item->condition)
+    if (!item)
         return;
-    if (item->condition->testTimeAndWindow(QString(), TutorialCondition::WindowNone, elapsed, -1)
+    if ((item->condition && item->condition->testTimeAndWindow(QString(), TutorialCondition::WindowNone, elapsed, -1))
             || currentWindowClosed())
         advance();
 }

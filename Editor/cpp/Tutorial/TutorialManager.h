@@ -37,7 +37,6 @@ class TutorialManager : public QObject
     Q_PROPERTY(bool enabled READ isEnabled CONSTANT)
     Q_PROPERTY(QString trackingControlName READ trackingControlName WRITE setTrackingControlName
                NOTIFY trackingControlNameChanged)
-    Q_PROPERTY(int currentStepId READ currentStepId NOTIFY currentStepIdChanged)
 
 public:
     static constexpr int kConnectWaits = 30;
@@ -100,7 +99,6 @@ signals:
     void trackingControlNameChanged();
     // True when the project folder was filled; else false, or the text telling the user why not.
     void presetDataLoaded(const QVariant &result);
-    void currentStepIdChanged();
 
 public slots:
     void xChanged(int x);
@@ -196,6 +194,8 @@ private:
     static QString sCompanionProgram;
 
     QPointer<QQuickWindow> mMainWindow;
+    QPointer<QQmlEngine> mEngine;
+    QPointer<QJSEngine> mScriptEngine;
     std::unique_ptr<TutorialAction> mScenario;
     TutorialIndicator *mIndicator = nullptr;
     QPointer<QObject> mReportedControl;

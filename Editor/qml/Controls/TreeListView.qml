@@ -47,6 +47,15 @@ Q.TreeView {
     // tree has the keyboard focus.
     property var contextMenu: null
     readonly property int itemId: focusId
+    // The selected row as the panes read it: its model index, its row number within its
+    // parent, its folder flag and its display item (null while no drawn row shows it).
+    property var selectedItem: null
+    property int selectedIndex: -1
+    property bool isFolder: false
+    property Item selectedMouseArea: null
+    // Called without arguments whenever the view takes another selected row (or none).
+    property var updateSelectedItem: null
+    readonly property bool nameEditing: renamingId >= 0
     // The window whose input the view masks while it brings a row into sight.
     property var inputMask: typeof applicationWindow !== "undefined" ? applicationWindow : null
     readonly property alias selectionModel: selectionModel
@@ -88,6 +97,7 @@ Q.TreeView {
             if (ids.length > 0)
                 treeView.delayShowRow(ids[0])
             treeView.focusId = ids.length > 0 ? ids[0] : -1
+            treeView.takeSelectedItem(treeView.focusId)
             treeView.selectedIsFolder = ids.some(function(id) {
                 return treeView.treeListModel.data(treeView.treeListModel.getModelIndexById(id),
                                                    treeView.treeListModel.RoleFolder) === true
@@ -521,6 +531,27 @@ Q.TreeView {
         selectedIsFolder = false
     }
 
+    // The row of the id becomes the selected item; -1 (or an id the model does not hold)
+    // leaves none.
+    function takeSelectedItem(id) {
+        var index = id !== -1 && treeListModel ? treeListModel.getModelIndexById(id) : null
+        selectedItem = index && index.valid ? index : null
+        selectedIndex = selectedItem ? selectedItem.row : -1
+        isFolder = selectedItem ? treeListModel.data(selectedItem, treeListModel.RoleFolder) === true : false
+        selectedMouseArea = selectedItem ? getItemById(id) : null
+        if (updateSelectedItem)
+            updateSelectedItem()
+    }
+
+    // A click beside a row's name, on its indentation, chooses the row as a click on the name
+    // does; a folder left closed stays as it is.
+    onClicked: function(index) {
+        if (!index.valid || (treeListModel.data(index, treeListModel.RoleFolder) === true && !isExpanded(index)))
+            return
+        forceActiveFocus()
+        clickRow(index, Qt.NoModifier)
+    }
+
     // A click below the rows chooses nothing; a right click there also offers the menu, unless
     // a row's name is being edited.
     function clickEmptyArea(rightButton) {
@@ -889,10 +920,11 @@ Q.TreeView {
         expand(treeListModel.getRootIndex())
     }
 
-    // The model reads its collection again; focus requests still waiting are dropped, as the
-    // rows they were asked for may have changed.
+    // The model reads its collection again; focus requests and the row still waiting to be
+    // shown are dropped, as the rows they were asked for may have changed.
     function refreshPartial() {
         dropFocusRequests()
+        dropDelayedShow()
         treeListModel.refreshPartial()
         expand(treeListModel.getRootIndex())
     }
@@ -957,10 +989,14 @@ Q.TreeView {
             return
         }
         if (topId === id) {
-            // Up to the row above it, so that its upper edge shows.
+            // Up to the row above it, so that its upper edge shows; with no other row above,
+            // a little more than a row's height.
             var offset = -1
-            while (offset >= -simpleDisplayHeight && viewRowId(offset) === id)
-                offset--
+            for (; offset >= -simpleDisplayHeight; offset--) {
+                var above = viewRowId(offset)
+                if (above !== undefined && above !== id)
+                    break
+            }
             list.contentY = Math.max(list.originY, list.contentY + offset)
             return
         }
@@ -1082,6 +1118,7 @@ Q.TreeView {
         if (last !== focusRunId && waiting.indexOf(last) < 0) {
             dropFocusRequests()
             dropFocusScroll()
+            dropDelayedShow()
         }
         var same = waiting.indexOf(last)
         if (same >= 0) {
@@ -1165,11 +1202,12 @@ Q.TreeView {
     // A row brought into view once the view has made its rows; input waits meanwhile. A later
     // choice only takes the waiting one's place.
     property int delayedShowId: -2
+    property bool delayedShowPending: false
     function delayShowRow(id) {
-        var waiting = delayedShowId !== -2
         delayedShowId = id
-        if (waiting)
+        if (delayedShowPending)
             return
+        delayedShowPending = true
         if (inputMask) {
             inputMask.disableInput()
             focusMasks++
@@ -1177,11 +1215,15 @@ Q.TreeView {
         Qt.callLater(showDelayedRow)
     }
     function showDelayedRow() {
+        delayedShowPending = false
         var id = delayedShowId
         delayedShowId = -2
-        showRow(id)
+        if (id !== -2)
+            showRow(id)
         releaseFocusMasks(1)
     }
+    // The row waiting to be shown is forgotten; the call already asked for still lifts its mask.
+    function dropDelayedShow() { delayedShowId = -2 }
 
     // The same on becoming visible, except in an empty tree (the root folder alone).
     function visibleAutoFocus() {

@@ -8119,16 +8119,16 @@ TestCase {
         }, jobTimeout, "the companion sent no tutorial list")
         compare(dialog.entries[0].filename, "TutorialFirstSteps")
         mouseClick(findChild(dialog, "Start"))
-        tryCompare(TutorialManager, "currentStepId", 1, jobTimeout, "the companion sent no scenario")
+        tryCompare(tutorialSteps, "currentStepId", 1, jobTimeout, "the companion sent no scenario")
         verify(TutorialManager.running)
         compare(TutorialManager.trackingControlName, "TilesetTab")
 
         clickTab("AnimationTab", Gui.RegionAnimation)
-        compare(TutorialManager.currentStepId, 1, "another tab than the step's moved it on")
+        compare(tutorialSteps.currentStepId, 1, "another tab than the step's moved it on")
         waitForJobEnd()
         clickTab("SceneTab", Gui.RegionScene)
         clickTab("TilesetTab", Gui.RegionTileset)
-        tryCompare(TutorialManager, "currentStepId", 2)
+        tryCompare(tutorialSteps, "currentStepId", 2)
         compare(TutorialManager.trackingControlName, "AnimationTab")
 
         companionMenuEntry("Stop tutorial").trigger()
@@ -8187,10 +8187,10 @@ TestCase {
         findChild(dialog, "TutorialEntryList").currentIndex = 1
         compare(dialog.entries[1].filename, "TutorialNewProject")
         mouseClick(findChild(dialog, "Start"))
-        tryCompare(TutorialManager, "currentStepId", 1, jobTimeout, "the companion sent no scenario")
+        tryCompare(tutorialSteps, "currentStepId", 1, jobTimeout, "the companion sent no scenario")
 
         tabs.currentIndex = 1
-        tryCompare(TutorialManager, "currentStepId", 2)
+        tryCompare(tutorialSteps, "currentStepId", 2)
         verify(TutorialManager.isPresetData())
         tryVerify(function() { return shell.projectSelect.createProject !== null })
         var create = shell.projectSelect.createProject
@@ -8198,7 +8198,7 @@ TestCase {
         findChild(create, "projectBasePathField").text = baseFolder
         findChild(create, "projectNameField").text = "PresetGame"
         mouseClick(findChild(create, "createProjectButton"))
-        compare(TutorialManager.currentStepId, 3)
+        compare(tutorialSteps.currentStepId, 3)
         tryCompare(shell, "lastRegion", Gui.RegionScene, jobTimeout)
         waitForJobEnd()
         compare(ProjectData.projectName, "PresetGame")

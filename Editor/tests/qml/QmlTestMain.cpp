@@ -2,6 +2,7 @@
 #include "ProjectData.h"
 #include "QmlLinkPeer.h"
 #include "TestFiles.h"
+#include "TutorialSteps.h"
 #include "comm/SharedMemory.h"
 #include "comm/WebSocket.h"
 #include "quick/QmlModule.h"
@@ -36,6 +37,7 @@ public slots:
         mTestFiles.setEngine(engine);
         engine->rootContext()->setContextProperty("testFiles", &mTestFiles);
         engine->rootContext()->setContextProperty("linkPeer", &mLinkPeer);
+        engine->rootContext()->setContextProperty("tutorialSteps", &mTutorialSteps);
         QmlModule::addImageProviders(engine);
         openTestPlayLink();
     }
@@ -57,6 +59,7 @@ private:
 
     TestFiles mTestFiles;
     QmlLinkPeer mLinkPeer;
+    TutorialSteps mTutorialSteps;
     std::unique_ptr<WebSocket> mWebSocket;
     std::unique_ptr<SharedMemory> mSharedMemory;
 };

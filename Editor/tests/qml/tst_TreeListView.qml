@@ -655,6 +655,83 @@ Item {
             compare(view.renamingId, -1)
         }
 
+        // A click on a row's indentation, beside its name, chooses and reports the row as a click
+        // on the name does, and the panes hear of the new selected row; a closed folder is chosen
+        // by the press but not reported. Rows of 24 with F closed: "/", F, c.
+        function test_aClickBesideANameChoosesTheRow_data() {
+            return [
+                { tag: "an item", chosenBefore: "F", y: 60, chosen: "c", clicks: 1 },
+                { tag: "a closed folder", chosenBefore: "c", y: 36, chosen: "F", clicks: 0 }
+            ]
+        }
+        function test_aClickBesideANameChoosesTheRow(data) {
+            var view = pane.treeListView
+            view.focusOn(ids[data.chosenBefore])
+            tryCompare(mask, "count", 0)
+            view.collapse(index("F"))
+            var told = 0
+            view.updateSelectedItem = function() { told++ }
+            var clicks = createTemporaryObject(spyComponent, testCase, { "target": view, "signalName": "itemClicked" })
+            mouseClick(view, 4, data.y)
+            tryCompare(mask, "count", 0)
+            view.updateSelectedItem = null
+            compare(clicks.count, data.clicks)
+            compare(view.focusId, ids[data.chosen])
+            if (data.clicks === 0)
+                return
+            compare(clicks.signalArguments[0][0], ids[data.chosen])
+            verify(told > 0, "the pane was not told of the selected row")
+            compare(model.data(view.selectedItem, model.RoleId), ids[data.chosen])
+            compare(view.selectedIndex, view.selectedItem.row)
+            verify(!view.isFolder)
+            compare(view.selectedMouseArea, view.getItemById(ids[data.chosen]))
+        }
+
+        // While a name is edited, a right click inside its field changes nothing.
+        function test_aRightClickInsideTheNameFieldIsIgnored() {
+            var view = pane.treeListView
+            var menu = pane.contextMenu
+            view.focusOn(ids.c)
+            tryCompare(mask, "count", 0)
+            view.collapse(index("F"))
+            view.startRename(ids.c)
+            var input = null
+            tryVerify(function() {
+                input = view.Window.activeFocusItem
+                return input !== null && input.objectName === "treeNameInput"
+            })
+            verify(view.nameEditing)
+            mouseClick(input, 2, input.height / 2, Qt.RightButton)
+            compare(view.renamingId, ids.c, "the edit was ended")
+            compare(view.Window.activeFocusItem, input, "the field lost the keyboard focus")
+            compare(pane.selectedIdList, [ids.c])
+            verify(!menu.__popupVisible, "the menu opened over an edit")
+            keyClick(Qt.Key_Escape)
+            verify(!view.nameEditing)
+        }
+
+        // Reading the rows again drops the row still waiting to be brought into view; the input
+        // it masked comes back all the same.
+        function test_aRefreshDropsTheRowWaitingToBeShown() {
+            var view = pane.treeListView
+            var more = []
+            for (var i = 0; i < 30; i++)
+                more.push(add(-1, "row" + i))
+            view.refreshPartial()
+            var list = view.__listView
+            tryCompare(mask, "count", 0)
+            compare(list.contentY, list.originY)
+            view.selection.setSelectedIdList([more[29]])
+            view.refreshPartial()
+            tryCompare(mask, "count", 0)
+            compare(view.delayedShowId, -2)
+            compare(list.contentY, list.originY, "a dropped row was brought into view")
+
+            UndoRedo.beginSequence("clean")
+            model.deleteIdList(more)
+            UndoRedo.endSequence()
+        }
+
         // A right click on the row a click is about to rename opens the menu instead.
         function test_aRightClickTakesThePlaceOfAWaitingRename() {
             var view = pane.treeListView
@@ -900,8 +977,10 @@ Item {
                 compare(ys[step] - ys[step - 1], -view.simpleDisplayHeight, "step " + step + " of " + ys)
             var last = ys[ys.length - 1] - ys[ys.length - 2]
             verify(last < 0 && last > -2 * view.simpleDisplayHeight, "the last step " + last)
+            // No row is drawn above the top of the list, so the last step goes a little more than
+            // a row's height up: the row's upper edge shows below the row before it.
             var top = list.originY + view.rowOfId(more[2]) * view.rowHeight
-            verify(top >= list.contentY && top < list.contentY + view.rowHeight, "the row is not at the top: " + ys)
+            verify(top > list.contentY && top <= list.contentY + view.rowHeight + 1, "the row's upper edge is not in sight: " + ys)
             scrollSteps.target = null
 
             UndoRedo.beginSequence("clean")

@@ -20,7 +20,7 @@ Item {
         function setLastSubRegion(index) {}
         // The step that was current at each raised hand.
         property var handSteps: []
-        function raiseHand(control) { handSteps.push(TutorialManager.currentStepId) }
+        function raiseHand(control) { handSteps.push(tutorialSteps.currentStepId) }
         function addDelayCallback(callback) { Qt.callLater(callback) }
         function jumpLink(info) {}
         property string trackingName: ""
@@ -76,7 +76,7 @@ Item {
         function startScenario(conditions) {
             var steps = conditions.map(function(condition, i) { return { "id": i + 1, "condition": condition, "icon": "click" } })
             TutorialManager.onReceived("start\x01var scenario = " + JSON.stringify(steps) + ";\x01-1")
-            compare(TutorialManager.currentStepId, 1, "the scenario did not start")
+            compare(tutorialSteps.currentStepId, 1, "the scenario did not start")
         }
 
         // Each use must move the scenario one step on; the last one ends it.
@@ -85,7 +85,7 @@ Item {
             uses.forEach(function(use, i) {
                 use()
                 if (i < uses.length - 1)
-                    compare(TutorialManager.currentStepId, i + 2, "no report for \"" + conditions[i] + "\"")
+                    compare(tutorialSteps.currentStepId, i + 2, "no report for \"" + conditions[i] + "\"")
             })
             verify(!TutorialManager.isTutorialRunning(), "no report for \"" + conditions[conditions.length - 1] + "\"")
         }
@@ -135,7 +135,7 @@ Item {
             controls.button.objectName = "Next"
             controls.button.clicked()
             compare(applicationWindow.handSteps, [1])
-            compare(TutorialManager.currentStepId, 2)
+            compare(tutorialSteps.currentStepId, 2)
         }
 
         // The tutorial points at a tab by its name, as at the other named controls.
@@ -322,7 +322,7 @@ Item {
             verify(testFiles.keyClick(box, Qt.Key_Escape))
             compare(rejected, data.answered ? 1 : 0)
             compare(box.visible, !data.answered)
-            compare(TutorialManager.currentStepId, data.answered ? 2 : 1, "the Cancel report")
+            compare(tutorialSteps.currentStepId, data.answered ? 2 : 1, "the Cancel report")
             box.close()
         }
 
@@ -379,7 +379,7 @@ Item {
                  [function() { move.objectId = tank }, function() { move.objectId = normal }])
             startScenario(["mouseEvent,NormalMove,click"])
             findChild(move.form, "moveType0").clicked()
-            compare(TutorialManager.currentStepId, 1, "a click on the move type already checked reported it")
+            compare(tutorialSteps.currentStepId, 1, "a click on the move type already checked reported it")
         }
 
         // The conditions of appearance and of coming back are chosen with radio buttons.

@@ -24,6 +24,7 @@ EditorTooltip::EditorTooltip(TutorialManager *manager)
     mTextBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mTextBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mTextBox->setReadOnly(true);
+    mTextBox->setWindowFlags(mTextBox->windowFlags() | Qt::WindowTransparentForInput);
     GuidanceWindowFlags::apply(this, true);
     setGeometry(0, 0, 320, 240);
 }
