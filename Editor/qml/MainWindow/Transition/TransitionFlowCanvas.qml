@@ -20,8 +20,6 @@ Q.ScrollView {
     property var screens: []
     property var links: []
     property var groups: []
-    // Scene screens show their scene's picture beside the name.
-    property bool thumbnails: false
     // A copied link is pasted from a screen to the screen chosen with the next click.
     property bool linkCopied: false
     property int pasteSource: -1
@@ -54,17 +52,15 @@ Q.ScrollView {
         groups = graph.groups()
         if (!graph.gestureOpen())
             updateExtent()
-        if (thumbnails)
-            refreshPictures()
+        refreshPictures()
     }
 
-    // Scenes without a picture get one; the graph item redraws when it arrives.
+    // Scene screens show their scene's picture beside the name: scenes without a picture get
+    // one, and the graph item redraws when it arrives.
     function refreshPictures() {
         if (typeof applicationWindow !== "undefined" && applicationWindow.refreshSceneIcon)
             screens.forEach(function(s) { if (s.sceneId >= 0) applicationWindow.refreshSceneIcon(s.sceneId, true) })
     }
-
-    onThumbnailsChanged: if (thumbnails) refreshPictures()
 
     function graphX(x) { return x + originX }
     function graphY(y) { return y + originY }
@@ -272,7 +268,7 @@ Q.ScrollView {
                 id: graph
                 objectName: "transitionFlowGraphItem"
                 actionGraph: false
-                iconHidden: !canvas.thumbnails
+                iconHidden: false
                 gridSnapped: canvas.gridSnapped
                 // Drawn in graph units: its own (0, 0) is the graph's.
                 x: -canvas.originX
