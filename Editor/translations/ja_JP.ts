@@ -8625,10 +8625,6 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
         <translation>物理シミュレーション：</translation>
     </message>
     <message>
-        <source>The physics simulation could not start the test play.</source>
-        <translation>物理シミュレーションはテストプレイを始められませんでした。</translation>
-    </message>
-    <message>
         <source>Object list</source>
         <translation>オブジェクトリスト</translation>
     </message>
