@@ -24,8 +24,6 @@ TreeListView {
         var icon = treeListModel.data(treeListModel.getModelIndexById(id), treeListModel.RoleIcon)
         return icon ? "../../icon/" + icon : ""
     }
-    // The rows are laid out again whenever the list comes into sight.
-    onVisibleChanged: if (visible) refresh()
     // Every kind in sight: the folders open.
     Component.onCompleted: {
         for (var i = 0; i < treeListModel.rowCount(); i++)
