@@ -14,7 +14,7 @@ TEST(JapaneseTranslationTest, TheTestPlayAndBuildTextsAreTranslated)
     } texts[] = {
         { "BuildGameItem", "Games for %1 are not built here: the runtime is for %2." },
         { "BuildGameItem", "an unknown platform" },
-        { "ScenePartsPalette", "The physics simulation could not start the test play." },
+        { "ObjectPhysicsConfig", "The physics simulation could not start the test play." },
         { "ProjectData", "Failed to load SpriteStudio project." },
         { "ParticlePreviewView", "Preview scene" },
         { "AnimationSettingDialog", "The effect's picture holds no named animations." },

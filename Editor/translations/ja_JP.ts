@@ -4830,6 +4830,10 @@ Change it anyway?</source>
 <context>
     <name>ObjectActionGraph</name>
     <message>
+        <source>Action program menu</source>
+        <translation>アクションプログラムのメニュー</translation>
+    </message>
+    <message>
         <source>Add action</source>
         <translation>アクションを追加</translation>
     </message>
@@ -6217,6 +6221,14 @@ Change it anyway?</source>
 </context>
 <context>
     <name>ObjectDisappearSetting</name>
+    <message>
+        <source>+</source>
+        <translation>┣</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>┗</translation>
+    </message>
     <message>
         <source>Decrement another object's HP</source>
         <translation>別のオブジェクトのHPを減らす</translation>
@@ -8611,10 +8623,6 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
     <message>
         <source>Physics simulation:</source>
         <translation>物理シミュレーション：</translation>
-    </message>
-    <message>
-        <source>The physics simulation could not start the test play.</source>
-        <translation>物理シミュレーションはテストプレイを始められませんでした。</translation>
     </message>
     <message>
         <source>Object list</source>

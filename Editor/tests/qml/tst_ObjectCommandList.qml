@@ -199,8 +199,17 @@ Item {
             compare(rowIds(), [1, 2, 3, 4])
         }
 
-        function test_enterEditsTheChosenRowInThePicker() {
-            clickRow(2)
+        // Enter edits the row last clicked, also when Ctrl or Shift chose more rows with it.
+        function test_enterEditsTheCurrentRowInThePicker_data() {
+            return [
+                { tag: "one row", clicks: [[2, Qt.NoModifier]] },
+                { tag: "Ctrl", clicks: [[0, Qt.NoModifier], [2, Qt.ControlModifier]] },
+                { tag: "Shift", clicks: [[0, Qt.NoModifier], [2, Qt.ShiftModifier]] }
+            ]
+        }
+        function test_enterEditsTheCurrentRowInThePicker(data) {
+            data.clicks.forEach(function(click) { clickRow(click[0], click[1]) })
+            compare(commands.model.selectedIdList.indexOf(3) >= 0, true)
             keyClick(Qt.Key_Return)
             var picker = findChild(commands, "ObjectActionOtherExecutionCommandDialog")
             tryVerify(function() { return picker.visible }, 1000, "Enter did not open the picker")

@@ -26,6 +26,14 @@ Item {
         function confirm(title, text, callback, container) { question = { "title": title, "text": text, "answer": callback } }
         function disableInput() {}
         function enableInput() {}
+        property var alerts: []
+        function alert(message, callback, container) { alerts.push(message) }
+        // The test play never starts here.
+        function startPlayer(container, done) { done(false) }
+        function playerRequests() {
+            return { "startPhysicsScene": function(sceneId, container, done) { done(false) },
+                     "runSteps": function(steps, done) { done(false) } }
+        }
     }
 
     TestCase {
@@ -35,6 +43,7 @@ Item {
 
         Component { id: paneComponent; ObjectList { width: 300; height: 360 } }
         Component { id: animationModelComponent; TreeListModel { dataType: ProjectData.DataTypeAnimation } }
+        Component { id: sceneModelComponent; TreeListModel { dataType: ProjectData.DataTypeScene } }
         Component { id: paletteComponent; ScenePartsPalette { x: 300; width: 100; height: 360 } }
 
         property var pane
@@ -333,6 +342,25 @@ Item {
                 verify(after !== before[i], list + " kept the address " + after)
                 verify(after.indexOf("image://animation/" + animationId + "/3?") === 0, after)
             })
+        }
+
+        // A simulation whose test play does not start turns its switch off again, and says nothing
+        // beside what the test play's own start said.
+        function test_aSimulationThatCannotStartTurnsItsSwitchOffSilently() {
+            var scenes = createTemporaryObject(sceneModelComponent, testCase)
+            UndoRedo.beginSequence("addScene")
+            var sceneId = scenes.addItem(scenes.getRootIndex(), "simulated")
+            UndoRedo.endSequence()
+            verify(sceneId >= 0)
+            var palette = createTemporaryObject(paletteComponent, area, { "itemType": Gui.ItemTypeScenePhysics,
+                                                                          "sceneId": sceneId })
+            var button = findChild(palette, "simulationButton")
+            tryVerify(function() { return button.visible && button.width > 0 })
+            applicationWindow.alerts = []
+            mouseClick(button)
+            tryCompare(button.children[0], "text", "OFF")
+            compare(applicationWindow.alerts, [])
+            UndoRedo.undo()
         }
 
         function test_settingsOfAFolderOrNothingOpenNoDialog() {

@@ -268,10 +268,11 @@ Item {
             var model = commands.parent.model
             compare(model.rowCount(), 12)
             var last = model.getIdByIndex(11)
-            objectPage.linkInfo = { "region": Gui.RegionObject, "objectId": id, "subRegion": Gui.SubRegionDisappear,
-                                    "commandId": last }
+            var link = { "region": Gui.RegionObject, "objectId": id, "subRegion": Gui.SubRegionDisappear, "commandId": last }
+            objectPage.linkInfo = link
             tryCompare(objectPage, "currentTab", "disappear")
             tryCompare(commands, "currentIndex", 11, 1000, "the linked command is not the chosen row")
+            verify(link.commandId === undefined, "the shown command is still in the link")
             var row = commands.itemAtIndex(11)
             verify(row !== null, "the linked command's row is not made")
             var top = row.mapToItem(disappear, 0, 0).y
@@ -356,6 +357,51 @@ Item {
             var groupSetting = findChild(objectPage, "objectActionGroupSetting")
             tryVerify(function() { return groupSetting.visible && groupSetting.commonAction })
             verify(!findChild(groupSetting, "groupMembersButton").enabled, "ordinary actions could join the common group")
+        }
+
+        // With the side list shown, the toolbar's Delete removes what the canvas chose: a
+        // shortcut box chosen there takes its action's row in the list, yet only the box goes.
+        function test_theToolbarDeleteWithTheListRemovesTheChosenShortcutBox_data() {
+            return [
+                { tag: "shortcut box", shortcut: true, actionsLeft: 1 },
+                { tag: "action box", shortcut: false, actionsLeft: 0 }
+            ]
+        }
+        function test_theToolbarDeleteWithTheListRemovesTheChosenShortcutBox(data) {
+            var objectPage = page("Object/Object")
+            var list = findChild(objectPage, "objectList")
+            var graph = findChild(objectPage, "objectActionGraph")
+            var objectId = inSequence(function() {
+                return list.treeListModel.addItem(list.treeListModel.getRootIndex(), "shortcutter")
+            })
+            var actionId = inSequence(function() { return ProjectData.appendNewObjAction(objectId, 0, 0, -1) })
+            list.refreshPartial()
+            list.setSelectedIdList([objectId])
+            tryCompare(graph, "objectId", objectId)
+            tryVerify(function() { return graph.actions.length === 1 })
+            var shortcut = graph.graph.makeShortcut(actionId)
+            verify(shortcut >= 0)
+            graph.refresh()
+            compare(graph.actions[0].shortcuts.length, 1)
+
+            findChild(objectPage, "graphItemListButton").checked = true
+            var itemList = findChild(objectPage, "objectGraphItemList")
+            tryVerify(function() { return itemList.visible })
+            graph.graph.setFocusGraphItem(Gui.TypeAction, actionId, data.shortcut ? shortcut : -1)
+            tryVerify(function() { return JSON.stringify(itemList.selectedTypeIds()) === JSON.stringify([[Gui.TypeAction, actionId]]) },
+                      5000, "the list does not show the chosen box's action: " + JSON.stringify(itemList.selectedTypeIds()))
+            var button = findChild(objectPage, "deleteGraphItemButton")
+            tryVerify(function() { return button.enabled })
+            mouseClick(button)
+            tryVerify(function() { return graph.actions.length === data.actionsLeft }, 5000,
+                      "actions left: " + graph.actions.length)
+            if (data.actionsLeft > 0)
+                compare(graph.actions[0].shortcuts.length, 0, "the shortcut box is still there")
+            compare(UndoRedo.lastTransactionName(), "removeObjectAction/Link/Group")
+            UndoRedo.undo()
+            graph.refresh()
+            compare(graph.actions.length, 1)
+            compare(graph.actions[0].shortcuts.length, 1, "one undo did not bring the box back")
         }
 
         // The no-edit cursor of a hidden edit layer shows on a part tab too; a shown layer's part

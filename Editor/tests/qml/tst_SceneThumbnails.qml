@@ -306,8 +306,6 @@ Item {
             }
             waitForRendering(canvas)
             tryVerify(function() { return testFiles.shownColor(mouseArea, x, y).valid }, 5000, "the canvas shows nothing")
-            verify(!isRed(), "names only until pictures are switched on")
-            canvas.thumbnails = true
             tryVerify(isRed, 5000, "the screen shows the captured picture")
         }
 

@@ -192,6 +192,24 @@ TestCase {
         canvas.destroy()
     }
 
+    // The flow canvas is the fixed area of graph units, whatever the flow holds; it opens a
+    // margin before the flow's top left box.
+    function test_theFlowCanvasIsFixedAndOpensBeforeItsBoxes() {
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionFlowCanvas.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var canvas = component.createObject(testCase, { "width": 400, "height": 300 })
+        compare([canvas.originX, canvas.originY], [-16384, -16384])
+        var area = findChild(canvas, "transitionFlowMouseArea")
+        compare([area.width, area.height], [32768, 32768])
+        tryVerify(function() { return !canvas.firstViewPending })
+        var flick = canvas.flickableItem
+        var boxes = canvas.screens.concat(canvas.groups)
+        var left = boxes.reduce(function(low, box) { return Math.min(low, box.x) }, 0) - 100
+        var top = boxes.reduce(function(low, box) { return Math.min(low, box.y) }, 0) - 100
+        compare([canvas.graphX(flick.contentX), canvas.graphY(flick.contentY)], [left, top])
+        canvas.destroy()
+    }
+
     ListModel {
         id: inputRows
         Component.onCompleted: [[4, "Jump pressed", false], [7, "Left held", true], [9, "Last", true]].forEach(function(row) {

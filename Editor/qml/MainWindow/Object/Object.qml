@@ -565,7 +565,7 @@ Item {
     }
 
     // The action program shows the link, group or action a link names, and the command in
-    // the action's list.
+    // the action's list; the command, once shown, is taken out of the link.
     function showInActionProgram(info) {
         var targets = [[info.linkId, Gui.TypeActionLink], [info.groupId, Gui.TypeActionGroup],
                        [info.actionId, Gui.TypeAction]]
@@ -581,8 +581,10 @@ Item {
             linkSetting.showCondition(info.linkConditionId)
         if (info.commandId === undefined || info.commandId < 0 || info.actionId === undefined)
             return
-        if (actionLists.commands.showCommand(info.commandId))
-            actionLists.commandList.forceActiveFocus()
+        if (!actionLists.commands.showCommand(info.commandId))
+            return
+        delete info.commandId
+        actionLists.commandList.forceActiveFocus()
     }
 
     // A link to another object waits until the list has chosen that object: its tabs decide
@@ -622,8 +624,9 @@ Item {
             showLinkedTab(info)
         if (currentTab === "actionProgram")
             showInActionProgram(info)
-        if (currentTab === "disappear" && info.commandId !== undefined && info.commandId >= 0)
-            disappearSetting.showCommand(info.commandId)
+        if (currentTab === "disappear" && info.commandId !== undefined && info.commandId >= 0
+                && disappearSetting.showCommand(info.commandId))
+            delete info.commandId
         for (var i = 0; i < settingArea.children.length; i++) {
             var child = settingArea.children[i]
             if (child.objectName === "settingPageLoader" && child.item)

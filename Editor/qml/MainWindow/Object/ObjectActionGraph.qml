@@ -463,6 +463,7 @@ Q.ScrollView {
         Q.Menu {
             id: contextMenu
             objectName: "objectActionGraphMenu"
+            title: qsTr("Action program menu")
             property point at
             property int actionId: -1
             property int linkId: -1

@@ -38,10 +38,7 @@ Column {
         var index = commandModel.getIndexById(id)
         if (index < 0)
             return false
-        if (selectable)
-            commandModel.setSelected(id, true, true)
-        commandList.currentIndex = index
-        commandList.positionViewAtIndex(index, ListView.Contain)
+        commandList.focusRow(id, index, true, false)
         return true
     }
 
@@ -136,14 +133,12 @@ Column {
         })
     }
 
-    // Enter edits the chosen row (a click and the arrow keys choose one row alone).
+    // Enter edits the current row: the one last clicked, stepped to or linked to, whatever
+    // other rows are chosen beside it.
     function editCurrent() {
         Tutorial.report("onShortcutPressed", "Enter")
-        editChosen()
-    }
-
-    function editChosen() {
-        var ids = commandList.chosenIds()
+        var current = selectable ? commandList.selectedItem : null
+        var ids = current ? [current.id] : commandList.chosenIds()
         if (ids.length === 1)
             editCommand(ids[0])
     }

@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../QtControls"
 import "../../Controls"
+import "../../Singletons"
 import "../../Js/Tutorial.js" as Tutorial
 
 // What happens when the object disappears: whose HP it takes, how far the damage reaches, and
@@ -100,8 +101,16 @@ Flickable {
                 onEditingFinished: page.edit("decrement", value)
             }
         }
+        // Whose HP: the two choices hang under the check box with branch marks.
         Row {
             spacing: 4
+            Text {
+                objectName: "targetObjectType0Mark"
+                width: 12
+                anchors.verticalCenter: parent.verticalCenter
+                color: Theme.normalText
+                text: qsTr("+")
+            }
             RadioButton {
                 objectName: "targetObjectType0"
                 text: qsTr("Object type")
@@ -123,6 +132,13 @@ Flickable {
         }
         Row {
             spacing: 4
+            Text {
+                objectName: "targetObjectType1Mark"
+                width: 12
+                anchors.verticalCenter: parent.verticalCenter
+                color: Theme.normalText
+                text: qsTr("L")
+            }
             RadioButton {
                 objectName: "targetObjectType1"
                 text: qsTr("Object")

@@ -55,10 +55,6 @@ Item {
         link: PlayerPhysicsLink { container: palette }
         sceneId: palette.sceneId
         onApplied: palette.physicsUpdated()
-        onFailed: {
-            if (typeof applicationWindow !== "undefined" && applicationWindow)
-                applicationWindow.alert(qsTr("The physics simulation could not start the test play."), null, palette)
-        }
     }
 
     TreeListPane {

@@ -222,7 +222,6 @@ Item {
                 objectName: "transitionFlowView"
                 anchors.fill: parent
                 visible: page.flowShown
-                thumbnails: !page.simpleDisplay
                 onPlacedScenesChanged: {
                     if (page.sceneList)
                         page.sceneList.refreshPartial()

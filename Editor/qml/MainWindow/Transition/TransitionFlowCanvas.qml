@@ -20,8 +20,6 @@ Q.ScrollView {
     property var screens: []
     property var links: []
     property var groups: []
-    // Scene screens show their scene's picture beside the name.
-    property bool thumbnails: false
     // A copied link is pasted from a screen to the screen chosen with the next click.
     property bool linkCopied: false
     property int pasteSource: -1
@@ -39,42 +37,45 @@ Q.ScrollView {
     // Control with the wheel asks for a zoom step in (1) or out (-1).
     signal zoomStepped(int steps)
 
-    // Graph units may be negative: the drawing starts a margin before the leftmost, topmost box.
-    // The extent stays as it is while a gesture runs, so that the canvas holds still under the mouse.
-    property real originX: -100
-    property real originY: -100
-    property real extentRight: 0
-    property real extentBottom: 0
-    readonly property real areaWidth: Math.max(viewport.width / scaling, extentRight - originX + 200)
-    readonly property real areaHeight: Math.max(viewport.height / scaling, extentBottom - originY + 200)
+    // The canvas spans a fixed area of graph units; its top left is graph point (originX, originY).
+    readonly property int graphMinX: -16384
+    readonly property int graphMaxX: 16383
+    readonly property int graphMinY: -16384
+    readonly property int graphMaxY: 16383
+    readonly property real originX: graphMinX
+    readonly property real originY: graphMinY
+    readonly property real areaWidth: graphMaxX - graphMinX + 1
+    readonly property real areaHeight: graphMaxY - graphMinY + 1
+    // The first view starts a margin before the leftmost, topmost box, once the view has its size.
+    property bool firstViewPending: true
 
     function refresh() {
         screens = graph.actions()
         links = graph.links()
         groups = graph.groups()
-        if (!graph.gestureOpen())
-            updateExtent()
-        if (thumbnails)
-            refreshPictures()
+        refreshPictures()
     }
 
-    // Scenes without a picture get one; the graph item redraws when it arrives.
+    // Scene screens show their scene's picture beside the name: scenes without a picture get
+    // one, and the graph item redraws when it arrives.
     function refreshPictures() {
         if (typeof applicationWindow !== "undefined" && applicationWindow.refreshSceneIcon)
             screens.forEach(function(s) { if (s.sceneId >= 0) applicationWindow.refreshSceneIcon(s.sceneId, true) })
     }
 
-    onThumbnailsChanged: if (thumbnails) refreshPictures()
-
     function graphX(x) { return x + originX }
     function graphY(y) { return y + originY }
 
-    function updateExtent() {
+    function placeFirstView() {
+        if (!firstViewPending || viewport.width <= 0 || viewport.height <= 0)
+            return
+        firstViewPending = false
         var boxes = screens.concat(groups)
-        originX = Math.min(0, boxes.reduce(function(low, box) { return Math.min(low, box.x) }, 0)) - 100
-        originY = Math.min(0, boxes.reduce(function(low, box) { return Math.min(low, box.y) }, 0)) - 100
-        extentRight = boxes.reduce(function(far, box) { return Math.max(far, box.x + box.width) }, 0)
-        extentBottom = boxes.reduce(function(far, box) { return Math.max(far, box.y + box.height) }, 0)
+        var left = boxes.reduce(function(low, box) { return Math.min(low, box.x) }, 0) - 100
+        var top = boxes.reduce(function(low, box) { return Math.min(low, box.y) }, 0) - 100
+        var flick = flickableItem
+        flick.contentX = Math.max(0, Math.min((left - originX) * scaling, flick.contentWidth - viewport.width))
+        flick.contentY = Math.max(0, Math.min((top - originY) * scaling, flick.contentHeight - viewport.height))
     }
 
     // The page's choice follows the graph's focus.
@@ -236,12 +237,20 @@ Q.ScrollView {
             graph.setFocusGraphItem(Gui.TypeActionGroup, groupId, -1)
     }
 
-    Component.onCompleted: refresh()
+    Component.onCompleted: {
+        refresh()
+        placeFirstView()
+    }
 
     // Drawn in graph units and scaled as a whole, so that mouse positions on it stay graph units.
     Item {
         width: canvas.areaWidth * canvas.scaling
         height: canvas.areaHeight * canvas.scaling
+        Connections {
+            target: canvas.viewport
+            function onWidthChanged() { Qt.callLater(canvas.placeFirstView) }
+            function onHeightChanged() { Qt.callLater(canvas.placeFirstView) }
+        }
         Rectangle {
             anchors.fill: parent
             color: "#404040"
@@ -272,7 +281,7 @@ Q.ScrollView {
                 id: graph
                 objectName: "transitionFlowGraphItem"
                 actionGraph: false
-                iconHidden: !canvas.thumbnails
+                iconHidden: false
                 gridSnapped: canvas.gridSnapped
                 // Drawn in graph units: its own (0, 0) is the graph's.
                 x: -canvas.originX
@@ -340,7 +349,6 @@ Q.ScrollView {
                     } else {
                         changed = graph.endGesture(x, y, mouse.modifiers)
                     }
-                    canvas.updateExtent()
                     canvas.readFocus()
                     if (changed)
                         canvas.edited()
@@ -354,7 +362,6 @@ Q.ScrollView {
                     shiftLinking = false
                     graph.stopLinking()
                     graph.cancelGesture()
-                    canvas.updateExtent()
                 }
             }
 

@@ -16,7 +16,6 @@ Item {
     readonly property bool linkShown: revision >= 0 && linkId >= 0
                                       && ProjectData.getTransitionFlowLinkValue(linkId, "linkType") === Gui.LinkTypeNormal
     property alias canvas: canvas
-    property alias thumbnails: canvas.thumbnails
     // Screens came onto the flow or left it: the scene lists beside the flow re-read.
     signal placedScenesChanged()
 
