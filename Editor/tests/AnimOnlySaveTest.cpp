@@ -3,6 +3,7 @@
 #include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectFolder.h"
+#include "StarterSample.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
 
@@ -15,7 +16,6 @@
 
 namespace {
 
-const QString kStarterSample = QString(EDITOR_SOURCE_DIR) + "/../samples/Starter";
 const QStringList kSpinFiles { "spin.sspj", "spin.ssce", "spin.ssae", "spin.png", "spin.ssbp" };
 
 // The Starter sample, whose animation-only resource 1 is a SpriteStudio project in "animations/001".
@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         UndoRedo::clearRemoveFilename();
-        folder.copyFrom(kStarterSample);
+        folder.copyFrom(starterSampleFolder());
     }
     void TearDown() override { UndoRedo::clearRemoveFilename(); }
 
@@ -52,7 +52,7 @@ protected:
     {
         for (const QString &name : kSpinFiles.mid(0, 4)) {
             QFile::remove(source.path() + '/' + name);
-            EXPECT_TRUE(QFile::copy(kStarterSample + "/animations/001/" + name, source.path() + '/' + name));
+            EXPECT_TRUE(QFile::copy(starterSampleFolder() + "/animations/001/" + name, source.path() + '/' + name));
         }
         QString values;
         for (const QString &name : effects) {

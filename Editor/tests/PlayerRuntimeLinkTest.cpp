@@ -26,13 +26,13 @@
 #include <cstdlib>
 
 #include "ProjectFolder.h"
+#include "StarterSample.h"
 #include "SignalCounter.h"
 #include "WaitFor.h"
 
 namespace {
 
 const QString kRuntimeProgram = QStringLiteral(TESSAL_PLAYER_PROGRAM);
-const QString kStarterSample = QString(EDITOR_SOURCE_DIR) + "/../samples/Starter";
 // A game whose one object, kept in a folder, keeps what a test script leaves in variable 2001
 // and saves the game.
 const QString kPreviewGame = QString(EDITOR_SOURCE_DIR) + "/../Player/tests/app/PreviewGame";
@@ -87,7 +87,7 @@ protected:
     {
         if (!QFileInfo(kRuntimeProgram).isExecutable())
             GTEST_SKIP() << "the runtime is not built";
-        folder.copyFrom(kStarterSample);
+        folder.copyFrom(starterSampleFolder());
         ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
         QObject::connect(&server, &WebSocket::connectionCountChanged, &project, &ProjectData::onConnectionCountChanged);
     }
@@ -268,7 +268,7 @@ TEST_F(PlayerRuntimeLinkTest, OpeningAnotherProjectEndsTheRunningGame)
     ASSERT_TRUE(waitFor([&] { return project.getPlayerSceneId() >= 0; })) << "no scene was reported";
 
     ProjectFolder other("Other");
-    other.copyFrom(kStarterSample);
+    other.copyFrom(starterSampleFolder());
     ASSERT_TRUE(project.loadProject(other.projectFile())) << project.getError().toStdString();
     EXPECT_EQ(project.getConnectionCount(), 0);
     ASSERT_TRUE(waitFor([&] { return runtime.state() == QProcess::NotRunning; })) << "the old project's game plays on";
@@ -295,7 +295,7 @@ TEST_F(PlayerRuntimeLinkTest, AGameStillStartingEndsWhenAnotherProjectIsOpened)
     SignalCounter links(&server, &WebSocket::connectionCountChanged);
 
     ProjectFolder other("Other");
-    other.copyFrom(kStarterSample);
+    other.copyFrom(starterSampleFolder());
     ASSERT_TRUE(project.loadProject(other.projectFile())) << project.getError().toStdString();
     EXPECT_TRUE(waitFor([&] { return gamesPlaying(testData).isEmpty(); })) << "the old game plays on";
     EXPECT_EQ(links.count(), 0);

@@ -3,6 +3,7 @@
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/TransitionPortalData.h"
 #include "ProjectFolder.h"
+#include "StarterSample.h"
 #include "TransitionObjectActionFixture.h"
 #include "TreeRecordFixture.h"
 #include "UndoRedo.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-const QString kSample = QString(EDITOR_SOURCE_DIR) + "/../samples/Starter";
 constexpr int kKeyId = 1000;
 constexpr int kCommonActionId = 7;
 
@@ -56,7 +56,7 @@ class PortalReverseFollowTest : public ::testing::TestWithParam<FollowCase>
 public:
     void SetUp() override
     {
-        folder.copyFrom(kSample);
+        folder.copyFrom(starterSampleFolder());
         ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
         project.inputMappingData().operationKeyList = { OperationKey { kKeyId, "Dash" } };
         ObjCommonActionSetting common;
@@ -115,7 +115,7 @@ public:
     QByteArray before;
 };
 
-std::string text(const QJsonObject &object)
+std::string compactText(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
 }
@@ -223,7 +223,7 @@ TEST_P(PortalReverseFollowTest, TheWayBackChangesWithTheWayThereAndUndoBringsBot
     EXPECT_EQ(c.place(second), expected) << "the way back still names what the change took away";
     EXPECT_EQ(first.take("preMoveEffect").toInt(), 9);
     EXPECT_EQ(second.take("preMoveEffect").toInt(), 10) << "the connected slide runs the other way back";
-    EXPECT_EQ(text(second), text(first));
+    EXPECT_EQ(compactText(second), compactText(first));
 
     if (!c.undoable)
         return;

@@ -6,6 +6,7 @@
 #include "ProjectData/SeData.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectFolder.h"
+#include "StarterSample.h"
 #include "UndoRedo.h"
 
 #include <QDir>
@@ -323,7 +324,7 @@ QJsonObject shuffledProject(QJsonObject json, std::mt19937 &random)
 // save writes again byte for byte.
 TEST_F(ProjectDataLoadRepairTest, TheRepairsOfALoadSettleInOneRound)
 {
-    const QString sample = QString(EDITOR_SOURCE_DIR) + "/../samples/Starter";
+    const QString sample = starterSampleFolder();
     std::mt19937 random(20261227);
     for (int round = 0; round < 16; round++) {
         SCOPED_TRACE(round);
@@ -373,7 +374,7 @@ QJsonObject doubledFolderProject(QJsonObject json, const char *list, int ownId)
 
 TEST_F(ProjectDataLoadRepairTest, ADoubledFolderTakesAnIdFreeInEveryListOfItsIdSpace)
 {
-    const QString sample = QString(EDITOR_SOURCE_DIR) + "/../samples/Starter";
+    const QString sample = starterSampleFolder();
     // The Starter's own user ids: variables 2000 and 2001, switch 2000.
     const struct {
         const char *list;

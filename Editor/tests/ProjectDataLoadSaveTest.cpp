@@ -13,6 +13,7 @@
 #include "ProjectData/TreeItem.h"
 #include "ProjectData/VariableData.h"
 #include "ProjectFolder.h"
+#include "StarterSample.h"
 #include "SignalCounter.h"
 #include "UndoRedo.h"
 #include "tool/SwitchVariableSupport.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-const QString kSample = QString(EDITOR_SOURCE_DIR) + "/../samples/Starter";
 
 class ProjectDataLoadSaveTest : public ::testing::Test
 {
@@ -98,7 +98,7 @@ QJsonObject firstEntry(const QJsonObject &json, const char *list)
 TEST_F(ProjectDataLoadSaveTest, SampleSurvivesLoadSaveLoadWithItsFilesUntouched)
 {
     ProjectFolder folder("Starter");
-    folder.copyFrom(kSample);
+    folder.copyFrom(starterSampleFolder());
     const QStringList mediaFiles = { "img/001.png", "img/002.png", "img/003.png", "img/004.png", "img/gameIcon.png",
                                      "audio/bgm001.wav", "audio/se001.wav" };
     const QJsonObject stored = folder.readJson();
@@ -127,7 +127,7 @@ TEST_F(ProjectDataLoadSaveTest, SampleSurvivesLoadSaveLoadWithItsFilesUntouched)
 TEST_F(ProjectDataLoadSaveTest, OpeningTheSampleLeavesNoUndoStepAndNoChange)
 {
     ProjectFolder folder("Starter");
-    folder.copyFrom(kSample);
+    folder.copyFrom(starterSampleFolder());
     ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
     EXPECT_EQ(undoRedo.undoStack()->count(), 0) << undoRedo.undoStack()->text(0).toStdString();
     EXPECT_FALSE(undoRedo.canUndo());
@@ -140,7 +140,7 @@ TEST_F(ProjectDataLoadSaveTest, OpeningTheSampleLeavesNoUndoStepAndNoChange)
 TEST_F(ProjectDataLoadSaveTest, LinksStoredOffTheirBoxesStartAndEndOnThemWhenRead)
 {
     ProjectFolder folder("Starter");
-    folder.copyFrom(kSample);
+    folder.copyFrom(starterSampleFolder());
     QJsonObject json = folder.readJson();
     QJsonArray objects = json.value("objectList").toArray();
     for (int i = 0; i < objects.size(); i++) {
@@ -180,7 +180,7 @@ TEST_F(ProjectDataLoadSaveTest, LinksStoredOffTheirBoxesStartAndEndOnThemWhenRea
 TEST_F(ProjectDataLoadSaveTest, PartsOfNoChosenSceneAreNoFaultButOfAMissingSceneAre)
 {
     ProjectFolder folder("Starter");
-    folder.copyFrom(kSample);
+    folder.copyFrom(starterSampleFolder());
     ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
     MessageCapture messages;
     EXPECT_EQ(project.getValidScenePartName(true, -1, "part"), QString());

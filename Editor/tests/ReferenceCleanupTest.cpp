@@ -23,6 +23,7 @@
 #include "ProjectData/VariableData.h"
 #include "ProjectData/VoiceData.h"
 #include "ProjectFolder.h"
+#include "StarterSample.h"
 #include "TreeRecordFixture.h"
 #include "UndoMergeableCommand.h"
 #include "UndoRedo.h"
@@ -42,7 +43,6 @@
 
 namespace referencecleanup {
 
-const QString kSample = QString(EDITOR_SOURCE_DIR) + "/../samples/Starter";
 
 // Reads the value of one planted reference; -1 also when its referrer is gone.
 using Probe = std::function<int()>;
@@ -74,7 +74,7 @@ class ReferenceCleanupTest : public ::testing::TestWithParam<Case>
 public:
     void SetUp() override
     {
-        folder.copyFrom(kSample);
+        folder.copyFrom(starterSampleFolder());
         ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
         addTreeRecord(project.collection<FontData>(), 1, "Pixel");
         addTreeRecord(project.collection<MovieData>(), 1, "Intro");
@@ -1096,7 +1096,7 @@ TEST_F(ReferenceCleanupTest, EachReferenceIsResetByAnEditOfItsRecordInWalkOrder)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        folder.copyFrom(kSample);
+        folder.copyFrom(starterSampleFolder());
         ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
         undoRedo.clear();
         row.plant(*this);
@@ -1252,7 +1252,7 @@ TEST_F(ReferenceCleanupTest, ATextOrAVoiceIsResetByAnEditPerPlaceInWalkOrder)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        folder.copyFrom(kSample);
+        folder.copyFrom(starterSampleFolder());
         ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
         undoRedo.clear();
         QList<Probe> probes;
@@ -1340,7 +1340,7 @@ TEST_F(ReferenceCleanupTest, EachPluginParameterOfTheItemsTypeIsResetByAnEditInW
     const QString cleared = QString(R"([{"id":2,"value":-1},{"id":3,"value":%1}])").arg(id);
     for (const auto &row : rows) {
         SCOPED_TRACE(row.type);
-        folder.copyFrom(kSample);
+        folder.copyFrom(starterSampleFolder());
         ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
         undoRedo.clear();
         const QString parameters = QString(R"([{"id":2,"type":"%1"},{"id":3,"type":"%2"}])").arg(row.type, row.other);
