@@ -525,8 +525,11 @@ bool ProjectLoader::readRecords(const QJsonObject &document)
     LoadedList<TilesetData> tilesets;
     LoadedList<SceneData> scenes;
 
+    // A list of the wrong kind fails the load like a bad entry: read as empty, the next save would
+    // write it empty.
     auto read = [&](auto &list, const char *member, const char *failure) {
-        if (!list.read(document.value(member).toArray())) {
+        const QJsonValue value = document.value(member);
+        if ((!value.isUndefined() && !value.isArray()) || !list.read(value.toArray())) {
             qWarning() << kSource << "ProjectLoader::readRecords" << __LINE__ << failure;
             return fail(tr(QT_TRANSLATE_NOOP("ProjectData", "data/project.json has an unreadable entry in \"%1\"")).arg(member));
         }

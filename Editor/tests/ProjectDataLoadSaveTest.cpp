@@ -383,6 +383,8 @@ TEST_F(ProjectDataLoadSaveTest, AFailedLoadLeavesNoProjectAndLogsWhy)
     };
     QJsonObject badEntry = minimal;
     badEntry.insert("imageList", QJsonArray { 5 });
+    QJsonObject badList = minimal;
+    badList.insert("fontList", QJsonObject { { "id", 1 } });
     const struct {
         const char *name;
         QByteArray projectFile;
@@ -399,6 +401,7 @@ TEST_F(ProjectDataLoadSaveTest, AFailedLoadLeavesNoProjectAndLogsWhy)
         { "no tileset list", "TESAL 0.8.0", without("tilesetList"), "\"tilesetList\"" },
         { "no scene list", "TESAL 0.8.0", without("sceneList"), "\"sceneList\"" },
         { "entry that is no record", "TESAL 0.8.0", QJsonDocument(badEntry).toJson(), "unreadable entry in \"imageList\"" },
+        { "optional list that is no list", "TESAL 0.8.0", QJsonDocument(badList).toJson(), "unreadable entry in \"fontList\"" },
     };
     ProjectFolder good("Good");
     QJsonObject goodJson = minimal;
