@@ -188,12 +188,7 @@ void ProjectData::setObjectActionGroupValue(int objectId, int groupId, const QSt
     // The box's collapsing is never skipped as unchanged: the group sizes itself anew either way.
     if (propertyName != "collapsed" && group->field(propertyName) == value)
         return;
-    const bool common = groupId == ObjectData::kCommonActionGroupId;
-    PropertyHash target("target", propertyName);
-    target.insert("groupId", groupId);
-    if (common)
-        target.insert("commonActionGroup", true);
-    object->modify(target, value, { { common ? "CommonAction" : "objectActionProgram", true } });
+    ActionGraphUpkeep(*object).recordGroupEdit(groupId, propertyName, value);
 }
 
 void ProjectData::setObjectCommonActionValue2(int objectId, int id, int index, const QString &propertyName,

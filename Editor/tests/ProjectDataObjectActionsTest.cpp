@@ -243,3 +243,29 @@ TEST_F(ProjectDataObjectActionsTest, ACommonActionsBoxIsEditedThroughItsSetting)
     EXPECT_EQ(jump.value("commonActionId").toInt(), 3);
     EXPECT_EQ(jump.value("index").toInt(), 1);
 }
+
+// A group's edit, made by a page or by the graph's upkeep, leads back to where the group is
+// shown: the common actions' group to the common actions, any other to the action program.
+TEST_F(ProjectDataObjectActionsTest, GroupEditsJumpToThePageThatShowsTheGroup)
+{
+    using namespace actiongraph;
+    load(objectJson({ action(1, 0, 0, 64, 64) }, {}, { group(8, { 1 }) }));
+    const int common = ObjectData::kCommonActionGroupId;
+    const struct {
+        const char *edit;
+        int groupId;
+        std::function<void()> run;
+    } cases[] = {
+        { "page, group", 8, [&] { project.setObjectActionGroupValue(5, 8, "name", "moved"); } },
+        { "page, common actions", common, [&] { project.setObjectActionGroupValue(5, common, "name", "moved"); } },
+        { "upkeep, group", 8, [&] { ActionGraphUpkeep(*object).setGroupValue(*object->getActionGroup(8), "x", 40); } },
+        { "upkeep, common actions", common,
+          [&] { ActionGraphUpkeep(*object).setGroupValue(*object->getActionGroup(common), "x", 40); } },
+    };
+    for (const auto &c : cases) {
+        const QJsonObject link = jumpAfterUndoing(c.run);
+        const bool toCommon = c.groupId == common;
+        EXPECT_EQ(link.value("CommonAction").toBool(), toCommon) << c.edit << " " << project.getPendingJumpLink().toStdString();
+        EXPECT_EQ(link.value("objectActionProgram").toBool(), !toCommon) << c.edit;
+    }
+}

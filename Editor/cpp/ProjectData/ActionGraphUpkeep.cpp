@@ -342,12 +342,18 @@ void ActionGraphUpkeep::setGroupValue(ObjActionGroup &group, const QString &key,
         group.setField(key, value);
         return;
     }
+    recordGroupEdit(group.id(), key, value);
+}
+
+void ActionGraphUpkeep::recordGroupEdit(int groupId, const QString &key, const QVariant &value)
+{
+    // The common actions' group is shown on the common actions' page, every other on the action program.
+    const bool common = groupId == ObjectData::kCommonActionGroupId;
     PropertyHash target("target", key);
-    if (group.id() == ObjectData::kCommonActionGroupId)
+    target.insert("groupId", groupId);
+    if (common)
         target.insert("commonActionGroup", true);
-    else
-        target.insert("groupId", group.id());
-    mObject.modify(target, value, jumpKeys());
+    mObject.modify(target, value, { { common ? "CommonAction" : "objectActionProgram", true } });
 }
 
 QPoint ActionGraphUpkeep::boxCentre(const QRectF &box)

@@ -75,6 +75,8 @@ public:
     // ids already in (or out of) a member set record nothing.
     void setLinkValue(int linkId, const QString &key, const QVariant &value);
     void setGroupValue(ObjActionGroup &group, const QString &key, const QVariant &value);
+    // The undoable edit of one of a recorded group's values, leading back to where the group is shown.
+    void recordGroupEdit(int groupId, const QString &key, const QVariant &value);
     // Shows or hides a link and reports it to the graph view when that changed it.
     void showLink(int linkId, bool visible);
 
