@@ -931,3 +931,28 @@ TEST_F(ObjectActionGraphGestureTest, TheCommonActionsGroupTakesThePicksDimmingOn
     item.startActionSelecting(7);
     EXPECT_TRUE(hasRect(item.picture(), commonRect, own)) << "the next pick starts afresh";
 }
+
+// An action's shortcut boxes lie over its own box, so one moved onto the box stays in sight.
+TEST_F(ObjectActionGraphGestureTest, ShortcutBoxesLieOverTheirActionsBox)
+{
+    addShortcutOfAction6At600();
+    ObjAction::Shortcut &shortcut = object->getAction(6)->shortcutList.last();
+    const QRectF own = object->getAction(6)->getCoord(-1);
+    shortcut.setField("x", own.x() + 8);
+    shortcut.setField("y", own.y() + 8);
+    item.refresh();
+    const ActionGraphPicture shown = item.picture();
+    const QList<ActionGraphPicture::Rect> &rects = shown.rects();
+    const auto indexOf = [&rects](const QRectF &rect) {
+        for (int i = 0; i < rects.size(); i++) {
+            if (rects[i].rect == rect)
+                return i;
+        }
+        return -1;
+    };
+    const int box = indexOf(own);
+    const int overlying = indexOf(object->getAction(6)->getCoord(0));
+    ASSERT_GE(box, 0);
+    ASSERT_GE(overlying, 0);
+    EXPECT_GT(overlying, box);
+}

@@ -378,15 +378,16 @@ void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &
         const double opacity = faint ? 0.25 : 1;
         const QString name = action->textField("name");
         const double lit = outlineWidth(Gui::TypeAction, action->id());
+        const bool isInitial = action->id() == initial;
+        paintBox(picture, action->getCoord(-1), color, std::max(isInitial ? 2.0 : 1.0, lit + (isInitial ? 1 : 0)),
+                 iconImage(*action), name, mIconHidden, opacity, isInitial);
+        // Shortcut boxes lie over their action's own box, in their order.
         for (int i = 0; i < action->shortcutList.size(); i++) {
             const QRectF rect = action->getCoord(i);
             picture.addRect(rect, color);
             picture.addPatternOutline(rect, pixels(1), iconPicture(QStringLiteral("bound_pattern.png")));
             paintTitle(picture, name, geometry::shortcutTitle(rect, titleImage(name).size()), opacity);
         }
-        const bool isInitial = action->id() == initial;
-        paintBox(picture, action->getCoord(-1), color, std::max(isInitial ? 2.0 : 1.0, lit + (isInitial ? 1 : 0)),
-                 iconImage(*action), name, mIconHidden, opacity, isInitial);
     }
 }
 
