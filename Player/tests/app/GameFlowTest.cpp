@@ -50,6 +50,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <vector>
 #include <iterator>
 #include <unistd.h>
 #include <string>
@@ -183,6 +184,16 @@ protected:
     {
         for (int i = 0; i < count; ++i)
             cocos2d::Director::getInstance()->mainLoop(1.0f / 60.0f);
+    }
+    /** The two ways the project begins again: started anew and restarted. */
+    struct Beginning {
+        const char* name;
+        std::function<void()> begin;
+    };
+    std::vector<Beginning> startAndRestart()
+    {
+        return {{"start", [this] { manager->startProjectData(-1); }},
+                {"restart", [this] { manager->restartProjectData(); }}};
     }
     /** Runs frames until the condition holds; the frames it took, or −1 when it did not within the limit. */
     int framesUntil(const std::function<bool()>& condition, int limit = 600)
@@ -357,14 +368,7 @@ TEST_F(GameFlow, StartingOrRestartingTheProjectEntersTheGameLayerAgain)
     GameScene* game = startCanvas();
     frames(1);
     auto* scheduler = cocos2d::Director::getInstance()->getScheduler();
-    const struct {
-        const char* name;
-        std::function<void()> begin;
-    } cases[] = {
-        {"start", [&] { manager->startProjectData(-1); }},
-        {"restart", [&] { manager->restartProjectData(); }},
-    };
-    for (const auto& c : cases) {
+    for (const Beginning& c : startAndRestart()) {
         game->pause();
         ASSERT_TRUE(scheduler->isTargetPaused(game)) << c.name;
         c.begin();
@@ -396,14 +400,7 @@ TEST_F(GameFlow, AStartedSceneIsFirstUpdatedByTheLastFrameTime)
     load("[" + linkJson(1, 1, 3, 0) + "]");
     startCanvas();
     cocos2d::Director::getInstance()->mainLoop(1.0f / 30.0f);
-    const struct {
-        const char* name;
-        std::function<void()> begin;
-    } cases[] = {
-        {"start", [&] { manager->startProjectData(-1); }},
-        {"restart", [&] { manager->restartProjectData(); }},
-    };
-    for (const auto& c : cases) {
+    for (const Beginning& c : startAndRestart()) {
         c.begin();
         ASSERT_EQ(runningSceneId(), 20) << c.name;
         EXPECT_FLOAT_EQ(manager->getCurrentScene()->getElapsedTime(), 1.0f / 30.0f)
