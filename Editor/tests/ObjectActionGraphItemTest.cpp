@@ -125,6 +125,15 @@ protected:
     int steps() const { return undoRedo.undoStack()->count(); }
     double actionX(int id) const { return object->getAction(id)->doubleField("x"); }
     int linkCount() const { return object->actionLinkList.size(); }
+    // The keys of the picture's pieces, in the order they are drawn.
+    QStringList drawingOrder()
+    {
+        QStringList order;
+        const ActionGraphPicture shown = item.picture();
+        for (const ActionGraphPicture::Piece &piece : shown.pieces())
+            order.append(piece.key);
+        return order;
+    }
     // A 48 x 48 shortcut box of action 6 at (600, 600).
     void addShortcutOfAction6At600()
     {
@@ -613,13 +622,6 @@ TEST_F(ObjectActionGraphGestureTest, CommonActionsAreShownInTheirGroupWhileTheyA
     EXPECT_EQ(item.getGraphItemAt(710, 10).at(0).toInt(), -1);
     object->setValue("commonActionSettingFlag", true);
     EXPECT_EQ(imagesOf(item.picture(), "title:action 20").size(), 1);
-    const auto drawingOrder = [this] {
-        QStringList order;
-        const ActionGraphPicture shown = item.picture();
-        for (const ActionGraphPicture::Piece &piece : shown.pieces())
-            order.append(piece.key);
-        return order;
-    };
     QStringList order = drawingOrder();
     EXPECT_GT(order.indexOf("box:20"), order.indexOf("box:1")) << "shown since the last reset: drawn over the others";
     item.refresh();
@@ -890,22 +892,15 @@ TEST_F(ObjectActionGraphItemTest, EditsReportOnlyToTheViewMadeLast)
 // Elements drawn since the last reset lie over the others; a reset draws every one in list order.
 TEST_F(ObjectActionGraphGestureTest, ElementsMadeSinceTheLastResetDrawOnTop)
 {
-    const auto keys = [this] {
-        QStringList order;
-        const ActionGraphPicture shown = item.picture();
-        for (const ActionGraphPicture::Piece &piece : shown.pieces())
-            order.append(piece.key);
-        return order;
-    };
-    keys();
+    drawingOrder();
     const int groupId = ActionGraphEdit(*object).appendNewGroup(0, 0);
     const QString newGroup = QStringLiteral("group:%1").arg(groupId);
-    QStringList order = keys();
+    QStringList order = drawingOrder();
     EXPECT_GT(order.indexOf(newGroup), order.indexOf("box:6")) << "the new group over every box";
     EXPECT_LT(order.indexOf(newGroup), order.indexOf("focus")) << "the focus frame stays on top";
     EXPECT_LT(order.indexOf("group:7"), order.indexOf("box:1")) << "the others keep their places";
     item.refresh();
-    order = keys();
+    order = drawingOrder();
     EXPECT_LT(order.indexOf(newGroup), order.indexOf("box:1")) << "after a reset groups lie under the boxes";
 }
 
