@@ -71,8 +71,8 @@ public:
     // in a collapsed group.
     bool isNormalLinkShown(const ObjActionLink &link) const;
 
-    // One value of a link or group, recorded as the object's edits say; unchanged values and
-    // ids already in (or out of) a member set record nothing.
+    // One value of a link or group, recorded as the object's edits say; unchanged values record
+    // nothing, while a member set's "addLinkId" and "deleteLinkId" are recorded whatever it holds.
     void setLinkValue(int linkId, const QString &key, const QVariant &value);
     void setGroupValue(ObjActionGroup &group, const QString &key, const QVariant &value);
     // The undoable edit of one of a recorded group's values, leading back to where the group is shown.

@@ -37,7 +37,7 @@ Q.ScrollView {
     property int shortcutIndex: -1
     property bool commonChosen: false
     // The common action setting of the chosen action, or -1 for an ordinary action.
-    readonly property int commonActionId: actionId >= 0 ? ProjectData.getCommonActionIdByActionId(objectId, actionId) : -1
+    readonly property int commonActionId: actionId >= 0 && graph.objectId >= 0 ? graph.getCommonActionIdByActionId(actionId) : -1
     property var actions: []
     property var links: []
     property var groups: []
