@@ -1,5 +1,6 @@
 #include "Tutorial/TutorialAction.h"
 #include "Tutorial/TutorialCondition.h"
+#include "Tutorial/TutorialIndicator.h"
 #include "Tutorial/TutorialManager.h"
 #include "Tutorial/TutorialStringExpression.h"
 
@@ -222,6 +223,37 @@ TEST_F(TutorialRunTest, NextFollowsOnlyTheJumpOfACondition)
     EXPECT_EQ(manager.currentStepId(), 2) << "a folder, which has no condition, goes on to the next step";
     manager.onReceived("next");
     EXPECT_EQ(manager.currentStepId(), 4) << "a condition's jump is followed";
+}
+
+TEST_F(TutorialRunTest, TheCompanionsAuthoringMovePointsTheShownStepsGuidanceElsewhere)
+{
+    manager.setWindowPosition("ObjectList", 100, 200);
+    manager.setWindowPosition("SceneCanvas", 300, 400);
+    start(R"([{"id": 1, "x": 5, "y": 6, "windowKey": "ObjectList", "condition": "click", "icon": "click"}])");
+    const auto *indicator = manager.findChild<TutorialIndicator *>();
+    ASSERT_NE(indicator, nullptr);
+    const QPoint arrow(TutorialIndicator::kArrowX, TutorialIndicator::kArrowY);
+    EXPECT_EQ(indicator->target(), QPoint(105, 206) - arrow);
+    struct Case { const char *message; const char *windowKey; QPoint target; };
+    const Case cases[] = {
+        { "indicator\x01updateXYWindowKey\x01" "30\x01" "40\x01SceneCanvas", "SceneCanvas", QPoint(330, 440) - arrow },
+        { "indicator\x01updateXYWindowKey\x01" "-7\x01" "8\x01ObjectList", "ObjectList", QPoint(93, 208) - arrow },
+        { "indicator\x01other\x01" "1\x01" "2\x01SceneCanvas", "ObjectList", QPoint(93, 208) - arrow },
+    };
+    for (const Case &c : cases) {
+        manager.onReceived(QString::fromLatin1(c.message));
+        EXPECT_EQ(indicator->windowKey(), c.windowKey) << c.message;
+        EXPECT_EQ(manager.trackingControlName(), c.windowKey) << c.message;
+        EXPECT_EQ(indicator->target(), c.target) << c.message;
+        EXPECT_EQ(manager.currentStepId(), 1) << "the step stays on show";
+    }
+}
+
+TEST_F(TutorialRunTest, AnAuthoringMoveWithoutAShownStepMakesNoGuidance)
+{
+    manager.onReceived(QString::fromLatin1("indicator\x01updateXYWindowKey\x01" "30\x01" "40\x01SceneCanvas"));
+    EXPECT_EQ(manager.findChild<TutorialIndicator *>(), nullptr);
+    EXPECT_EQ(manager.trackingControlName(), QString());
 }
 
 TEST_F(TutorialRunTest, AScenarioThatIsNoArrayBuildsNothing)

@@ -98,11 +98,10 @@ TutorialManager::TutorialManager(QObject *parent)
     // Only this user may connect; the token then tells the started companion from others.
     mServer->setSocketOptions(QLocalServer::UserAccessOption);
     QLocalServer::removeServer(serverName());
-    if (!mServer->listen(serverName()))
-        qWarning() << kSource << "TutorialManager::TutorialManager" << __LINE__ << serverName()
-                   << mServer->serverError() << mServer->errorString();
-    else
-        qDebug() << kSource << "TutorialManager::TutorialManager" << __LINE__ << serverName();
+    // The server's error code and text are written either way; a failure stands out as a warning.
+    const bool listening = mServer->listen(serverName());
+    (listening ? qDebug() : qWarning()) << kSource << "TutorialManager::TutorialManager" << __LINE__
+                                        << serverName() << mServer->serverError() << mServer->errorString();
     connect(mServer, &QLocalServer::newConnection, this, &TutorialManager::onNewConnection);
     connect(this, &TutorialManager::received, this, &TutorialManager::onReceived);
     mTimerId = startTimer(100);

@@ -98,7 +98,8 @@ void TutorialTooltip::changeEvent(QEvent *event)
     TutorialManager *manager = TutorialManager::instance();
     if (!manager)
         return;
-    // Windows' foreground lock needs the window to take the activation back; X11 does not.
+    // A guidance window that loses the activation leaves it where it went: it belongs to another
+    // process than the editor, so taking it back would send the keys typed in the editor here.
     if (isActiveWindow())
         manager->dropPopupKey();
     manager->updateGuidanceVisibility();
