@@ -670,18 +670,18 @@ QVariantList ObjectActionGraphItem::getRect(int type, int id, int shortcutIndex)
 {
     qDebug() << kSource << "ObjectActionGraphItem::getRect" << type << id << shortcutIndex;
     const QVariantList none { -1, -1, -1, -1 };
-    const auto missing = [&](const char *what) {
-        qWarning() << kSource << "ObjectActionGraphItem::getRect" << what << id;
+    const auto missing = [&](const char *what, int line) {
+        qWarning() << kSource << "ObjectActionGraphItem::getRect" << line << what << id;
         return none;
     };
     if (!hasGraph()) {
-        qWarning() << kSource << "ObjectActionGraphItem::getRect" << "objectData not found" << mObjectId;
+        qWarning() << kSource << "ObjectActionGraphItem::getRect" << __LINE__ << "objectData not found" << mObjectId;
         return none;
     }
     if (type == Gui::TypeActionLink) {
         LinkShape shape;
         if (!linkShape(id, &shape))
-            return missing("linkData not found");
+            return missing("linkData not found", __LINE__);
         const QPoint a = shape.first, b = shape.last;
         return { std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y()) };
     }
@@ -690,8 +690,8 @@ QVariantList ObjectActionGraphItem::getRect(int type, int id, int shortcutIndex)
     QRectF rect;
     if (!boxRect({ type, id, shortcutIndex }, &rect)) {
         if (type == Gui::TypeActionGroup)
-            return missing("groupData not found");
-        return missing(mActionGraph ? "actionData not found" : "screenData not found");
+            return missing("groupData not found", __LINE__);
+        return missing(mActionGraph ? "actionData not found" : "screenData not found", __LINE__);
     }
     return { rect.x(), rect.y(), rect.x() + rect.width() - 1, rect.y() + rect.height() - 1 };
 }
