@@ -294,8 +294,9 @@ private:
     void paintLink(ActionGraphPicture &picture, const QVector<QPointF> &curve, double width, const QColor &color,
                    bool dashed, int count);
     void paintTitle(ActionGraphPicture &picture, const QString &text, const QRect &rect, double opacity = 1);
-    // Emphasis: whether the box, or the link with these end boxes, is drawn faint.
-    bool isBoxFaint(int boxId, const QList<int> &focusedLinkEnds) const;
+    // Emphasis: a box the focus does not touch is drawn at a quarter of its alpha (the opacity
+    // of its icon and title is answered); a link is told whether it is drawn faint.
+    double emphasize(QColor &color, int boxId, const QList<int> &focusedLinkEnds) const;
     bool isLinkFaint(int linkId, int fromBoxId, int toBoxId) const;
     QImage titleImage(const QString &text);
     QImage iconImage(const ObjAction &action);

@@ -254,13 +254,15 @@ void ObjectActionGraphItem::paintTitle(ActionGraphPicture &picture, const QStrin
     picture.addImage(QStringLiteral("title:") + text, titleImage(text), rect, 0, QPointF(), opacity);
 }
 
-bool ObjectActionGraphItem::isBoxFaint(int boxId, const QList<int> &focusedLinkEnds) const
+double ObjectActionGraphItem::emphasize(QColor &color, int boxId, const QList<int> &focusedLinkEnds) const
 {
-    if (!mEmphasis)
-        return false;
-    if (mFocus.type == Gui::TypeAction)
-        return boxId != mFocus.id;
-    return mFocus.type == Gui::TypeActionLink && !focusedLinkEnds.contains(boxId);
+    const bool faint = mEmphasis
+            && ((mFocus.type == Gui::TypeAction && boxId != mFocus.id)
+                || (mFocus.type == Gui::TypeActionLink && !focusedLinkEnds.contains(boxId)));
+    if (!faint)
+        return 1;
+    color.setAlpha(color.alpha() / 4);
+    return 0.25;
 }
 
 bool ObjectActionGraphItem::isLinkFaint(int linkId, int fromBoxId, int toBoxId) const
@@ -372,10 +374,7 @@ void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &
         // An action nothing leads to or from is drawn faint.
         if (!isBoxLinked(data, action->id()))
             color.setAlpha(color.alpha() / 2);
-        const bool faint = isBoxFaint(action->id(), focusedLinkEnds);
-        if (faint)
-            color.setAlpha(color.alpha() / 4);
-        const double opacity = faint ? 0.25 : 1;
+        const double opacity = emphasize(color, action->id(), focusedLinkEnds);
         const QString name = action->textField("name");
         const double lit = outlineWidth(Gui::TypeAction, action->id());
         const bool isInitial = action->id() == initial;
@@ -419,6 +418,13 @@ void ObjectActionGraphItem::paintFlow(ActionGraphPicture &picture, TransitionFlo
         paintGroup(picture, groupRect(group), isGroupDimmed(group.id()) ? kDimmedFlowGroup : kFlowGroup, group.textField("name"),
                    group.isCollapsed(), 1);
     }
+    QList<int> focusedLinkEnds;
+    if (const TransitionFlowLink *link = mFocus.type == Gui::TypeActionLink ? data.findLinkById(mFocus.id) : nullptr) {
+        for (int i = 0; i < 2; i++) {
+            if (link->endType[i] == TransitionFlowLink::kScreen)
+                focusedLinkEnds.append(link->endId[i]);
+        }
+    }
     for (const TransitionFlowScreen &screen : data.flowScreenList) {
         picture.beginPiece(QStringLiteral("screen:%1").arg(screen.id()));
         if (isInCollapsedGroup(screen.id()))
@@ -431,10 +437,11 @@ void ObjectActionGraphItem::paintFlow(ActionGraphPicture &picture, TransitionFlo
         // A screen nothing leads to or from is drawn faint.
         if (!linked)
             color.setAlpha(color.alpha() / 2);
+        const double opacity = emphasize(color, screen.id(), focusedLinkEnds);
         // With the pictures hidden, as in the action graph, a box shows no name either.
         const bool pictured = screen.isScene() && !screen.isStart() && !mIconHidden;
         paintBox(picture, screen.rect(), color, 1, pictured ? screenImage(screen.sceneMenuId()) : QImage(),
-                 screen.getName(), mIconHidden);
+                 screen.getName(), mIconHidden, opacity);
     }
     for (const TransitionFlowLink &link : data.flowLinkList) {
         if (!link.isVisible())
