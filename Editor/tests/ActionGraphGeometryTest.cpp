@@ -96,6 +96,14 @@ const GeometryCase kCases[] = {
           EXPECT_EQ(geometry::shortcutTitle(kBox.translated(0, 100), QSize(120, 30)), QRect(40, 113, 56, 14))
                   << "a shortcut's title keeps its action's place";
       } },
+    { "a box off the whole units, as a free drag leaves it, keeps its icon and title on it",
+      [] {
+          const geometry::BoxLayout layout = geometry::layoutBox(QRectF(0.5, 10.25, 100, 41), QSize(64, 64),
+                                                                 QSize(120, 30), false);
+          expectRect(layout.icon, QRectF(8.5, 14.25, 33, 33));
+          expectRect(layout.title, QRectF(41.5, 24.25, 55, 13));
+          expectRect(geometry::groupTitle(QRectF(0.5, 10.25, 200, 100), QSize(344, 32)), QRectF(24.5, 14.25, 172, 16));
+      } },
     { "the initial action's corners are rounded by 8, or by half the shorter side of a small box",
       [] {
           EXPECT_DOUBLE_EQ(geometry::cornerRadius(kBox), 8.0);

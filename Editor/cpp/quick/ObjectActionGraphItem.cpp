@@ -32,7 +32,7 @@ QVariantMap boxOf(const QString &name, const QRectF &rect)
              { "height", rect.height() } };
 }
 
-QVariantMap rectOf(const QRect &rect)
+QVariantMap rectOf(const QRectF &rect)
 {
     return { { "x", rect.x() }, { "y", rect.y() }, { "width", rect.width() }, { "height", rect.height() } };
 }

@@ -293,7 +293,7 @@ private:
     // A curved link with its arrow in the middle and, from 0 up, the count of a bunch.
     void paintLink(ActionGraphPicture &picture, const QVector<QPointF> &curve, double width, const QColor &color,
                    bool dashed, int count);
-    void paintTitle(ActionGraphPicture &picture, const QString &text, const QRect &rect, double opacity = 1);
+    void paintTitle(ActionGraphPicture &picture, const QString &text, const QRectF &rect, double opacity = 1);
     // Emphasis: a box the focus does not touch is drawn at a quarter of its alpha (the opacity
     // of its icon and title is answered); a link is told whether it is drawn faint.
     double emphasize(QColor &color, int boxId, const QList<int> &focusedLinkEnds) const;

@@ -246,7 +246,7 @@ QImage ObjectActionGraphItem::iconImage(const ObjAction &action)
     return image;
 }
 
-void ObjectActionGraphItem::paintTitle(ActionGraphPicture &picture, const QString &text, const QRect &rect,
+void ObjectActionGraphItem::paintTitle(ActionGraphPicture &picture, const QString &text, const QRectF &rect,
                                        double opacity)
 {
     if (text.isEmpty() || rect.isEmpty())
