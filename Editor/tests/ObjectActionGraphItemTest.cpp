@@ -588,6 +588,8 @@ TEST_F(ObjectActionGraphGestureTest, ACollapsedGroupHidesItsBoxesAndABunchShowsI
     const QList<ActionGraphPicture::Image> counts = imagesOf(picture, "count:");
     ASSERT_EQ(counts.size(), 1);
     EXPECT_EQ(counts.first().key, "count:3");
+    EXPECT_EQ(imagesOf(item.picture(), "count:").first().image.cacheKey(), counts.first().image.cacheKey())
+            << "the count is not rendered again while it stays the same";
     const QPointF offset = counts.first().rect.center() - imagesOf(picture, "arrow:#").first().pivot;
     EXPECT_LE(offset.manhattanLength(), 1) << "the count sits on the arrow";
 }

@@ -470,8 +470,8 @@ void ObjectActionGraphItem::updateGroupGeometry(int groupId)
 
 QSize ObjectActionGraphItem::groupTitleSize(const QString &name) const
 {
-    const auto drawn = mTitleImages.constFind(name);
-    return drawn != mTitleImages.cend() ? drawn->size() : QSize(8 * name.size(), 24);
+    const auto drawn = mTextImages.constFind(QStringLiteral("title:") + name);
+    return drawn != mTextImages.cend() ? drawn->size() : QSize(8 * name.size(), 24);
 }
 
 bool ObjectActionGraphItem::exists(const Element &element) const

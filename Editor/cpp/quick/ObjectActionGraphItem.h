@@ -15,6 +15,8 @@
 #include <QSize>
 #include <QVariantList>
 
+#include <functional>
+
 class ObjAction;
 class ObjActionGroup;
 class ObjActionLink;
@@ -299,6 +301,10 @@ private:
     double emphasize(QColor &color, int boxId, const QList<int> &focusedLinkEnds) const;
     bool isLinkFaint(int linkId, int fromBoxId, int toBoxId) const;
     QImage titleImage(const QString &text);
+    // The white count of a bunch link, outlined in black.
+    QImage numberImage(int number);
+    // The picture of the key from those kept, or rendered when none is kept.
+    QImage textImage(const QString &key, const std::function<QImage()> &render);
     QImage iconImage(const ObjAction &action);
     void paintRubberBand(ActionGraphPicture &picture);
 
@@ -379,10 +385,10 @@ private:
     int mLightRevision = 0;
     QTimer *mFadeTimer = nullptr;
 
-    // Pictures made for the drawing, kept while they are shown: titles by their text, icons by
-    // action with the motion they were taken from.
-    QHash<QString, QImage> mTitleImages;
-    QHash<QString, QImage> mPreviousTitleImages;
+    // Pictures made for the drawing, kept while they are shown: titles and counts by their
+    // picture's key, icons by action with the motion they were taken from.
+    QHash<QString, QImage> mTextImages;
+    QHash<QString, QImage> mPreviousTextImages;
     QHash<int, QPair<int, QImage>> mIconImages;
     // Scene pictures of the flow's screens, by scene id.
     QHash<int, QImage> mScreenImages;

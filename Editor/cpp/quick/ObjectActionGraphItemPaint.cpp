@@ -192,8 +192,8 @@ void ObjectActionGraphItem::releaseResources()
 ActionGraphPicture ObjectActionGraphItem::picture()
 {
     ActionGraphPicture picture;
-    // Titles still shown keep their pictures; the others go when the picture is made.
-    mPreviousTitleImages = std::exchange(mTitleImages, {});
+    // Titles and counts still shown keep their pictures; the others go when the picture is made.
+    mPreviousTextImages = std::exchange(mTextImages, {});
     if (ObjectData *data = object()) {
         paintGroups(picture, *data);
         paintBoxes(picture, *data);
@@ -211,7 +211,7 @@ ActionGraphPicture ObjectActionGraphItem::picture()
     picture.beginPiece(QStringLiteral("drag"));
     if (!mActionGraph && mDragging)
         paintDragIn(picture);
-    mPreviousTitleImages.clear();
+    mPreviousTextImages.clear();
     return picture;
 }
 
@@ -221,16 +221,29 @@ double ObjectActionGraphItem::pixels(double width) const
     return mScaling > 0 ? width / mScaling : width;
 }
 
+QImage ObjectActionGraphItem::textImage(const QString &key, const std::function<QImage()> &render)
+{
+    auto found = mTextImages.find(key);
+    if (found != mTextImages.end())
+        return found.value();
+    QImage image = mPreviousTextImages.take(key);
+    if (image.isNull())
+        image = render();
+    mTextImages.insert(key, image);
+    return image;
+}
+
 QImage ObjectActionGraphItem::titleImage(const QString &text)
 {
-    auto found = mTitleImages.find(text);
-    if (found != mTitleImages.end())
-        return found.value();
-    QImage image = mPreviousTitleImages.take(text);
-    if (image.isNull())
-        image = FontSupport::createTextImage(text, kBlack, QString(), QString(), -1, true);
-    mTitleImages.insert(text, image);
-    return image;
+    return textImage(QStringLiteral("title:") + text,
+                     [&text] { return FontSupport::createTextImage(text, kBlack, QString(), QString(), -1, true); });
+}
+
+QImage ObjectActionGraphItem::numberImage(int number)
+{
+    return textImage(QStringLiteral("count:%1").arg(number), [number] {
+        return FontSupport::createOutlinedTextImage(QString::number(number), kWhite, kBlack, QString(), 24);
+    });
 }
 
 QImage ObjectActionGraphItem::iconImage(const ObjAction &action)
@@ -328,9 +341,8 @@ void ObjectActionGraphItem::paintLink(ActionGraphPicture &picture, const QVector
                      kArrowRect.translated(arrow.position), degrees, arrow.position);
     if (count < 0)
         return;
-    const QString number = QString::number(count);
-    const QImage image = FontSupport::createOutlinedTextImage(number, kWhite, kBlack, QString(), 24);
-    picture.addImage(QStringLiteral("count:") + number, image,
+    const QImage image = numberImage(count);
+    picture.addImage(QStringLiteral("count:%1").arg(count), image,
                      QRectF(arrow.position - QPointF(image.width() / 2, image.height() / 2), image.size()));
 }
 
