@@ -10,6 +10,7 @@
 #include <QSGTransformNode>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -322,6 +323,31 @@ TEST_F(ObjectActionGraphGestureTest, ALitBoxHoldsItsLightAndFadesOnceAnotherIsLi
     item.lightupAction(2);
     EXPECT_DOUBLE_EQ(item.outlineWidth(G, 7), 4.0) << "an action in a collapsed group lights the group";
     EXPECT_EQ(item.outlineWidth(A, 2), 0.0);
+}
+
+// The timer only asks for frames; each frame drawn takes one step of the fades.
+TEST_F(ObjectActionGraphGestureTest, FadesStepOncePerFrameDrawnNotPerTimerTick)
+{
+    struct FramedItem : ObjectActionGraphItem {
+        using ObjectActionGraphItem::updatePolish;
+    } framed;
+    framed.setObjectId(5);
+    framed.lightupAction(6);
+    framed.lightupAction(4);
+    QTimer *timer = framed.findChild<QTimer *>();
+    ASSERT_TRUE(timer && timer->isActive()) << "something lit keeps the timer running";
+    QSignalSpy ticks(timer, &QTimer::timeout);
+    for (int i = 0; i < 3; i++)
+        ASSERT_TRUE(ticks.wait());
+    EXPECT_DOUBLE_EQ(framed.outlineWidth(A, 6), 4.0) << "ticks without a frame leave the fade where it was";
+    framed.updatePolish();
+    EXPECT_DOUBLE_EQ(framed.outlineWidth(A, 6), 3.9) << "one frame, one step";
+    EXPECT_DOUBLE_EQ(framed.outlineWidth(A, 4), 4.0) << "the action lit last holds";
+    framed.lightupAction(-1);
+    for (int i = 0; i < 30; i++)
+        framed.updatePolish();
+    EXPECT_EQ(framed.outlineWidth(A, 4), 0.0);
+    EXPECT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); })) << "nothing left to fade stops the timer";
 }
 
 namespace {

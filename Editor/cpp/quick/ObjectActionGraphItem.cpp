@@ -70,7 +70,7 @@ ObjectActionGraphItem::ObjectActionGraphItem(QQuickItem *parent)
     updateSize();
     mFadeTimer = new QTimer(this);
     mFadeTimer->setInterval(10);
-    connect(mFadeTimer, &QTimer::timeout, this, &ObjectActionGraphItem::advanceFades);
+    connect(mFadeTimer, &QTimer::timeout, this, &ObjectActionGraphItem::askForFadeFrame);
     if (ProjectData *project = ProjectData::instance()) {
         connect(project, &ProjectData::projectLoadedChanged, this, &ObjectActionGraphItem::scheduleRefresh);
         // A motion's picture arrived or changed: the icons are taken again.
@@ -209,11 +209,23 @@ void ObjectActionGraphItem::advanceFades()
     advance(mGroupFade, mLitGroupId);
     // Links never hold their light.
     advance(mLinkFade, -1);
-    if (mBoxFade.isEmpty() && mGroupFade.isEmpty() && mLinkFade.isEmpty())
+    if (!isFading())
         mFadeTimer->stop();
     mLightRevision++;
     emit lightChanged();
-    redraw();
+}
+
+bool ObjectActionGraphItem::isFading() const
+{
+    return !mBoxFade.isEmpty() || !mGroupFade.isEmpty() || !mLinkFade.isEmpty();
+}
+
+void ObjectActionGraphItem::askForFadeFrame()
+{
+    if (isFading())
+        redraw();
+    else
+        mFadeTimer->stop();
 }
 
 void ObjectActionGraphItem::setGridSnapped(bool snapped)

@@ -170,7 +170,8 @@ public:
     Q_INVOKABLE void lightupLink(int linkId);
     // The outline width a lit element has now; 0 for one that is not lit.
     Q_INVOKABLE double outlineWidth(int type, int id) const;
-    // One step of every fade; the item's timer runs it while anything is lit.
+    // One step of every fade, taken by each frame drawn; while anything is lit, the item's
+    // timer asks for a frame every 10 ms.
     void advanceFades();
 
     void graphItemChanged(const ActionGraphChanges::Item &item) override;
@@ -245,6 +246,9 @@ private:
     QList<const ObjAction *> shownActions(const ObjectData &data) const;
     QList<const ObjActionGroup *> shownGroups(const ObjectData &data) const;
     void redraw();
+    bool isFading() const;
+    // The timer's tick: a frame while something is lit or fading, else the timer stops.
+    void askForFadeFrame();
     // The drawing starts afresh: every element takes its place in list order again and the
     // common actions' group its own colour.
     void resetDrawing();

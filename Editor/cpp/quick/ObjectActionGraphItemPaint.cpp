@@ -168,6 +168,8 @@ void ObjectActionGraphItem::keepDrawingOrder(ActionGraphPicture &picture)
 
 void ObjectActionGraphItem::updatePolish()
 {
+    if (isFading())
+        advanceFades();
     mPicture = picture();
 }
 
