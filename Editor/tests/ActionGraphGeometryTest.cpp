@@ -110,6 +110,27 @@ const GeometryCase kCases[] = {
           EXPECT_DOUBLE_EQ(geometry::cornerRadius(QRectF(0, 0, 10, 6)), 3.0);
           EXPECT_DOUBLE_EQ(geometry::cornerRadius(QRectF(0, 0, 7, 5)), 2.5) << "an odd side keeps its half";
       } },
+    { "the initial action's fill and outline share 37 points, the right and bottom a pixel inside",
+      [] {
+          const struct {
+              QRectF box;
+              double pixel;
+              QList<QPair<int, QPointF>> points;
+          } rows[] = {
+              { kBox, 1, { { 0, { 8, 0 } }, { 1, { 91, 0 } }, { 10, { 99, 31 } }, { 19, { 8, 39 } }, { 28, { 0, 8 } } } },
+              { kBox, 0.5, { { 1, { 91.5, 0 } }, { 10, { 99.5, 31.5 } }, { 19, { 8, 39.5 } } } },
+              { QRectF(0, 0, 10, 6), 1, { { 0, { 3, 0 } }, { 28, { 0, 3 } } } },
+          };
+          for (const auto &row : rows) {
+              const QVector<QPointF> shape = geometry::roundedBox(row.box, row.pixel);
+              ASSERT_EQ(shape.size(), 37);
+              EXPECT_EQ(shape.last(), shape.first());
+              for (const auto &point : row.points)
+                  EXPECT_EQ(shape.at(point.first), point.second)
+                          << "point " << point.first << " at " << shape.at(point.first).x() << ", "
+                          << shape.at(point.first).y();
+          }
+      } },
     { "a group's title fits 172 x 16 after its square; a low group lowers the limit",
       [] {
           EXPECT_EQ(geometry::groupTitle(QRectF(0, 0, 200, 100), QSize(344, 32)), QRect(24, 4, 172, 16));

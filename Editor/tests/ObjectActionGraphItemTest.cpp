@@ -623,18 +623,35 @@ TEST_F(ObjectActionGraphGestureTest, ACollapsedGroupHidesItsBoxesAndABunchShowsI
 TEST_F(ObjectActionGraphGestureTest, TheInitialActionsBoxHasRoundedCorners)
 {
     object->setValue("initialActionId", 6);
-    const ActionGraphPicture picture = item.picture();
     const QColor unlinked(166, 166, 166, 127);
-    EXPECT_FALSE(hasRect(picture, QRectF(480, 0, 96, 48), unlinked)) << "drawn square";
-    EXPECT_TRUE(hasRect(picture, QRectF(480, 8, 96, 32), unlinked)) << "the middle between the corners";
-    EXPECT_TRUE(hasRect(picture, QRectF(480, 0, 96, 48).adjusted(8 - std::sqrt(64 - 7.5 * 7.5), 0,
-                                                                   -(8 - std::sqrt(64 - 7.5 * 7.5)), -47), unlinked))
-            << "the top row, narrowed by the corners";
-    EXPECT_TRUE(hasRect(picture, QRectF(0, 0, 96, 48), unlinked)) << "another action stays square";
-    double top = 1e9;
-    for (const ActionGraphPicture::Stroke &stroke : picture.strokes())
-        top = std::min({ top, stroke.line.y1(), stroke.line.y2() });
-    EXPECT_DOUBLE_EQ(top, 1.0) << "the frame, 2 thick, runs just inside the box";
+    for (const double zoom : { 1.0, 2.0 }) {
+        item.setScaling(zoom);
+        const double pixel = 1 / zoom;
+        const ActionGraphPicture picture = item.picture();
+        EXPECT_FALSE(hasRect(picture, QRectF(480, 0, 96, 48), unlinked)) << "drawn square at zoom " << zoom;
+        EXPECT_TRUE(hasRect(picture, QRectF(0, 0, 96, 48), unlinked)) << "another action stays square";
+        EXPECT_TRUE(hasRect(picture, QRectF(480, 8, 96 - pixel, 48 - pixel - 16), unlinked))
+                << "the middle between the corners, up to a pixel inside the right and bottom edges, at zoom " << zoom;
+        QList<QRectF> fill;
+        for (const ActionGraphPicture::Rect &rect : picture.rects()) {
+            if (rect.color == unlinked && QRectF(480, 0, 96, 48).contains(rect.rect))
+                fill.append(rect.rect);
+        }
+        ASSERT_FALSE(fill.isEmpty());
+        const QRectF &topRow = *std::min_element(fill.cbegin(), fill.cend(),
+                                                 [](const QRectF &a, const QRectF &b) { return a.top() < b.top(); });
+        EXPECT_DOUBLE_EQ(topRow.height(), pixel) << "the corners are filled a screen pixel at a time";
+        EXPECT_GT(topRow.left(), 480 + 4) << "the top row is narrowed by the corners";
+        // The outline runs through the fill's own points: the ends of the straight sides.
+        QList<QPointF> ends;
+        for (const ActionGraphPicture::Stroke &stroke : picture.strokes()) {
+            EXPECT_DOUBLE_EQ(stroke.width, 2 * pixel) << "an outline 2 pixels wide";
+            ends << stroke.line.p1() << stroke.line.p2();
+        }
+        for (const QPointF &corner : { QPointF(488, 0), QPointF(568 - pixel, 0), QPointF(576 - pixel, 40 - pixel),
+                                       QPointF(488, 48 - pixel), QPointF(480, 8) })
+            EXPECT_TRUE(ends.contains(corner)) << corner.x() << ", " << corner.y() << " at zoom " << zoom;
+    }
 }
 
 TEST_F(ObjectActionGraphGestureTest, CommonActionsAreShownInTheirGroupWhileTheyAreOn)

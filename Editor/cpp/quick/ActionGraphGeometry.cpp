@@ -302,6 +302,34 @@ double cornerRadius(const QRectF &box)
     return std::min(8.0, std::min(box.width(), box.height()) / 2);
 }
 
+QVector<QPointF> roundedBox(const QRectF &box, double pixel)
+{
+    const double r = cornerRadius(box);
+    const double left = box.left(), top = box.top(), right = box.right(), bottom = box.bottom();
+    // Each corner: its arc's centre, the angle it starts from, and the shift of its points.
+    const struct {
+        QPointF centre;
+        double from;
+        QPointF shift;
+    } corners[] = {
+        { { right - r, top + r }, M_PI / 2, { -pixel, 0 } },
+        { { right - r, bottom - r }, 0, { -pixel, -pixel } },
+        { { left + r, bottom - r }, 3 * M_PI / 2, { 0, -pixel } },
+        { { left + r, top + r }, M_PI, { 0, 0 } },
+    };
+    QVector<QPointF> points;
+    for (const auto &corner : corners) {
+        // The straight side up to the corner, then its arc.
+        for (int k = 0; k <= 8; k++) {
+            const double a = corner.from - k * M_PI / 16;
+            points.append(corner.centre + QPointF(r * std::cos(a), -r * std::sin(a)) + corner.shift);
+        }
+    }
+    // The top-left arc ends where the top edge starts.
+    points.prepend(points.last());
+    return points;
+}
+
 QRectF groupTitle(const QRectF &group, const QSize &titleSize)
 {
     const int tw = titleSize.width(), th = titleSize.height();

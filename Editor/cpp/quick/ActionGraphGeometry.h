@@ -71,6 +71,10 @@ QRectF shortcutTitle(const QRectF &shortcut, const QSize &titleSize);
 
 // The initial action's box is rounded by 8 at most, and by half its shorter side when smaller.
 double cornerRadius(const QRectF &box);
+// The 37 points round the initial action's box that its fill and its outline share, clockwise
+// from the top edge's left end (the last point is the first again): a quarter circle of eight
+// steps a corner, with the right and bottom sides `pixel` units (one screen pixel) inside the box.
+QVector<QPointF> roundedBox(const QRectF &box, double pixel);
 
 // A group's title sits after its collapse square, at most 16 high, fitted to the title's shape.
 QRectF groupTitle(const QRectF &group, const QSize &titleSize);

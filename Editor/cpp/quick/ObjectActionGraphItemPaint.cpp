@@ -312,9 +312,10 @@ void ObjectActionGraphItem::paintBox(ActionGraphPicture &picture, const QRectF &
                                      double opacity, bool rounded)
 {
     if (rounded) {
-        const double radius = geometry::cornerRadius(rect);
-        picture.addRoundedRect(rect, radius, color);
-        picture.addRoundedOutline(rect, radius, pixels(outline), kBlack);
+        // The fill and its outline share the points round the box.
+        const QVector<QPointF> shape = geometry::roundedBox(rect, pixels(1));
+        picture.addConvexFill(shape, pixels(1), color);
+        picture.addPolyline(shape, pixels(outline), kBlack);
     } else {
         picture.addRect(rect, color);
         // The outline runs along the box's left and top edges and just outside its right and bottom ones.
