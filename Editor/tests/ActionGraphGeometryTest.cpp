@@ -96,11 +96,40 @@ const GeometryCase kCases[] = {
           EXPECT_EQ(geometry::shortcutTitle(kBox.translated(0, 100), QSize(120, 30)), QRect(40, 113, 56, 14))
                   << "a shortcut's title keeps its action's place";
       } },
+    { "a box off the whole units, as a free drag leaves it, keeps its icon and title on it",
+      [] {
+          const geometry::BoxLayout layout = geometry::layoutBox(QRectF(0.5, 10.25, 100, 41), QSize(64, 64),
+                                                                 QSize(120, 30), false);
+          expectRect(layout.icon, QRectF(8.5, 14.25, 33, 33));
+          expectRect(layout.title, QRectF(41.5, 24.25, 55, 13));
+          expectRect(geometry::groupTitle(QRectF(0.5, 10.25, 200, 100), QSize(344, 32)), QRectF(24.5, 14.25, 172, 16));
+      } },
     { "the initial action's corners are rounded by 8, or by half the shorter side of a small box",
       [] {
           EXPECT_DOUBLE_EQ(geometry::cornerRadius(kBox), 8.0);
           EXPECT_DOUBLE_EQ(geometry::cornerRadius(QRectF(0, 0, 10, 6)), 3.0);
           EXPECT_DOUBLE_EQ(geometry::cornerRadius(QRectF(0, 0, 7, 5)), 2.5) << "an odd side keeps its half";
+      } },
+    { "the initial action's fill and outline share 37 points, the right and bottom a pixel inside",
+      [] {
+          const struct {
+              QRectF box;
+              double pixel;
+              QList<QPair<int, QPointF>> points;
+          } rows[] = {
+              { kBox, 1, { { 0, { 8, 0 } }, { 1, { 91, 0 } }, { 10, { 99, 31 } }, { 19, { 8, 39 } }, { 28, { 0, 8 } } } },
+              { kBox, 0.5, { { 1, { 91.5, 0 } }, { 10, { 99.5, 31.5 } }, { 19, { 8, 39.5 } } } },
+              { QRectF(0, 0, 10, 6), 1, { { 0, { 3, 0 } }, { 28, { 0, 3 } } } },
+          };
+          for (const auto &row : rows) {
+              const QVector<QPointF> shape = geometry::roundedBox(row.box, row.pixel);
+              ASSERT_EQ(shape.size(), 37);
+              EXPECT_EQ(shape.last(), shape.first());
+              for (const auto &point : row.points)
+                  EXPECT_EQ(shape.at(point.first), point.second)
+                          << "point " << point.first << " at " << shape.at(point.first).x() << ", "
+                          << shape.at(point.first).y();
+          }
       } },
     { "a group's title fits 172 x 16 after its square; a low group lowers the limit",
       [] {

@@ -10,6 +10,7 @@
 #include <QSGTransformNode>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -324,6 +325,31 @@ TEST_F(ObjectActionGraphGestureTest, ALitBoxHoldsItsLightAndFadesOnceAnotherIsLi
     EXPECT_EQ(item.outlineWidth(A, 2), 0.0);
 }
 
+// The timer only asks for frames; each frame drawn takes one step of the fades.
+TEST_F(ObjectActionGraphGestureTest, FadesStepOncePerFrameDrawnNotPerTimerTick)
+{
+    struct FramedItem : ObjectActionGraphItem {
+        using ObjectActionGraphItem::updatePolish;
+    } framed;
+    framed.setObjectId(5);
+    framed.lightupAction(6);
+    framed.lightupAction(4);
+    QTimer *timer = framed.findChild<QTimer *>();
+    ASSERT_TRUE(timer && timer->isActive()) << "something lit keeps the timer running";
+    QSignalSpy ticks(timer, &QTimer::timeout);
+    for (int i = 0; i < 3; i++)
+        ASSERT_TRUE(ticks.wait());
+    EXPECT_DOUBLE_EQ(framed.outlineWidth(A, 6), 4.0) << "ticks without a frame leave the fade where it was";
+    framed.updatePolish();
+    EXPECT_DOUBLE_EQ(framed.outlineWidth(A, 6), 3.9) << "one frame, one step";
+    EXPECT_DOUBLE_EQ(framed.outlineWidth(A, 4), 4.0) << "the action lit last holds";
+    framed.lightupAction(-1);
+    for (int i = 0; i < 30; i++)
+        framed.updatePolish();
+    EXPECT_EQ(framed.outlineWidth(A, 4), 0.0);
+    EXPECT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); })) << "nothing left to fade stops the timer";
+}
+
 namespace {
 
 // The pictures of one key in a picture, in drawing order.
@@ -588,6 +614,8 @@ TEST_F(ObjectActionGraphGestureTest, ACollapsedGroupHidesItsBoxesAndABunchShowsI
     const QList<ActionGraphPicture::Image> counts = imagesOf(picture, "count:");
     ASSERT_EQ(counts.size(), 1);
     EXPECT_EQ(counts.first().key, "count:3");
+    EXPECT_EQ(imagesOf(item.picture(), "count:").first().image.cacheKey(), counts.first().image.cacheKey())
+            << "the count is not rendered again while it stays the same";
     const QPointF offset = counts.first().rect.center() - imagesOf(picture, "arrow:#").first().pivot;
     EXPECT_LE(offset.manhattanLength(), 1) << "the count sits on the arrow";
 }
@@ -595,18 +623,35 @@ TEST_F(ObjectActionGraphGestureTest, ACollapsedGroupHidesItsBoxesAndABunchShowsI
 TEST_F(ObjectActionGraphGestureTest, TheInitialActionsBoxHasRoundedCorners)
 {
     object->setValue("initialActionId", 6);
-    const ActionGraphPicture picture = item.picture();
     const QColor unlinked(166, 166, 166, 127);
-    EXPECT_FALSE(hasRect(picture, QRectF(480, 0, 96, 48), unlinked)) << "drawn square";
-    EXPECT_TRUE(hasRect(picture, QRectF(480, 8, 96, 32), unlinked)) << "the middle between the corners";
-    EXPECT_TRUE(hasRect(picture, QRectF(480, 0, 96, 48).adjusted(8 - std::sqrt(64 - 7.5 * 7.5), 0,
-                                                                   -(8 - std::sqrt(64 - 7.5 * 7.5)), -47), unlinked))
-            << "the top row, narrowed by the corners";
-    EXPECT_TRUE(hasRect(picture, QRectF(0, 0, 96, 48), unlinked)) << "another action stays square";
-    double top = 1e9;
-    for (const ActionGraphPicture::Stroke &stroke : picture.strokes())
-        top = std::min({ top, stroke.line.y1(), stroke.line.y2() });
-    EXPECT_DOUBLE_EQ(top, 1.0) << "the frame, 2 thick, runs just inside the box";
+    for (const double zoom : { 1.0, 2.0 }) {
+        item.setScaling(zoom);
+        const double pixel = 1 / zoom;
+        const ActionGraphPicture picture = item.picture();
+        EXPECT_FALSE(hasRect(picture, QRectF(480, 0, 96, 48), unlinked)) << "drawn square at zoom " << zoom;
+        EXPECT_TRUE(hasRect(picture, QRectF(0, 0, 96, 48), unlinked)) << "another action stays square";
+        EXPECT_TRUE(hasRect(picture, QRectF(480, 8, 96 - pixel, 48 - pixel - 16), unlinked))
+                << "the middle between the corners, up to a pixel inside the right and bottom edges, at zoom " << zoom;
+        QList<QRectF> fill;
+        for (const ActionGraphPicture::Rect &rect : picture.rects()) {
+            if (rect.color == unlinked && QRectF(480, 0, 96, 48).contains(rect.rect))
+                fill.append(rect.rect);
+        }
+        ASSERT_FALSE(fill.isEmpty());
+        const QRectF &topRow = *std::min_element(fill.cbegin(), fill.cend(),
+                                                 [](const QRectF &a, const QRectF &b) { return a.top() < b.top(); });
+        EXPECT_DOUBLE_EQ(topRow.height(), pixel) << "the corners are filled a screen pixel at a time";
+        EXPECT_GT(topRow.left(), 480 + 4) << "the top row is narrowed by the corners";
+        // The outline runs through the fill's own points: the ends of the straight sides.
+        QList<QPointF> ends;
+        for (const ActionGraphPicture::Stroke &stroke : picture.strokes()) {
+            EXPECT_DOUBLE_EQ(stroke.width, 2 * pixel) << "an outline 2 pixels wide";
+            ends << stroke.line.p1() << stroke.line.p2();
+        }
+        for (const QPointF &corner : { QPointF(488, 0), QPointF(568 - pixel, 0), QPointF(576 - pixel, 40 - pixel),
+                                       QPointF(488, 48 - pixel), QPointF(480, 8) })
+            EXPECT_TRUE(ends.contains(corner)) << corner.x() << ", " << corner.y() << " at zoom " << zoom;
+    }
 }
 
 TEST_F(ObjectActionGraphGestureTest, CommonActionsAreShownInTheirGroupWhileTheyAreOn)

@@ -615,3 +615,51 @@ TEST_F(TransitionFlowCanvasTest, WithThePicturesHiddenTheScreensShowNoNames)
     item.setIconHidden(true);
     EXPECT_EQ(titles(), 0) << "a screen shows its name without its picture";
 }
+
+// With emphasis on, the screens the focus does not touch fade as the action graph's boxes do.
+TEST_F(TransitionFlowCanvasTest, EmphasisFadesTheScreensTheFocusDoesNotTouch)
+{
+    const int linkId = flow().appendNewLink(0, 2, 0, 3);
+    item.setIconHidden(false);
+    const QRectF boxes[] = { QRectF(0, 0, 100, 40), QRectF(300, 0, 100, 40), QRectF(300, 200, 100, 40) };
+    // The start node leads nowhere yet, so it is drawn at half its alpha before any emphasis.
+    const int ownAlpha[] = { 255 / 2, 255, 255 };
+    const auto alphaOf = [](const ActionGraphPicture &shown, const QRectF &box) {
+        for (const ActionGraphPicture::Rect &rect : shown.rects()) {
+            if (rect.rect == box)
+                return rect.color.alpha();
+        }
+        return -1;
+    };
+    const QString startTitle = "title:" + flow().findScreenById(1)->getName();
+    const auto startTitleOpacity = [&startTitle](const ActionGraphPicture &shown) {
+        for (const ActionGraphPicture::Image &image : shown.images()) {
+            if (image.key == startTitle)
+                return image.opacity;
+        }
+        return -1.0;
+    };
+    const struct {
+        bool emphasis;
+        int type;
+        int id;
+        QList<int> faint;
+    } cases[] = {
+        { false, Gui::TypeAction, 2, {} },
+        { true, Gui::TypeAction, 2, { 1, 3 } },
+        { true, Gui::TypeActionLink, linkId, { 1 } },
+        { true, Gui::TypeActionGroup, -1, {} },
+        { true, -1, -1, {} },
+    };
+    for (const auto &c : cases) {
+        item.setEmphasis(c.emphasis);
+        item.setFocusGraphItem(c.type, c.id, -1);
+        const ActionGraphPicture shown = item.picture();
+        for (int screen = 1; screen <= 3; screen++) {
+            const bool faint = c.faint.contains(screen);
+            EXPECT_EQ(alphaOf(shown, boxes[screen - 1]), faint ? ownAlpha[screen - 1] / 4 : ownAlpha[screen - 1])
+                    << "screen " << screen << " with the focus on " << c.type << ", " << c.id;
+        }
+        EXPECT_EQ(startTitleOpacity(shown), c.faint.contains(1) ? 0.25 : 1.0) << c.type << ", " << c.id;
+    }
+}

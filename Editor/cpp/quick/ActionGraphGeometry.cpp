@@ -254,19 +254,18 @@ bool hitsArrow(const Arrow &arrow, const QPointF &point)
 namespace {
 
 // The title fitted into what the box leaves after an icon `iconWidth` wide (none below 0).
-QRect fitTitle(const QRectF &box, int iconWidth, const QSize &titleSize)
+QRectF fitTitle(const QRectF &box, int iconWidth, const QSize &titleSize)
 {
     const double w = box.width(), h = box.height();
     const int tw = titleSize.width(), th = titleSize.height();
     if (tw <= 0 || th <= 0 || w < 28 || h == 0 || iconWidth < 0)
-        return QRect();
+        return QRectF();
     int lw = static_cast<int>(w - 12 - iconWidth), lh = static_cast<int>(h - 8);
     if (th * lw > tw * lh)
         lw = tw * lh / th;
     else
         lh = th * lw / tw;
-    return QRect(static_cast<int>(box.x()) + 8 + iconWidth, static_cast<int>((h - lh) / 2) + static_cast<int>(box.y()),
-                 lw, lh);
+    return QRectF(box.x() + 8 + iconWidth, (h - lh) / 2 + box.y(), lw, lh);
 }
 
 } // namespace
@@ -274,7 +273,6 @@ QRect fitTitle(const QRectF &box, int iconWidth, const QSize &titleSize)
 BoxLayout layoutBox(const QRectF &box, const QSize &iconSize, const QSize &titleSize, bool iconHidden)
 {
     const double w = box.width(), h = box.height();
-    const int x = static_cast<int>(box.x()), y = static_cast<int>(box.y());
     BoxLayout layout;
     int iconWidth = -4;
     if (!iconHidden && w >= 28 && h >= 8) {
@@ -288,13 +286,13 @@ BoxLayout layoutBox(const QRectF &box, const QSize &iconSize, const QSize &title
         else
             ih = th * iw / tw;
         iconWidth = iw;
-        layout.icon = QRect(x + 8, static_cast<int>((h - ih) / 2) + y, iw, ih);
+        layout.icon = QRectF(box.x() + 8, (h - ih) / 2 + box.y(), iw, ih);
     }
     layout.title = fitTitle(box, iconWidth, titleSize);
     return layout;
 }
 
-QRect shortcutTitle(const QRectF &shortcut, const QSize &titleSize)
+QRectF shortcutTitle(const QRectF &shortcut, const QSize &titleSize)
 {
     return fitTitle(shortcut, static_cast<int>(shortcut.height() - 8), titleSize);
 }
@@ -304,18 +302,46 @@ double cornerRadius(const QRectF &box)
     return std::min(8.0, std::min(box.width(), box.height()) / 2);
 }
 
-QRect groupTitle(const QRectF &group, const QSize &titleSize)
+QVector<QPointF> roundedBox(const QRectF &box, double pixel)
+{
+    const double r = cornerRadius(box);
+    const double left = box.left(), top = box.top(), right = box.right(), bottom = box.bottom();
+    // Each corner: its arc's centre, the angle it starts from, and the shift of its points.
+    const struct {
+        QPointF centre;
+        double from;
+        QPointF shift;
+    } corners[] = {
+        { { right - r, top + r }, M_PI / 2, { -pixel, 0 } },
+        { { right - r, bottom - r }, 0, { -pixel, -pixel } },
+        { { left + r, bottom - r }, 3 * M_PI / 2, { 0, -pixel } },
+        { { left + r, top + r }, M_PI, { 0, 0 } },
+    };
+    QVector<QPointF> points;
+    for (const auto &corner : corners) {
+        // The straight side up to the corner, then its arc.
+        for (int k = 0; k <= 8; k++) {
+            const double a = corner.from - k * M_PI / 16;
+            points.append(corner.centre + QPointF(r * std::cos(a), -r * std::sin(a)) + corner.shift);
+        }
+    }
+    // The top-left arc ends where the top edge starts.
+    points.prepend(points.last());
+    return points;
+}
+
+QRectF groupTitle(const QRectF &group, const QSize &titleSize)
 {
     const int tw = titleSize.width(), th = titleSize.height();
     int lw = static_cast<int>(std::max(group.width() - 12 - 16, 0.0));
     int lh = group.height() < 16 ? static_cast<int>(std::max(group.height() - 8, 0.0)) : 16;
     if (tw <= 0 || th <= 0)
-        return QRect();
+        return QRectF();
     if (th * lw > tw * lh)
         lw = tw * lh / th;
     else
         lh = th * lw / tw;
-    return QRect(static_cast<int>(group.x()) + 24, static_cast<int>(group.y()) + 4, lw, lh);
+    return QRectF(group.x() + 24, group.y() + 4, lw, lh);
 }
 
 double fadeWidth(int frames)

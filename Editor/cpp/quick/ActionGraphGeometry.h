@@ -62,18 +62,22 @@ bool hitsArrow(const Arrow &arrow, const QPointF &point);
 // An action box shows its icon at its left and its title after it, both fitted into the box
 // and centred vertically; a box too small, or with icons hidden, shows neither.
 struct BoxLayout {
-    QRect icon;
-    QRect title;
+    QRectF icon;
+    QRectF title;
 };
 BoxLayout layoutBox(const QRectF &box, const QSize &iconSize, const QSize &titleSize, bool iconHidden);
 // A shortcut box has no icon but keeps its place, so its title starts where its action's would.
-QRect shortcutTitle(const QRectF &shortcut, const QSize &titleSize);
+QRectF shortcutTitle(const QRectF &shortcut, const QSize &titleSize);
 
 // The initial action's box is rounded by 8 at most, and by half its shorter side when smaller.
 double cornerRadius(const QRectF &box);
+// The 37 points round the initial action's box that its fill and its outline share, clockwise
+// from the top edge's left end (the last point is the first again): a quarter circle of eight
+// steps a corner, with the right and bottom sides `pixel` units (one screen pixel) inside the box.
+QVector<QPointF> roundedBox(const QRectF &box, double pixel);
 
 // A group's title sits after its collapse square, at most 16 high, fitted to the title's shape.
-QRect groupTitle(const QRectF &group, const QSize &titleSize);
+QRectF groupTitle(const QRectF &group, const QSize &titleSize);
 
 // The outline width of a lit box, group or link after `frames` frames of fading: 4 when just
 // lit, falling to 1 when the fade ends.

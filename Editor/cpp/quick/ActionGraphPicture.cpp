@@ -108,37 +108,51 @@ void ActionGraphPicture::addOutline(const QRectF &rect, double width, const QCol
     addRect(QRectF(rect.right() - w, rect.top() + w, w, rect.height() - 2 * w), color);
 }
 
-// The corners are rows one unit high (the last one what is left of the radius), each as wide as
-// the quarter circle lets it be.
-void ActionGraphPicture::addRoundedRect(const QRectF &rect, double radius, const QColor &color)
+namespace {
+
+// Where a convex polygon crosses the height y: its left and right ends, or false when it does not.
+bool spanAt(const QVector<QPointF> &points, double y, double *left, double *right)
 {
-    for (double top = 0; top < radius; top += 1) {
-        const double height = std::min(1.0, radius - top);
-        const double dy = radius - (top + height / 2);
-        const double inset = radius - std::sqrt(radius * radius - dy * dy);
-        const double width = rect.width() - 2 * inset;
-        addRect(QRectF(rect.left() + inset, rect.top() + top, width, height), color);
-        addRect(QRectF(rect.left() + inset, rect.bottom() - top - height, width, height), color);
+    bool found = false;
+    for (int i = 0; i + 1 < points.size(); i++) {
+        const QPointF &a = points.at(i), &b = points.at(i + 1);
+        if (y < std::min(a.y(), b.y()) || y > std::max(a.y(), b.y()))
+            continue;
+        const double x = a.y() == b.y() ? a.x() : a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y());
+        *left = found ? std::min(*left, x) : x;
+        *right = found ? std::max(*right, x) : x;
+        found = true;
     }
-    addRect(rect.adjusted(0, radius, 0, -radius), color);
+    return found;
 }
 
-void ActionGraphPicture::addRoundedOutline(const QRectF &rect, double radius, double width, const QColor &color)
+} // namespace
+
+void ActionGraphPicture::addConvexFill(const QVector<QPointF> &points, double rowHeight, const QColor &color)
 {
-    // The line runs half its width inside the edge, a quarter circle of eight steps a corner.
-    const QRectF inner = rect.adjusted(width / 2, width / 2, -width / 2, -width / 2);
-    const double r = std::max(0.0, radius - width / 2);
-    const QPointF centres[] = { { inner.right() - r, inner.top() + r }, { inner.right() - r, inner.bottom() - r },
-                                { inner.left() + r, inner.bottom() - r }, { inner.left() + r, inner.top() + r } };
-    QVector<QPointF> points;
-    for (int corner = 0; corner < 4; corner++) {
-        for (int k = 0; k <= 8; k++) {
-            const double a = M_PI / 2 - corner * M_PI / 2 - k * M_PI / 16;
-            points.append(centres[corner] + QPointF(r * std::cos(a), -r * std::sin(a)));
-        }
+    if (points.size() < 3 || rowHeight <= 0)
+        return;
+    const auto byHeight = [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); };
+    const double top = std::min_element(points.cbegin(), points.cend(), byHeight)->y();
+    const double bottom = std::max_element(points.cbegin(), points.cend(), byHeight)->y();
+    QList<QRectF> rows;
+    for (int i = 0; top + i * rowHeight < bottom; i++) {
+        const double y = top + i * rowHeight;
+        const double height = std::min(rowHeight, bottom - y);
+        double left = 0, right = 0;
+        if (!spanAt(points, y + height / 2, &left, &right) || right <= left)
+            continue;
+        const QRectF row(left, y, right - left, height);
+        // Where the sides run straight down, the rows make one rectangle.
+        const auto same = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+        if (!rows.isEmpty() && same(rows.last().left(), row.left()) && same(rows.last().right(), row.right())
+            && same(rows.last().bottom(), row.top()))
+            rows.last().setBottom(row.bottom());
+        else
+            rows.append(row);
     }
-    points.append(points.first());
-    addPolyline(points, width, color);
+    for (const QRectF &row : qAsConst(rows))
+        addRect(row, color);
 }
 
 void ActionGraphPicture::addPatternOutline(const QRectF &rect, double width, const QImage &pattern)

@@ -58,10 +58,9 @@ public:
     void addSharpImage(const QString &key, const QImage &image, const QRectF &rect);
     // The frame just inside the rectangle, `width` thick.
     void addOutline(const QRectF &rect, double width, const QColor &color);
-    // A rectangle with corners rounded by the radius, filled, and its frame just inside it,
-    // `width` thick.
-    void addRoundedRect(const QRectF &rect, double radius, const QColor &color);
-    void addRoundedOutline(const QRectF &rect, double radius, double width, const QColor &color);
+    // A convex polygon filled in rows `rowHeight` high (one screen pixel, so that its edges look
+    // as smooth as the screen draws them at every zoom); rows of the same span are one rectangle.
+    void addConvexFill(const QVector<QPointF> &points, double rowHeight, const QColor &color);
     // A frame of lines `width` wide coloured by the pattern laid over it one pixel a unit and
     // repeated, starting at its top left corner: the top and left edges take the pattern's first
     // row and column, the bottom and right edges those the box's height and width reach. The

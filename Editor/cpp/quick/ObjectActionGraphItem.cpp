@@ -32,7 +32,7 @@ QVariantMap boxOf(const QString &name, const QRectF &rect)
              { "height", rect.height() } };
 }
 
-QVariantMap rectOf(const QRect &rect)
+QVariantMap rectOf(const QRectF &rect)
 {
     return { { "x", rect.x() }, { "y", rect.y() }, { "width", rect.width() }, { "height", rect.height() } };
 }
@@ -70,7 +70,7 @@ ObjectActionGraphItem::ObjectActionGraphItem(QQuickItem *parent)
     updateSize();
     mFadeTimer = new QTimer(this);
     mFadeTimer->setInterval(10);
-    connect(mFadeTimer, &QTimer::timeout, this, &ObjectActionGraphItem::advanceFades);
+    connect(mFadeTimer, &QTimer::timeout, this, &ObjectActionGraphItem::askForFadeFrame);
     if (ProjectData *project = ProjectData::instance()) {
         connect(project, &ProjectData::projectLoadedChanged, this, &ObjectActionGraphItem::scheduleRefresh);
         // A motion's picture arrived or changed: the icons are taken again.
@@ -209,11 +209,23 @@ void ObjectActionGraphItem::advanceFades()
     advance(mGroupFade, mLitGroupId);
     // Links never hold their light.
     advance(mLinkFade, -1);
-    if (mBoxFade.isEmpty() && mGroupFade.isEmpty() && mLinkFade.isEmpty())
+    if (!isFading())
         mFadeTimer->stop();
     mLightRevision++;
     emit lightChanged();
-    redraw();
+}
+
+bool ObjectActionGraphItem::isFading() const
+{
+    return !mBoxFade.isEmpty() || !mGroupFade.isEmpty() || !mLinkFade.isEmpty();
+}
+
+void ObjectActionGraphItem::askForFadeFrame()
+{
+    if (isFading())
+        redraw();
+    else
+        mFadeTimer->stop();
 }
 
 void ObjectActionGraphItem::setGridSnapped(bool snapped)
@@ -470,8 +482,8 @@ void ObjectActionGraphItem::updateGroupGeometry(int groupId)
 
 QSize ObjectActionGraphItem::groupTitleSize(const QString &name) const
 {
-    const auto drawn = mTitleImages.constFind(name);
-    return drawn != mTitleImages.cend() ? drawn->size() : QSize(8 * name.size(), 24);
+    const auto drawn = mTextImages.constFind(QStringLiteral("title:") + name);
+    return drawn != mTextImages.cend() ? drawn->size() : QSize(8 * name.size(), 24);
 }
 
 bool ObjectActionGraphItem::exists(const Element &element) const
@@ -670,18 +682,18 @@ QVariantList ObjectActionGraphItem::getRect(int type, int id, int shortcutIndex)
 {
     qDebug() << kSource << "ObjectActionGraphItem::getRect" << type << id << shortcutIndex;
     const QVariantList none { -1, -1, -1, -1 };
-    const auto missing = [&](const char *what) {
-        qWarning() << kSource << "ObjectActionGraphItem::getRect" << what << id;
+    const auto missing = [&](const char *what, int line) {
+        qWarning() << kSource << "ObjectActionGraphItem::getRect" << line << what << id;
         return none;
     };
     if (!hasGraph()) {
-        qWarning() << kSource << "ObjectActionGraphItem::getRect" << "objectData not found" << mObjectId;
+        qWarning() << kSource << "ObjectActionGraphItem::getRect" << __LINE__ << "objectData not found" << mObjectId;
         return none;
     }
     if (type == Gui::TypeActionLink) {
         LinkShape shape;
         if (!linkShape(id, &shape))
-            return missing("linkData not found");
+            return missing("linkData not found", __LINE__);
         const QPoint a = shape.first, b = shape.last;
         return { std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y()) };
     }
@@ -690,8 +702,8 @@ QVariantList ObjectActionGraphItem::getRect(int type, int id, int shortcutIndex)
     QRectF rect;
     if (!boxRect({ type, id, shortcutIndex }, &rect)) {
         if (type == Gui::TypeActionGroup)
-            return missing("groupData not found");
-        return missing(mActionGraph ? "actionData not found" : "screenData not found");
+            return missing("groupData not found", __LINE__);
+        return missing(mActionGraph ? "actionData not found" : "screenData not found", __LINE__);
     }
     return { rect.x(), rect.y(), rect.x() + rect.width() - 1, rect.y() + rect.height() - 1 };
 }

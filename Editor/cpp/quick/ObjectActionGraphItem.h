@@ -15,6 +15,8 @@
 #include <QSize>
 #include <QVariantList>
 
+#include <functional>
+
 class ObjAction;
 class ObjActionGroup;
 class ObjActionLink;
@@ -168,7 +170,8 @@ public:
     Q_INVOKABLE void lightupLink(int linkId);
     // The outline width a lit element has now; 0 for one that is not lit.
     Q_INVOKABLE double outlineWidth(int type, int id) const;
-    // One step of every fade; the item's timer runs it while anything is lit.
+    // One step of every fade, taken by each frame drawn; while anything is lit, the item's
+    // timer asks for a frame every 10 ms.
     void advanceFades();
 
     void graphItemChanged(const ActionGraphChanges::Item &item) override;
@@ -243,6 +246,9 @@ private:
     QList<const ObjAction *> shownActions(const ObjectData &data) const;
     QList<const ObjActionGroup *> shownGroups(const ObjectData &data) const;
     void redraw();
+    bool isFading() const;
+    // The timer's tick: a frame while something is lit or fading, else the timer stops.
+    void askForFadeFrame();
     // The drawing starts afresh: every element takes its place in list order again and the
     // common actions' group its own colour.
     void resetDrawing();
@@ -293,11 +299,16 @@ private:
     // A curved link with its arrow in the middle and, from 0 up, the count of a bunch.
     void paintLink(ActionGraphPicture &picture, const QVector<QPointF> &curve, double width, const QColor &color,
                    bool dashed, int count);
-    void paintTitle(ActionGraphPicture &picture, const QString &text, const QRect &rect, double opacity = 1);
-    // Emphasis: whether the box, or the link with these end boxes, is drawn faint.
-    bool isBoxFaint(int boxId, const QList<int> &focusedLinkEnds) const;
+    void paintTitle(ActionGraphPicture &picture, const QString &text, const QRectF &rect, double opacity = 1);
+    // Emphasis: a box the focus does not touch is drawn at a quarter of its alpha (the opacity
+    // of its icon and title is answered); a link is told whether it is drawn faint.
+    double emphasize(QColor &color, int boxId, const QList<int> &focusedLinkEnds) const;
     bool isLinkFaint(int linkId, int fromBoxId, int toBoxId) const;
     QImage titleImage(const QString &text);
+    // The white count of a bunch link, outlined in black.
+    QImage numberImage(int number);
+    // The picture of the key from those kept, or rendered when none is kept.
+    QImage textImage(const QString &key, const std::function<QImage()> &render);
     QImage iconImage(const ObjAction &action);
     void paintRubberBand(ActionGraphPicture &picture);
 
@@ -378,10 +389,10 @@ private:
     int mLightRevision = 0;
     QTimer *mFadeTimer = nullptr;
 
-    // Pictures made for the drawing, kept while they are shown: titles by their text, icons by
-    // action with the motion they were taken from.
-    QHash<QString, QImage> mTitleImages;
-    QHash<QString, QImage> mPreviousTitleImages;
+    // Pictures made for the drawing, kept while they are shown: titles and counts by their
+    // picture's key, icons by action with the motion they were taken from.
+    QHash<QString, QImage> mTextImages;
+    QHash<QString, QImage> mPreviousTextImages;
     QHash<int, QPair<int, QImage>> mIconImages;
     // Scene pictures of the flow's screens, by scene id.
     QHash<int, QImage> mScreenImages;

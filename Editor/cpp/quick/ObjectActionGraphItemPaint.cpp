@@ -168,6 +168,8 @@ void ObjectActionGraphItem::keepDrawingOrder(ActionGraphPicture &picture)
 
 void ObjectActionGraphItem::updatePolish()
 {
+    if (isFading())
+        advanceFades();
     mPicture = picture();
 }
 
@@ -192,8 +194,8 @@ void ObjectActionGraphItem::releaseResources()
 ActionGraphPicture ObjectActionGraphItem::picture()
 {
     ActionGraphPicture picture;
-    // Titles still shown keep their pictures; the others go when the picture is made.
-    mPreviousTitleImages = std::exchange(mTitleImages, {});
+    // Titles and counts still shown keep their pictures; the others go when the picture is made.
+    mPreviousTextImages = std::exchange(mTextImages, {});
     if (ObjectData *data = object()) {
         paintGroups(picture, *data);
         paintBoxes(picture, *data);
@@ -211,7 +213,7 @@ ActionGraphPicture ObjectActionGraphItem::picture()
     picture.beginPiece(QStringLiteral("drag"));
     if (!mActionGraph && mDragging)
         paintDragIn(picture);
-    mPreviousTitleImages.clear();
+    mPreviousTextImages.clear();
     return picture;
 }
 
@@ -221,16 +223,29 @@ double ObjectActionGraphItem::pixels(double width) const
     return mScaling > 0 ? width / mScaling : width;
 }
 
+QImage ObjectActionGraphItem::textImage(const QString &key, const std::function<QImage()> &render)
+{
+    auto found = mTextImages.find(key);
+    if (found != mTextImages.end())
+        return found.value();
+    QImage image = mPreviousTextImages.take(key);
+    if (image.isNull())
+        image = render();
+    mTextImages.insert(key, image);
+    return image;
+}
+
 QImage ObjectActionGraphItem::titleImage(const QString &text)
 {
-    auto found = mTitleImages.find(text);
-    if (found != mTitleImages.end())
-        return found.value();
-    QImage image = mPreviousTitleImages.take(text);
-    if (image.isNull())
-        image = FontSupport::createTextImage(text, kBlack, QString(), QString(), -1, true);
-    mTitleImages.insert(text, image);
-    return image;
+    return textImage(QStringLiteral("title:") + text,
+                     [&text] { return FontSupport::createTextImage(text, kBlack, QString(), QString(), -1, true); });
+}
+
+QImage ObjectActionGraphItem::numberImage(int number)
+{
+    return textImage(QStringLiteral("count:%1").arg(number), [number] {
+        return FontSupport::createOutlinedTextImage(QString::number(number), kWhite, kBlack, QString(), 24);
+    });
 }
 
 QImage ObjectActionGraphItem::iconImage(const ObjAction &action)
@@ -246,7 +261,7 @@ QImage ObjectActionGraphItem::iconImage(const ObjAction &action)
     return image;
 }
 
-void ObjectActionGraphItem::paintTitle(ActionGraphPicture &picture, const QString &text, const QRect &rect,
+void ObjectActionGraphItem::paintTitle(ActionGraphPicture &picture, const QString &text, const QRectF &rect,
                                        double opacity)
 {
     if (text.isEmpty() || rect.isEmpty())
@@ -254,13 +269,15 @@ void ObjectActionGraphItem::paintTitle(ActionGraphPicture &picture, const QStrin
     picture.addImage(QStringLiteral("title:") + text, titleImage(text), rect, 0, QPointF(), opacity);
 }
 
-bool ObjectActionGraphItem::isBoxFaint(int boxId, const QList<int> &focusedLinkEnds) const
+double ObjectActionGraphItem::emphasize(QColor &color, int boxId, const QList<int> &focusedLinkEnds) const
 {
-    if (!mEmphasis)
-        return false;
-    if (mFocus.type == Gui::TypeAction)
-        return boxId != mFocus.id;
-    return mFocus.type == Gui::TypeActionLink && !focusedLinkEnds.contains(boxId);
+    const bool faint = mEmphasis
+            && ((mFocus.type == Gui::TypeAction && boxId != mFocus.id)
+                || (mFocus.type == Gui::TypeActionLink && !focusedLinkEnds.contains(boxId)));
+    if (!faint)
+        return 1;
+    color.setAlpha(color.alpha() / 4);
+    return 0.25;
 }
 
 bool ObjectActionGraphItem::isLinkFaint(int linkId, int fromBoxId, int toBoxId) const
@@ -295,9 +312,10 @@ void ObjectActionGraphItem::paintBox(ActionGraphPicture &picture, const QRectF &
                                      double opacity, bool rounded)
 {
     if (rounded) {
-        const double radius = geometry::cornerRadius(rect);
-        picture.addRoundedRect(rect, radius, color);
-        picture.addRoundedOutline(rect, radius, pixels(outline), kBlack);
+        // The fill and its outline share the points round the box.
+        const QVector<QPointF> shape = geometry::roundedBox(rect, pixels(1));
+        picture.addConvexFill(shape, pixels(1), color);
+        picture.addPolyline(shape, pixels(outline), kBlack);
     } else {
         picture.addRect(rect, color);
         // The outline runs along the box's left and top edges and just outside its right and bottom ones.
@@ -326,9 +344,8 @@ void ObjectActionGraphItem::paintLink(ActionGraphPicture &picture, const QVector
                      kArrowRect.translated(arrow.position), degrees, arrow.position);
     if (count < 0)
         return;
-    const QString number = QString::number(count);
-    const QImage image = FontSupport::createOutlinedTextImage(number, kWhite, kBlack, QString(), 24);
-    picture.addImage(QStringLiteral("count:") + number, image,
+    const QImage image = numberImage(count);
+    picture.addImage(QStringLiteral("count:%1").arg(count), image,
                      QRectF(arrow.position - QPointF(image.width() / 2, image.height() / 2), image.size()));
 }
 
@@ -372,10 +389,7 @@ void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &
         // An action nothing leads to or from is drawn faint.
         if (!isBoxLinked(data, action->id()))
             color.setAlpha(color.alpha() / 2);
-        const bool faint = isBoxFaint(action->id(), focusedLinkEnds);
-        if (faint)
-            color.setAlpha(color.alpha() / 4);
-        const double opacity = faint ? 0.25 : 1;
+        const double opacity = emphasize(color, action->id(), focusedLinkEnds);
         const QString name = action->textField("name");
         const double lit = outlineWidth(Gui::TypeAction, action->id());
         const bool isInitial = action->id() == initial;
@@ -419,6 +433,13 @@ void ObjectActionGraphItem::paintFlow(ActionGraphPicture &picture, TransitionFlo
         paintGroup(picture, groupRect(group), isGroupDimmed(group.id()) ? kDimmedFlowGroup : kFlowGroup, group.textField("name"),
                    group.isCollapsed(), 1);
     }
+    QList<int> focusedLinkEnds;
+    if (const TransitionFlowLink *link = mFocus.type == Gui::TypeActionLink ? data.findLinkById(mFocus.id) : nullptr) {
+        for (int i = 0; i < 2; i++) {
+            if (link->endType[i] == TransitionFlowLink::kScreen)
+                focusedLinkEnds.append(link->endId[i]);
+        }
+    }
     for (const TransitionFlowScreen &screen : data.flowScreenList) {
         picture.beginPiece(QStringLiteral("screen:%1").arg(screen.id()));
         if (isInCollapsedGroup(screen.id()))
@@ -431,10 +452,11 @@ void ObjectActionGraphItem::paintFlow(ActionGraphPicture &picture, TransitionFlo
         // A screen nothing leads to or from is drawn faint.
         if (!linked)
             color.setAlpha(color.alpha() / 2);
+        const double opacity = emphasize(color, screen.id(), focusedLinkEnds);
         // With the pictures hidden, as in the action graph, a box shows no name either.
         const bool pictured = screen.isScene() && !screen.isStart() && !mIconHidden;
         paintBox(picture, screen.rect(), color, 1, pictured ? screenImage(screen.sceneMenuId()) : QImage(),
-                 screen.getName(), mIconHidden);
+                 screen.getName(), mIconHidden, opacity);
     }
     for (const TransitionFlowLink &link : data.flowLinkList) {
         if (!link.isVisible())

@@ -112,7 +112,7 @@ void ObjectActionGroupActionListModel::refreshPartial()
     ObjectData *data = object();
     const ObjActionGroup *group = data ? data->getActionGroup(mGroupId) : nullptr;
     if (!group) {
-        qWarning() << kSource << "ObjectActionGroupActionListModel::refreshPartial" << "groupData not found" << mItemId
+        qWarning() << kSource << "ObjectActionGroupActionListModel::refreshPartial" << __LINE__ << "groupData not found" << mItemId
                    << mGroupId;
         return;
     }
@@ -159,12 +159,12 @@ void ObjectActionGroupActionListModel::deleteById(int id)
     }
     ObjectData *data = object();
     if (!data) {
-        qWarning() << kSource << "ObjectActionGroupActionListModel::deleteById" << "object id not found" << mItemId;
+        qWarning() << kSource << "ObjectActionGroupActionListModel::deleteById" << __LINE__ << "object id not found" << mItemId;
         return;
     }
     ObjActionGroup *group = data->getActionGroup(mGroupId);
     if (!group) {
-        qWarning() << kSource << "ObjectActionGroupActionListModel::deleteById" << "group id not found" << mGroupId;
+        qWarning() << kSource << "ObjectActionGroupActionListModel::deleteById" << __LINE__ << "group id not found" << mGroupId;
         return;
     }
     if (group->actionIdList.contains(id)) {
@@ -203,12 +203,12 @@ void ObjectActionGroupActionListModel::setActionIdList(const QVariant &actionIdL
 {
     ObjectData *data = object();
     if (!data) {
-        qWarning() << kSource << "ObjectActionGroupActionListModel::setActionIdList" << "object id not found" << mItemId;
+        qWarning() << kSource << "ObjectActionGroupActionListModel::setActionIdList" << __LINE__ << "object id not found" << mItemId;
         return;
     }
     const ObjActionGroup *group = data->getActionGroup(mGroupId);
     if (!group) {
-        qWarning() << kSource << "ObjectActionGroupActionListModel::setActionIdList" << "group id not found" << mGroupId;
+        qWarning() << kSource << "ObjectActionGroupActionListModel::setActionIdList" << __LINE__ << "group id not found" << mGroupId;
         return;
     }
     QList<int> wanted;
