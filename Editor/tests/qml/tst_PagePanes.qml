@@ -430,6 +430,45 @@ Item {
             scene.currentTab = 0
         }
 
+        // Zoomed out, the canvas is smaller than the view: a press in the view beyond its right or
+        // bottom edge still reaches the canvas and drops the part focus, and the canvas scrolls no
+        // further for it.
+        function test_aPressBeyondAZoomedOutCanvasDropsTheFocus() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            canvas.navigatorVisible = false
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            scene.currentTab = Gui.ItemTypeScenePhysics
+            tryCompare(canvas, "partTab", Gui.ItemTypeScenePhysics)
+            var disk = inSequence(function() {
+                return canvas.partItem(canvas.layerIndex).createScenePart(20, 20, Gui.ItemTypeScenePhysics, Gui.PhysicsTypeDisk)
+            })
+            verify(disk >= 0)
+            canvas.scaling = 0.05
+            var view = findChild(canvas, "sceneLayoutView"), flick = view.flickableItem
+            var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var size = function() { return [flick.contentWidth, flick.contentHeight] }
+            var canvasSize = [(canvas.sceneWidth + 2 * canvas.horzMargin) * canvas.scaling,
+                              (canvas.sceneHeight + 2 * canvas.vertMargin) * canvas.scaling]
+            tryVerify(function() { return canvasSize[0] + 20 < view.viewport.width && canvasSize[1] + 20 < view.viewport.height },
+                      2000, "the zoomed out canvas still fills the view")
+            compare(size(), canvasSize, "the canvas scrolls beyond its own size")
+            // pressed point in the view, beyond which edge
+            var cases = [[[canvasSize[0] + 10, 5], "right"], [[5, canvasSize[1] + 10], "bottom"],
+                         [[canvasSize[0] + 10, canvasSize[1] + 10], "right and bottom"]]
+            cases.forEach(function(c) {
+                canvas.focusHandle.setFocusIdList([disk])
+                mouseClick(view, c[0][0], c[0][1])
+                compare(canvas.focusHandle.getFocusIdList(), [], "a press beyond the " + c[1] + " edge kept the focus")
+            })
+            compare(size(), canvasSize, "the wider pointer area made the canvas scroll further")
+            canvas.scaling = 1
+            scene.currentTab = 0
+        }
+
         // A right press on a part focuses it before the layout menu opens, so the menu's entries
         // act on that part and not on the one focused before; a right press beside every part
         // drops the focus. Focusing alone leaves no undo step.

@@ -1673,7 +1673,10 @@ Item {
                 property bool refused: false
                 // The gesture works on parts: in a part tab, or begun with Alt in the tile tab.
                 property bool partGesture: false
-                anchors.fill: parent
+                // At least the viewport: zoomed out, the view beyond the canvas's right and
+                // bottom edges takes the pointer too.
+                width: Math.max(canvasArea.width, view.viewport.width)
+                height: Math.max(canvasArea.height, view.viewport.height)
                 hoverEnabled: true
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
                 cursorShape: root.positionCallback ? Qt.CrossCursor : Qt.ArrowCursor
