@@ -92,7 +92,10 @@ bool JsPluginHost::loadJsPlugins()
     GameManager* game = GameManager::getInstance();
     data::ProjectData* project = game->getProjectData();
     cocos2d::ScriptingCore* core = cocos2d::ScriptingCore::getInstance();
-    if (project && core->isStarted()) {
+    // Without the script engine nothing is loaded, and the per-tick and save calls stay away.
+    if (!core->isStarted())
+        return false;
+    if (project) {
         data::GameInformationData* information = project->getGameInformation();
         const std::string locale = information ? textOr(information->getMainLanguage(), "") : std::string();
         cocos2d::__Array* plugins = project->getPluginArray();

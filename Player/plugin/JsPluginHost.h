@@ -15,7 +15,7 @@ public:
     // sub-objects of the game's state.
     static bool registerVexaObject();
     // Hands every enabled plug-in of the project to Vexa.plugins.reload; one that fails is logged
-    // and the next is loaded.
+    // and the next is loaded. False, with nothing loaded, while the script engine is not running.
     static bool loadJsPlugins();
     static void unloadJsPlugins();
     static void updateJsPlugins(float dt);

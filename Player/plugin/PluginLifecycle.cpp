@@ -12,9 +12,17 @@ namespace vexa {
 
 void PluginLifecycle::start()
 {
+    // Without a running script engine the game's scripts do nothing, but its native plug-ins
+    // still come.
+    if (cocos2d::ScriptingCore::getInstance()->isStarted())
+        runStartScripts();
+    DllPluginManager::getInstance()->loadDllPlugins();
+    JsPluginHost::loadJsPlugins();
+}
+
+void PluginLifecycle::runStartScripts()
+{
     cocos2d::ScriptingCore* scripts = cocos2d::ScriptingCore::getInstance();
-    if (!scripts->isStarted())
-        return;
     cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
     if (files->isFileExist("plugins/prepare.js"))
         scripts->runScript("plugins/prepare.js");
@@ -23,8 +31,6 @@ void PluginLifecycle::start()
     if (!init.empty() && !scripts->evalString(init.c_str()))
         DebugManager::getInstance()->getDebugExecuteLogWindow()->appendExecutionLog("%s",
                                                                                     "Runtime error in plugins/init.js");
-    DllPluginManager::getInstance()->loadDllPlugins();
-    JsPluginHost::loadJsPlugins();
 }
 
 void PluginLifecycle::stop()

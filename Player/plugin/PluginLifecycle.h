@@ -12,6 +12,10 @@ public:
     static void stop();
     // Every tick, at the end of the game manager's update: native plug-ins first.
     static void update(float dt);
+
+private:
+    // "plugins/prepare.js", Vexa and "plugins/init.js": only with the script engine running.
+    static void runStartScripts();
 };
 
 } // namespace vexa

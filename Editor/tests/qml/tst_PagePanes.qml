@@ -430,6 +430,45 @@ Item {
             scene.currentTab = 0
         }
 
+        // Zoomed out, the canvas is smaller than the view: a press in the view beyond its right or
+        // bottom edge still reaches the canvas and drops the part focus, and the canvas scrolls no
+        // further for it.
+        function test_aPressBeyondAZoomedOutCanvasDropsTheFocus() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            canvas.navigatorVisible = false
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            scene.currentTab = Gui.ItemTypeScenePhysics
+            tryCompare(canvas, "partTab", Gui.ItemTypeScenePhysics)
+            var disk = inSequence(function() {
+                return canvas.partItem(canvas.layerIndex).createScenePart(20, 20, Gui.ItemTypeScenePhysics, Gui.PhysicsTypeDisk)
+            })
+            verify(disk >= 0)
+            canvas.scaling = 0.05
+            var view = findChild(canvas, "sceneLayoutView"), flick = view.flickableItem
+            var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var size = function() { return [flick.contentWidth, flick.contentHeight] }
+            var canvasSize = [(canvas.sceneWidth + 2 * canvas.horzMargin) * canvas.scaling,
+                              (canvas.sceneHeight + 2 * canvas.vertMargin) * canvas.scaling]
+            tryVerify(function() { return canvasSize[0] + 20 < view.viewport.width && canvasSize[1] + 20 < view.viewport.height },
+                      2000, "the zoomed out canvas still fills the view")
+            compare(size(), canvasSize, "the canvas scrolls beyond its own size")
+            // pressed point in the view, beyond which edge
+            var cases = [[[canvasSize[0] + 10, 5], "right"], [[5, canvasSize[1] + 10], "bottom"],
+                         [[canvasSize[0] + 10, canvasSize[1] + 10], "right and bottom"]]
+            cases.forEach(function(c) {
+                canvas.focusHandle.setFocusIdList([disk])
+                mouseClick(view, c[0][0], c[0][1])
+                compare(canvas.focusHandle.getFocusIdList(), [], "a press beyond the " + c[1] + " edge kept the focus")
+            })
+            compare(size(), canvasSize, "the wider pointer area made the canvas scroll further")
+            canvas.scaling = 1
+            scene.currentTab = 0
+        }
+
         // A right press on a part focuses it before the layout menu opens, so the menu's entries
         // act on that part and not on the one focused before; a right press beside every part
         // drops the focus. Focusing alone leaves no undo step.
@@ -499,6 +538,71 @@ Item {
             mouseClick(pointer, at(200, 160)[0], at(200, 160)[1])
             compare(UndoRedo.lastTransactionName(), "CreateScenePart")
             palette.clearPick()
+            scene.currentTab = 0
+        }
+
+        // A press on a side of a portal whose two sides lie in this scene chooses the portal in the
+        // list, and its settings take the pressed side as the base side; a portal chosen in the
+        // list afterwards is focused on that side too, or on the other when that one lies
+        // elsewhere.
+        function test_aPressOnAPortalsSideMakesItTheBaseSide() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            canvas.navigatorVisible = false
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            var other = sceneList.addItem(null)
+            sceneList.setSelectedIdList([id])
+            tryCompare(scene, "sceneId", id)
+            var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            canvas.scrollTo(0, 0)
+            // Both sides in sight: dots from the view's corner.
+            var corner = [Math.ceil((flick.contentX - canvas.sceneOrigin.x) / canvas.scaling),
+                          Math.ceil((flick.contentY - canvas.sceneOrigin.y) / canvas.scaling)]
+            var at = function(dx) { return [corner[0] + dx, corner[1] + 20] }
+            var portals = createTemporaryObject(portalsComponent, testCase)
+            var add = function(name, scenes, sides) {
+                return inSequence(function() {
+                    var added = portals.addItem(portals.getRootIndex(), name)
+                    for (var idx = 0; idx < 2; idx++) {
+                        var values = { "sceneId": scenes[idx], "layerIndex": 0, "x": sides[idx][0], "y": sides[idx][1],
+                                       "width": 40, "height": 40 }
+                        for (var key in values)
+                            ProjectData.setTransitionPortalAreaValue(added, idx, key, values[key])
+                    }
+                    return added
+                })
+            }
+            var both = add("both", [id, id], [at(20), at(120)])
+            var first = add("first here", [id, other], [at(220), at(20)])
+            scene.currentTab = Gui.ItemTypePortal
+            tryCompare(canvas, "partTab", Gui.ItemTypePortal)
+            scene.portalList.refreshPartial()
+            tryVerify(function() { return scene.portalList.treeListModel.exists(both) }, 5000, "the portal is not listed")
+            canvas.refreshParts()
+            var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var portalSetting = findChild(scene, "portalSetting")
+            // pressed dot, portal and side focused, base side of the settings
+            var pressed = [[at(140), both, 1], [at(40), both, 0], [at(240), first, 0], [at(140), both, 1]]
+            pressed.forEach(function(c) {
+                mouseClick(pointer, canvas.sceneOrigin.x + c[0][0] * canvas.scaling,
+                           canvas.sceneOrigin.y + c[0][1] * canvas.scaling)
+                compare([canvas.focusHandle.focusId, canvas.focusHandle.focusIdx], [c[1], c[2]], "the press focused no side")
+                tryCompare(portalSetting, "portalId", c[1], 5000, "the pressed portal is not chosen in the list")
+                compare(portalSetting.baseIndex, c[2], "the pressed side is not the base side")
+            })
+            // side B stays the base side asked for
+            var chosen = [[first, 0, "a portal whose side B lies elsewhere"], [both, 1, "a portal with both sides here"]]
+            chosen.forEach(function(c) {
+                scene.portalList.forceActiveFocus()
+                scene.portalList.setSelectedIdList([c[0]])
+                tryCompare(canvas.focusHandle, "focusId", c[0], 5000, c[2])
+                compare(canvas.focusHandle.focusIdx, c[1], c[2])
+                tryCompare(portalSetting, "portalId", c[0])
+                compare(portalSetting.baseIndex, c[1], c[2])
+            })
             scene.currentTab = 0
         }
 

@@ -607,3 +607,22 @@ TEST_F(NativePluginTest, TheGamesListNamesTheLibrariesToLoad)
     EXPECT_EQ(calls[0], 1);
     GameManager::getInstance()->setProjectFilePath("");
 }
+
+// A game whose script engine is not running still gets its native plug-ins at a start, and the
+// per-tick and save calls of the JavaScript plug-ins do not reach the missing engine.
+TEST_F(NativePluginTest, AStartWithoutTheScriptEngineStillLoadsTheNativePlugins)
+{
+    ASSERT_FALSE(cocos2d::ScriptingCore::getInstance()->isStarted());
+    std::filesystem::create_directories(tempFolder() + "/data");
+    std::ofstream(tempFolder() + "/data/nativePlugins.json")
+        << R"({"nativePluginList": [{"filename": "counting.so", "sha256": ")" << digest("counting.so") << R"("}]})";
+    GameManager::getInstance()->setProjectFilePath(tempFolder() + "/data/project.json");
+    vexa::PluginLifecycle::start();
+    EXPECT_EQ(calls[0], 1) << "the native plug-in was not initialized";
+    vexa::PluginLifecycle::update(0.5f);
+    EXPECT_EQ(calls[1], 1);
+    EXPECT_EQ(vexa::JsPluginHost::getJsPluginInternals(), "{}");
+    vexa::PluginLifecycle::stop();
+    EXPECT_EQ(calls[2], 1);
+    GameManager::getInstance()->setProjectFilePath("");
+}

@@ -27,6 +27,8 @@ Item {
     readonly property var physicsList: physicsTab.item
     readonly property var othersList: othersTab.item
     readonly property var portalList: portalTab.item
+    // Which side of a portal the portal settings edit as the base side.
+    property alias scenePortalSettingBaseIndex: layoutCanvas.portalBaseIndex
     // The page's first width: the panes start from it and then keep what the user makes them.
     property real firstWidth: 0
     onWidthChanged: if (firstWidth === 0 && width > 0) firstWidth = width
@@ -472,6 +474,7 @@ Item {
                     // The canvas draws the portal where the panel put it.
                     onPortalEdited: layoutCanvas.refreshParts([])
                     sceneId: page.sceneId
+                    requestedBaseIndex: page.scenePortalSettingBaseIndex
                     scenePortalList: page.portalList
                 }
             }

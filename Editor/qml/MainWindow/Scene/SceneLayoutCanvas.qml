@@ -48,6 +48,9 @@ Item {
     // What the palette offers to place, and the list of the tab's parts (copy, paste, delete).
     property var partsPalette: null
     property var partList: null
+    // The side of a portal (0 or 1) that its settings take as the base side: the side last
+    // pressed on the canvas. A portal whose base side lies in another scene is shown by its other.
+    property int portalBaseIndex: 0
     // The list of each part type (0 objects, 1 physics, 2 others), which a paste of that type
     // goes through; the host shows the tab asked for.
     property var partListOf: function(partType) { return null }
@@ -1006,9 +1009,19 @@ Item {
         // One press to its release is one undo step, also when it only focuses.
         var kind = placingKind()
         UndoRedo.beginSequence(kind >= 0 ? "CreateScenePart" : "scenePart onPressed")
-        if (kind < 0 || !placePart(mouseX, mouseY, modifiers, kind, placingTab()))
-            focusHandle.onPressed(mouseX, mouseY, modifiers)
+        if ((kind < 0 || !placePart(mouseX, mouseY, modifiers, kind, placingTab()))
+                && focusHandle.onPressed(mouseX, mouseY, modifiers))
+            portalPressed()
         partsChanged()
+    }
+    // A portal pressed is chosen in the list, and the side pressed is the base side of its
+    // settings.
+    function portalPressed() {
+        if (partTab !== Gui.ItemTypePortal || focusHandle.focusId < 0 || focusHandle.focusIdx < 0)
+            return
+        portalBaseIndex = focusHandle.focusIdx
+        if (partList && partList.setSelectedIdList)
+            partList.setSelectedIdList([focusHandle.focusId])
     }
 
     // A right press focuses what lies under it, as a left press does, so that the menu acts on
@@ -1269,11 +1282,12 @@ Item {
         }
     }
 
-    // Each portal by its area in this scene: the first, unless only the second lies here.
+    // Each portal by its base side, or by its other side when only that one lies here.
     function focusPortals(ids) {
         var idxs = ids.map(function(id) {
-            return ProjectData.getTransitionPortalAreaValue(id, 0, "sceneId") !== sceneId
-                    && ProjectData.getTransitionPortalAreaValue(id, 1, "sceneId") === sceneId ? 1 : 0
+            return ProjectData.getTransitionPortalAreaValue(id, portalBaseIndex, "sceneId") !== sceneId
+                    && ProjectData.getTransitionPortalAreaValue(id, portalBaseIndex ^ 1, "sceneId") === sceneId
+                    ? portalBaseIndex ^ 1 : portalBaseIndex
         })
         focusHandle.setFocusIdIdxList(ids, idxs)
     }
@@ -1673,7 +1687,10 @@ Item {
                 property bool refused: false
                 // The gesture works on parts: in a part tab, or begun with Alt in the tile tab.
                 property bool partGesture: false
-                anchors.fill: parent
+                // At least the viewport: zoomed out, the view beyond the canvas's right and
+                // bottom edges takes the pointer too.
+                width: Math.max(canvasArea.width, view.viewport.width)
+                height: Math.max(canvasArea.height, view.viewport.height)
                 hoverEnabled: true
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
                 cursorShape: root.positionCallback ? Qt.CrossCursor : Qt.ArrowCursor

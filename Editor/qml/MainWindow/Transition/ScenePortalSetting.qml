@@ -16,9 +16,13 @@ Column {
     property var scenePortalList: null
     // The portal changed where the scene canvas draws it.
     signal portalEdited()
-    // The side in the edited scene; the other one is the opposite side.
+    // The side the scene editor asks for (the one last pressed on its canvas), or the other one
+    // when only that lies in the edited scene; the other one is the opposite side.
+    property int requestedBaseIndex: 0
     property int baseIndex: revision >= 0 && portalId >= 0 && sceneId >= 0
-                            && areaValue(0, "sceneId") !== sceneId && areaValue(1, "sceneId") === sceneId ? 1 : 0
+                            && areaValue(requestedBaseIndex, "sceneId") !== sceneId
+                            && areaValue(requestedBaseIndex ^ 1, "sceneId") === sceneId
+                            ? requestedBaseIndex ^ 1 : requestedBaseIndex
     readonly property int oppositeIndex: baseIndex ^ 1
     property int revision: 0
     property bool updating: false
