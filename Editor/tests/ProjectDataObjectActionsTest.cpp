@@ -422,3 +422,19 @@ TEST_F(DirectActionEditTest, EditsAreAssignedAtOnceAndMarkTheObjectForTheTestPla
     EXPECT_EQ(messages.count("unknown propertyName"), 1);
     EXPECT_EQ(project.takePlayerObjectDirtySet(), QSet<int>({ 5 })) << "an unknown key";
 }
+
+// A key-input condition of a link that belongs to no object (a transition-flow link's) is
+// assigned at once, even inside a transaction, and the test-play mark is given the id as passed.
+TEST_F(ProjectDataObjectActionsTest, AConditionOfNoObjectIsAssignedAtOnce)
+{
+    ObjActionLink loose;
+    loose.inputConditionList.append(LinkInputCondition());
+    project.takePlayerObjectDirtySet();
+    undoRedo.beginSequence("setTransitionFlowLink");
+    loose.setItemArrayItemValue(-1, -1, "inputConditionList", 0, "operationKeyId", 7);
+    undoRedo.endSequence();
+    EXPECT_EQ(loose.inputConditionList.at(0).intField("operationKeyId"), 7);
+    EXPECT_EQ(project.takePlayerObjectDirtySet(), QSet<int>({ -1 }));
+    undoRedo.undo();
+    EXPECT_EQ(loose.inputConditionList.at(0).intField("operationKeyId"), 7) << "nothing was recorded";
+}
