@@ -2,6 +2,8 @@
 #include "ProjectData/ObjectData.h"
 
 #include "ProjectData/ActionGraphEdit.h"
+#include "ProjectData/RecordEdit.h"
+#include "UndoRedo.h"
 #include "quick/Gui.h"
 #include "tool/DataSupport.h"
 #include "tool/PropertyHash.h"
@@ -21,9 +23,35 @@ const QSet<QString> kActionKeys { "name", "a", "r", "g", "b", "animMotionId", "t
                                   "enableCustomizedJump", "ignoreMoveInput", "keepDirection", "ignoreGravity",
                                   "gravity", "moveSpeed", "upDownMoveSpeed", "jumpSpeed", "turnSpeed", "memo",
                                   "x", "y", "width", "height" };
-const QSet<QString> kGroupKeys { "name", "a", "r", "g", "b", "x", "y", "width", "height", "collapsed" };
+const QSet<QString> kGroupKeys { "name", "a", "r", "g", "b", "x", "y", "width", "height", "collapsed",
+                                 "addActionId", "deleteActionId" };
 const QSet<QString> kLinkKeys { "priority", "a", "r", "g", "b", "changeConditionType", "noInput", "useInput",
-                                "memo", "visible", "num" };
+                                "memo", "visible", "num", "addLinkId", "deleteLinkId" };
+// The keys of a link that replace or extend its lists, each in an edit of its own.
+const QSet<QString> kLinkListKeys { "coordList", "endPointFactor", "appendInputConditionList",
+                                    "appendLinkConditionList" };
+
+// An edit assigned in place, outside the history, still reaches a running test play.
+void markIfDirect(ProjectData &project, const ObjectData &object)
+{
+    if (!RecordEdit::isRecorded(&object))
+        project.setPlayerObjectDataDirty(object.getId());
+}
+
+// Inside a page's transaction an edit of a recorded object is pushed as given, whatever the
+// key: the command tells a key it does not know. Otherwise only the record's own keys are set;
+// an edit in place has marked the object before it finds the key unknown.
+bool refusesKey(ProjectData &project, const ObjectData &object, const QSet<QString> &keys, const char *function,
+                const QString &propertyName, const QVariant &value)
+{
+    const UndoRedo *undoRedo = UndoRedo::instance();
+    if (keys.contains(propertyName)
+        || (undoRedo && undoRedo->inTransaction() && ObjectData::recordedObject(object.getId()) == &object))
+        return false;
+    markIfDirect(project, object);
+    qWarning() << kSource << function << __LINE__ << "unknown propertyName" << propertyName << value;
+    return true;
+}
 
 ObjectData *objectOrWarn(TreeDataTemplate<ObjectData> &objects, int objectId, const char *function)
 {
@@ -38,8 +66,8 @@ QColor argb(int a, int r, int g, int b)
     return QColor(r, g, b, a);
 }
 
-// The values of a link that are lists or list operations rather than fields; false for others.
-bool setLinkListValue(ObjActionLink &link, int objectId, const QString &propertyName, const QVariant &value)
+// One of the values of a link that are lists or list operations rather than fields.
+void setLinkListValue(ObjActionLink &link, int objectId, const QString &propertyName, const QVariant &value)
 {
     if (propertyName == "coordList") {
         QList<QPoint> points;
@@ -63,10 +91,7 @@ bool setLinkListValue(ObjActionLink &link, int objectId, const QString &property
         }
     } else if (propertyName == "appendLinkConditionList") {
         link.appendNewLinkCondition(objectId, -1, value.toInt());
-    } else {
-        return false;
     }
-    return true;
 }
 
 } // namespace
@@ -113,19 +138,20 @@ void ProjectData::setObjectActionLinkValue(int objectId, int linkId, const QStri
     ObjActionLink *link = object && linkId >= 0 ? object->getActionLink(linkId) : nullptr;
     if (!link)
         return;
-    if (setLinkListValue(*link, objectId, propertyName, value))
+    const bool listKey = kLinkListKeys.contains(propertyName);
+    if (!listKey && refusesKey(*this, *object, kLinkKeys, "ObjActionLink::setValue", propertyName, value))
         return;
-    if (!kLinkKeys.contains(propertyName)) {
-        qWarning() << kSource << "ObjActionLink::setValue" << __LINE__ << "unknown propertyName" << propertyName
-                   << value;
-        return;
-    }
+    // A bunch link's members take the value first, then the link itself.
+    QList<int> ids = link->actionLinkIdList.values();
+    ids.append(linkId);
     ActionGraphUpkeep upkeep(*object);
-    for (int member : link->actionLinkIdList.values()) {
-        if (object->getActionLink(member))
-            upkeep.setLinkValue(member, propertyName, value);
+    for (int id : qAsConst(ids)) {
+        ObjActionLink *target = object->getActionLink(id);
+        if (target && listKey)
+            setLinkListValue(*target, objectId, propertyName, value);
+        else if (target)
+            upkeep.setLinkValue(id, propertyName, value);
     }
-    upkeep.setLinkValue(linkId, propertyName, value);
     upkeep.updateOpenBunchLink(linkId);
 }
 
@@ -135,12 +161,10 @@ void ProjectData::setObjectActionValue(int objectId, int actionId, const QString
     const ObjAction *action = object && actionId >= 0 ? object->getAction(actionId) : nullptr;
     if (!action)
         return;
-    if (!kActionKeys.contains(propertyName)) {
-        qWarning() << kSource << "ObjAction::setValue" << __LINE__ << "unknown propertyName" << propertyName << value;
+    if (refusesKey(*this, *object, kActionKeys, "ObjAction::setValue", propertyName, value)
+        || action->field(propertyName) == value)
         return;
-    }
-    if (action->field(propertyName) == value)
-        return;
+    markIfDirect(*this, *object);
     // An action of the program is named by its own id; the action box of a common action
     // setting by the setting's id, and the jump shows that setting's box.
     const ObjCommonActionSetting *holder = nullptr;
@@ -180,14 +204,12 @@ void ProjectData::setObjectActionGroupValue(int objectId, int groupId, const QSt
     const ObjActionGroup *group = object && groupId >= 0 ? object->getActionGroup(groupId) : nullptr;
     if (!group)
         return;
-    if (!kGroupKeys.contains(propertyName)) {
-        qWarning() << kSource << "ObjActionGroup::setValue" << __LINE__ << "unknown propertyName" << propertyName
-                   << value;
+    if (refusesKey(*this, *object, kGroupKeys, "ObjActionGroup::setValue", propertyName, value))
         return;
-    }
     // The box's collapsing is never skipped as unchanged: the group sizes itself anew either way.
     if (propertyName != "collapsed" && group->field(propertyName) == value)
         return;
+    markIfDirect(*this, *object);
     ActionGraphUpkeep(*object).recordGroupEdit(groupId, propertyName, value);
 }
 
@@ -208,13 +230,11 @@ void ProjectData::setObjectCommonActionValue2(int objectId, int id, int index, c
     const ObjActionLink *link = setting->link(index);
     if (!link && index != 1)
         return;
-    if (!(link ? kLinkKeys : kActionKeys).contains(propertyName)) {
-        qWarning() << kSource << (link ? "ObjActionLink::setValue" : "ObjAction::setValue") << __LINE__
-                   << "unknown propertyName" << propertyName << value;
+    if (refusesKey(*this, *object, link ? kLinkKeys : kActionKeys, link ? "ObjActionLink::setValue" : "ObjAction::setValue",
+                   propertyName, value)
+        || (link ? link->field(propertyName) : setting->objAction.field(propertyName)) == value)
         return;
-    }
-    if ((link ? link->field(propertyName) : setting->objAction.field(propertyName)) == value)
-        return;
+    markIfDirect(*this, *object);
     PropertyHash target("target", propertyName);
     if (link) {
         target.insert("commonActionSettingId", id);

@@ -335,10 +335,8 @@ bool ProjectLoader::load(const QString &filename)
     readLayoutSize(document);
     if (!readRecords(document))
         return false;
-    for (const AnimOnlyData *resource : qAsConst(mProject->collection<AnimOnlyData>().items)) {
-        if (resource->getId() < kReservedDataId)
-            mProject->adjustAnimOnlyReference(resource->getId());
-    }
+    for (const AnimOnlyData *resource : qAsConst(mProject->collection<AnimOnlyData>().items))
+        mProject->adjustAnimOnlyReference(resource->getId());
     readSettings(document);
     keepUnknownMembers(document);
     mProject->switchSupport().construct();

@@ -269,3 +269,172 @@ TEST_F(ProjectDataObjectActionsTest, GroupEditsJumpToThePageThatShowsTheGroup)
         EXPECT_EQ(link.value("objectActionProgram").toBool(), !toCommon) << c.edit;
     }
 }
+
+// Inside a page's transaction an edit is pushed whatever its key; the key is told only by the
+// command, and the record stays as it was.
+TEST_F(ProjectDataObjectActionsTest, InsideATransactionAnyKeyIsPushed)
+{
+    using namespace actiongraph;
+    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64) }, { link(1, end(A, 1), end(A, 2), 0) },
+                    { group(3, { 2 }) }));
+    ObjCommonActionSetting setting;
+    setting.setField("id", 4);
+    object->commonActionSettingList.append(setting);
+    const QString before = object->toJson(QString(), QString(), false, false, false);
+    const struct {
+        const char *edit;
+        std::function<void()> run;
+    } cases[] = {
+        { "action", [&] { project.setObjectActionValue(5, 1, "noSuchKey", 1); } },
+        { "group", [&] { project.setObjectActionGroupValue(5, 3, "noSuchKey", 1); } },
+        { "link", [&] { project.setObjectActionLinkValue(5, 1, "noSuchKey", 1); } },
+        { "common action's link", [&] { project.setObjectCommonActionValue2(5, 4, 0, "noSuchKey", 1); } },
+        { "common action's box", [&] { project.setObjectCommonActionValue2(5, 4, 1, "noSuchKey", 1); } },
+    };
+    for (const auto &c : cases) {
+        const int steps = undoRedo.undoStack()->count();
+        MessageCapture messages;
+        undoRedo.beginSequence("setValue");
+        c.run();
+        undoRedo.endSequence();
+        EXPECT_EQ(undoRedo.undoStack()->count(), steps + 1) << c.edit;
+        EXPECT_FALSE(messages.hasWarning("::setValue")) << c.edit;
+    }
+    EXPECT_EQ(object->toJson(QString(), QString(), false, false, false), before);
+}
+
+// A group's member list takes an action id at its end, or loses the entry at a position.
+TEST_F(ProjectDataObjectActionsTest, GroupMembersAreAddedByIdAndDeletedByPosition)
+{
+    using namespace actiongraph;
+    load(objectJson({ action(3, 0, 0, 64, 64), action(5, 0, 100, 64, 64) }, {}, { group(1, { 3, 5 }) }));
+    const QList<int> read { 3, 5 };
+    const struct {
+        const char *key;
+        int value;
+        QList<int> members;
+    } steps[] = {
+        { "addActionId", 12, { 3, 5, 12 } },
+        { "deleteActionId", 0, { 5, 12 } },
+        { "deleteActionId", 7, { 5, 12 } },
+    };
+    for (const auto &step : steps) {
+        MessageCapture messages;
+        project.setObjectActionGroupValue(5, 1, step.key, step.value);
+        EXPECT_EQ(object->getActionGroup(1)->actionIdList, step.members) << step.key << " " << step.value;
+        EXPECT_EQ(messages.count("unknown propertyName"), 0) << step.key;
+    }
+    undoRedo.undo();
+    undoRedo.undo();
+    undoRedo.undo();
+    EXPECT_EQ(object->getActionGroup(1)->actionIdList, read);
+}
+
+// A bunch link's members take a list value as well as the link itself, and a member whose
+// conditions no longer match the others leaves its open bunch.
+TEST_F(ProjectDataObjectActionsTest, ListValuesReachABunchsMembersAndTheBunchKeepsUp)
+{
+    using namespace actiongraph;
+    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64), action(3, 300, 0, 64, 64) },
+                    { link(1, end(A, 1), end(A, 3), 0), link(2, end(A, 2), end(A, 3), 0),
+                      link(9, end(G, 7), end(A, 3), 1, { 1, 2 }) },
+                    { group(7, { 1, 2 }) }));
+    object->getActionLink(1)->setField("visible", false);
+    object->getActionLink(2)->setField("visible", false);
+
+    undoRedo.beginSequence("setObjectActionLink");
+    project.setObjectActionLinkValue(5, 9, "appendInputConditionList", 1);
+    undoRedo.endSequence();
+    for (int id : { 1, 2, 9 })
+        EXPECT_EQ(object->getActionLink(id)->inputConditionList.size(), 1) << "link " << id;
+    EXPECT_FALSE(object->getActionLink(1)->boolField("visible")) << "the members stay alike and bunched";
+
+    undoRedo.beginSequence("setObjectActionLink");
+    project.setObjectActionLinkValue(5, 1, "appendInputConditionList", 1);
+    undoRedo.endSequence();
+    EXPECT_FALSE(object->getActionLink(9)) << "the bunch no longer stands for alike links";
+    EXPECT_TRUE(object->getActionLink(1)->boolField("visible"));
+    EXPECT_TRUE(object->getActionLink(2)->boolField("visible"));
+}
+
+// Without an undo service the edits are assigned at once, and the object is marked for a
+// running test play, before the key is looked at; an unchanged value marks nothing.
+class DirectActionEditTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        using namespace actiongraph;
+        object = ObjectData::fromJson(JsonWrapper(objectJson(
+                { action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64) }, { link(1, end(A, 1), end(A, 2), 0) },
+                { group(3, { 2 }) })));
+        ASSERT_TRUE(object);
+        project.collection<ObjectData>().appendData(object);
+        object->getActionLink(1)->inputConditionList.append(LinkInputCondition());
+    }
+
+    ProjectData project;
+    ObjectData *object = nullptr;
+};
+
+TEST_F(DirectActionEditTest, EditsAreAssignedAtOnceAndMarkTheObjectForTheTestPlay)
+{
+    const auto link = [this] { return object->getActionLink(1); };
+    const struct {
+        const char *edit;
+        std::function<void()> run;
+        std::function<bool()> done;
+    } cases[] = {
+        { "action name", [&] { project.setObjectActionValue(5, 1, "name", "Walk"); },
+          [&] { return object->getAction(1)->field("name") == "Walk"; } },
+        { "action x", [&] { project.setObjectActionValue(5, 1, "x", 10.6); },
+          [&] { return object->getAction(1)->doubleField("x") == 11.0; } },
+        { "group name", [&] { project.setObjectActionGroupValue(5, 3, "name", "Moves"); },
+          [&] { return object->getActionGroup(3)->field("name") == "Moves"; } },
+        { "group member", [&] { project.setObjectActionGroupValue(5, 3, "addActionId", 1); },
+          [&] { return object->getActionGroup(3)->actionIdList == QList<int>({ 2, 1 }); } },
+        { "link priority", [&] { project.setObjectActionLinkValue(5, 1, "priority", 2); },
+          [&] { return link()->intField("priority") == 2; } },
+        { "link member", [&] { project.setObjectActionLinkValue(5, 1, "addLinkId", 4); },
+          [&] { return link()->actionLinkIdList.contains(4); } },
+        { "bend points", [&] { project.setObjectActionLinkValue(5, 1, "coordList", QVariantList { QVariantList { 3, 4 } }); },
+          [&] { return link()->coordList == QList<QPoint>({ QPoint(3, 4) }); } },
+        { "end factors", [&] { project.setObjectActionLinkValue(5, 1, "endPointFactor", QVariantList { 10, 20 }); },
+          [&] { return link()->endPointFactor[0] == 10 && link()->endPointFactor[1] == 20; } },
+        { "new input condition", [&] { project.setObjectActionLinkValue(5, 1, "appendInputConditionList", 1); },
+          [&] { return link()->inputConditionList.size() == 2; } },
+        { "input condition key", [&] { project.setObjectActionLinkItemArrayItemValue(5, 1, "inputConditionList", 0,
+                                                                                      "operationKeyId", 7); },
+          [&] { return link()->inputConditionList.at(0).intField("operationKeyId") == 7; } },
+    };
+    for (const auto &c : cases) {
+        project.takePlayerObjectDirtySet();
+        c.run();
+        EXPECT_TRUE(c.done()) << c.edit;
+        EXPECT_EQ(project.takePlayerObjectDirtySet(), QSet<int>({ 5 })) << c.edit;
+    }
+
+    project.setObjectActionValue(5, 1, "name", "Walk");
+    project.setObjectActionLinkValue(5, 1, "priority", 2);
+    EXPECT_TRUE(project.takePlayerObjectDirtySet().isEmpty()) << "unchanged values";
+    MessageCapture messages;
+    project.setObjectActionValue(5, 1, "noSuchKey", 1);
+    EXPECT_EQ(messages.count("unknown propertyName"), 1);
+    EXPECT_EQ(project.takePlayerObjectDirtySet(), QSet<int>({ 5 })) << "an unknown key";
+}
+
+// A key-input condition of a link that belongs to no object (a transition-flow link's) is
+// assigned at once, even inside a transaction, and the test-play mark is given the id as passed.
+TEST_F(ProjectDataObjectActionsTest, AConditionOfNoObjectIsAssignedAtOnce)
+{
+    ObjActionLink loose;
+    loose.inputConditionList.append(LinkInputCondition());
+    project.takePlayerObjectDirtySet();
+    undoRedo.beginSequence("setTransitionFlowLink");
+    loose.setItemArrayItemValue(-1, -1, "inputConditionList", 0, "operationKeyId", 7);
+    undoRedo.endSequence();
+    EXPECT_EQ(loose.inputConditionList.at(0).intField("operationKeyId"), 7);
+    EXPECT_EQ(project.takePlayerObjectDirtySet(), QSet<int>({ -1 }));
+    undoRedo.undo();
+    EXPECT_EQ(loose.inputConditionList.at(0).intField("operationKeyId"), 7) << "nothing was recorded";
+}

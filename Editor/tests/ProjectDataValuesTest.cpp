@@ -25,6 +25,9 @@ namespace {
 class ProjectDataValuesTest : public ::testing::Test
 {
 protected:
+    // The id of the animation-only resource that animation 5 is drawn from.
+    virtual int animOnlyId() const { return 4; }
+
     void SetUp() override
     {
         QJsonObject json = ProjectFolder::minimalJson();
@@ -52,12 +55,12 @@ protected:
         const QJsonObject motion { { "id", 3 }, { "name", "Walk" }, { "type", 0 }, { "originType", 0 },
                                    { "originX", 0 }, { "originY", 0 }, { "resourceInfoList", QJsonArray() },
                                    { "motionList", QJsonArray() }, { "memo", "" }, { "folder", false } };
-        // Drawn from animation-only resource 4: its "run" has keyframes 0 and 30 of 90.
+        // Drawn from the animation-only resource: its "run" has keyframes 0 and 30 of 90.
         QJsonObject drawn = effect;
         drawn.insert("id", 5);
         drawn.insert("name", "Drawn");
         drawn.insert("animationName", "run");
-        const QJsonObject resourceInfo { { "id", 1 }, { "image", false }, { "imageId", 4 }, { "hdivCount", 1 },
+        const QJsonObject resourceInfo { { "id", 1 }, { "image", false }, { "imageId", animOnlyId() }, { "hdivCount", 1 },
                                          { "vdivCount", 1 } };
         drawn.insert("resourceInfo", resourceInfo);
         const QJsonObject direction { { "id", 1 }, { "name", "Down" }, { "directionBit", 4 }, { "autoGeneration", false },
@@ -77,7 +80,7 @@ protected:
                 QJsonObject { { "id", 1 }, { "name", "Weather" }, { "folder", false }, { "enabled", false } },
                 QJsonObject { { "id", 2 }, { "name", "Tiles \"auto\"" }, { "folder", false }, { "enabled", false } } });
         json.insert("animationOnlyList", QJsonArray { QJsonObject {
-                { "id", 4 }, { "name", "Hero" }, { "folder", false }, { "filename", "" },
+                { "id", animOnlyId() }, { "name", "Hero" }, { "folder", false }, { "filename", "" },
                 { "animationInfoList", QJsonArray { QJsonObject { { "name", "run" }, { "totalFrameCount", 90 },
                                                                   { "keyframeList", QJsonArray { 0, 30 } } } } } } });
         json.insert("animationList", QJsonArray {
@@ -162,6 +165,23 @@ TEST_F(ProjectDataValuesTest, AnimationsDrawnFromAnAnimationOnlyResourceTakeItsF
     EXPECT_TRUE(lost->motionList.first().directionList.first().frameList.isEmpty())
             << "a direction whose source animation is gone keeps no frames";
     EXPECT_EQ(project.collection<AnimationData>().getData(1)->frameList.size(), 3) << "others stay as read";
+}
+
+// Every id of the file counts, the largest ones too.
+class ReservedAnimOnlyIdTest : public ProjectDataValuesTest
+{
+protected:
+    int animOnlyId() const override { return kReservedDataId; }
+};
+
+TEST_F(ReservedAnimOnlyIdTest, AnAnimationDrawnFromAResourceOfTheLargestIdsTakesItsFramesAtLoad)
+{
+    const AnimationData *drawn = project.collection<AnimationData>().getData(5);
+    ASSERT_NE(drawn, nullptr);
+    QList<int> lengths;
+    for (const AnimFrame &frame : drawn->frameList)
+        lengths.append(frame.frameCount300());
+    EXPECT_EQ(lengths, (QList<int> { 30, 60 }));
 }
 
 TEST_F(ProjectDataValuesTest, AMissingTimelineAnswersADefaultAreaValueWithAWarning)

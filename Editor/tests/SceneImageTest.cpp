@@ -122,15 +122,15 @@ TEST_F(SceneImageTest, CapturesAreWrittenToTheCacheAndReadBack)
     ASSERT_TRUE(project.loadProject(folder.projectFile()));
     SceneData *loaded = project.collection<SceneData>().getData(7);
     ASSERT_TRUE(loaded);
-    // The icon is read when first shown, not with the scene; a save before that keeps its file.
+    // The icon is read with the scene; a save keeps the file of an icon left unchanged.
     const QByteArray redIcon = folder.read("cache/scene007-icon.png");
     QImage blueIcon(160, 160, QImage::Format_ARGB32);
     blueIcon.fill(kBlue);
     ASSERT_TRUE(blueIcon.save(folder.file("cache/scene007-icon.png")));
     const QByteArray blueBytes = folder.read("cache/scene007-icon.png");
+    EXPECT_EQ(loaded->shrinkIcon().pixelColor(10, 10), kRed) << "the icon was not read with the scene";
     ASSERT_TRUE(project.saveProject());
-    EXPECT_EQ(folder.read("cache/scene007-icon.png"), blueBytes) << "an icon nobody asked for was written";
-    EXPECT_EQ(loaded->shrinkIcon().pixelColor(10, 10), kBlue) << "the icon was read before it was asked for";
+    EXPECT_EQ(folder.read("cache/scene007-icon.png"), blueBytes) << "an unchanged icon was written again";
     folder.write("cache/scene007-icon.png", redIcon);
     ASSERT_TRUE(project.loadProject(folder.projectFile()));
     loaded = project.collection<SceneData>().getData(7);

@@ -325,7 +325,11 @@ void ActionGraphUpkeep::setLinkValue(int linkId, const QString &key, const QVari
         PropertyHash target("target", key);
         target.insert("linkId", linkId);
         mObject.modify(target, value, linkJumpKeys(linkId));
-    } else if (key == "addLinkId") {
+        return;
+    }
+    if (ProjectData *project = ProjectData::instance())
+        project->setPlayerObjectDataDirty(mObject.getId());
+    if (key == "addLinkId") {
         link->actionLinkIdList.insert(value.toInt());
     } else if (key == "deleteLinkId") {
         link->actionLinkIdList.remove(value.toInt());

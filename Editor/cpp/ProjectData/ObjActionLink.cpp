@@ -28,6 +28,13 @@ const int kTypeActionGroup = 2;
 const int kLinkTypeNormal = 0;
 const int kLinkTypeCloseBunch = 2;
 
+// A change assigned in place, outside the history, still reaches a running test play.
+void markForPlayer(int objectId)
+{
+    if (ProjectData *project = ProjectData::instance())
+        project->setPlayerObjectDataDirty(objectId);
+}
+
 QJsonArray arrayElement(const QJsonArray &array, int index, const QString &key)
 {
     const QJsonValue element = array.at(index);
@@ -306,6 +313,7 @@ void ObjActionLink::setCoordList(int objectId, const QList<QPoint> &points)
     int place = -1;
     ObjectData *owner = recordedOwner(objectId, -1, this, &place);
     if (!owner) {
+        markForPlayer(objectId);
         coordList = points;
         return;
     }
@@ -321,6 +329,7 @@ void ObjActionLink::setEndPointFactor(int objectId, int first, int second, bool 
     int place = -1;
     ObjectData *owner = recordedOwner(objectId, -1, this, &place);
     if (!owner) {
+        markForPlayer(objectId);
         endPointFactor[0] = first;
         endPointFactor[1] = second;
         return;
@@ -407,6 +416,7 @@ void ObjActionLink::setItemArrayItemValue(int objectId, int commonActionSettingI
     int place = -1;
     ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
     if (!owner) {
+        markForPlayer(objectId);
         record.setField(key, value);
         return;
     }
@@ -424,6 +434,7 @@ void ObjActionLink::addInputCondition(int objectId, int commonActionSettingId, c
     int place = -1;
     ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
     if (!owner) {
+        markForPlayer(objectId);
         inputConditionList.append(condition);
         return;
     }

@@ -1147,38 +1147,27 @@ void SceneData::forEachInstanceCommand(
 
 QImage SceneData::shrinkIcon() const
 {
-    if (!mShrinkIconRead) {
-        mShrinkIcon = SceneImageCache::loadIcon(id);
-        mShrinkIconRead = true;
-        // An icon read from its own file need not be written back.
-        if (QFileInfo::exists(SceneImageCache::iconPath(id)))
-            mSavedIconKey = mShrinkIcon.cacheKey();
-    }
     return mShrinkIcon;
 }
 
 void SceneData::setShrinkIcon(const QImage &icon)
 {
     mShrinkIcon = icon;
-    mShrinkIconRead = true;
     if (isInProject())
         emit shrinkIconChanged(id);
 }
 
 void SceneData::loadShrinkIcon()
 {
-    mShrinkIcon = QImage();
-    mShrinkIconRead = false;
+    mShrinkIcon = SceneImageCache::loadIcon(id);
+    // An icon read from its own file need not be written back.
+    mSavedIconKey = QFileInfo::exists(SceneImageCache::iconPath(id)) ? mShrinkIcon.cacheKey() : 0;
 }
 
 bool SceneData::iconNeedsSaving() const
 {
     const bool onFile = QFileInfo::exists(SceneImageCache::iconPath(id));
-    // An icon nobody has asked for since loading is still the one on file.
-    if (!mShrinkIconRead && onFile)
-        return false;
-    const QImage icon = shrinkIcon();
-    return icon.isNull() || icon.cacheKey() != mSavedIconKey || !onFile;
+    return mShrinkIcon.isNull() || mShrinkIcon.cacheKey() != mSavedIconKey || !onFile;
 }
 
 QString SceneData::getImageCachePath(int layerIndex) const

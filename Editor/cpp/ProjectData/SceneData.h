@@ -154,7 +154,8 @@ public:
     // The small picture the lists show, kept in the project's cache folder between sessions.
     QImage shrinkIcon() const;
     void setShrinkIcon(const QImage &icon);
-    // Takes the icon from the cache folder on first use, without telling anyone (while loading).
+    // Reads the icon from the cache folder, or makes it from the scene's picture there,
+    // without telling anyone (while loading).
     void loadShrinkIcon();
     // The cache file of the whole scene's picture (layer index -1) or of one layer's.
     QString getImageCachePath(int layerIndex) const;
@@ -235,9 +236,7 @@ private:
     // Whether the icon on file is written again with the record.
     bool iconNeedsSaving() const;
 
-    mutable QImage mShrinkIcon;
-    // False from loading until the icon is first asked for and read from the cache folder.
-    mutable bool mShrinkIconRead = true;
+    QImage mShrinkIcon;
     // The icon the icon file holds, so that an unchanged icon is not written again.
     mutable qint64 mSavedIconKey = 0;
     // The plain settings (memo, music, background, gravity, scrolling, limits, menu layers)
