@@ -44,7 +44,7 @@ Item {
         Component { id: paneComponent; ObjectList { width: 300; height: 360 } }
         Component { id: animationModelComponent; TreeListModel { dataType: ProjectData.DataTypeAnimation } }
         Component { id: sceneModelComponent; TreeListModel { dataType: ProjectData.DataTypeScene } }
-        Component { id: paletteComponent; ScenePartsPalette { x: 300; width: 100; height: 360 } }
+        Component { id: paletteComponent; PartsList { x: 300; width: 100; height: 360 } }
 
         property var pane
         property var model
@@ -331,8 +331,9 @@ Item {
             UndoRedo.endSequence()
             pane.treeListView.refreshIcons()
             var palette = createTemporaryObject(paletteComponent, area)
+            palette.focusTab(palette.tabObject)
             // The palette opens the object's folder to show it.
-            palette.objectTree.treeListView.focusOn(id)
+            palette.partsObjectList.treeListView.focusOn(id)
             tryCompare(palette, "pickedId", id)
             var lists = [pane, palette]
             var before = lists.map(function(list) { return rowIconOf(list, id) })
@@ -352,9 +353,9 @@ Item {
             var sceneId = scenes.addItem(scenes.getRootIndex(), "simulated")
             UndoRedo.endSequence()
             verify(sceneId >= 0)
-            var palette = createTemporaryObject(paletteComponent, area, { "itemType": Gui.ItemTypeScenePhysics,
-                                                                          "sceneId": sceneId })
-            var button = findChild(palette, "simulationButton")
+            var palette = createTemporaryObject(paletteComponent, area, { "sceneList": { "sceneId": sceneId } })
+            palette.focusTab(palette.tabPhysics)
+            var button = palette.simulationButton
             tryVerify(function() { return button.visible && button.width > 0 })
             applicationWindow.alerts = []
             mouseClick(button)

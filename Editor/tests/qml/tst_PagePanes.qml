@@ -491,7 +491,7 @@ Item {
                    "the part pressed was not deleted")
 
             // Each left press is the step of what it does: focusing, or placing a kind.
-            var palette = findChild(scene, "partsPalette")
+            var palette = findChild(scene, "ScenePartsTilesetObjectPhysicsOthers")
             mouseClick(pointer, at(64, 64)[0], at(64, 64)[1])
             compare(UndoRedo.lastTransactionName(), "scenePart onPressed")
             palette.pickKind(Gui.PhysicsTypeExplosion)
@@ -676,7 +676,7 @@ Item {
             compare(canvas.focusHandle.getFocusIdList(), [], "the tile tab kept the part focus")
 
             // Escape takes a pending pick back, on the canvas and in the palette's list.
-            var palette = findChild(scene, "partsPalette")
+            var palette = findChild(scene, "ScenePartsTilesetObjectPhysicsOthers")
             scene.currentTab = 2
             palette.pickKind(Gui.PhysicsTypeDisk)
             compare(palette.pickedId, Gui.PhysicsTypeDisk)
@@ -779,7 +779,7 @@ Item {
             tryCompare(scene, "sceneId", id)
             scene.currentTab = Gui.ItemTypeSceneOthers
             tryCompare(canvas, "partTab", Gui.ItemTypeSceneOthers)
-            var palette = findChild(scene, "partsPalette")
+            var palette = findChild(scene, "ScenePartsTilesetObjectPhysicsOthers")
             palette.pickKind(Gui.OthersTypeLineCourse)
             tryVerify(function() { return canvas.placing })
             var pointer = findChild(canvas, "sceneLayoutMouseArea")
@@ -867,7 +867,7 @@ Item {
             return {
                 "scene": scene, "canvas": canvas, "id": id,
                 "pointer": findChild(canvas, "sceneLayoutMouseArea"),
-                "palette": findChild(scene, "partsPalette"),
+                "palette": findChild(scene, "ScenePartsTilesetObjectPhysicsOthers"),
                 // The corner of a cell counted from the first one in sight.
                 "at": function(dx, dy) {
                     return [canvas.sceneOrigin.x + (first[0] + dx) * canvas.tileWidth * canvas.scaling,
@@ -953,7 +953,7 @@ Item {
             tryCompare(scene, "sceneId", id)
             scene.currentTab = Gui.ItemTypeSceneOthers
             tryCompare(canvas, "partTab", Gui.ItemTypeSceneOthers)
-            var palette = findChild(scene, "partsPalette")
+            var palette = findChild(scene, "ScenePartsTilesetObjectPhysicsOthers")
             palette.pickKind(Gui.OthersTypeCamera)
             tryVerify(function() { return canvas.placing })
             var pointer = findChild(canvas, "sceneLayoutMouseArea")
@@ -1032,17 +1032,17 @@ Item {
             layers.setCurrentIndex(0)
             compare(canvas.focusHandle.getFocusIdList(), [], "a part of another layer stayed focused")
             // A click in the palette's object list shows the object tab, from the portal tab too.
-            var palette = findChild(scene, "partsPalette")
+            var palette = findChild(scene, "ScenePartsTilesetObjectPhysicsOthers")
             scene.currentTab = 4
-            palette.objectTree.treeListView.itemClicked(Gui.StartPointObjectId)
+            palette.partsObjectList.treeListView.itemClicked(Gui.StartPointObjectId)
             compare(scene.currentTab, Gui.ItemTypeSceneObject, "the object list's click left the tab")
             scene.currentTab = 2
             // A pick in the palette ends the hover mark of a part.
             canvas.focusHandle.hoverFocusId = disk
-            findChild(scene, "partsPalette").pickKind(Gui.PhysicsTypeDisk)
+            findChild(scene, "ScenePartsTilesetObjectPhysicsOthers").pickKind(Gui.PhysicsTypeDisk)
             tryVerify(function() { return canvas.placing })
             compare(canvas.focusHandle.hoverFocusId, -1, "the hovered part stayed marked")
-            findChild(scene, "partsPalette").clearPick()
+            findChild(scene, "ScenePartsTilesetObjectPhysicsOthers").clearPick()
 
             scene.currentTab = 0
             tryCompare(canvas, "partTab", 0)
