@@ -345,6 +345,49 @@ Item {
             })
         }
 
+        // The parts panel's object rows: the start point's mark, no icon for a row without an
+        // id, the folder mark, the picture of the starting motion while icons are on and the
+        // object mark for an action without a motion. "Change display" switches the icons and
+        // tells the page; "Jump to edit" is offered for an object, not for the start point.
+        function test_thePanelsObjectRowsShowTheirIconsAndOfferTheirMenu() {
+            var plain = createObject(null)
+            var moving = createObject(null)
+            var actionId = ProjectData.getObjectDataValue(moving, "initialActionId")
+            UndoRedo.beginSequence("motion")
+            ProjectData.setObjectActionValue(moving, actionId, "animMotionId", 3)
+            UndoRedo.endSequence()
+            var palette = createTemporaryObject(paletteComponent, area)
+            palette.focusTab(palette.tabObject)
+            var objects = palette.partsObjectList
+            applicationWindow.iconDisplay = true
+            var cases = [[Gui.StartPointObjectId, false, "../../icon/start_point.png"],
+                         [-1, false, ""],
+                         [plain, true, "../../icon/mini_folder.png"],
+                         [plain, false, "../../icon/object.png"],
+                         [moving, false, "image://animation/" + ProjectData.getObjectDataValue(moving, "animationId") + "/3?"]]
+            cases.forEach(function(c) {
+                var icon = objects.objectIconOf(c[0], c[1])
+                verify(c[2] === "" ? icon === "" : icon.indexOf(c[2]) === 0, c[0] + ": " + icon)
+            })
+            var spy = createTemporaryObject(spyComponent, testCase, { "target": palette, "signalName": "objectIconTypeChanged" })
+            findChild(palette, "changeDisplayMi").trigger()
+            compare(applicationWindow.iconDisplay, false)
+            compare(spy.count, 1, "the page was not told of the new icons")
+            compare(objects.objectIconOf(moving, false), "../../icon/object.png")
+            findChild(palette, "changeDisplayMi").trigger()
+            compare(applicationWindow.iconDisplay, true)
+
+            var jump = findChild(palette, "jumpToEditMi")
+            verify(!jump.enabled, "jump offered with no row chosen")
+            objects.treeListView.focusOn(Gui.StartPointObjectId)
+            tryCompare(objects, "objectId", Gui.StartPointObjectId)
+            verify(!jump.enabled, "jump offered for the start point")
+            objects.treeListView.focusOn(plain)
+            tryCompare(objects, "objectId", plain)
+            verify(jump.enabled, "jump not offered for an object")
+        }
+        Component { id: spyComponent; SignalSpy {} }
+
         // A simulation whose test play does not start turns its switch off again, and says nothing
         // beside what the test play's own start said.
         function test_aSimulationThatCannotStartTurnsItsSwitchOffSilently() {

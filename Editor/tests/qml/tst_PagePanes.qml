@@ -1619,6 +1619,66 @@ Item {
             }
         }
 
+        // The parts panel holds the tileset and the three kinds of part in tabs of their own. A
+        // part tab shown among the scene's lists shows the same kind in the panel; the Scene and
+        // Portal tabs leave the panel as it is. A kind picked is dropped with its tab.
+        function test_thePartsPanelShowsTheKindOfThePartTabShown() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            var panel = findChild(scene, "ScenePartsTilesetObjectPhysicsOthers")
+            var titles = []
+            for (var i = 0; i < panel.count; i++)
+                titles.push(panel.getTab(i).title)
+            compare(titles, ["Tileset", "Object", "Physics", "Others"])
+            compare(panel.currentIndex, panel.tabTileset, "the panel opened on another tab")
+            var shown = function(name) { var item = findChild(panel, name); return item !== null && item.visible }
+            var cases = [{ "tab": 2, "panel": panel.tabPhysics, "list": "partsPhysicsList" },
+                         { "tab": 3, "panel": panel.tabOthers, "list": "partsOthersList" },
+                         { "tab": 1, "panel": panel.tabObject, "list": "partsObjectList" },
+                         { "tab": 0, "panel": panel.tabObject, "list": "partsObjectList" },
+                         { "tab": 4, "panel": panel.tabObject, "list": "partsObjectList" }]
+            cases.forEach(function(c) {
+                scene.currentTab = c.tab
+                compare(panel.currentIndex, c.panel, "tab " + c.tab)
+                tryVerify(function() { return shown(c.list) }, 5000, "tab " + c.tab + " shows no " + c.list)
+            })
+            verify(!shown("sceneTilesetList"), "the tileset shows beside another tab")
+            // The simulation switch stands under the physics kinds only.
+            verify(!panel.simulationButton.visible)
+            panel.focusTab(panel.tabPhysics)
+            tryVerify(function() { return panel.simulationButton.visible })
+
+            // A kind picked and its tab left: the press places nothing.
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            scene.currentTab = 2
+            panel.pickKind(Gui.PhysicsTypeDisk)
+            tryVerify(function() { return canvas.placing })
+            panel.focusTab(panel.tabOthers)
+            compare(panel.pickedId, -1, "the disk stayed picked on the others tab")
+            verify(!canvas.placing)
+            scene.currentTab = 0
+        }
+
+        // The canvas paints with the tiles picked in the tileset tab while another tab of the
+        // panel shows.
+        function test_theCanvasPaintsWithTheTilesPickedBesideAnotherTab() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            var panel = findChild(scene, "ScenePartsTilesetObjectPhysicsOthers")
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            var picked = createTemporaryObject(pickedComponent, testCase)
+            panel.sceneTilesetList.focusTilesetImageItem = picked
+            compare(canvas.brushTileset(), 3)
+            panel.focusTab(panel.tabObject)
+            compare(canvas.brushTileset(), 3, "the canvas lost the tiles with their tab")
+        }
+
         function test_aMovedLayerShowsInTheSettingsShown() {
             var scene = page("Scene/Scene")
             var sceneList = null
