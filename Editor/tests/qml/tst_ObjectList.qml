@@ -407,6 +407,45 @@ Item {
             UndoRedo.undo()
         }
 
+        // The simulation runs only while the physics kinds show: another tab, or the panel
+        // hidden, turns its switch off and gives the game its scene view back.
+        function test_theSimulationStopsWhenThePhysicsKindsGoOutOfSight() {
+            var scenes = createTemporaryObject(sceneModelComponent, testCase)
+            UndoRedo.beginSequence("addScene")
+            var sceneId = scenes.addItem(scenes.getRootIndex(), "simulated")
+            UndoRedo.endSequence()
+            var stop = JSON.stringify({ "system": [{ "setPreviewMode": "scene" }] })
+            var cases = [["Others", function(palette) { palette.focusTab(palette.tabOthers) }],
+                         ["Object", function(palette) { palette.focusTab(palette.tabObject) }],
+                         ["Tileset", function(palette) { palette.focusTab(palette.tabTileset) }],
+                         ["hidden", function(palette) { palette.visible = false }]]
+            cases.forEach(function(c) {
+                var palette = createTemporaryObject(paletteComponent, area, { "sceneList": { "sceneId": sceneId } })
+                var link = createTemporaryObject(sceneLinkComponent, testCase)
+                findChild(palette, "sceneSimulation").link = link
+                palette.focusTab(palette.tabPhysics)
+                var button = palette.simulationButton
+                tryVerify(function() { return button.visible && button.width > 0 })
+                mouseClick(button)
+                compare(button.children[0].text, "ON", c[0])
+                var sent = link.sent.length
+                c[1](palette)
+                compare(button.children[0].text, "OFF", c[0] + ": the switch stayed on")
+                compare(link.sent.slice(sent), [stop], c[0])
+            })
+            UndoRedo.undo()
+        }
+        // The test-play link as the simulation sees it: starts at once and keeps what it was sent.
+        Component {
+            id: sceneLinkComponent
+            QtObject {
+                signal physicsFeedback(string physicsInfo)
+                property var sent: []
+                function startScene(sceneId, done) { done(true) }
+                function send(message) { sent.push(JSON.stringify(message)) }
+            }
+        }
+
         function test_settingsOfAFolderOrNothingOpenNoDialog() {
             var folder = model.addFolder(model.getRootIndex())
             pane.configItem(folder)

@@ -1646,6 +1646,8 @@ Item {
                 tryVerify(function() { return shown(c.list) }, 5000, "tab " + c.tab + " shows no " + c.list)
             })
             verify(!shown("sceneTilesetList"), "the tileset shows beside another tab")
+            // Only the user picks what a press places: the object tab shown chooses no row.
+            compare(panel.pickedId, -1, "the object tab chose a row of its own")
             // The simulation switch stands under the physics kinds only.
             verify(!panel.simulationButton.visible)
             panel.focusTab(panel.tabPhysics)

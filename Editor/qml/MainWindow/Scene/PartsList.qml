@@ -106,6 +106,7 @@ QC.TabView {
 
             ObjectPhysicsSimulation {
                 id: simulation
+                objectName: "sceneSimulation"
                 link: PlayerPhysicsLink { container: partsList }
                 sceneId: partsList.sceneId
                 onApplied: partsList.physicsUpdated()
