@@ -1587,16 +1587,27 @@ Item {
             }
         }
 
-        // The tool bar holds the five tools at its left, the wall toggle and the zoom at its right.
+        // The tool bar holds the five tools at its left, the wall toggle and the zoom at its right;
+        // in a palette as narrow as the scene page's parts panel the wall toggle and the zoom
+        // go under the tools.
         function test_thePaletteToolBarHasTheToolsLeftAndTheViewRight() {
             var tiles = page("Scene/SceneTilesetList")
             var wall = findChild(tiles, "paletteWallButton"), zoom = findChild(tiles, "paletteZoom")
             var pen = findChild(tiles, "drawModePen"), bucket = findChild(tiles, "drawModeBucket")
             var left = function(item) { return item.mapToItem(tiles, 0, 0).x }
-            compare(left(pen), 4)
-            verify(left(bucket) + bucket.width <= left(wall), "the tools run into the wall toggle")
-            verify(left(wall) < left(zoom))
-            compare(left(zoom) + zoom.width, tiles.width - 4, "the zoom is not at the right")
+            var top = function(item) { return item.mapToItem(tiles, 0, 0).y }
+            ;[[800, false], [340, true]].forEach(function(c) {
+                tiles.width = c[0]
+                compare(left(pen), 4)
+                verify(left(wall) < left(zoom))
+                compare(left(zoom) + zoom.width, tiles.width - 4, c[0] + ": the zoom is not at the right")
+                if (c[1])
+                    verify(top(wall) >= top(bucket) + bucket.height, c[0] + ": the wall toggle is not under the tools")
+                else
+                    verify(left(bucket) + bucket.width <= left(wall) && top(wall) === top(bucket),
+                           c[0] + ": the tools and the wall toggle are not in one row")
+                verify(top(zoom) + zoom.height <= tiles.height, c[0] + ": the zoom is cut off")
+            })
         }
 
         // The palette shown again has no picked tile: the canvas then draws with none.
