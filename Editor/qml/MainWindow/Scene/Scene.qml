@@ -23,7 +23,10 @@ Item {
     // The tab shown: 0 the scenes, then one per part type in part-type order.
     property alias currentTab: tabView.currentIndex
     // A part tab shown here shows the same kind of part to place in the parts panel.
-    onCurrentTabChanged: if (currentTab >= partsPalette.tabObject && currentTab <= partsPalette.tabOthers) partsPalette.focusTab(currentTab)
+    onCurrentTabChanged: {
+        if (currentTab >= partsPalette.tabObject && currentTab <= partsPalette.tabOthers)
+            partsPalette.focusTab(currentTab)
+    }
     readonly property var sceneList: sceneTab.item
     readonly property var objectList: objectTab.item
     readonly property var physicsList: physicsTab.item
