@@ -8585,6 +8585,56 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
     </message>
 </context>
 <context>
+    <name>PartsList</name>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Physics</source>
+        <translation>物理演算</translation>
+    </message>
+    <message>
+        <source>Physics simulation:</source>
+        <translation>物理シミュレーション：</translation>
+    </message>
+    <message>
+        <source>Tileset</source>
+        <translation>タイルセット</translation>
+    </message>
+</context>
+<context>
+    <name>PartsObjectList</name>
+    <message>
+        <source>Change display</source>
+        <translation>表示を切り替える</translation>
+    </message>
+    <message>
+        <source>Jump to edit</source>
+        <translation>編集へ移動</translation>
+    </message>
+    <message>
+        <source>Object Menu</source>
+        <translation>オブジェクトのメニュー</translation>
+    </message>
+    <message>
+        <source>Object list</source>
+        <translation>オブジェクトリスト</translation>
+    </message>
+</context>
+<context>
     <name>PartsOthersList</name>
     <message>
         <source>Other part list</source>
@@ -8596,37 +8646,6 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
     <message>
         <source>Physics part list</source>
         <translation>物理パーツ一覧</translation>
-    </message>
-</context>
-<context>
-    <name>ScenePartsPalette</name>
-    <message>
-        <source>Change display</source>
-        <translation>表示を切り替える</translation>
-    </message>
-    <message>
-        <source>Jump to edit</source>
-        <translation>編集へ移動</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>OFF</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>ON</translation>
-    </message>
-    <message>
-        <source>Object Menu</source>
-        <translation>オブジェクトのメニュー</translation>
-    </message>
-    <message>
-        <source>Physics simulation:</source>
-        <translation>物理シミュレーション：</translation>
-    </message>
-    <message>
-        <source>Object list</source>
-        <translation>オブジェクトリスト</translation>
     </message>
 </context>
 <context>

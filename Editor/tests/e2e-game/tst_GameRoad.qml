@@ -92,6 +92,8 @@ TestCase {
     function test_2_paintARowOfBricks() {
         var canvas = sceneCanvas()
         findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+        var parts = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
+        parts.focusTab(parts.tabTileset)
         var palette = testFiles.visibleObject(shell, "sceneTilesetList")
         var tiles = findChild(palette, "sceneTilesetImageItem")
         verify(tiles !== null, "the palette shows no tileset")
@@ -113,11 +115,12 @@ TestCase {
         var canvas = sceneCanvas()
         findChild(shell.mainWindow, "sceneTabView").currentIndex = Gui.ItemTypeSceneObject
         tryCompare(canvas, "partTab", Gui.ItemTypeSceneObject)
-        var palette = findChild(shell.mainWindow, "partsPalette")
+        var palette = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
         var hero = ProjectData.getObjectIdList().filter(function(id) {
             return ProjectData.getObjectDataValue(id, "operatable") === true })[0]
         verify(hero !== undefined, "the template has no hero")
-        palette.objectTree.treeListView.focusOn(hero)
+        palette.focusTab(palette.tabObject)
+        palette.partsObjectList.treeListView.focusOn(hero)
         tryCompare(palette, "pickedId", hero, jobTimeout, "the palette took no pick")
         var before = ProjectData.getScenePartIdList(true, 1, 0).length
         canvas.scrollTo(0, 0)

@@ -318,7 +318,7 @@ TestCase {
         tryVerify(function() { return canvas.layerItem(0) !== null })
         waitForJobEnd()
         verify(!canvas.editProhibited)
-        var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+        var palette = sceneTilesetTab()
         var tiles = findChild(palette, "sceneTilesetImageItem")
         verify(tiles !== null, "the palette shows no tileset")
         tryVerify(function() { return tiles.horzTileCount > 3 })
@@ -479,7 +479,7 @@ TestCase {
         pagekeysWithCanvas(function(canvas) {
             var area = canvasPointer(canvas), cell = canvasCellCentre(canvas, 8, 3)
             var before = canvasTile(canvas, 8, 3)
-            var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+            var palette = sceneTilesetTab()
             var tiles = findChild(palette, "sceneTilesetImageItem")
             mouseClick(tiles, (before[1] === 4 ? 5.5 : 4.5) * canvas.tileWidth, canvas.tileHeight / 2)
             palette.setMode(Gui.DrawModePen)
@@ -945,7 +945,7 @@ TestCase {
         mouseClick(gridButton)
         compare(front.gridVisible, shown)
 
-        var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+        var palette = sceneTilesetTab()
         palette.setMode(Gui.DrawModePen)
         compare(front.drawMode, Gui.DrawModePen)
         var area = canvasPointer(canvas)
@@ -1056,7 +1056,7 @@ TestCase {
         // A painted stroke renews the scene's picture, 160 dots wide.
         compare(canvas.navigatorCaptureSize(2560, 720), { "width": 160, "height": 45 })
         canvaspagePictureBefore = canvaspagePicture()
-        var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+        var palette = sceneTilesetTab()
         var tiles = findChild(palette, "sceneTilesetImageItem")
         mouseClick(tiles, (3 + 0.5) * canvas.tileWidth, canvas.tileHeight / 2)
         palette.setMode(Gui.DrawModePen)
@@ -1121,7 +1121,7 @@ TestCase {
     function canvasauditUndoMidRectangle() {
         var canvas = canvas2Open(0)
         var area = canvasPointer(canvas)
-        var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+        var palette = sceneTilesetTab()
         var tiles = findChild(palette, "sceneTilesetImageItem")
         tryVerify(function() { return tiles.horzTileCount > 4 })
         mouseClick(tiles, (4 + 0.5) * canvas.tileWidth, canvas.tileHeight / 2)
@@ -1311,7 +1311,7 @@ TestCase {
     }
 
     function margins2StrokePastTheEdge(canvas) {
-        var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+        var palette = sceneTilesetTab()
         var tiles = findChild(palette, "sceneTilesetImageItem")
         tryVerify(function() { return tiles.horzTileCount > 5 })
         mouseClick(tiles, (5 + 0.5) * canvas.tileWidth, canvas.tileHeight / 2)
@@ -1487,7 +1487,7 @@ TestCase {
     }
     function canvas2Place(canvas, palette, pick, at, target) {
         if (canvas.partTab === Gui.ItemTypeSceneObject)
-            palette.objectTree.treeListView.focusOn(pick)
+            scenePickObject(palette, pick)
         else
             palette.pickKind(pick)
         tryCompare(palette, "pickedId", pick, jobTimeout, "the palette took no pick")
@@ -1524,7 +1524,7 @@ TestCase {
         var canvas = canvas2Open(Gui.ItemTypeSceneObject)
         tryVerify(function() { return findChild(canvas, "sceneLayoutView").height > 300 }, jobTimeout, "the canvas has no room")
         var area = canvasPointer(canvas)
-        var palette = findChild(shell.mainWindow, "partsPalette")
+        var palette = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
         var s = canvas.scaling
         var objectId = ProjectData.getObjectIdList().filter(function(id) {
             return ProjectData.getObjectDataValue(id, "folder") !== true
@@ -1661,7 +1661,7 @@ TestCase {
 
     function canvasfaultsUndoPlacement() {
         var canvas = canvas2Open(Gui.ItemTypeSceneObject)
-        var palette = findChild(shell.mainWindow, "partsPalette")
+        var palette = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
         var s = canvas.scaling
         var id = canvas2Place(canvas, palette, Gui.StartPointObjectId, [200 * s, 40 * s])
         verify(id >= 0, "the new start point is not focused")
@@ -1697,7 +1697,7 @@ TestCase {
         waitForUndoLinks()
         var canvas = canvas2Open(Gui.ItemTypeSceneOthers)
         var area = canvasPointer(canvas)
-        var palette = findChild(shell.mainWindow, "partsPalette")
+        var palette = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
         var s = canvas.scaling
         var loop = canvas2Place(canvas, palette, Gui.OthersTypeLoop, [600 * s, 150 * s])
         compare(canvas2Value(loop, "othersType"), Gui.OthersTypeLoop)
@@ -1751,7 +1751,7 @@ TestCase {
         waitForUndoLinks()
         var canvas = canvas2Open(Gui.ItemTypeSceneOthers)
         var area = canvasPointer(canvas)
-        var palette = findChild(shell.mainWindow, "partsPalette")
+        var palette = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
         var s = canvas.scaling
 
         // Placed by a click (rows the shortest canvas view shows), a second point by the next click, Escape ends the
@@ -1803,8 +1803,27 @@ TestCase {
         }
     }
 
-    // A click on the row of a kind in the parts panel's catalogue list picks it.
+    // The parts panel's tileset tab, shown.
+    function sceneTilesetTab() {
+        var parts = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
+        parts.focusTab(parts.tabTileset)
+        var tiles = null
+        tryVerify(function() { tiles = testFiles.visibleObject(shell, "sceneTilesetList"); return tiles !== null },
+                  jobTimeout, "the parts panel shows no tileset tab")
+        return tiles
+    }
+    // The object's row chosen in the parts panel's object tab, shown.
+    function scenePickObject(palette, objectId) {
+        palette.focusTab(palette.tabObject)
+        palette.partsObjectList.treeListView.focusOn(objectId)
+    }
+
+    // A click on the row of a kind in the parts panel's catalogue list picks it. The list lays
+    // its rows out afresh when its tab comes into sight: a click that met a row on its way out
+    // picked nothing, and the row drawn in its place is clicked again.
     function scenepartsClickKind(listName, kind) {
+        var parts = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
+        parts.focusTab(listName === "partsPhysicsList" ? parts.tabPhysics : parts.tabOthers)
         var list = findChild(shell.mainWindow, listName)
         var row = null
         var walk = function(item) {
@@ -1817,10 +1836,14 @@ TestCase {
             }
             return null
         }
-        tryVerify(function() { row = walk(list); return row !== null }, jobTimeout, "the list shows no row of kind " + kind)
-        waitForJobEnd()
-        mouseClick(row, row.width / 2, row.height / 2)
-        tryCompare(findChild(shell.mainWindow, "partsPalette"), "pickedId", kind, jobTimeout, "the row's click picked nothing")
+        tryVerify(function() {
+            row = walk(list)
+            if (row === null)
+                return false
+            waitForJobEnd()
+            mouseClick(row, row.width / 2, row.height / 2)
+            return parts.pickedId === kind
+        }, jobTimeout, "the list's row of kind " + kind + " picked nothing")
     }
 
     // A line course dragged out of the palette is a line from the press to the release; a slope
@@ -1830,7 +1853,7 @@ TestCase {
     function test_2acb_sceneparts_aCourseAndASlopeAreLaidOutByPresses() {
         scenepartsRun(Gui.ItemTypeSceneOthers, function(canvas) {
             var area = canvasPointer(canvas)
-            var palette = findChild(shell.mainWindow, "partsPalette")
+            var palette = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
             var s = canvas.scaling, tw = canvas.tileWidth, th = canvas.tileHeight
             palette.pickKind(Gui.OthersTypeLineCourse)
             tryCompare(palette, "pickedId", Gui.OthersTypeLineCourse)
@@ -1889,7 +1912,7 @@ TestCase {
     function test_2acc_sceneparts_aLiftedAreaIsSetDownWhenTheEditLayerChanges() {
         scenepartsRun(0, function(canvas) {
             var area = canvasPointer(canvas)
-            var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+            var palette = sceneTilesetTab()
             var tiles = [2, 3, 4].map(function(x) { return canvasTile(canvas, x, 2) })
             var below = [2, 3, 4].map(function(x) { return canvasTile(canvas, x, 4) })
             palette.setMode(Gui.DrawModeBounding)
@@ -1920,7 +1943,7 @@ TestCase {
         scenepartsRun(Gui.ItemTypeScenePhysics, function(canvas) {
             tryVerify(function() { return findChild(canvas, "sceneLayoutView").height > 300 }, jobTimeout, "the canvas has no room")
             var area = canvasPointer(canvas)
-            var palette = findChild(shell.mainWindow, "partsPalette")
+            var palette = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
             var s = canvas.scaling
             var diskA = canvas2Place(canvas, palette, Gui.PhysicsTypeDisk, [64 * s, 176 * s])
             var diskB = canvas2Place(canvas, palette, Gui.PhysicsTypeDisk, [160 * s, 176 * s])
@@ -1991,7 +2014,7 @@ TestCase {
     // The parts panel's object menu: "Change display" switches the lists' icons, "Jump to edit"
     // is offered for an object and not for the start point.
     function test_2acg_sceneparts_theObjectMenuChangesTheDisplayAndJumpsToTheObject() {
-        var palette = findChild(shell.mainWindow, "partsPalette")
+        var palette = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
         var menu = findChild(palette, "objectPartListPopup")
         var entry = function(name) {
             for (var i = 0; i < menu.items.length; i++) {
@@ -2006,14 +2029,14 @@ TestCase {
             display.trigger()
             compare(shell.iconDisplay, !shown, "the display did not change")
             display.trigger()
-            palette.objectTree.treeListView.focusOn(Gui.StartPointObjectId)
+            scenePickObject(palette, Gui.StartPointObjectId)
             tryCompare(palette, "pickedId", Gui.StartPointObjectId)
             verify(!jump.enabled, "the start point offers its object for editing")
         })
         var objectId = ProjectData.getObjectIdList().filter(function(id) {
             return ProjectData.getObjectDataValue(id, "folder") !== true
         })[0]
-        palette.objectTree.treeListView.focusOn(objectId)
+        scenePickObject(palette, objectId)
         tryCompare(palette, "pickedId", objectId)
         verify(jump.enabled, "an object cannot be jumped to")
         canvasjumpToEdit(jump, objectId)
@@ -2029,7 +2052,7 @@ TestCase {
     function test_2ach_canvascancel_aCancelledDragIsTakenBackForGood() {
         scenepartsRun(Gui.ItemTypeScenePhysics, function(canvas) {
             var area = canvasPointer(canvas)
-            var palette = findChild(shell.mainWindow, "partsPalette")
+            var palette = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
             var s = canvas.scaling
             var disk = canvas2Place(canvas, palette, Gui.PhysicsTypeDisk, [96 * s, 304 * s])
             waitForJobEnd()
@@ -2083,7 +2106,7 @@ TestCase {
     function test_2aci_canvascancel_aCancelledStrokeLeavesTheLayerAsItWas() {
         scenepartsRun(0, function(canvas) {
             var area = canvasPointer(canvas)
-            var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+            var palette = sceneTilesetTab()
             var tiles = findChild(palette, "sceneTilesetImageItem")
             tryVerify(function() { return tiles.horzTileCount > 4 })
             mouseClick(tiles, (3 + 0.5) * canvas.tileWidth, canvas.tileHeight / 2)
@@ -2147,7 +2170,7 @@ TestCase {
                      [Gui.ItemTypePortal, "portal", edits]]
         scenepartsRun(0, function(canvas) {
             var menu = findChild(canvas, "sceneLayoutPopup")
-            testFiles.visibleObject(shell, "sceneTilesetList").setMode(Gui.DrawModeBounding)
+            sceneTilesetTab().setMode(Gui.DrawModeBounding)
             cases.forEach(function(c) {
                 findChild(shell.mainWindow, "sceneTabView").currentIndex = c[0]
                 tryCompare(canvas, "partTab", c[0])
@@ -2159,15 +2182,15 @@ TestCase {
                 }
                 compare(shown, c[2], "the entries of the " + c[1] + " menu")
             })
-            testFiles.visibleObject(shell, "sceneTilesetList").setMode(Gui.DrawModePen)
+            sceneTilesetTab().setMode(Gui.DrawModePen)
         })
     }
 
     // The palette's object list marks the start point and folders and shows each object as the
     // object list does: its starting motion's picture while icons are on, the object mark off.
     function test_2ack_canvasicons_thePaletteShowsTheObjectsAsTheObjectListDoes() {
-        var palette = findChild(shell.mainWindow, "partsPalette")
-        var icon = palette.objectTree.treeListView.getIconFilename
+        var palette = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
+        var icon = palette.partsObjectList.treeListView.getIconFilename
         var motionOf = function(id) {
             var action = ProjectData.getObjectDataValue(id, "initialActionId")
             var motion = action >= 0 ? ProjectData.getObjectActionValue(id, action, "animMotionId") : -1
@@ -2261,7 +2284,7 @@ TestCase {
     function test_2ach_partdrawing_theGhostOfThePickedKindFollowsThePointer() {
         scenepartsRun(Gui.ItemTypeScenePhysics, function(canvas) {
             var area = canvasPointer(canvas)
-            var palette = findChild(shell.mainWindow, "partsPalette")
+            var palette = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
             var s = canvas.scaling
             var parts = canvas.partItem(0)
             palette.pickKind(Gui.PhysicsTypeDisk)
@@ -2285,7 +2308,7 @@ TestCase {
     function test_2ach_partdrawingz_escapeEndsAPickAndItsGhost() {
         scenepartsRun(Gui.ItemTypeScenePhysics, function(canvas) {
             var area = canvasPointer(canvas)
-            var palette = findChild(shell.mainWindow, "partsPalette")
+            var palette = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
             var s = canvas.scaling
             var parts = canvas.partItem(0)
             shell.requestActivate()
@@ -2329,7 +2352,7 @@ TestCase {
             var objectId = ProjectData.getObjectIdList().filter(function(id) {
                 return ProjectData.getObjectDataValue(id, "folder") !== true
             })[0]
-            var palette = findChild(shell.mainWindow, "partsPalette")
+            var palette = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
             // The view shows 200 pixels of the left margin; the mouse area covers it.
             var pointer = canvasPointer(canvas, -200, 0)
             var id = canvas2Place(canvas, palette, objectId, [-(tile + 4) * s, 4 * tile * s], pointer)
@@ -2523,8 +2546,8 @@ TestCase {
     function test_3c_canvaslast_aPickStaysOnForEveryClickUntilARightPress() {
         scenepartsRun(0, function(canvas) {
             var area = canvasPointer(canvas)
-            var palette = findChild(shell.mainWindow, "partsPalette")
-            var tiles = testFiles.visibleObject(shell, "sceneTilesetList")
+            var palette = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
+            var tiles = sceneTilesetTab()
             tiles.setMode(Gui.DrawModePen)
             var sheet = findChild(tiles, "sceneTilesetImageItem")
             mouseClick(sheet, (3 + 0.5) * canvas.tileWidth, canvas.tileHeight / 2)
@@ -2533,7 +2556,7 @@ TestCase {
             var objectId = ProjectData.getObjectIdList().filter(function(id) {
                 return ProjectData.getObjectDataValue(id, "folder") !== true
             })[0]
-            palette.objectTree.treeListView.focusOn(objectId)
+            scenePickObject(palette, objectId)
             tryCompare(palette, "pickedId", objectId)
             var before = canvas2Parts(-1).length
             var cell = canvasTile(canvas, 12, 6)
@@ -2575,7 +2598,7 @@ TestCase {
     function test_3c_canvaslast_withNoTilePickedThePenTheRectangleAndTheBucketErase() {
         scenepartsRun(0, function(canvas) {
             var area = canvasPointer(canvas)
-            var tiles = testFiles.visibleObject(shell, "sceneTilesetList")
+            var tiles = sceneTilesetTab()
             compare(canvasTile(canvas, 4, 2)[0], 1, "the stroke's cell is not painted")
             compare(canvasTile(canvas, 1, 1)[0], 1, "the filled ground is not painted")
             tiles.selectTile(-1, 0, 0)
@@ -2608,7 +2631,7 @@ TestCase {
     function test_3c_canvaslast_cutKeepsTheFrameAndARangeKeepsToTheGrid() {
         scenepartsRun(0, function(canvas) {
             var area = canvasPointer(canvas)
-            var tiles = testFiles.visibleObject(shell, "sceneTilesetList")
+            var tiles = sceneTilesetTab()
             tiles.setMode(Gui.DrawModeBounding)
             var kept = canvasTile(canvas, 3, 1)
             verify(kept[0] >= 0, "the range to cut holds no tile")
@@ -2658,7 +2681,7 @@ TestCase {
     function test_3d_layoutops_undoAndRedoOfASelectionStepBringTheRangeSelectionBack() {
         scenepartsRun(0, function(canvas) {
             var area = canvasPointer(canvas)
-            var tiles = testFiles.visibleObject(shell, "sceneTilesetList")
+            var tiles = sceneTilesetTab()
             tiles.setMode(Gui.DrawModeBounding)
             // The area's step is open from the press on.
             waitForJobEnd()
@@ -2712,7 +2735,7 @@ TestCase {
     function test_3d_layoutops_theDropperFollowsARightDrag() {
         scenepartsRun(0, function(canvas) {
             var area = canvasPointer(canvas)
-            var tiles = testFiles.visibleObject(shell, "sceneTilesetList")
+            var tiles = sceneTilesetTab()
             var brush = [tiles.brushTilesetId(), tiles.brushSelection()]
             var cells = [[4, 2], [1, 1], [0, 1]]
             var kept = cells.map(function(cell) { return canvasTile(canvas, cell[0], cell[1]) })
@@ -2765,7 +2788,7 @@ TestCase {
     function test_3d_layoutops_aTilePasteOutOfSightGoesToTheViewsCentreAStepOn() {
         scenepartsRun(0, function(canvas) {
             var area = canvasPointer(canvas)
-            var tiles = testFiles.visibleObject(shell, "sceneTilesetList")
+            var tiles = sceneTilesetTab()
             var tw = canvas.tileWidth, th = canvas.tileHeight, s = canvas.scaling
             tiles.setMode(Gui.DrawModeBounding)
             canvas2Drag(area, canvasCellCentre(canvas, 2, 2), canvasCellCentre(canvas, 3, 2))
@@ -2806,7 +2829,7 @@ TestCase {
     // onto the physics tab, focused on the canvas and chosen in the physics list.
     function test_3d_layoutops_physicsPartsPastedOnTheObjectTabShowOnThePhysicsTab() {
         scenepartsRun(Gui.ItemTypeScenePhysics, function(canvas) {
-            var palette = findChild(shell.mainWindow, "partsPalette")
+            var palette = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
             var s = canvas.scaling, tw = canvas.tileWidth, th = canvas.tileHeight
             var count = canvas2Parts(-1).length
             var disk = canvas2Place(canvas, palette, Gui.PhysicsTypeDisk, [9 * tw * s, 5 * th * s])
@@ -2843,7 +2866,7 @@ TestCase {
     SignalSpy { id: canvaslastRepaints; signalName: "paintNodeUpdated" }
     function test_3c_canvaslast_aPartDeletedInItsListLeavesTheCanvas() {
         scenepartsRun(Gui.ItemTypeSceneObject, function(canvas) {
-            var palette = findChild(shell.mainWindow, "partsPalette")
+            var palette = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
             var s = canvas.scaling, tw = canvas.tileWidth, th = canvas.tileHeight
             var before = canvas2Parts(-1).length
             var id = canvas2Place(canvas, palette, Gui.StartPointObjectId, [10 * tw * s, 6 * th * s])
@@ -8055,7 +8078,7 @@ TestCase {
     }
 
     function scenepartsPaintAutoTiles(canvas) {
-        var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+        var palette = sceneTilesetTab()
         var tiles = findChild(palette, "sceneTilesetImageItem")
         verify(tiles !== null, "the palette shows no tileset")
         compare(tiles.pluginId, ProjectData.getTilesetDataValue(tiles.tilesetId, "pluginId"), "the palette shows the raw image")
@@ -8416,7 +8439,7 @@ TestCase {
         try {
             var canvas = canvas2Open(Gui.ItemTypeSceneObject)
             var area = canvasPointer(canvas)
-            var palette = findChild(shell.mainWindow, "partsPalette")
+            var palette = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
             var s = canvas.scaling
             var objectId = ProjectData.getObjectIdList().filter(function(id) {
                 return ProjectData.getObjectDataValue(id, "folder") !== true
@@ -8499,7 +8522,7 @@ TestCase {
     function test_8f_pick_theSettingsFollowADragAsItGoes() {
         scenepartsRun(Gui.ItemTypeSceneObject, function(canvas) {
             var area = canvasPointer(canvas)
-            var palette = findChild(shell.mainWindow, "partsPalette")
+            var palette = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
             var s = canvas.scaling
             var id = canvas2Place(canvas, palette, pickedObjectId(), [160 * s, 128 * s])
             var setting = findChild(shell.mainWindow, "objectSetting")
@@ -8536,7 +8559,7 @@ TestCase {
     function test_8f_pick_aPickShowsItsGhostOnTheSceneTabAndPlacesAtTheObjectsSize() {
         scenepartsRun(Gui.ItemTypeSceneObject, function(canvas) {
             var area = canvasPointer(canvas)
-            var palette = findChild(shell.mainWindow, "partsPalette")
+            var palette = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
             var s = canvas.scaling, tw = canvas.tileWidth, th = canvas.tileHeight
             var objectId = pickedObjectId()
             var parts = canvas.partItem(0)
@@ -8557,8 +8580,8 @@ TestCase {
 
             findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
             tryCompare(canvas, "partTab", 0)
-            testFiles.visibleObject(shell, "sceneTilesetList").setMode(Gui.DrawModeRectangle)
-            palette.objectTree.treeListView.focusOn(objectId)
+            sceneTilesetTab().setMode(Gui.DrawModeRectangle)
+            scenePickObject(palette, objectId)
             tryCompare(palette, "pickedId", objectId)
             var front = findChild(canvas, "sceneFrontItem")
             var at = [16.5 * tw * s, 12.5 * th * s]

@@ -92,6 +92,8 @@ TestCase {
 
     function test_2_paintTiles() {
         var canvas = sceneCanvas(0)
+        var parts = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
+        parts.focusTab(parts.tabTileset)
         var palette = testFiles.visibleObject(shell, "sceneTilesetList")
         var tiles = findChild(palette, "sceneTilesetImageItem")
         tryVerify(function() { return tiles.horzTileCount > 3 })
@@ -109,11 +111,12 @@ TestCase {
 
     function test_3_placeAnObject() {
         var canvas = sceneCanvas(Gui.ItemTypeSceneObject)
-        var palette = findChild(shell.mainWindow, "partsPalette")
+        var palette = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
         var objectId = ProjectData.getObjectIdList().filter(function(id) {
             return ProjectData.getObjectDataValue(id, "folder") !== true
         })[0]
-        palette.objectTree.treeListView.focusOn(objectId)
+        palette.focusTab(palette.tabObject)
+        palette.partsObjectList.treeListView.focusOn(objectId)
         tryCompare(palette, "pickedId", objectId, jobTimeout, "the palette took no pick")
         var before = ProjectData.getScenePartIdList(true, 1, -1).length
         waitForJobEnd()

@@ -44,7 +44,7 @@ Item {
         Component { id: paneComponent; ObjectList { width: 300; height: 360 } }
         Component { id: animationModelComponent; TreeListModel { dataType: ProjectData.DataTypeAnimation } }
         Component { id: sceneModelComponent; TreeListModel { dataType: ProjectData.DataTypeScene } }
-        Component { id: paletteComponent; ScenePartsPalette { x: 300; width: 100; height: 360 } }
+        Component { id: paletteComponent; PartsList { x: 300; width: 100; height: 360 } }
 
         property var pane
         property var model
@@ -331,8 +331,9 @@ Item {
             UndoRedo.endSequence()
             pane.treeListView.refreshIcons()
             var palette = createTemporaryObject(paletteComponent, area)
+            palette.focusTab(palette.tabObject)
             // The palette opens the object's folder to show it.
-            palette.objectTree.treeListView.focusOn(id)
+            palette.partsObjectList.treeListView.focusOn(id)
             tryCompare(palette, "pickedId", id)
             var lists = [pane, palette]
             var before = lists.map(function(list) { return rowIconOf(list, id) })
@@ -344,6 +345,49 @@ Item {
             })
         }
 
+        // The parts panel's object rows: the start point's mark, no icon for a row without an
+        // id, the folder mark, the picture of the starting motion while icons are on and the
+        // object mark for an action without a motion. "Change display" switches the icons and
+        // tells the page; "Jump to edit" is offered for an object, not for the start point.
+        function test_thePanelsObjectRowsShowTheirIconsAndOfferTheirMenu() {
+            var plain = createObject(null)
+            var moving = createObject(null)
+            var actionId = ProjectData.getObjectDataValue(moving, "initialActionId")
+            UndoRedo.beginSequence("motion")
+            ProjectData.setObjectActionValue(moving, actionId, "animMotionId", 3)
+            UndoRedo.endSequence()
+            var palette = createTemporaryObject(paletteComponent, area)
+            palette.focusTab(palette.tabObject)
+            var objects = palette.partsObjectList
+            applicationWindow.iconDisplay = true
+            var cases = [[Gui.StartPointObjectId, false, "../../icon/start_point.png"],
+                         [-1, false, ""],
+                         [plain, true, "../../icon/mini_folder.png"],
+                         [plain, false, "../../icon/object.png"],
+                         [moving, false, "image://animation/" + ProjectData.getObjectDataValue(moving, "animationId") + "/3?"]]
+            cases.forEach(function(c) {
+                var icon = objects.objectIconOf(c[0], c[1])
+                verify(c[2] === "" ? icon === "" : icon.indexOf(c[2]) === 0, c[0] + ": " + icon)
+            })
+            var spy = createTemporaryObject(spyComponent, testCase, { "target": palette, "signalName": "objectIconTypeChanged" })
+            findChild(palette, "changeDisplayMi").trigger()
+            compare(applicationWindow.iconDisplay, false)
+            compare(spy.count, 1, "the page was not told of the new icons")
+            compare(objects.objectIconOf(moving, false), "../../icon/object.png")
+            findChild(palette, "changeDisplayMi").trigger()
+            compare(applicationWindow.iconDisplay, true)
+
+            var jump = findChild(palette, "jumpToEditMi")
+            verify(!jump.enabled, "jump offered with no row chosen")
+            objects.treeListView.focusOn(Gui.StartPointObjectId)
+            tryCompare(objects, "objectId", Gui.StartPointObjectId)
+            verify(!jump.enabled, "jump offered for the start point")
+            objects.treeListView.focusOn(plain)
+            tryCompare(objects, "objectId", plain)
+            verify(jump.enabled, "jump not offered for an object")
+        }
+        Component { id: spyComponent; SignalSpy {} }
+
         // A simulation whose test play does not start turns its switch off again, and says nothing
         // beside what the test play's own start said.
         function test_aSimulationThatCannotStartTurnsItsSwitchOffSilently() {
@@ -352,15 +396,54 @@ Item {
             var sceneId = scenes.addItem(scenes.getRootIndex(), "simulated")
             UndoRedo.endSequence()
             verify(sceneId >= 0)
-            var palette = createTemporaryObject(paletteComponent, area, { "itemType": Gui.ItemTypeScenePhysics,
-                                                                          "sceneId": sceneId })
-            var button = findChild(palette, "simulationButton")
+            var palette = createTemporaryObject(paletteComponent, area, { "sceneList": { "sceneId": sceneId } })
+            palette.focusTab(palette.tabPhysics)
+            var button = palette.simulationButton
             tryVerify(function() { return button.visible && button.width > 0 })
             applicationWindow.alerts = []
             mouseClick(button)
             tryCompare(button.children[0], "text", "OFF")
             compare(applicationWindow.alerts, [])
             UndoRedo.undo()
+        }
+
+        // The simulation runs only while the physics kinds show: another tab, or the panel
+        // hidden, turns its switch off and gives the game its scene view back.
+        function test_theSimulationStopsWhenThePhysicsKindsGoOutOfSight() {
+            var scenes = createTemporaryObject(sceneModelComponent, testCase)
+            UndoRedo.beginSequence("addScene")
+            var sceneId = scenes.addItem(scenes.getRootIndex(), "simulated")
+            UndoRedo.endSequence()
+            var stop = JSON.stringify({ "system": [{ "setPreviewMode": "scene" }] })
+            var cases = [["Others", function(palette) { palette.focusTab(palette.tabOthers) }],
+                         ["Object", function(palette) { palette.focusTab(palette.tabObject) }],
+                         ["Tileset", function(palette) { palette.focusTab(palette.tabTileset) }],
+                         ["hidden", function(palette) { palette.visible = false }]]
+            cases.forEach(function(c) {
+                var palette = createTemporaryObject(paletteComponent, area, { "sceneList": { "sceneId": sceneId } })
+                var link = createTemporaryObject(sceneLinkComponent, testCase)
+                findChild(palette, "sceneSimulation").link = link
+                palette.focusTab(palette.tabPhysics)
+                var button = palette.simulationButton
+                tryVerify(function() { return button.visible && button.width > 0 })
+                mouseClick(button)
+                compare(button.children[0].text, "ON", c[0])
+                var sent = link.sent.length
+                c[1](palette)
+                compare(button.children[0].text, "OFF", c[0] + ": the switch stayed on")
+                compare(link.sent.slice(sent), [stop], c[0])
+            })
+            UndoRedo.undo()
+        }
+        // The test-play link as the simulation sees it: starts at once and keeps what it was sent.
+        Component {
+            id: sceneLinkComponent
+            QtObject {
+                signal physicsFeedback(string physicsInfo)
+                property var sent: []
+                function startScene(sceneId, done) { done(true) }
+                function send(message) { sent.push(JSON.stringify(message)) }
+            }
         }
 
         function test_settingsOfAFolderOrNothingOpenNoDialog() {

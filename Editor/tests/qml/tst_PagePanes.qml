@@ -530,7 +530,7 @@ Item {
                    "the part pressed was not deleted")
 
             // Each left press is the step of what it does: focusing, or placing a kind.
-            var palette = findChild(scene, "partsPalette")
+            var palette = findChild(scene, "ScenePartsTilesetObjectPhysicsOthers")
             mouseClick(pointer, at(64, 64)[0], at(64, 64)[1])
             compare(UndoRedo.lastTransactionName(), "scenePart onPressed")
             palette.pickKind(Gui.PhysicsTypeExplosion)
@@ -780,7 +780,7 @@ Item {
             compare(canvas.focusHandle.getFocusIdList(), [], "the tile tab kept the part focus")
 
             // Escape takes a pending pick back, on the canvas and in the palette's list.
-            var palette = findChild(scene, "partsPalette")
+            var palette = findChild(scene, "ScenePartsTilesetObjectPhysicsOthers")
             scene.currentTab = 2
             palette.pickKind(Gui.PhysicsTypeDisk)
             compare(palette.pickedId, Gui.PhysicsTypeDisk)
@@ -883,7 +883,7 @@ Item {
             tryCompare(scene, "sceneId", id)
             scene.currentTab = Gui.ItemTypeSceneOthers
             tryCompare(canvas, "partTab", Gui.ItemTypeSceneOthers)
-            var palette = findChild(scene, "partsPalette")
+            var palette = findChild(scene, "ScenePartsTilesetObjectPhysicsOthers")
             palette.pickKind(Gui.OthersTypeLineCourse)
             tryVerify(function() { return canvas.placing })
             var pointer = findChild(canvas, "sceneLayoutMouseArea")
@@ -971,7 +971,7 @@ Item {
             return {
                 "scene": scene, "canvas": canvas, "id": id,
                 "pointer": findChild(canvas, "sceneLayoutMouseArea"),
-                "palette": findChild(scene, "partsPalette"),
+                "palette": findChild(scene, "ScenePartsTilesetObjectPhysicsOthers"),
                 // The corner of a cell counted from the first one in sight.
                 "at": function(dx, dy) {
                     return [canvas.sceneOrigin.x + (first[0] + dx) * canvas.tileWidth * canvas.scaling,
@@ -1057,7 +1057,7 @@ Item {
             tryCompare(scene, "sceneId", id)
             scene.currentTab = Gui.ItemTypeSceneOthers
             tryCompare(canvas, "partTab", Gui.ItemTypeSceneOthers)
-            var palette = findChild(scene, "partsPalette")
+            var palette = findChild(scene, "ScenePartsTilesetObjectPhysicsOthers")
             palette.pickKind(Gui.OthersTypeCamera)
             tryVerify(function() { return canvas.placing })
             var pointer = findChild(canvas, "sceneLayoutMouseArea")
@@ -1136,17 +1136,17 @@ Item {
             layers.setCurrentIndex(0)
             compare(canvas.focusHandle.getFocusIdList(), [], "a part of another layer stayed focused")
             // A click in the palette's object list shows the object tab, from the portal tab too.
-            var palette = findChild(scene, "partsPalette")
+            var palette = findChild(scene, "ScenePartsTilesetObjectPhysicsOthers")
             scene.currentTab = 4
-            palette.objectTree.treeListView.itemClicked(Gui.StartPointObjectId)
+            palette.partsObjectList.treeListView.itemClicked(Gui.StartPointObjectId)
             compare(scene.currentTab, Gui.ItemTypeSceneObject, "the object list's click left the tab")
             scene.currentTab = 2
             // A pick in the palette ends the hover mark of a part.
             canvas.focusHandle.hoverFocusId = disk
-            findChild(scene, "partsPalette").pickKind(Gui.PhysicsTypeDisk)
+            findChild(scene, "ScenePartsTilesetObjectPhysicsOthers").pickKind(Gui.PhysicsTypeDisk)
             tryVerify(function() { return canvas.placing })
             compare(canvas.focusHandle.hoverFocusId, -1, "the hovered part stayed marked")
-            findChild(scene, "partsPalette").clearPick()
+            findChild(scene, "ScenePartsTilesetObjectPhysicsOthers").clearPick()
 
             scene.currentTab = 0
             tryCompare(canvas, "partTab", 0)
@@ -1691,16 +1691,27 @@ Item {
             }
         }
 
-        // The tool bar holds the five tools at its left, the wall toggle and the zoom at its right.
+        // The tool bar holds the five tools at its left, the wall toggle and the zoom at its right;
+        // in a palette as narrow as the scene page's parts panel the wall toggle and the zoom
+        // go under the tools.
         function test_thePaletteToolBarHasTheToolsLeftAndTheViewRight() {
             var tiles = page("Scene/SceneTilesetList")
             var wall = findChild(tiles, "paletteWallButton"), zoom = findChild(tiles, "paletteZoom")
             var pen = findChild(tiles, "drawModePen"), bucket = findChild(tiles, "drawModeBucket")
             var left = function(item) { return item.mapToItem(tiles, 0, 0).x }
-            compare(left(pen), 4)
-            verify(left(bucket) + bucket.width <= left(wall), "the tools run into the wall toggle")
-            verify(left(wall) < left(zoom))
-            compare(left(zoom) + zoom.width, tiles.width - 4, "the zoom is not at the right")
+            var top = function(item) { return item.mapToItem(tiles, 0, 0).y }
+            ;[[800, false], [340, true]].forEach(function(c) {
+                tiles.width = c[0]
+                compare(left(pen), 4)
+                verify(left(wall) < left(zoom))
+                compare(left(zoom) + zoom.width, tiles.width - 4, c[0] + ": the zoom is not at the right")
+                if (c[1])
+                    verify(top(wall) >= top(bucket) + bucket.height, c[0] + ": the wall toggle is not under the tools")
+                else
+                    verify(left(bucket) + bucket.width <= left(wall) && top(wall) === top(bucket),
+                           c[0] + ": the tools and the wall toggle are not in one row")
+                verify(top(zoom) + zoom.height <= tiles.height, c[0] + ": the zoom is cut off")
+            })
         }
 
         // The palette shown again has no picked tile: the canvas then draws with none.
@@ -1721,6 +1732,68 @@ Item {
                 property var selectionList: [Qt.rect(0, 0, 1, 1)]
                 function setSelection(text) {}
             }
+        }
+
+        // The parts panel holds the tileset and the three kinds of part in tabs of their own. A
+        // part tab shown among the scene's lists shows the same kind in the panel; the Scene and
+        // Portal tabs leave the panel as it is. A kind picked is dropped with its tab.
+        function test_thePartsPanelShowsTheKindOfThePartTabShown() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            var panel = findChild(scene, "ScenePartsTilesetObjectPhysicsOthers")
+            var titles = []
+            for (var i = 0; i < panel.count; i++)
+                titles.push(panel.getTab(i).title)
+            compare(titles, ["Tileset", "Object", "Physics", "Others"])
+            compare(panel.currentIndex, panel.tabTileset, "the panel opened on another tab")
+            var shown = function(name) { var item = findChild(panel, name); return item !== null && item.visible }
+            var cases = [{ "tab": 2, "panel": panel.tabPhysics, "list": "partsPhysicsList" },
+                         { "tab": 3, "panel": panel.tabOthers, "list": "partsOthersList" },
+                         { "tab": 1, "panel": panel.tabObject, "list": "partsObjectList" },
+                         { "tab": 0, "panel": panel.tabObject, "list": "partsObjectList" },
+                         { "tab": 4, "panel": panel.tabObject, "list": "partsObjectList" }]
+            cases.forEach(function(c) {
+                scene.currentTab = c.tab
+                compare(panel.currentIndex, c.panel, "tab " + c.tab)
+                tryVerify(function() { return shown(c.list) }, 5000, "tab " + c.tab + " shows no " + c.list)
+            })
+            verify(!shown("sceneTilesetList"), "the tileset shows beside another tab")
+            // Only the user picks what a press places: the object tab shown chooses no row.
+            compare(panel.pickedId, -1, "the object tab chose a row of its own")
+            // The simulation switch stands under the physics kinds only.
+            verify(!panel.simulationButton.visible)
+            panel.focusTab(panel.tabPhysics)
+            tryVerify(function() { return panel.simulationButton.visible })
+
+            // A kind picked and its tab left: the press places nothing.
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            scene.currentTab = 2
+            panel.pickKind(Gui.PhysicsTypeDisk)
+            tryVerify(function() { return canvas.placing })
+            panel.focusTab(panel.tabOthers)
+            compare(panel.pickedId, -1, "the disk stayed picked on the others tab")
+            verify(!canvas.placing)
+            scene.currentTab = 0
+        }
+
+        // The canvas paints with the tiles picked in the tileset tab while another tab of the
+        // panel shows.
+        function test_theCanvasPaintsWithTheTilesPickedBesideAnotherTab() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            var panel = findChild(scene, "ScenePartsTilesetObjectPhysicsOthers")
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            var picked = createTemporaryObject(pickedComponent, testCase)
+            panel.sceneTilesetList.focusTilesetImageItem = picked
+            compare(canvas.brushTileset(), 3)
+            panel.focusTab(panel.tabObject)
+            compare(canvas.brushTileset(), 3, "the canvas lost the tiles with their tab")
         }
 
         function test_aMovedLayerShowsInTheSettingsShown() {

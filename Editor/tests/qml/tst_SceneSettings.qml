@@ -219,13 +219,13 @@ Item {
             var component = Qt.createComponent("../../qml/MainWindow/Scene/Scene.qml")
             var page = createTemporaryObject(component, area, { "width": 800, "height": 600 })
             verify(page !== null, component.errorString())
-            var palette = findChild(page, "partsPalette")
+            var palette = findChild(page, "ScenePartsTilesetObjectPhysicsOthers")
             page.sceneId = -1
             verify(!palette.enabled)
             page.sceneId = sceneId
             verify(palette.enabled)
-            verify(palette.treeListModel.startPoint, "the start point is offered above the objects")
-            compare(palette.objectTree.treeListView.treeListViewTitle, "Object list")
+            verify(palette.partsObjectList.treeListModel.startPoint, "the start point is offered above the objects")
+            compare(palette.partsObjectList.treeListView.treeListViewTitle, "Object list")
             page.sceneId = -1
             verify(!palette.enabled)
         }

@@ -24,6 +24,8 @@ TreeListView {
         var icon = treeListModel.data(treeListModel.getModelIndexById(id), treeListModel.RoleIcon)
         return icon ? "../../icon/" + icon : ""
     }
+    // Shown again, the rows are laid out afresh.
+    onVisibleChanged: if (visible) refresh()
     // Every kind in sight: the folders open.
     Component.onCompleted: {
         for (var i = 0; i < treeListModel.rowCount(); i++)

@@ -22,6 +22,11 @@ Item {
     readonly property var layerView: layerBar.view
     // The tab shown: 0 the scenes, then one per part type in part-type order.
     property alias currentTab: tabView.currentIndex
+    // A part tab shown here shows the same kind of part to place in the parts panel.
+    onCurrentTabChanged: {
+        if (currentTab >= partsPalette.tabObject && currentTab <= partsPalette.tabOthers)
+            partsPalette.focusTab(currentTab)
+    }
     readonly property var sceneList: sceneTab.item
     readonly property var objectList: objectTab.item
     readonly property var physicsList: physicsTab.item
@@ -55,7 +60,7 @@ Item {
         reloadScenes()
         layerList.reload()
         layerView.unload()
-        tilesetPalette.unload()
+        partsPalette.sceneTilesetList.unload()
     }
 
     function refreshOnLoaded() {
@@ -255,6 +260,18 @@ Item {
         property alias width: rightColumn.width
     }
 
+    // The layout page's wall toggle shows walls in the tileset tab too.
+    Binding {
+        target: partsPalette.sceneTilesetList
+        property: "wallVisible"
+        value: layoutCanvas.wallChecked
+    }
+    // A drawing tool chosen while a part tab shows: the Scene tab draws with it.
+    Connections {
+        target: partsPalette.sceneTilesetList
+        function onModeChosen() { page.currentTab = 0 }
+    }
+
     Q.SplitView {
         anchors.fill: parent
         orientation: Qt.Horizontal
@@ -265,15 +282,15 @@ Item {
             orientation: Qt.Vertical
             width: page.listFirstWidth
             Layout.minimumWidth: 200
-            ScenePartsPalette {
+            PartsList {
                 id: partsPalette
                 height: 480
-                itemType: page.currentTab >= 1 && page.currentTab <= 3 ? page.currentTab : Gui.ItemTypeSceneObject
                 Layout.minimumHeight: 100
+                sceneList: page
                 // A folder or no scene: nothing to place into.
                 enabled: page.sceneId >= 0
-                sceneId: page.sceneId
                 onPhysicsUpdated: layoutCanvas.partsChanged()
+                onObjectIconTypeChanged: if (page.objectList) page.objectList.refreshIcons()
                 onKindListClicked: page.currentTab = itemType
             }
             // Every tab is made at once, so that links reach lists not yet shown.
@@ -322,67 +339,52 @@ Item {
                 }
             }
         }
-        // The scene's canvas under its tileset palette; a folder shows neither.
-        Q.SplitView {
+        // The scene's canvas, the layer bar across its top; a folder shows neither.
+        Item {
             id: canvasPane
             objectName: "sceneCanvasPane"
-            orientation: Qt.Vertical
             Layout.minimumWidth: 100
             Layout.fillWidth: true
             visible: page.sceneId >= 0
-            SceneTilesetList {
-                id: tilesetPalette
-                height: 220
-                Layout.minimumHeight: 80
-                sceneList: page
-                // The layout page's wall toggle shows walls in the palette too.
-                wallVisible: layoutCanvas.wallChecked
-                // A drawing tool chosen from a part tab: the Scene tab draws with it.
-                onModeChosen: page.currentTab = 0
+            SceneLayerBar {
+                id: layerBar
+                objectName: "sceneLayerBar"
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                sceneId: page.sceneId
+                // The layers' new order or names: every index the scene's parts hold may be
+                // another, and the canvas and the settings shown read them again.
+                refreshCallback: function() {
+                    layerList.reload()
+                    page.reloadPartSettings()
+                }
             }
-            // The layer bar across the top of the layout page, the canvas under it.
-            Item {
-                Layout.fillHeight: true
-                SceneLayerBar {
-                    id: layerBar
-                    objectName: "sceneLayerBar"
-                    anchors { left: parent.left; right: parent.right; top: parent.top }
-                    sceneId: page.sceneId
-                    // The layers' new order or names: every index the scene's parts hold may be
-                    // another, and the canvas and the settings shown read them again.
-                    refreshCallback: function() {
-                        layerList.reload()
-                        page.reloadPartSettings()
-                    }
+            SceneLayoutCanvas {
+                id: layoutCanvas
+                anchors { left: parent.left; right: parent.right; top: layerBar.bottom; bottom: parent.bottom }
+                requestedSceneId: page.sceneId
+                layerIndex: layerView.currentIndex
+                showLayerBit: layerView.showLayerBit
+                onLayerStepRequested: {
+                    var count = layerView.count
+                    if (count > 0)
+                        layerView.setCurrentIndex((layerView.currentIndex + count + step) % count)
                 }
-                SceneLayoutCanvas {
-                    id: layoutCanvas
-                    anchors { left: parent.left; right: parent.right; top: layerBar.bottom; bottom: parent.bottom }
-                    requestedSceneId: page.sceneId
-                    layerIndex: layerView.currentIndex
-                    showLayerBit: layerView.showLayerBit
-                    onLayerStepRequested: {
-                        var count = layerView.count
-                        if (count > 0)
-                            layerView.setCurrentIndex((layerView.currentIndex + count + step) % count)
-                    }
-                    onLayerRequested: layerView.setCurrentIndex(index)
-                    onPartFocusRequested: {
-                        page.currentTab = partType + 1
-                        var list = page.partList(partType)
-                        if (list && list.setSelectedIdList)
-                            list.setSelectedIdList([partId])
-                    }
-                    palette: tilesetPalette
-                    // The scene tab paints tiles; the part tabs place and edit their parts.
-                    partTab: page.currentTab
-                    partsPalette: partsPalette
-                    partList: page.partList(page.currentTab - 1)
-                    partListOf: page.partList
-                    onPartTabRequested: page.currentTab = tab
-                    // A part dragged or sized on the canvas shows its new values in its settings.
-                    onPartsEdited: page.reloadPartSettings()
+                onLayerRequested: layerView.setCurrentIndex(index)
+                onPartFocusRequested: {
+                    page.currentTab = partType + 1
+                    var list = page.partList(partType)
+                    if (list && list.setSelectedIdList)
+                        list.setSelectedIdList([partId])
                 }
+                palette: partsPalette.sceneTilesetList
+                // The scene tab paints tiles; the part tabs place and edit their parts.
+                partTab: page.currentTab
+                partsPalette: partsPalette
+                partList: page.partList(page.currentTab - 1)
+                partListOf: page.partList
+                onPartTabRequested: page.currentTab = tab
+                // A part dragged or sized on the canvas shows its new values in its settings.
+                onPartsEdited: page.reloadPartSettings()
             }
         }
         // The scene's screen counts and settings above the settings of the part or portal chosen

@@ -163,7 +163,9 @@ Item {
         id: toolBar
         width: root.width
         anchors.bottom: parent.bottom
-        height: Math.max(tools.height, viewTools.height) + 8
+        // Too narrow for both rows side by side, the view's row goes under the tools.
+        readonly property bool stacked: tools.width + viewTools.width + 12 > width
+        height: stacked ? tools.height + viewTools.height + 12 : Math.max(tools.height, viewTools.height) + 8
         color: Theme.tabBack
         // The drawing modes at the left, the wall toggle and the zoom at the right.
         Row {
@@ -197,7 +199,7 @@ Item {
         Row {
             id: viewTools
             anchors { right: parent.right; rightMargin: 4 }
-            y: 4
+            y: toolBar.stacked ? tools.y + tools.height + 4 : 4
             spacing: 2
             MiniIconButton {
                 objectName: "paletteWallButton"

@@ -1,0 +1,88 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Brask.qel 1.0
+import "../../Controls"
+import "../../Js/ObjectIcons.js" as ObjectIcons
+import "../../Js/ListIcons.js" as ListIcons
+
+// The player start point and the project's objects to place in the scene. It only offers them:
+// nothing is dragged, renamed or added here, and one row is chosen at a time.
+TreeListPane {
+    id: objectList
+    objectName: "partsObjectList"
+    dataType: ProjectData.DataTypeObject
+    title: qsTr("Object list")
+    editable: false
+    renamable: false
+    // The chosen object's id (99999999 the start point), -1 for none or a folder.
+    readonly property int objectId: focusId >= 0 && !treeListView.selectedIsFolder ? focusId : -1
+    readonly property int itemId: treeListView.itemId
+    readonly property int selectedIndex: treeListView.selectedIndex
+    readonly property var selectedItem: treeListView.selectedItem
+    readonly property bool selectedIsFolder: treeListView.selectedIsFolder
+    readonly property Item selectedMouseArea: treeListView.selectedMouseArea
+    // The rows switched between the object mark and the picture of the first motion.
+    signal iconTypeChanged()
+
+    Component.onCompleted: {
+        treeListModel.startPoint = true
+        // Only the user picks what the next click places: shown again, the list chooses
+        // no row of its own.
+        treeListView.visibleAutoFocusEnabled = false
+        treeListView.contextMenu = objectMenu
+        treeListView.getIconFilename = objectList.objectIconOf
+    }
+    // Objects made or renamed elsewhere while the list was hidden show when it comes back.
+    onVisibleChanged: {
+        if (!visible)
+            return
+        treeListView.refresh()
+        treeListView.refreshPartial()
+    }
+
+    readonly property bool iconDisplay: typeof applicationWindow !== "undefined" && applicationWindow.iconDisplay === true
+    onIconDisplayChanged: treeListView.refreshIcons()
+    // A motion's picture drawn since its row asked shows under a new address.
+    Connections {
+        target: ProjectData
+        function onMotionIconChanged(animationId, motionId) {
+            if (objectList.iconDisplay)
+                objectList.treeListView.refreshIcons()
+        }
+    }
+    // The start point's mark, folders, and each object as the object list shows it.
+    function objectIconOf(id, folder) {
+        if (id === Gui.StartPointObjectId)
+            return "../../icon/start_point.png"
+        if (id < 0)
+            return ""
+        return folder ? ListIcons.folder : ObjectIcons.objectIcon(ProjectData, id, iconDisplay, ObjectIcons.nextSerial())
+    }
+    Q.Menu {
+        id: objectMenu
+        objectName: "objectPartListPopup"
+        title: qsTr("Object Menu")
+        Q.MenuItem {
+            objectName: "changeDisplayMi"
+            text: qsTr("Change display")
+            onTriggered: {
+                TutorialManager.onActionTriggered("ChangeDisplay")
+                if (typeof applicationWindow !== "undefined")
+                    applicationWindow.iconDisplay = !applicationWindow.iconDisplay
+                objectList.treeListView.refreshIcons()
+                objectList.iconTypeChanged()
+            }
+        }
+        Q.MenuItem {
+            objectName: "jumpToEditMi"
+            text: qsTr("Jump to edit")
+            // The start point has no object to edit.
+            enabled: objectList.objectId >= 0 && objectList.objectId !== Gui.StartPointObjectId
+            onTriggered: {
+                TutorialManager.onActionTriggered("JumpToEdit")
+                if (typeof applicationWindow !== "undefined")
+                    applicationWindow.jumpLink({ "region": Gui.RegionObject, "objectId": objectList.objectId })
+            }
+        }
+    }
+}
