@@ -8,7 +8,7 @@ import "../../Js/JsTool.js" as JsTool
 import "../../Js/Tutorial.js" as Tutorial
 
 // The object page: the object list, and beside it the action program of the chosen object
-// with the chosen action's commands and the object's common actions.
+// and the object's setting tabs.
 Item {
     id: page
     readonly property int region: Gui.RegionObject
@@ -26,9 +26,9 @@ Item {
     signal initialActionIconChanged()
     // A viewport light setting was added from the action program's link settings.
     signal viewportLightSettingAdded()
-    // The action, link and command panes beside the graph: room for their widest rows (the
-    // motion preview, the link's priority) and a scroll bar from the smallest window up; a
-    // narrower window keeps the graph its room.
+    // The settings pane beside the graph: room for its widest rows (the motion preview, the
+    // link's priority) and a scroll bar from the smallest window up; a narrower window keeps the
+    // graph its room.
     readonly property int sidePaneWidth: Math.max(240, Math.min(330, Math.round(width * 0.26)))
     readonly property bool actionProgramShown: currentTab === "actionProgram"
     readonly property var tabs: [
@@ -322,15 +322,11 @@ Item {
             Item {
                 Layout.fillWidth: true
 
-                // The settings of the chosen action, link or group above the action's commands.
+                // The settings of the chosen action (its commands among them), link or group.
                 Q.ScrollView {
                     id: actionSettingPane
                     objectName: "actionSettingPane"
-                    // A share of the page's height, whatever the tab bar above takes.
-                    height: visible ? page.height * 0.45 : 0
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.top: parent.top
+                    anchors.fill: parent
                     anchors.margins: 4
                     visible: (actionGraph.actionId >= 0 || actionGraph.linkId >= 0 || actionGraph.groupId >= 0)
                     Column {
@@ -344,6 +340,7 @@ Item {
                             commonAction: actionGraph.commonActionId >= 0
                             actionId: commonAction ? actionGraph.commonActionId : actionGraph.actionId
                             objectActionGraphItem: actionGraph.graph
+                            reflectTab: page.readFlags
                             onMotionChanged: {
                                 if (!commonAction && ProjectData.getObjectDataValue(objectId, "initialActionId") === actionId)
                                     page.initialActionIconChanged()
@@ -368,19 +365,6 @@ Item {
                             onGroupNameChanged: graphItemList.model.updateName(Gui.TypeActionGroup, groupId)
                         }
                     }
-                }
-
-                ObjectActionLists {
-                    id: actionLists
-                    objectName: "objectActionLists"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.top: actionSettingPane.bottom
-                    anchors.bottom: parent.bottom
-                    anchors.margins: 4
-                    objectId: actionGraph.objectId
-                    commonAction: actionGraph.commonActionId >= 0
-                    actionId: commonAction ? actionGraph.commonActionId : actionGraph.actionId
                 }
             }
         }
@@ -435,13 +419,8 @@ Item {
     }
 
     Connections {
-        target: actionLists.commands
-        function onSettingsSwitched() { page.readFlags() }
-    }
-    Connections {
         target: actionGraph.graph
         function onGraphChanged() {
-            actionLists.refresh()
             actionSetting.load()
             linkSetting.load()
             groupSetting.load()
@@ -581,10 +560,10 @@ Item {
             linkSetting.showCondition(info.linkConditionId)
         if (info.commandId === undefined || info.commandId < 0 || info.actionId === undefined)
             return
-        if (!actionLists.commands.showCommand(info.commandId))
+        if (!actionSetting.showCommand(info.commandId))
             return
         delete info.commandId
-        actionLists.commandList.forceActiveFocus()
+        actionSetting.commandList.list.forceActiveFocus()
     }
 
     // A link to another object waits until the list has chosen that object: its tabs decide
