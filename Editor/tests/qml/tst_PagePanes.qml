@@ -331,6 +331,67 @@ Item {
             }, 1000, "the linked command's row is out of the pane's sight at " + row.mapToItem(pane, 0, 0).y)
         }
 
+        // A bullet, effect or connection tab stays once shown: with its group switched off it is
+        // disabled and its page kept, the same page back when the group is on again; the tab of
+        // another group goes with its page.
+        function test_aSettingTabWhoseGroupGoesOff_data() {
+            return [
+                { tag: "bullets", flag: "fireBulletSettingFlag", tab: "fireBullet", page: "objectFireBulletSetting", kept: true },
+                { tag: "effects", flag: "effectSettingFlag", tab: "effect", page: "objectEffectSetting", kept: true },
+                { tag: "connections", flag: "connectSettingFlag", tab: "connect", page: "objectConnectSetting", kept: true },
+                { tag: "display direction", flag: "moveDispDirectionSettingFlag", tab: "moveDispDirection",
+                  page: "objectMoveDispDirectionSetting", kept: false },
+                { tag: "invincibility", flag: "invincibleSettingFlag", tab: "invincible", page: "objectInvincibleSetting",
+                  kept: false }
+            ]
+        }
+        function test_aSettingTabWhoseGroupGoesOff(data) {
+            var objectPage = page("Object/Object")
+            var list = findChild(objectPage, "objectList")
+            var ids = inSequence(function() {
+                var root = list.treeListModel.getRootIndex()
+                var on = list.treeListModel.addItem(root, "switched")
+                ProjectData.setObjectDataValue(on, data.flag, true)
+                return [on, list.treeListModel.addItem(root, "plain")]
+            })
+            var setFlag = function(value) {
+                inSequence(function() { ProjectData.setObjectDataValue(ids[0], data.flag, value) })
+                objectPage.readFlags()
+            }
+            list.refreshPartial()
+            list.setSelectedIdList([ids[0]])
+            var button = findChild(objectPage, data.tab + "Tab")
+            tryVerify(function() { return button.visible && button.enabled }, 1000, "the tab of a group that is on is not offered")
+            mouseClick(button)
+            tryCompare(objectPage, "currentTab", data.tab)
+            var shown = findChild(objectPage, data.page)
+            verify(shown !== null && shown.visible, "the tab shows no page")
+
+            setFlag(false)
+            compare(objectPage.currentTab, "actionProgram", "the tab of a group that went off is still the current one")
+            compare(button.visible, data.kept, "the tab's place")
+            verify(!data.kept || !button.enabled, "the tab of a group that is off can be chosen")
+            mouseClick(findChild(objectPage, "basicTab"))
+            if (data.kept) {
+                compare(findChild(objectPage, data.page), shown, "the page went with its group")
+                list.setSelectedIdList([ids[1]])
+                tryCompare(objectPage, "objectId", ids[1])
+                verify(button.visible && !button.enabled, "another object whose group is off loses the tab")
+                list.setSelectedIdList([ids[0]])
+                tryCompare(objectPage, "objectId", ids[0])
+            } else {
+                tryVerify(function() { return findChild(objectPage, data.page) === null }, 1000, "the page stayed without its tab")
+            }
+
+            setFlag(true)
+            verify(button.visible && button.enabled, "the tab did not come back with its group")
+            mouseClick(button)
+            tryCompare(objectPage, "currentTab", data.tab)
+            if (data.kept)
+                compare(findChild(objectPage, data.page), shown, "the group on again shows another page")
+            list.setSelectedIdList([])
+        }
+
         // The action program's toggles and its list pane are kept between sessions, each under
         // a settings group of its own.
         function test_theActionProgramKeepsItsTogglesAndListPane() {

@@ -18,6 +18,9 @@ Item {
                                     ? objectList.itemId : -1
     // The chosen object's optional setting groups, by flag key; each shows its tab while on.
     property var settingFlags: ({})
+    // The tabs that stay once shown, by name: disabled while the chosen object's group is off,
+    // and their pages alive with them until another project starts.
+    property var keptTabs: ({})
     property string currentTab: "actionProgram"
     // The main window's toolbar for the object page's own buttons; none when the page stands alone.
     property Item objectToolBar: null
@@ -37,9 +40,9 @@ Item {
         { "name": "moveJump", "title": qsTr("Move and jump"), "button": "MoveAndJumpTab" },
         { "name": "displayParentChild", "title": qsTr("Display and parent-child") },
         { "name": "disappear", "title": qsTr("Disappear"), "flag": "disappearSettingFlag", "button": "objectDisappearButton" },
-        { "name": "fireBullet", "title": qsTr("FireBullet"), "flag": "fireBulletSettingFlag" },
-        { "name": "effect", "title": qsTr("Effect"), "flag": "effectSettingFlag" },
-        { "name": "connect", "title": qsTr("Connect"), "flag": "connectSettingFlag" },
+        { "name": "fireBullet", "title": qsTr("FireBullet"), "flag": "fireBulletSettingFlag", "kept": true },
+        { "name": "effect", "title": qsTr("Effect"), "flag": "effectSettingFlag", "kept": true },
+        { "name": "connect", "title": qsTr("Connect"), "flag": "connectSettingFlag", "kept": true },
         { "name": "moveDispDirection", "title": qsTr("Display direction"), "flag": "moveDispDirectionSettingFlag" },
         { "name": "commonAction", "title": qsTr("Common actions"), "flag": "commonActionSettingFlag" },
         { "name": "physics", "title": qsTr("Physics"), "flag": "physicsSettingFlag", "button": "objectPhysicsButton" },
@@ -60,20 +63,30 @@ Item {
         actionGraph.focusInitialAction()
     }
 
-    function tabShown(tab) {
+    function tabEnabled(tab) {
         return !tab.flag || settingFlags[tab.flag] === true
     }
 
-    // A tab whose group was switched off gives way to the action program.
+    function tabShown(tab) {
+        return tabEnabled(tab) || keptTabs[tab.name] === true
+    }
+
+    // A tab that stays is kept from the first time its group is on; a tab whose group was
+    // switched off gives way to the action program.
     function readFlags() {
         var read = {}
+        var kept = {}
         tabs.forEach(function(tab) {
             if (tab.flag)
                 read[tab.flag] = page.objectId >= 0 && ProjectData.getObjectDataValue(page.objectId, tab.flag) === true
+            if (tab.kept)
+                kept[tab.name] = keptTabs[tab.name] === true || read[tab.flag]
         })
         settingFlags = read
+        if (JSON.stringify(kept) !== JSON.stringify(keptTabs))
+            keptTabs = kept
         var current = tabs.filter(function(tab) { return tab.name === page.currentTab })[0]
-        if (!current || !tabShown(current))
+        if (!current || !tabEnabled(current))
             currentTab = "actionProgram"
     }
 
@@ -84,7 +97,11 @@ Item {
     // Another project starts on the action program.
     Connections {
         target: ProjectData
-        function onProjectLoadedChanged() { page.currentTab = "actionProgram" }
+        function onProjectLoadedChanged() {
+            page.currentTab = "actionProgram"
+            page.keptTabs = ({})
+            page.readFlags()
+        }
     }
     Connections {
         target: UndoRedo
@@ -115,6 +132,7 @@ Item {
             Q.Button {
                 objectName: modelData.button || modelData.name + "Tab"
                 visible: page.tabShown(modelData)
+                enabled: page.tabEnabled(modelData)
                 checkable: true
                 checked: page.currentTab === modelData.name
                 text: modelData.title
@@ -464,11 +482,12 @@ Item {
                 { "name": "aroundCharacterView", "source": "ObjectAroundCharacterViewSetting.qml" },
                 { "name": "invincible", "source": "ObjectInvincibleSetting.qml" },
                 { "name": "damaged", "source": "ObjectDamagedSetting.qml" }]
+            // A page lives while its tab is the current one, or while its tab stays.
             Loader {
                 objectName: "settingPageLoader"
                 anchors.fill: parent
-                active: page.currentTab === modelData.name
-                visible: active
+                active: visible || page.keptTabs[modelData.name] === true
+                visible: page.currentTab === modelData.name
                 source: modelData.source
                 onLoaded: item.objectId = Qt.binding(function() { return page.objectId })
             }
@@ -527,7 +546,7 @@ Item {
     function showLinkedTab(info) {
         var tabName = linkedTabName(info)
         var named = tabs.filter(function(tab) { return tab.name === tabName })[0]
-        if (named && tabShown(named))
+        if (named && tabEnabled(named))
             currentTab = named.name
         // A link to a common action shows it on its tab.
         if (info.commonActionId !== undefined && info.commonActionId >= 0 && settingFlags.commonActionSettingFlag === true)
@@ -608,7 +627,7 @@ Item {
             delete info.commandId
         for (var i = 0; i < settingArea.children.length; i++) {
             var child = settingArea.children[i]
-            if (child.objectName === "settingPageLoader" && child.item)
+            if (child.objectName === "settingPageLoader" && child.visible && child.item)
                 child.item.linkInfo = info
         }
         if (linksPhysicsLayout(info))
