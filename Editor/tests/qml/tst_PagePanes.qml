@@ -290,6 +290,33 @@ Item {
             verify(top >= 0 && top + row.height <= disappear.height, "the linked command's row is out of sight at " + top)
         }
 
+        // A bullet firing added to the chosen action switches the bullets on, and their tab
+        // comes at once.
+        function test_aBulletFiringAddedOnTheActionProgramBringsTheBulletTab() {
+            var objectPage = page("Object/Object")
+            var list = findChild(objectPage, "objectList")
+            var actionId = -1
+            var id = inSequence(function() {
+                var objectId = list.treeListModel.addItem(list.treeListModel.getRootIndex(), "shooter")
+                actionId = ProjectData.appendNewObjAction(objectId, 0, 0, -1)
+                return objectId
+            })
+            list.refreshPartial()
+            list.setSelectedIdList([id])
+            var graph = findChild(objectPage, "objectActionGraph")
+            tryCompare(graph, "objectId", id)
+            graph.actionId = actionId
+            var commands = findChild(findChild(objectPage, "actionSettingPane"), "objectActionSetting").commandList
+            tryCompare(commands.model, "actionId", actionId)
+            var tab = findChild(objectPage, "fireBulletTab")
+            verify(!tab.visible, "a bullet tab before any bullets")
+            var picked = {}
+            picked[ProjectData.ActionCommandBulletFire] = commands.model.getNewJson(ProjectData.ActionCommandBulletFire)
+            commands.appendCommands(picked)
+            verify(tab.visible && tab.enabled, "the bullet tab did not come with the firing")
+            list.setSelectedIdList([])
+        }
+
         // A link to one of an action's commands shows the action program with that command
         // chosen and in sight: the settings pane scrolls down to its row.
         function test_aLinkToAnActionsCommandShowsItInTheSettingsPane() {
