@@ -6785,6 +6785,9 @@ TestCase {
             waitForJobEnd()
             var plus = null
             tryVerify(function() { plus = visualChild(linkPage, "addLinkConditionButton"); return plus !== null && plus.enabled })
+            // The pane, scrolled down to the commands before, scrolled to the button.
+            objsettingsShow(plus)
+            waitForRendering(shell.contentItem)
             mouseClick(plus)
             picker = linkpluginOpenPicker(linkPage, "\"+\"")
             page = commandsCheckKind(picker, ProjectData.LinkConditionObjectFound)
