@@ -5005,17 +5005,6 @@ Change it anyway?</source>
     </message>
 </context>
 <context>
-    <name>ObjectActionLists</name>
-    <message>
-        <source>Other execution actions</source>
-        <translation>その他の実行アクション</translation>
-    </message>
-    <message>
-        <source>Choose an action to see its commands</source>
-        <translation>アクションを選ぶとそのコマンドが表示されます</translation>
-    </message>
-</context>
-<context>
     <name>ObjectActionOtherExecutionCommandDialog</name>
     <message>
         <source>Other execution command settings</source>

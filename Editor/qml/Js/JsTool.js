@@ -36,6 +36,17 @@ function scrollVisible(scrollView, x, y, w, h) {
     flick.contentY = scrollPosition(flick.contentY, viewport.height, y, h)
 }
 
+// Scrolls the nearest scroll view that holds the item so that the item is visible.
+function scrollIntoView(item) {
+    for (var holder = item.parent; holder; holder = holder.parent) {
+        if (holder.flickableItem === undefined || holder.viewport === undefined)
+            continue
+        var at = item.mapToItem(holder.flickableItem.contentItem, 0, 0)
+        scrollVisible(holder, at.x, at.y, item.width, item.height)
+        return
+    }
+}
+
 function scrollPosition(position, viewportSize, start, size) {
     if (start < position)
         position = start

@@ -4063,9 +4063,8 @@ TestCase {
 
         // The first action's commands: "+" opens the picker, "Wait" is checked and OK adds it.
         graph.actionId = from.id
-        var lists = testFiles.visibleObject(shell, "objectActionLists")
-        tryCompare(lists.commandModel, "actionId", from.id)
-        var rows = lists.commandModel.rowCount()
+        var lists = commandsInSight(from.id)
+        var rows = lists.model.rowCount()
         var plus = findChild(lists, "appendCommandButton")
         mouseClick(plus)
         var picker = commandsOpenPicker(lists, "\"+\"")
@@ -4073,8 +4072,8 @@ TestCase {
         commandsCheckKind(picker, ProjectData.ActionCommandWait)
         mouseClick(visualChild(picker.contentItem, "commandPickerOk"))
         tryVerify(function() { return !picker.visible }, jobTimeout, "the picker stayed open")
-        tryVerify(function() { return lists.commandModel.rowCount() === rows + 1 }, jobTimeout, "no row for the new command")
-        compare(lists.commandModel.data(lists.commandModel.index(rows, 0), ObjectActionCommandListModel.RoleType),
+        tryVerify(function() { return lists.model.rowCount() === rows + 1 }, jobTimeout, "no row for the new command")
+        compare(lists.model.data(lists.model.index(rows, 0), ObjectActionCommandListModel.RoleType),
                 ProjectData.ActionCommandWait)
 
         shell.saveProject()
@@ -5210,12 +5209,11 @@ TestCase {
     // After the reopening the Wait command added on the object tab is still the action's.
     function test_3a_objedit_theCommandIsReadBack() {
         var graph = objectPage()
-        var lists = testFiles.visibleObject(shell, "objectActionLists")
         graph.actionId = graph.actions[0].id
-        tryCompare(lists.commandModel, "actionId", graph.actionId)
+        var lists = actionCommands(graph.actionId)
         var types = []
-        for (var row = 0; row < lists.commandModel.rowCount(); row++)
-            types.push(lists.commandModel.data(lists.commandModel.index(row, 0), ObjectActionCommandListModel.RoleType))
+        for (var row = 0; row < lists.model.rowCount(); row++)
+            types.push(lists.model.data(lists.model.index(row, 0), ObjectActionCommandListModel.RoleType))
         verify(types.indexOf(ProjectData.ActionCommandWait) >= 0, "the Wait command was not read back: " + types)
         shell.setRegion(Gui.RegionScene)
     }
@@ -5577,10 +5575,10 @@ TestCase {
                   jobTimeout, "the jump did not show the action program")
         tryCompare(graph, "objectId", command.objectId, jobTimeout)
         tryCompare(graph, "actionId", command.actionId, jobTimeout)
-        var lists = testFiles.visibleObject(shell, "objectActionLists")
+        var lists = actionCommands(command.actionId)
         tryVerify(function() {
-            return lists.commandModel.actionId === command.actionId
-                   && lists.commandModel.selectedIdList.indexOf(command.commandId) >= 0
+            return lists.model.actionId === command.actionId
+                   && lists.model.selectedIdList.indexOf(command.commandId) >= 0
         }, jobTimeout, "the command is not chosen in its action's list")
 
         var link = targets.filter(function(t) { return t.transitionFlowLinkId !== undefined })[0]
@@ -5781,8 +5779,8 @@ TestCase {
     // adds nothing; fixed, both come in one step. A double-click sets the wait to 2 s, it is
     // made configurable, and the placed walker's copy is set to 3 s on the Scene tab; the saved
     // project holds 600, 900 and the compiled JavaScript.
-    // The command lists of the object's first action on the object tab, in a window tall enough
-    // for the list's buttons under the action program: {lists, actionId, shellHeight}.
+    // The command list of the object's first action on the object tab, scrolled into sight in a
+    // tall window: {lists, actionId, shellHeight}.
     function commandsOfFirstAction(objectId) {
         var shellHeight = shell.height
         shell.height = 1000
@@ -5796,11 +5794,39 @@ TestCase {
         tryVerify(function() { return graph.actions.length > 0 }, jobTimeout, "the object shows no actions")
         var actionId = graph.actions[0].id
         graph.actionId = actionId
-        var lists = testFiles.visibleObject(shell, "objectActionLists")
-        tryCompare(lists.commandModel, "actionId", actionId, jobTimeout)
+        var lists = commandsInSight(actionId)
         // Choosing the object masks input until its lists have settled.
         waitForJobEnd()
         return { "lists": lists, "actionId": actionId, "shellHeight": shellHeight }
+    }
+
+    // The chosen action's commands, a section of its settings in the pane beside the canvas, once
+    // they are the action's.
+    function actionCommands(actionId) {
+        var commands = null
+        tryVerify(function() {
+            var pane = testFiles.visibleObject(shell, "actionSettingPane")
+            var setting = pane ? testFiles.visibleObject(pane, "objectActionSetting") : null
+            commands = setting ? setting.commandList : null
+            return commands !== null && commands.model.actionId === actionId
+        }, jobTimeout, "the action's commands are not shown")
+        return commands
+    }
+
+    // The chosen action's commands with the pane scrolled to show the whole list and its "+", as
+    // the user scrolls to them.
+    function commandsInSight(actionId) {
+        var commands = actionCommands(actionId)
+        var pane = testFiles.visibleObject(shell, "actionSettingPane")
+        var flick = pane.flickableItem
+        tryVerify(function() {
+            var at = commands.mapToItem(flick.contentItem, 0, 0)
+            flick.contentY = Math.max(0, Math.min(at.y, flick.contentHeight - flick.height))
+            var top = commands.mapToItem(pane.viewport, 0, 0).y
+            return top >= 0 && top + commands.height <= pane.viewport.height
+        }, jobTimeout, "the action's commands do not come into the pane's sight")
+        waitForRendering(shell.contentItem)
+        return commands
     }
 
     // The command of the kind last in the list's rows, by id.
@@ -5842,7 +5868,7 @@ TestCase {
         var shellHeight = first.shellHeight
         var actionId = first.actionId
         var lists = first.lists
-        var model = lists.commandModel
+        var model = lists.model
         var rows = model.rowCount()
 
         // 1. "+", "Wait" and "Change switch/variable", 1.5 s and a CoffeeScript assignment.
@@ -5950,7 +5976,7 @@ TestCase {
         verify(ProjectData.projectLoaded)
         var first = commandsOfFirstAction(2)
         var lists = first.lists
-        var model = lists.commandModel
+        var model = lists.model
         var rows = model.rowCount()
         mouseClick(findChild(lists, "appendCommandButton"))
         var picker = commandsOpenPicker(lists, "\"+\"")
@@ -6045,7 +6071,7 @@ TestCase {
     function test_8cb_commands_aSoundPlaysAndPickersListTheObjectsItems() {
         var walker = 2
         var first = commandsOfFirstAction(walker)
-        var model = first.lists.commandModel
+        var model = first.lists.model
         mouseClick(findChild(first.lists, "appendCommandButton"))
         var picker = commandsOpenPicker(first.lists, "\"+\"")
 
@@ -6147,10 +6173,9 @@ TestCase {
         tryCompare(graph, "objectId", walker, jobTimeout)
         tryVerify(function() { return graph.actions.length > 0 }, jobTimeout, "the walker shows no actions")
         graph.actionId = graph.actions[0].id
-        var lists = testFiles.visibleObject(shell, "objectActionLists")
-        tryCompare(lists.commandModel, "actionId", graph.actionId, jobTimeout)
+        var lists = commandsInSight(graph.actionId)
         waitForJobEnd()
-        var model = lists.commandModel
+        var model = lists.model
         verify(model.rowCount() >= 2, "the walker's first action has fewer than two commands")
         var idAt = function(row) { return model.data(model.index(row, 0), ObjectActionCommandListModel.RoleId) }
         var first = idAt(0), second = idAt(1)
@@ -6783,6 +6808,9 @@ TestCase {
             waitForJobEnd()
             var plus = null
             tryVerify(function() { plus = visualChild(linkPage, "addLinkConditionButton"); return plus !== null && plus.enabled })
+            // The pane, scrolled down to the commands before, scrolled to the button.
+            objsettingsShow(plus)
+            waitForRendering(shell.contentItem)
             mouseClick(plus)
             picker = linkpluginOpenPicker(linkPage, "\"+\"")
             page = commandsCheckKind(picker, ProjectData.LinkConditionObjectFound)
@@ -7263,8 +7291,7 @@ TestCase {
         tryVerify(function() { return ProjectData.playerInstanceId < 0 }, jobTimeout, "Stop left the object in the game")
 
         graph.actionId = graph.actions[0].id
-        var lists = testFiles.visibleObject(shell, "objectActionLists")
-        tryCompare(lists.commandModel, "actionId", graph.actionId, jobTimeout)
+        var lists = commandsInSight(graph.actionId)
         mouseClick(findChild(lists, "appendCommandButton"))
         var picker = commandsOpenPicker(lists, "\"+\"")
         commandsCheckKind(picker, ProjectData.ActionCommandWait)
@@ -7749,7 +7776,7 @@ TestCase {
         var walker = 2
         var first = commandsOfFirstAction(walker)
         var shellHeight = first.shellHeight
-        var model = first.lists.commandModel
+        var model = first.lists.model
         var rows = model.rowCount()
         mouseClick(findChild(first.lists, "appendCommandButton"))
         var picker = commandsOpenPicker(first.lists, "\"+\"")

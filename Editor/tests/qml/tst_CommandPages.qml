@@ -22,7 +22,7 @@ Item {
         name: "CommandPages"
         when: windowShown
 
-        Component { id: listsComponent; ObjectActionLists { width: 300; height: 400 } }
+        Component { id: settingComponent; ObjectActionSetting { width: 300 } }
         Component { id: objectModelComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
         Component { id: scenesComponent; TreeListModel { dataType: ProjectData.DataTypeScene } }
         Component { id: partsComponent; ScenePartList { width: 300; height: 300 } }
@@ -403,15 +403,15 @@ Item {
         // leaves the list as it was, a valid script adds every checked command in one step.
         function test_aCoffeeScriptErrorStopsThePicker() {
             var made = addObjectWithAction()
-            var lists = createTemporaryObject(listsComponent, area, made)
+            var setting = createTemporaryObject(settingComponent, area, made)
             var compiler = createTemporaryObject(compilerComponent, testCase)
             var queue = createTemporaryObject(queueComponent, testCase, { "compiler": compiler })
             compiler.answerNow = function(source) {
                 return source.indexOf("(") >= 0 ? { "javascript": "", "error": "unexpected (", "line": 1 }
                                                 : { "javascript": "1;\n", "error": "", "line": 0 }
             }
-            lists.commands.addCommands()
-            var picker = findChild(lists, "ObjectActionOtherExecutionCommandDialog")
+            setting.commandList.addCommands()
+            var picker = findChild(setting, "ObjectActionOtherExecutionCommandDialog")
             tryVerify(function() { return picker.visible })
             var change = ProjectData.ActionCommandSwitchVariableChange
             picker.setChecked(ProjectData.ActionCommandWait, true)
@@ -424,30 +424,30 @@ Item {
             tryVerify(function() { return message.visible }, 5000, "no error was shown")
             verify(message.text.indexOf("unexpected (") >= 0)
             verify(picker.visible, "the picker closed on an error")
-            compare(lists.commandModel.rowCount(), 0)
+            compare(setting.commandList.model.rowCount(), 0)
             message.close()
 
             page.setValue("assignScript", "a = 1")
             picker.accept()
             tryVerify(function() { return !picker.visible })
-            compare(lists.commandModel.rowCount(), 2)
+            compare(setting.commandList.model.rowCount(), 2)
             var row = [0, 1].filter(function(r) {
-                return lists.commandModel.data(lists.commandModel.index(r, 0), ObjectActionCommandListModel.RoleType) === change
+                return setting.commandList.model.data(setting.commandList.model.index(r, 0), ObjectActionCommandListModel.RoleType) === change
             })[0]
-            var stored = JSON.parse(lists.commandModel.getJson(lists.commandModel.getIdByIndex(row)))
+            var stored = JSON.parse(setting.commandList.model.getJson(setting.commandList.model.getIdByIndex(row)))
             compare(stored.javaScript, "1")
             UndoRedo.undo()
-            lists.commandModel.refresh()
-            compare(lists.commandModel.rowCount(), 0, "one undo does not remove both")
+            setting.commandList.model.refresh()
+            compare(setting.commandList.model.rowCount(), 0, "one undo does not remove both")
         }
 
         // A box the user clicked kept its own state: reopened, the picker showed it checked
         // while nothing was, and the next click unchecked it.
         function test_aReopenedPickerShowsNoStaleCheck() {
             var made = addObjectWithAction()
-            var lists = createTemporaryObject(listsComponent, area, made)
-            lists.commands.addCommands()
-            var picker = findChild(lists, "ObjectActionOtherExecutionCommandDialog")
+            var setting = createTemporaryObject(settingComponent, area, made)
+            setting.commandList.addCommands()
+            var picker = findChild(setting, "ObjectActionOtherExecutionCommandDialog")
             tryVerify(function() { return picker.visible })
             picker.tabIndex = 0
             var type = picker.typesOfTab(0)[0]
@@ -457,7 +457,7 @@ Item {
             mouseClick(box)
             verify(picker.checked[type], "the click did not check the kind")
             picker.close()
-            lists.commands.addCommands()
+            setting.commandList.addCommands()
             tryVerify(function() { return picker.visible })
             verify(!box.checked, "the reopened picker shows the kind checked")
             picker.close()
@@ -504,9 +504,9 @@ Item {
         // the first opening.
         function test_thePickerShowsTheTickedKindOfItsTabAndOpensOnTheFirst() {
             var made = addObjectWithAction()
-            var lists = createTemporaryObject(listsComponent, area, made)
-            lists.commands.addCommands()
-            var picker = findChild(lists, "ObjectActionOtherExecutionCommandDialog")
+            var setting = createTemporaryObject(settingComponent, area, made)
+            setting.commandList.addCommands()
+            var picker = findChild(setting, "ObjectActionOtherExecutionCommandDialog")
             tryVerify(function() { return picker.visible })
             var buttons = tabButtons(picker)
             compare(buttons.map(function(button) { return button.text }), ["1", "2", "3", "Plugin1"])
@@ -547,7 +547,7 @@ Item {
             verify(picker.checked[fire], "the kind was unticked by a change of tab")
             picker.close()
 
-            lists.commands.addCommands()
+            setting.commandList.addCommands()
             tryVerify(function() { return picker.visible })
             compare(picker.tabIndex, 0, "the picker opened on the tab it was left on")
             compare(pressedTabs(picker), ["1"])
@@ -557,8 +557,8 @@ Item {
             // Editing opens on the edited kind's tab with its settings.
             var wait = ProjectData.ActionCommandWait
             var json = {}
-            json[wait] = lists.commandModel.getNewJson(wait)
-            lists.commands.openPicker([wait], json, function() {})
+            json[wait] = setting.commandList.model.getNewJson(wait)
+            setting.commandList.openPicker([wait], json, function() {})
             tryVerify(function() { return picker.visible })
             compare(picker.tabIndex, picker.tabOf(wait))
             compare(picker.commandType, wait)
@@ -601,13 +601,13 @@ Item {
         // object's own wait unchanged, and one undo brings the copy back.
         function test_aPlacedObjectsCopyIsEditedThroughItsPage() {
             var made = addObjectWithAction()
-            var lists = createTemporaryObject(listsComponent, area, made)
+            var setting = createTemporaryObject(settingComponent, area, made)
             var picked = {}
             picked[ProjectData.ActionCommandWait] = kinds.getNewJson(ProjectData.ActionCommandWait)
-            lists.commands.appendCommands(picked)
-            var commandId = lists.commandModel.getIdByIndex(0)
+            setting.commandList.appendCommands(picked)
+            var commandId = setting.commandList.model.getIdByIndex(0)
             UndoRedo.beginSequence("configurable")
-            lists.commandModel.setInstanceConfigurable(commandId, true)
+            setting.commandList.model.setInstanceConfigurable(commandId, true)
             UndoRedo.endSequence()
 
             var scenes = createTemporaryObject(scenesComponent, testCase)
@@ -637,7 +637,7 @@ Item {
                 "actionId": made.actionId })
             copies.refresh()
             compare(JSON.parse(copies.getJson(commandId)).duration300, 600)
-            compare(JSON.parse(lists.commandModel.getJson(commandId)).duration300, 300, "the object's wait changed")
+            compare(JSON.parse(setting.commandList.model.getJson(commandId)).duration300, 300, "the object's wait changed")
             UndoRedo.undo()
             compare(JSON.parse(copies.getJson(commandId)).duration300, 300)
             verify(!UndoRedo.canUndo, "the change was more than one step")

@@ -19,7 +19,6 @@ Item {
         when: windowShown
 
         Component { id: settingComponent; ObjectActionSetting { width: 300 } }
-        Component { id: listsComponent; ObjectActionLists { width: 300; height: 400 } }
         Component { id: linkComponent; ObjectActionLinkSetting { width: 300 } }
         Component {
             id: scrollComponent
@@ -138,14 +137,10 @@ Item {
             compare(UndoRedo.lastTransactionName(), "setObjectLink memo")
         }
 
-        // On a page that shows the commands, a new command that switches a setting on has the
-        // host read the object's tabs again; a page beside the action program's list shows none.
+        // A new command that switches a setting on has the host read the object's tabs again.
         function test_theCommandsSectionAsksTheHostToReflectSwitchedSettings() {
-            var plain = createTemporaryObject(settingComponent, area, { "objectId": objectId, "actionId": actionId })
-            verify(plain.commandList === null && !findChild(plain, "commandsHeader").visible, "the page shows commands of its own")
             var reflected = 0
             var page = createTemporaryObject(settingComponent, area, { "objectId": objectId, "actionId": actionId,
-                                                                      "showsCommands": true,
                                                                       "reflectTab": function() { reflected++ } })
             var picked = {}
             picked[ProjectData.ActionCommandWait] = "{}"
@@ -202,7 +197,7 @@ Item {
         }
 
         function test_pickedCommandsAreAppendedWithTheSettingsTheyUseInOneStep() {
-            var lists = createTemporaryObject(listsComponent, area, { "objectId": objectId, "actionId": actionId })
+            var setting = createTemporaryObject(settingComponent, area, { "objectId": objectId, "actionId": actionId })
             ProjectData.setObjectDataValue(objectId, "fireBulletSettingFlag", false)
             UndoRedo.clear()
             var wait = createTemporaryObject(waitComponent, area)
@@ -211,29 +206,29 @@ Item {
             var picked = {}
             picked[ProjectData.ActionCommandBulletFire] = "{}"
             picked[ProjectData.ActionCommandWait] = wait.json
-            lists.commands.appendCommands(picked)
-            compare(lists.commandModel.rowCount(), 2)
+            setting.commandList.appendCommands(picked)
+            compare(setting.commandList.model.rowCount(), 2)
             compare(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"), true)
             compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.appendNew")
             UndoRedo.undo()
             compare(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"), false,
                     "the flag goes with the commands")
-            lists.commandModel.refresh()
-            compare(lists.commandModel.rowCount(), 0)
+            setting.commandList.model.refresh()
+            compare(setting.commandList.model.rowCount(), 0)
             verify(!UndoRedo.canUndo)
         }
 
         // A lock edited to lock the viewport-light object switches that setting on with it.
         function test_aLockEditedToLockTheViewportLightSwitchesItOnInTheSameStep() {
-            var lists = createTemporaryObject(listsComponent, area, { "objectId": objectId, "actionId": actionId })
+            var setting = createTemporaryObject(settingComponent, area, { "objectId": objectId, "actionId": actionId })
             ProjectData.setObjectDataValue(objectId, "viewportLightSettingFlag", false)
             var picked = {}
             picked[ProjectData.ActionCommandObjectLock] = JSON.stringify({ "lockViewportLightObject": false })
-            lists.commands.appendCommands(picked)
+            setting.commandList.appendCommands(picked)
             compare(ProjectData.getObjectDataValue(objectId, "viewportLightSettingFlag"), false)
-            var id = lists.commandModel.getIdByIndex(0)
-            lists.commands.editCommand(id)
-            var picker = findChild(lists, "ObjectActionOtherExecutionCommandDialog")
+            var id = setting.commandList.model.getIdByIndex(0)
+            setting.commandList.editCommand(id)
+            var picker = findChild(setting, "ObjectActionOtherExecutionCommandDialog")
             tryVerify(function() { return picker.visible })
             picker.pages[ProjectData.ActionCommandObjectLock].setValue("lockViewportLightObject", true)
             picker.accept()
@@ -250,9 +245,9 @@ Item {
         // action's own.
         function test_theCommandPickerOpensSmallOnTheActionsMotion() {
             ProjectData.setObjectActionValue(objectId, actionId, "animMotionId", 7)
-            var lists = createTemporaryObject(listsComponent, area, { "objectId": objectId, "actionId": actionId })
-            lists.commands.addCommands()
-            var picker = findChild(lists, "ObjectActionOtherExecutionCommandDialog")
+            var setting = createTemporaryObject(settingComponent, area, { "objectId": objectId, "actionId": actionId })
+            setting.commandList.addCommands()
+            var picker = findChild(setting, "ObjectActionOtherExecutionCommandDialog")
             tryVerify(function() { return picker.visible })
             compare([picker.width, picker.height], [320, 240])
             compare(picker.motionId, 7)
@@ -273,33 +268,33 @@ Item {
         }
 
         function test_anEmptyPickIsRefusedAndAnEditAppliesToTheSameCommand() {
-            var lists = createTemporaryObject(listsComponent, area, { "objectId": objectId, "actionId": actionId })
+            var setting = createTemporaryObject(settingComponent, area, { "objectId": objectId, "actionId": actionId })
             var wait = createTemporaryObject(waitComponent, area)
             wait.reset()
             wait.updateJson()
             var picked = {}
             picked[ProjectData.ActionCommandWait] = wait.json
-            lists.commands.appendCommands(picked)
-            var id = lists.commandModel.getIdByIndex(0)
+            setting.commandList.appendCommands(picked)
+            var id = setting.commandList.model.getIdByIndex(0)
 
-            lists.commands.editCommand(id)
-            var picker = findChild(lists, "ObjectActionOtherExecutionCommandDialog")
+            setting.commandList.editCommand(id)
+            var picker = findChild(setting, "ObjectActionOtherExecutionCommandDialog")
             tryVerify(function() { return picker.visible })
             verify(!picker.checkChangable, "an edit keeps to the command's kind")
             compare(picker.checkedTypeList, [ProjectData.ActionCommandWait])
             picker.pages[ProjectData.ActionCommandWait].setValue("duration300", 600)
             picker.accept()
             tryVerify(function() { return !picker.visible })
-            compare(lists.commandModel.rowCount(), 1)
-            verify(lists.commandModel.getJson(id).indexOf("600") >= 0)
+            compare(setting.commandList.model.rowCount(), 1)
+            verify(setting.commandList.model.getJson(id).indexOf("600") >= 0)
             compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.applyTo")
 
-            lists.commands.addCommands()
+            setting.commandList.addCommands()
             tryVerify(function() { return picker.visible })
             picker.accept()
             verify(picker.visible, "nothing checked keeps the picker open")
             picker.close()
-            compare(lists.commandModel.rowCount(), 1)
+            compare(setting.commandList.model.rowCount(), 1)
         }
     
         // The link page shows its id's last four digits, and its input conditions are added and

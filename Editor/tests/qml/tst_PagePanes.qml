@@ -106,18 +106,29 @@ Item {
             tryCompare(graph, "objectId", id)
             tryVerify(function() { return graph.actions.length === 1 })
 
-            // Beside the program: the chosen action's commands, which follow every change of the
-            // object, undo included.
-            var lists = findChild(objectPage, "objectActionLists")
-            verify(lists !== null && lists.visible)
+            // Beside the program, the chosen action's settings fill the pane from top to bottom;
+            // its commands are a section of them, between the execution options and the memo,
+            // and follow every change of the object, undo included.
             graph.actionId = graph.actions[0].id
-            compare(lists.commandModel.actionId, graph.actions[0].id)
+            var pane = findChild(objectPage, "actionSettingPane")
+            var setting = findChild(pane, "objectActionSetting")
+            tryVerify(function() { return pane.visible && setting.visible })
+            var bottom = pane.mapToItem(objectPage, 0, pane.height).y
+            verify(bottom >= objectPage.height - 8, "something lies below the settings pane, which ends at " + bottom)
+            var commands = setting.commandList
+            var at = function(item) { return item.mapToItem(setting, 0, 0).y }
+            tryVerify(function() {
+                return at(findChild(setting, "executionHeader")) < at(findChild(setting, "commandsHeader"))
+                        && at(findChild(setting, "commandsHeader")) < at(commands)
+                        && at(commands) + commands.height <= at(findChild(setting, "memoHeader"))
+            }, 5000, "the commands are not between the execution options and the memo, under their header")
+            compare(commands.model.actionId, graph.actions[0].id)
             var wait = {}
             wait[ProjectData.ActionCommandWait] = "{}"
-            lists.commands.appendCommands(wait)
-            compare(lists.commandModel.rowCount(), 1)
+            commands.appendCommands(wait)
+            compare(commands.model.rowCount(), 1)
             UndoRedo.undo()
-            tryVerify(function() { return lists.commandModel.rowCount() === 0 }, 5000, "the list did not follow the undo")
+            tryVerify(function() { return commands.model.rowCount() === 0 }, 5000, "the list did not follow the undo")
 
             list.setSelectedIdList([])
             tryCompare(graph, "objectId", -1)
@@ -129,7 +140,7 @@ Item {
             var objectPage = page("Object/Object")
             var canvas = findChild(objectPage, "actionGraphToolItem")
             var itemList = findChild(objectPage, "objectGraphItemList")
-            var lists = findChild(objectPage, "objectActionLists")
+            var lists = findChild(objectPage, "actionSettingPane")
             var listButton = findChild(objectPage, "graphItemListButton")
             verify(canvas !== null && itemList !== null && lists !== null && listButton !== null)
             verify(canvas.width >= 240 && canvas.width <= 1024, "canvas width " + canvas.width)
@@ -279,6 +290,135 @@ Item {
             verify(top >= 0 && top + row.height <= disappear.height, "the linked command's row is out of sight at " + top)
         }
 
+        // A bullet firing added to the chosen action switches the bullets on, and their tab
+        // comes at once.
+        function test_aBulletFiringAddedOnTheActionProgramBringsTheBulletTab() {
+            var objectPage = page("Object/Object")
+            var list = findChild(objectPage, "objectList")
+            var actionId = -1
+            var id = inSequence(function() {
+                var objectId = list.treeListModel.addItem(list.treeListModel.getRootIndex(), "shooter")
+                actionId = ProjectData.appendNewObjAction(objectId, 0, 0, -1)
+                return objectId
+            })
+            list.refreshPartial()
+            list.setSelectedIdList([id])
+            var graph = findChild(objectPage, "objectActionGraph")
+            tryCompare(graph, "objectId", id)
+            graph.actionId = actionId
+            var commands = findChild(findChild(objectPage, "actionSettingPane"), "objectActionSetting").commandList
+            tryCompare(commands.model, "actionId", actionId)
+            var tab = findChild(objectPage, "fireBulletTab")
+            verify(!tab.visible, "a bullet tab before any bullets")
+            var picked = {}
+            picked[ProjectData.ActionCommandBulletFire] = commands.model.getNewJson(ProjectData.ActionCommandBulletFire)
+            commands.appendCommands(picked)
+            verify(tab.visible && tab.enabled, "the bullet tab did not come with the firing")
+            list.setSelectedIdList([])
+        }
+
+        // A link to one of an action's commands shows the action program with that command
+        // chosen and in sight: the settings pane scrolls down to its row.
+        function test_aLinkToAnActionsCommandShowsItInTheSettingsPane() {
+            var objectPage = page("Object/Object")
+            var list = findChild(objectPage, "objectList")
+            var actionId = -1
+            var id = inSequence(function() {
+                var objectId = list.treeListModel.addItem(list.treeListModel.getRootIndex(), "runner")
+                actionId = ProjectData.appendNewObjAction(objectId, 0, 0, -1)
+                return objectId
+            })
+            list.refreshPartial()
+            list.setSelectedIdList([id])
+            var graph = findChild(objectPage, "objectActionGraph")
+            tryCompare(graph, "objectId", id)
+            graph.actionId = actionId
+            var pane = findChild(objectPage, "actionSettingPane")
+            var commands = findChild(pane, "objectActionSetting").commandList
+            tryCompare(commands.model, "actionId", actionId)
+            var wait = {}
+            wait[ProjectData.ActionCommandWait] = "{}"
+            for (var i = 0; i < 12; i++)
+                commands.appendCommands(wait)
+            compare(commands.model.rowCount(), 12)
+            var last = commands.model.getIdByIndex(11)
+            pane.flickableItem.contentY = 0
+            graph.actionId = -1
+            var link = { "region": Gui.RegionObject, "objectId": id, "objectActionProgram": true, "actionId": actionId,
+                         "commandId": last }
+            objectPage.linkInfo = link
+            tryCompare(graph, "actionId", actionId)
+            tryCompare(commands.list, "currentIndex", 11, 1000, "the linked command is not the chosen row")
+            verify(link.commandId === undefined, "the shown command is still in the link")
+            var row = commands.list.itemAtIndex(11)
+            verify(row !== null, "the linked command's row is not made")
+            tryVerify(function() {
+                var top = row.mapToItem(pane, 0, 0).y
+                return top >= 0 && top + row.height <= pane.viewport.height
+            }, 1000, "the linked command's row is out of the pane's sight at " + row.mapToItem(pane, 0, 0).y)
+        }
+
+        // A bullet, effect or connection tab stays once shown: with its group switched off it is
+        // disabled and its page kept, the same page back when the group is on again; the tab of
+        // another group goes with its page.
+        function test_aSettingTabWhoseGroupGoesOff_data() {
+            return [
+                { tag: "bullets", flag: "fireBulletSettingFlag", tab: "fireBullet", page: "objectFireBulletSetting", kept: true },
+                { tag: "effects", flag: "effectSettingFlag", tab: "effect", page: "objectEffectSetting", kept: true },
+                { tag: "connections", flag: "connectSettingFlag", tab: "connect", page: "objectConnectSetting", kept: true },
+                { tag: "display direction", flag: "moveDispDirectionSettingFlag", tab: "moveDispDirection",
+                  page: "objectMoveDispDirectionSetting", kept: false },
+                { tag: "invincibility", flag: "invincibleSettingFlag", tab: "invincible", page: "objectInvincibleSetting",
+                  kept: false }
+            ]
+        }
+        function test_aSettingTabWhoseGroupGoesOff(data) {
+            var objectPage = page("Object/Object")
+            var list = findChild(objectPage, "objectList")
+            var ids = inSequence(function() {
+                var root = list.treeListModel.getRootIndex()
+                var on = list.treeListModel.addItem(root, "switched")
+                ProjectData.setObjectDataValue(on, data.flag, true)
+                return [on, list.treeListModel.addItem(root, "plain")]
+            })
+            var setFlag = function(value) {
+                inSequence(function() { ProjectData.setObjectDataValue(ids[0], data.flag, value) })
+                objectPage.readFlags()
+            }
+            list.refreshPartial()
+            list.setSelectedIdList([ids[0]])
+            var button = findChild(objectPage, data.tab + "Tab")
+            tryVerify(function() { return button.visible && button.enabled }, 1000, "the tab of a group that is on is not offered")
+            mouseClick(button)
+            tryCompare(objectPage, "currentTab", data.tab)
+            var shown = findChild(objectPage, data.page)
+            verify(shown !== null && shown.visible, "the tab shows no page")
+
+            setFlag(false)
+            compare(objectPage.currentTab, "actionProgram", "the tab of a group that went off is still the current one")
+            compare(button.visible, data.kept, "the tab's place")
+            verify(!data.kept || !button.enabled, "the tab of a group that is off can be chosen")
+            mouseClick(findChild(objectPage, "basicTab"))
+            if (data.kept) {
+                compare(findChild(objectPage, data.page), shown, "the page went with its group")
+                list.setSelectedIdList([ids[1]])
+                tryCompare(objectPage, "objectId", ids[1])
+                verify(button.visible && !button.enabled, "another object whose group is off loses the tab")
+                list.setSelectedIdList([ids[0]])
+                tryCompare(objectPage, "objectId", ids[0])
+            } else {
+                tryVerify(function() { return findChild(objectPage, data.page) === null }, 1000, "the page stayed without its tab")
+            }
+
+            setFlag(true)
+            verify(button.visible && button.enabled, "the tab did not come back with its group")
+            mouseClick(button)
+            tryCompare(objectPage, "currentTab", data.tab)
+            if (data.kept)
+                compare(findChild(objectPage, data.page), shown, "the group on again shows another page")
+            list.setSelectedIdList([])
+        }
+
         // The action program's toggles and its list pane are kept between sessions, each under
         // a settings group of its own.
         function test_theActionProgramKeepsItsTogglesAndListPane() {
@@ -341,13 +481,13 @@ Item {
             var setting = findChild(findChild(objectPage, "actionSettingPane"), "objectActionSetting")
             verify(setting.commonAction)
             compare(setting.actionId, commonId)
-            var lists = findChild(objectPage, "objectActionLists")
-            compare(lists.commandModel.containerType, Gui.CommandContainerCommonAction)
-            compare(lists.commandModel.actionId, commonId)
+            var commands = setting.commandList
+            compare(commands.model.containerType, Gui.CommandContainerCommonAction)
+            compare(commands.model.actionId, commonId)
             var wait = {}
             wait[ProjectData.ActionCommandWait] = "{}"
-            lists.commands.appendCommands(wait)
-            compare(lists.commandModel.rowCount(), 1)
+            commands.appendCommands(wait)
+            compare(commands.model.rowCount(), 1)
 
             graph.deleteFocused()
             compare(ProjectData.getCommonActionIdByActionId(objectId, actionId), commonId, "the graph deleted a common action")

@@ -8,7 +8,7 @@ import "../../Js/JsTool.js" as JsTool
 import "../../Js/Tutorial.js" as Tutorial
 
 // The object page: the object list, and beside it the action program of the chosen object
-// with the chosen action's commands and the object's common actions.
+// and the object's setting tabs.
 Item {
     id: page
     readonly property int region: Gui.RegionObject
@@ -18,6 +18,9 @@ Item {
                                     ? objectList.itemId : -1
     // The chosen object's optional setting groups, by flag key; each shows its tab while on.
     property var settingFlags: ({})
+    // The tabs that stay once shown, by name: disabled while the chosen object's group is off,
+    // and their pages alive with them until another project starts.
+    property var keptTabs: ({})
     property string currentTab: "actionProgram"
     // The main window's toolbar for the object page's own buttons; none when the page stands alone.
     property Item objectToolBar: null
@@ -26,9 +29,9 @@ Item {
     signal initialActionIconChanged()
     // A viewport light setting was added from the action program's link settings.
     signal viewportLightSettingAdded()
-    // The action, link and command panes beside the graph: room for their widest rows (the
-    // motion preview, the link's priority) and a scroll bar from the smallest window up; a
-    // narrower window keeps the graph its room.
+    // The settings pane beside the graph: room for its widest rows (the motion preview, the
+    // link's priority) and a scroll bar from the smallest window up; a narrower window keeps the
+    // graph its room.
     readonly property int sidePaneWidth: Math.max(240, Math.min(330, Math.round(width * 0.26)))
     readonly property bool actionProgramShown: currentTab === "actionProgram"
     readonly property var tabs: [
@@ -37,9 +40,9 @@ Item {
         { "name": "moveJump", "title": qsTr("Move and jump"), "button": "MoveAndJumpTab" },
         { "name": "displayParentChild", "title": qsTr("Display and parent-child") },
         { "name": "disappear", "title": qsTr("Disappear"), "flag": "disappearSettingFlag", "button": "objectDisappearButton" },
-        { "name": "fireBullet", "title": qsTr("FireBullet"), "flag": "fireBulletSettingFlag" },
-        { "name": "effect", "title": qsTr("Effect"), "flag": "effectSettingFlag" },
-        { "name": "connect", "title": qsTr("Connect"), "flag": "connectSettingFlag" },
+        { "name": "fireBullet", "title": qsTr("FireBullet"), "flag": "fireBulletSettingFlag", "kept": true },
+        { "name": "effect", "title": qsTr("Effect"), "flag": "effectSettingFlag", "kept": true },
+        { "name": "connect", "title": qsTr("Connect"), "flag": "connectSettingFlag", "kept": true },
         { "name": "moveDispDirection", "title": qsTr("Display direction"), "flag": "moveDispDirectionSettingFlag" },
         { "name": "commonAction", "title": qsTr("Common actions"), "flag": "commonActionSettingFlag" },
         { "name": "physics", "title": qsTr("Physics"), "flag": "physicsSettingFlag", "button": "objectPhysicsButton" },
@@ -60,20 +63,30 @@ Item {
         actionGraph.focusInitialAction()
     }
 
-    function tabShown(tab) {
+    function tabEnabled(tab) {
         return !tab.flag || settingFlags[tab.flag] === true
     }
 
-    // A tab whose group was switched off gives way to the action program.
+    function tabShown(tab) {
+        return tabEnabled(tab) || keptTabs[tab.name] === true
+    }
+
+    // A tab that stays is kept from the first time its group is on; a tab whose group was
+    // switched off gives way to the action program.
     function readFlags() {
         var read = {}
+        var kept = {}
         tabs.forEach(function(tab) {
             if (tab.flag)
                 read[tab.flag] = page.objectId >= 0 && ProjectData.getObjectDataValue(page.objectId, tab.flag) === true
+            if (tab.kept)
+                kept[tab.name] = keptTabs[tab.name] === true || read[tab.flag]
         })
         settingFlags = read
+        if (JSON.stringify(kept) !== JSON.stringify(keptTabs))
+            keptTabs = kept
         var current = tabs.filter(function(tab) { return tab.name === page.currentTab })[0]
-        if (!current || !tabShown(current))
+        if (!current || !tabEnabled(current))
             currentTab = "actionProgram"
     }
 
@@ -84,7 +97,11 @@ Item {
     // Another project starts on the action program.
     Connections {
         target: ProjectData
-        function onProjectLoadedChanged() { page.currentTab = "actionProgram" }
+        function onProjectLoadedChanged() {
+            page.currentTab = "actionProgram"
+            page.keptTabs = ({})
+            page.readFlags()
+        }
     }
     Connections {
         target: UndoRedo
@@ -115,6 +132,7 @@ Item {
             Q.Button {
                 objectName: modelData.button || modelData.name + "Tab"
                 visible: page.tabShown(modelData)
+                enabled: page.tabEnabled(modelData)
                 checkable: true
                 checked: page.currentTab === modelData.name
                 text: modelData.title
@@ -322,15 +340,11 @@ Item {
             Item {
                 Layout.fillWidth: true
 
-                // The settings of the chosen action, link or group above the action's commands.
+                // The settings of the chosen action (its commands among them), link or group.
                 Q.ScrollView {
                     id: actionSettingPane
                     objectName: "actionSettingPane"
-                    // A share of the page's height, whatever the tab bar above takes.
-                    height: visible ? page.height * 0.45 : 0
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.top: parent.top
+                    anchors.fill: parent
                     anchors.margins: 4
                     visible: (actionGraph.actionId >= 0 || actionGraph.linkId >= 0 || actionGraph.groupId >= 0)
                     Column {
@@ -344,6 +358,7 @@ Item {
                             commonAction: actionGraph.commonActionId >= 0
                             actionId: commonAction ? actionGraph.commonActionId : actionGraph.actionId
                             objectActionGraphItem: actionGraph.graph
+                            reflectTab: page.readFlags
                             onMotionChanged: {
                                 if (!commonAction && ProjectData.getObjectDataValue(objectId, "initialActionId") === actionId)
                                     page.initialActionIconChanged()
@@ -368,19 +383,6 @@ Item {
                             onGroupNameChanged: graphItemList.model.updateName(Gui.TypeActionGroup, groupId)
                         }
                     }
-                }
-
-                ObjectActionLists {
-                    id: actionLists
-                    objectName: "objectActionLists"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.top: actionSettingPane.bottom
-                    anchors.bottom: parent.bottom
-                    anchors.margins: 4
-                    objectId: actionGraph.objectId
-                    commonAction: actionGraph.commonActionId >= 0
-                    actionId: commonAction ? actionGraph.commonActionId : actionGraph.actionId
                 }
             }
         }
@@ -435,13 +437,8 @@ Item {
     }
 
     Connections {
-        target: actionLists.commands
-        function onSettingsSwitched() { page.readFlags() }
-    }
-    Connections {
         target: actionGraph.graph
         function onGraphChanged() {
-            actionLists.refresh()
             actionSetting.load()
             linkSetting.load()
             groupSetting.load()
@@ -485,11 +482,12 @@ Item {
                 { "name": "aroundCharacterView", "source": "ObjectAroundCharacterViewSetting.qml" },
                 { "name": "invincible", "source": "ObjectInvincibleSetting.qml" },
                 { "name": "damaged", "source": "ObjectDamagedSetting.qml" }]
+            // A page lives while its tab is the current one, or while its tab stays.
             Loader {
                 objectName: "settingPageLoader"
                 anchors.fill: parent
-                active: page.currentTab === modelData.name
-                visible: active
+                active: visible || page.keptTabs[modelData.name] === true
+                visible: page.currentTab === modelData.name
                 source: modelData.source
                 onLoaded: item.objectId = Qt.binding(function() { return page.objectId })
             }
@@ -548,7 +546,7 @@ Item {
     function showLinkedTab(info) {
         var tabName = linkedTabName(info)
         var named = tabs.filter(function(tab) { return tab.name === tabName })[0]
-        if (named && tabShown(named))
+        if (named && tabEnabled(named))
             currentTab = named.name
         // A link to a common action shows it on its tab.
         if (info.commonActionId !== undefined && info.commonActionId >= 0 && settingFlags.commonActionSettingFlag === true)
@@ -581,10 +579,10 @@ Item {
             linkSetting.showCondition(info.linkConditionId)
         if (info.commandId === undefined || info.commandId < 0 || info.actionId === undefined)
             return
-        if (!actionLists.commands.showCommand(info.commandId))
+        if (!actionSetting.showCommand(info.commandId))
             return
         delete info.commandId
-        actionLists.commandList.forceActiveFocus()
+        actionSetting.commandList.list.forceActiveFocus()
     }
 
     // A link to another object waits until the list has chosen that object: its tabs decide
@@ -629,7 +627,7 @@ Item {
             delete info.commandId
         for (var i = 0; i < settingArea.children.length; i++) {
             var child = settingArea.children[i]
-            if (child.objectName === "settingPageLoader" && child.item)
+            if (child.objectName === "settingPageLoader" && child.visible && child.item)
                 child.item.linkInfo = info
         }
         if (linksPhysicsLayout(info))

@@ -207,19 +207,9 @@ Column {
         for (var i = 0; i < conditionRepeater.count; i++) {
             var row = conditionRepeater.itemAt(i)
             if (row && row.conditionId === conditionId) {
-                scrollIntoView(row)
+                JsTool.scrollIntoView(row)
                 return
             }
-        }
-    }
-
-    function scrollIntoView(item) {
-        for (var holder = page.parent; holder; holder = holder.parent) {
-            if (holder.flickableItem === undefined || holder.viewport === undefined)
-                continue
-            var at = item.mapToItem(holder.flickableItem.contentItem, 0, 0)
-            JsTool.scrollVisible(holder, at.x, at.y, item.width, item.height)
-            return
         }
     }
 

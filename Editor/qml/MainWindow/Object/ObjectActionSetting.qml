@@ -4,10 +4,11 @@ import "../../QtControls"
 import "../../Controls"
 import "../../Singletons"
 import "SelectedRows.js" as Rows
+import "../../Js/JsTool.js" as JsTool
 
 // The settings of one action (or of the action of a common action setting): its name, colour,
-// motion, movement options, commands (where the host lets the page show them) and memo. Every
-// change is written at once as one undo step; loading writes nothing.
+// motion, movement options, commands and memo. Every change is written at once as one undo step;
+// loading writes nothing.
 Column {
     id: page
     property int objectId: -1
@@ -17,10 +18,7 @@ Column {
     // The host's function that reads the object's setting tabs again, called when a new command
     // switched on a setting it uses; null when the host has no tabs to refresh.
     property var reflectTab: null
-    // Whether the action's commands are a section of this page, between the execution options
-    // and the memo; a host that lists them beside the page leaves this off.
-    property bool showsCommands: false
-    readonly property var commandList: commandsLoader.item
+    readonly property alias commandList: commands
     property bool updating: false
     property var values: ({})
     property var motionIds: [-1]
@@ -54,8 +52,7 @@ Column {
         if (objectId < 0 || actionId < 0)
             return
         updating = true
-        if (commandList)
-            Rows.reload(commandList.model)
+        Rows.reload(commands.model)
         var loaded = {}
         keys.forEach(function(key) { loaded[key] = value(key) })
         values = loaded
@@ -107,6 +104,19 @@ Column {
         load()
         if (objectActionGraphItem)
             objectActionGraphItem.updateFocusItem()
+    }
+
+    // A link names one of the action's commands: its row is chosen alone and brought into sight,
+    // in the list and in the pane that scrolls this page. Gives whether the action has it.
+    function showCommand(id) {
+        commandsHeader.contentVisible = true
+        if (!commands.showCommand(id))
+            return false
+        // The sections are placed before the frame that shows them.
+        forceLayout()
+        var row = commands.list.itemAtIndex(commands.model.getIndexById(id))
+        JsTool.scrollIntoView(row || commands.list)
+        return true
     }
 
     onObjectIdChanged: load()
@@ -246,24 +256,16 @@ Column {
         }
     }
 
-    OpenCloseHeader {
-        id: commandsHeader
-        objectName: "commandsHeader"
-        visible: page.showsCommands
-        headerName: qsTr("Other execution actions")
-    }
-    Loader {
-        id: commandsLoader
-        active: page.showsCommands
-        visible: active && commandsHeader.contentVisible
+    OpenCloseHeader { id: commandsHeader; objectName: "commandsHeader"; headerName: qsTr("Other execution actions") }
+    ObjectCommandList {
+        id: commands
+        visible: commandsHeader.contentVisible
         width: page.width
         height: 240
-        sourceComponent: ObjectCommandList {
-            objectId: page.objectId
-            commonAction: page.commonAction
-            actionId: page.actionId
-            onSettingsSwitched: if (page.reflectTab) page.reflectTab()
-        }
+        objectId: page.objectId
+        commonAction: page.commonAction
+        actionId: page.actionId
+        onSettingsSwitched: if (page.reflectTab) page.reflectTab()
     }
 
     OpenCloseHeader { id: memoHeader; objectName: "memoHeader"; headerName: qsTr("Memo") }

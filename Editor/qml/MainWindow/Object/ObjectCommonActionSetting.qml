@@ -274,7 +274,6 @@ Item {
                         commonAction: true
                         actionId: page.focusId
                         visible: page.objectId >= 0 && page.focusId >= 0 && page.index === 1
-                        showsCommands: true
                         onActionNameChanged: listModel.refreshItem(page.focusId)
                     }
                     ObjectActionLinkSetting {

@@ -3,7 +3,7 @@ import QtTest 1.2
 import Brask.qel 1.0
 import "../../qml/MainWindow/Object"
 
-// The command list beside the action program waits for an action and takes its commands.
+// The action's commands, a section of its settings, wait for an action and take its commands.
 Item {
     id: area
     width: 300
@@ -11,14 +11,15 @@ Item {
 
     TestCase {
         id: testCase
-        name: "ObjectActionLists"
+        name: "ObjectActionCommands"
         when: windowShown
 
-        Component { id: listsComponent; ObjectActionLists { width: 300; height: 600 } }
+        Component { id: settingComponent; ObjectActionSetting { width: 300 } }
         Component { id: objectModelComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
         Component { id: switchSpyComponent; SignalSpy { signalName: "settingsSwitched" } }
 
-        property var lists
+        property var page: null
+        readonly property var commands: page ? page.commandList : null
         property int objectId: -1
 
         function init() {
@@ -28,7 +29,7 @@ Item {
             objectId = model.addItem(model.getRootIndex(), ProjectData.getVacantObjectName("lists", 3))
             UndoRedo.endSequence()
             verify(objectId >= 0)
-            lists = createTemporaryObject(listsComponent, area, { "objectId": objectId })
+            page = createTemporaryObject(settingComponent, area, { "objectId": objectId })
         }
 
         function cleanup() {
@@ -36,26 +37,26 @@ Item {
         }
 
         function test_theCommandListOffersNoAppendAndWaitsForAnAction() {
-            var menu = lists.commandList.contextMenu
+            var menu = commands.list.contextMenu
             verify(!menu.addItemMi.visible)
-            verify(!lists.commandList.enabled)
+            verify(!commands.list.enabled)
             var actionId = ProjectData.appendNewObjAction(objectId, 0, 0, -1)
             verify(actionId >= 0)
-            lists.actionId = actionId
-            verify(lists.commandList.enabled)
-            compare(lists.commandModel.containerType, Gui.CommandContainerAction)
+            page.actionId = actionId
+            verify(commands.list.enabled)
+            compare(commands.model.containerType, Gui.CommandContainerAction)
         }
         // The ways the first command row goes: the list's Delete and Cut of the chosen row, and
         // the row's own minus button.
         function test_deletingTheLastBulletFiringLeavesTheBulletSettingsOn_data() {
             return [
-                { "tag": "Delete", "remove": function() { lists.commandList.deleteSelectedRequested() } },
-                { "tag": "Cut", "remove": function() { lists.commandList.cutRequested() } },
+                { "tag": "Delete", "remove": function() { commands.list.deleteSelectedRequested() } },
+                { "tag": "Cut", "remove": function() { commands.list.cutRequested() } },
                 { "tag": "-", "remove": function() {
                     // The rows laid out anew, not one that went and waits to be destroyed.
-                    waitForRendering(lists.commandList)
+                    waitForRendering(commands.list)
                     var row = null
-                    tryVerify(function() { row = lists.commandList.itemAtIndex(0); return row !== null })
+                    tryVerify(function() { row = commands.list.itemAtIndex(0); return row !== null })
                     mouseClick(findChild(row, "commandDeleteButton"))
                 } }
             ]
@@ -65,14 +66,14 @@ Item {
         // one step that takes the command alone.
         function test_deletingTheLastBulletFiringLeavesTheBulletSettingsOn(data) {
             var actionId = ProjectData.appendNewObjAction(objectId, 0, 0, -1)
-            lists.actionId = actionId
-            var spy = createTemporaryObject(switchSpyComponent, testCase, { "target": lists.commands })
+            page.actionId = actionId
+            var spy = createTemporaryObject(switchSpyComponent, testCase, { "target": commands })
             var picked = {}
-            picked[ProjectData.ActionCommandBulletFire] = lists.commandModel.getNewJson(ProjectData.ActionCommandBulletFire)
-            lists.commands.appendCommands(picked)
+            picked[ProjectData.ActionCommandBulletFire] = commands.model.getNewJson(ProjectData.ActionCommandBulletFire)
+            commands.appendCommands(picked)
             compare(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"), true)
             compare(spy.count, 1, "the tabs were not told of the switched-on settings")
-            var model = lists.commandModel
+            var model = commands.model
             compare(model.rowCount(), 1)
             UndoRedo.clear()
             model.setSelected(model.getIdByIndex(0), true, true)
