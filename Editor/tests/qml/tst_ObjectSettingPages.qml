@@ -446,10 +446,8 @@ Item {
                   on: storing("objectSwitch", true), off: storing("objectSwitch", false) },
                 { tag: "connected connection point", page: "connect", button: "positionType2", field: "connectionId",
                   on: storing("positionType", 2) },
-                { tag: "afterimage colour", page: "display", button: "fillAfterimage", field: "fillAfterimageColorSwatch",
-                  on: storing("fillAfterimage", true) },
-                { tag: "afterimage animation", page: "display", button: "useAnimationAfterimage", field: "afterimageAnimationId",
-                  on: storing("useAnimationAfterimage", true) },
+                { tag: "afterimage colour", page: "display", button: "fillAfterimage", field: "fillAfterimageColorSwatch" },
+                { tag: "afterimage animation", page: "display", button: "useAnimationAfterimage", field: "afterimageAnimationId" },
                 { tag: "interval by time", page: "display", button: "followType2", field: "followIntervalByTime300",
                   on: storing("followType", 2) },
                 { tag: "interval by length", page: "display", button: "followType3", field: "followIntervalByLocusLength",
@@ -470,6 +468,63 @@ Item {
             verify(!field.enabled, data.field + " is in use while its button is off")
             data.on(page)
             verify(field.enabled, data.field + " is not in use while its button is on")
+        }
+
+        // The afterimage's colour, fade-out start and animation can be set before their boxes
+        // are checked.
+        function test_theAfterimageFieldsAreInUseWithTheirBoxesOff_data() {
+            return [["fillAfterimage", "fillAfterimageColorSwatch"], ["fadeoutAfterimage", "fadeoutAfterimageStart300"],
+                    ["useAnimationAfterimage", "afterimageAnimationId"]].map(function(c) {
+                return { tag: c[1], box: c[0], field: c[1] }
+            })
+        }
+        function test_theAfterimageFieldsAreInUseWithTheirBoxesOff(data) {
+            var page = settingPage("display")
+            page.form.store(data.box, false)
+            var field = findChild(page.form, data.field)
+            verify(field !== null, "no " + data.field)
+            verify(field.enabled, data.field + " is out of use while " + data.box + " is off")
+        }
+
+        // Each check box carries its own text rather than standing untitled after a label.
+        function test_checkBoxesCarryTheirText_data() {
+            var bullet = "ObjectFireBulletSetting", connect = "ObjectConnectSetting", display = "ObjectDisplayParentChildSetting"
+            return [
+                ["bullet", "bulletChild", bullet, "Make bullet be a child"],
+                ["bullet", "dispBulletUnlimited", bullet, "Unlimited"],
+                ["bullet", "setActionDirectionToFireObjectDirection", bullet, "Take over the direction of this object"],
+                ["bullet", "towardPlayer", bullet, "Player"], ["bullet", "towardEnemy", bullet, "Enemy"],
+                ["bullet", "followObjectInsideCameraTargetPlayer", bullet, "Player"],
+                ["bullet", "followObjectInsideCameraTargetEnemy", bullet, "Enemy"],
+                ["bullet", "boomerangDecelBeforeTurn", bullet, "Decel before turning"],
+                ["bullet", "boomerangTurnWhenTouchingWall", bullet, "Turn when touching a wall or hit area"],
+                ["bullet", "freeBulletGravityFlag", bullet, "Ignore gravity(%)"],
+                ["bullet", "freeBulletMoveSpeedFlag", bullet, "Change moving speed"],
+                ["effect", "dispDurationUnlimited", "ObjectEffectSetting", "Unlimited"],
+                ["connect", "childObject", connect, "Make a connected object be an child object"],
+                ["connect", "setDirectionToConnectObjectDirection", connect,
+                 "Set the direction of a connected object to the direction of this object when the connected object is created"],
+                ["connect", "lowerPriority", connect, "Make display prority of a connected object be lower than this object"],
+                ["display", "afterimage", display, "Show afterimage"], ["display", "fillAfterimage", display, "Fill with color"],
+                ["display", "fadeoutAfterimage", display, "Fade out afterimage"],
+                ["display", "useAnimationAfterimage", display, "Use an animation as afteriamge"],
+                ["display", "unattackableToParent", display, "None"],
+                ["display", "takeoverDispDirection", display, "Display direction"], ["display", "takeoverAngle", display, "Angle"],
+                ["display", "takeoverScaling", display, "Scaling"], ["display", "takeoverIntensity", display, "Filter effects"],
+                ["variable", "useParentVariable", "ObjectAdditionalDisplayVariableDialog", "Use a parent variable of the same name"]
+            ].map(function(c) { return { tag: c[0] + " " + c[1], page: c[0], key: c[1], text: qsTranslate(c[2], c[3]) } })
+        }
+        function test_checkBoxesCarryTheirText(data) {
+            var form
+            if (data.page === "variable") {
+                var dialog = findChild(settingPage("display"), "ObjectAdditionalDisplaySettingDialog")
+                form = findChild(dialog, "ObjectAdditionalDisplayVariableDialog").form
+            } else {
+                form = settingPage(data.page).form
+            }
+            var box = findChild(form, data.key)
+            verify(box !== null, "no " + data.key)
+            compare(box.text, data.text)
         }
 
         // A page of the list pages with one new record, or the display page.
