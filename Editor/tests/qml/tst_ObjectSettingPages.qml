@@ -1465,6 +1465,28 @@ Item {
             page.destroy()
         }
 
+        // The additional display dialog is window-modal, so the main window hears no key while it
+        // is open: F6 in the dialog presses the dialog's own "Preview".
+        function test_f6InTheDisplayDialogPreviewsTheObject() {
+            applicationWindow.previews = []
+            var page = settingPage("display")
+            var dialog = findChild(page, "ObjectAdditionalDisplaySettingDialog")
+            var mainHandlers = applicationWindow.shortcutHandlers.length
+            page.editDisplay(-1)
+            tryCompare(dialog, "visible", true)
+            compare(applicationWindow.shortcutHandlers.length, mainHandlers, "the dialog's F6 went to the main window")
+            // A press on an empty part of the dialog, which the user's press makes the active
+            // window, hands its keys to the dialog's shortcuts.
+            dialog.requestActivate()
+            tryCompare(dialog, "active", true)
+            tryVerify(function() { return dialog.contentItem.height > 0 }, 3000, "dialog not laid out")
+            mouseClick(dialog.contentItem, 2, dialog.height - 2)
+            verify(testFiles.keyClick(dialog, Qt.Key_F6))
+            tryVerify(function() { return applicationWindow.previews.length === 1 }, 3000, "F6 did not start the preview")
+            compare(applicationWindow.previews[0], [objectId, -1])
+            dialog.cancel()
+        }
+
         function test_newSwitchesAreMadeAndChosenInOneStep_data() {
             return [
                 { "tag": "own", "key": "objectSwitchId", "owner": function() { return objectId }, "step": "addObjectSwitch",

@@ -206,9 +206,11 @@ Window {
         id: buttons
         spacing: 8
         anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
-        // The runtime shows the display as edited, before OK.
+        // The runtime shows the display as edited, before OK. F6 in the dialog presses it: the
+        // main window gets no keys while the dialog is open.
         ObjectPreviewButton {
             objectId: dialog.objectId
+            shortcutWindow: dialog
             settingCallback: function() {
                 ProjectData.setObjectDataValue(dialog.objectId, "setPreviewAdditionalDisplay",
                                                JSON.stringify({ "id": dialog.additionalDisplayId, "json": dialog.jsonText() }))
