@@ -69,6 +69,7 @@ Item {
         Component { id: groupActionComponent; ObjectGroupActionSettingDialog {} }
         Component { id: damagedComponent; ObjectDamagedSetting { width: 900; height: 700 } }
         Component { id: lightComponent; ObjectViewportLightSetting { width: 900; height: 700 } }
+        Component { id: formComponent; ObjectSettingForm {} }
 
         property int objectId: -1
 
@@ -1444,6 +1445,26 @@ Item {
         }
 
         // ---- Shared form rows
+
+        // A resource tree whose text does not parse is used as it came: its pick-list or menu
+        // offers nothing, not even "None".
+        function test_aTreeThatDoesNotParseOffersNothing_data() {
+            return [{ tag: "pick", kind: "pick", count: function(control) { return control.model.length } },
+                    { tag: "menu", kind: "menu", count: function(control) {
+                        var names = 0
+                        for (var id in control.idNameHash)
+                            names++
+                        return names
+                    } }]
+        }
+        function test_aTreeThatDoesNotParseOffersNothing(data) {
+            var form = createTemporaryObject(formComponent, area, {
+                "fields": [{ "key": "good", "kind": data.kind, "tree": function() { return ProjectData.getEffectTreeJson() } },
+                           { "key": "bad", "kind": data.kind, "tree": function() { return "{\"children\": [" } }] })
+            form.reload()
+            verify(data.count(findChild(form, "good")) > 0, "a tree that parses offers nothing either")
+            compare(data.count(findChild(form, "bad")), 0)
+        }
 
         // F6 presses "Preview" only while the button is shown and enabled.
         function test_f6PreviewsWhileThePreviewButtonIsShown() {
