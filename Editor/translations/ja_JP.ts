@@ -5594,6 +5594,11 @@ Change it anyway?</source>
 <context>
     <name>ObjectConnectSetting</name>
     <message>
+        <source>None</source>
+        <comment>ConnectionPoint</comment>
+        <translation>未設定</translation>
+    </message>
+    <message>
         <source>Connect list</source>
         <translation>接続リスト</translation>
     </message>
@@ -6414,6 +6419,11 @@ Change it anyway?</source>
 </context>
 <context>
     <name>ObjectEffectSetting</name>
+    <message>
+        <source>None</source>
+        <comment>ConnectionPoint</comment>
+        <translation>未設定</translation>
+    </message>
     <message>
         <source>Effect list</source>
         <translation>エフェクトリスト</translation>

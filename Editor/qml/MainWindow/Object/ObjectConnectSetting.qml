@@ -25,7 +25,7 @@ ObjectSettingListPage {
         .concat(Choices.switchRows(page, qsTr("Connect"), { "own": "addCommonSwitch", "common": "addCommonSwitch" },
             { "label": qsTr("Switch to enable a connected object:") }))
         .concat([{ "section": qsTr("Display settings") }])
-        .concat(Choices.positionRows(page))
+        .concat(Choices.positionRows(page, qsTr("None", "ConnectionPoint")))
         .concat([
         { "section": qsTr("Option") },
         { "key": "childObject", "text": qsTr("Make a connected object be an child object"), "kind": "bool" },
