@@ -70,6 +70,7 @@ Item {
         Component { id: damagedComponent; ObjectDamagedSetting { width: 900; height: 700 } }
         Component { id: lightComponent; ObjectViewportLightSetting { width: 900; height: 700 } }
         Component { id: formComponent; ObjectSettingForm {} }
+        Component { id: holderComponent; Item { width: 900; height: 700 } }
 
         property int objectId: -1
 
@@ -785,6 +786,52 @@ Item {
                 var row = list.itemAt(0, list.contentY + list.height - 1)
                 return list.contentY > list.originY && row !== null && row.rowId === last
             }, 3000, "the focused row is out of sight")
+        }
+
+        // A jump to a record out of sight brings its row into sight, whichever key names it.
+        function test_aFocusChangeBringsTheRowIntoSight_data() {
+            return [{ tag: "bullet", component: bulletComponent, key: "focusId" },
+                    { tag: "effect", component: effectComponent, key: "effectSettingId" },
+                    { tag: "connect", component: connectComponent, key: "connectSettingId" }]
+        }
+        function test_aFocusChangeBringsTheRowIntoSight(data) {
+            var page = createTemporaryObject(data.component, area, { "objectId": objectId, "height": 200 })
+            page.appendNew()
+            var first = page.focusId
+            for (var i = 0; i < 11; i++)
+                page.appendNew()
+            var last = page.focusId
+            var list = findChild(page, "settingList")
+            page.focusId = first
+            tryVerify(function() { return list.itemAt(0, list.contentY + 1) !== null
+                                          && list.itemAt(0, list.contentY + 1).rowId === first }, 3000, "the first row is out of sight")
+            var link = {}
+            link[data.key] = last
+            page.linkInfo = link
+            compare(page.focusId, last)
+            tryVerify(function() {
+                var row = list.itemAt(0, list.contentY + list.height - 1)
+                return row !== null && row.rowId === last
+            }, 3000, "the focused row is out of sight")
+        }
+
+        // While its page is disabled, the bullet list holds no object and reads nothing; the
+        // effect list keeps its object's rows. Enabled again, the bullet list shows them.
+        function test_theBulletListIsIdleWhileItsPageIsDisabled_data() {
+            return [{ tag: "bullet", component: bulletComponent, rowsWhileDisabled: 0 },
+                    { tag: "effect", component: effectComponent, rowsWhileDisabled: 1 }]
+        }
+        function test_theBulletListIsIdleWhileItsPageIsDisabled(data) {
+            var holder = createTemporaryObject(holderComponent, area)
+            var page = createTemporaryObject(data.component, holder, { "objectId": objectId })
+            page.appendNew()
+            var id = page.focusId
+            holder.enabled = false
+            compare(page.listModel.rowCount(), data.rowsWhileDisabled)
+            holder.enabled = true
+            compare(page.listModel.rowCount(), 1)
+            compare(page.focusId, id)
+            compare(page.form.values.name, page.getter(objectId, id, "name"))
         }
 
         // A section's header folds its rows away, up to the next section.

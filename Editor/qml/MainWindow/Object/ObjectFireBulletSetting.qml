@@ -7,6 +7,7 @@ ObjectSettingListPage {
     id: page
     objectName: "objectFireBulletSetting"
     showsFocusedRow: true
+    idleWhileDisabled: true
     choiceWidth: 160
     jumpKey: "fireBulletId"
     listModel: ObjectBulletListModel {}
