@@ -70,7 +70,6 @@ Item {
         Component { id: damagedComponent; ObjectDamagedSetting { width: 900; height: 700 } }
         Component { id: lightComponent; ObjectViewportLightSetting { width: 900; height: 700 } }
         Component { id: formComponent; ObjectSettingForm {} }
-        Component { id: holderComponent; Item { width: 900; height: 700 } }
 
         property int objectId: -1
 
@@ -822,13 +821,13 @@ Item {
                     { tag: "effect", component: effectComponent, rowsWhileDisabled: 1 }]
         }
         function test_theBulletListIsIdleWhileItsPageIsDisabled(data) {
-            var holder = createTemporaryObject(holderComponent, area)
-            var page = createTemporaryObject(data.component, holder, { "objectId": objectId })
+            var page = createTemporaryObject(data.component, area, { "objectId": objectId })
             page.appendNew()
             var id = page.focusId
-            holder.enabled = false
+            // As its tab disables it.
+            page.enabled = false
             compare(page.listModel.rowCount(), data.rowsWhileDisabled)
-            holder.enabled = true
+            page.enabled = true
             compare(page.listModel.rowCount(), 1)
             compare(page.focusId, id)
             compare(page.form.values.name, page.getter(objectId, id, "name"))
