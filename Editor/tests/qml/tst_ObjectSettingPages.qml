@@ -1551,6 +1551,10 @@ Item {
             verify(testFiles.keyClick(dialog, Qt.Key_F6))
             tryVerify(function() { return applicationWindow.previews.length === 1 }, 3000, "F6 did not start the preview")
             compare(applicationWindow.previews[0], [objectId, -1])
+            // So does F6 while a field holds the keys.
+            findChild(dialog.contentItem, "adjustX").forceActiveFocus()
+            verify(testFiles.keyClick(dialog, Qt.Key_F6))
+            tryVerify(function() { return applicationWindow.previews.length === 2 }, 3000, "F6 in a field started no preview")
             dialog.cancel()
         }
 

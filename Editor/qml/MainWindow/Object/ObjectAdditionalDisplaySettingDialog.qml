@@ -154,6 +154,8 @@ Window {
 
     Q.ScrollView {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top; margins: 8 }
+        // F6 while a field holds the keys.
+        Keys.onPressed: dialog.dispatchShortcut(event)
         Column {
             ObjectSettingForm {
                 id: form
