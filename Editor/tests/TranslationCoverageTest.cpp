@@ -237,13 +237,14 @@ TEST(TranslationInForce, TheScenarioParsersErrorsAreTranslated)
 
 // In English the object editor's lists read as the English editor names them: the side list's
 // links, the numbered names of new settings, a placed object's disappear commands and a plug-in
-// command whose plug-in is gone, a new common action and the part catalogues.
+// command whose plug-in is gone, a new common action, the part catalogues and the connection
+// points' first entry.
 TEST(TranslationInForce, TheObjectEditorListsReadInTheirEnglishNames)
 {
     QTemporaryDir settingsTmp;
     SettingsFolder settingsFolder { settingsTmp.path() };
     const struct {
-        const char *context, *source, *english;
+        const char *context, *source, *english, *disambiguation = nullptr;
     } cases[] = {
         { "ObjectGraphItemListModel", "Link", "Links" },
         { "ObjectEffectListModel", "Effect", "Effects" },
@@ -268,10 +269,13 @@ TEST(TranslationInForce, TheObjectEditorListsReadInTheirEnglishNames)
         { "ProjectData", "Course(Circle)", "Course (Circle)" },
         { "ProjectData", "Slope", "Place Slope" },
         { "ConnectionPoint", "None", "Not Set" },
+        { "ObjectEffectSetting", "None", "Not Set", "ConnectionPoint" },
+        { "ObjectConnectSetting", "None", "Not Set", "ConnectionPoint" },
+        { "ObjectEffectSetting", "None", "None", "EffectId" },
     };
     useLocale("en_US");
     for (const auto &c : cases)
-        EXPECT_EQ(QCoreApplication::translate(c.context, c.source).toStdString(), c.english) << c.context;
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source, c.disambiguation).toStdString(), c.english) << c.context;
     useLocale("Raw");
 }
 

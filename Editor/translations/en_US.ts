@@ -880,4 +880,25 @@ Are you sure?</translation>
         <translation>Register</translation>
     </message>
 </context>
+<context>
+    <name>ObjectEffectSetting</name>
+    <message>
+        <source>None</source>
+        <comment>ConnectionPoint</comment>
+        <translation>Not Set</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>EffectId</comment>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectConnectSetting</name>
+    <message>
+        <source>None</source>
+        <comment>ConnectionPoint</comment>
+        <translation>Not Set</translation>
+    </message>
+</context>
 </TS>

@@ -5583,6 +5583,11 @@ Change it anyway?</source>
 <context>
     <name>ObjectConnectSetting</name>
     <message>
+        <source>None</source>
+        <comment>ConnectionPoint</comment>
+        <translation>未設定</translation>
+    </message>
+    <message>
         <source>Connect list</source>
         <translation>接続リスト</translation>
     </message>
@@ -6403,6 +6408,11 @@ Change it anyway?</source>
 </context>
 <context>
     <name>ObjectEffectSetting</name>
+    <message>
+        <source>None</source>
+        <comment>ConnectionPoint</comment>
+        <translation>未設定</translation>
+    </message>
     <message>
         <source>Effect list</source>
         <translation>エフェクトリスト</translation>

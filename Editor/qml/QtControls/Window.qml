@@ -10,6 +10,8 @@ W.Window {
 
     function appendShortcutHandler(handler) { shortcutHandlers.append(handler) }
     function removeShortcutHandler(handler) { shortcutHandlers.remove(handler) }
+    // For a key that a control of the window left unhandled.
+    function dispatchShortcut(event) { shortcutHandlers.dispatch(event) }
 
     ShortcutHandlerList { id: shortcutHandlers }
 

@@ -69,6 +69,7 @@ Item {
         Component { id: groupActionComponent; ObjectGroupActionSettingDialog {} }
         Component { id: damagedComponent; ObjectDamagedSetting { width: 900; height: 700 } }
         Component { id: lightComponent; ObjectViewportLightSetting { width: 900; height: 700 } }
+        Component { id: formComponent; ObjectSettingForm {} }
 
         property int objectId: -1
 
@@ -446,10 +447,8 @@ Item {
                   on: storing("objectSwitch", true), off: storing("objectSwitch", false) },
                 { tag: "connected connection point", page: "connect", button: "positionType2", field: "connectionId",
                   on: storing("positionType", 2) },
-                { tag: "afterimage colour", page: "display", button: "fillAfterimage", field: "fillAfterimageColorSwatch",
-                  on: storing("fillAfterimage", true) },
-                { tag: "afterimage animation", page: "display", button: "useAnimationAfterimage", field: "afterimageAnimationId",
-                  on: storing("useAnimationAfterimage", true) },
+                { tag: "afterimage colour", page: "display", button: "fillAfterimage", field: "fillAfterimageColorSwatch" },
+                { tag: "afterimage animation", page: "display", button: "useAnimationAfterimage", field: "afterimageAnimationId" },
                 { tag: "interval by time", page: "display", button: "followType2", field: "followIntervalByTime300",
                   on: storing("followType", 2) },
                 { tag: "interval by length", page: "display", button: "followType3", field: "followIntervalByLocusLength",
@@ -470,6 +469,63 @@ Item {
             verify(!field.enabled, data.field + " is in use while its button is off")
             data.on(page)
             verify(field.enabled, data.field + " is not in use while its button is on")
+        }
+
+        // The afterimage's colour, fade-out start and animation can be set before their boxes
+        // are checked.
+        function test_theAfterimageFieldsAreInUseWithTheirBoxesOff_data() {
+            return [["fillAfterimage", "fillAfterimageColorSwatch"], ["fadeoutAfterimage", "fadeoutAfterimageStart300"],
+                    ["useAnimationAfterimage", "afterimageAnimationId"]].map(function(c) {
+                return { tag: c[1], box: c[0], field: c[1] }
+            })
+        }
+        function test_theAfterimageFieldsAreInUseWithTheirBoxesOff(data) {
+            var page = settingPage("display")
+            page.form.store(data.box, false)
+            var field = findChild(page.form, data.field)
+            verify(field !== null, "no " + data.field)
+            verify(field.enabled, data.field + " is out of use while " + data.box + " is off")
+        }
+
+        // Each check box carries its own text rather than standing untitled after a label.
+        function test_checkBoxesCarryTheirText_data() {
+            var bullet = "ObjectFireBulletSetting", connect = "ObjectConnectSetting", display = "ObjectDisplayParentChildSetting"
+            return [
+                ["bullet", "bulletChild", bullet, "Make bullet be a child"],
+                ["bullet", "dispBulletUnlimited", bullet, "Unlimited"],
+                ["bullet", "setActionDirectionToFireObjectDirection", bullet, "Take over the direction of this object"],
+                ["bullet", "towardPlayer", bullet, "Player"], ["bullet", "towardEnemy", bullet, "Enemy"],
+                ["bullet", "followObjectInsideCameraTargetPlayer", bullet, "Player"],
+                ["bullet", "followObjectInsideCameraTargetEnemy", bullet, "Enemy"],
+                ["bullet", "boomerangDecelBeforeTurn", bullet, "Decel before turning"],
+                ["bullet", "boomerangTurnWhenTouchingWall", bullet, "Turn when touching a wall or hit area"],
+                ["bullet", "freeBulletGravityFlag", bullet, "Ignore gravity(%)"],
+                ["bullet", "freeBulletMoveSpeedFlag", bullet, "Change moving speed"],
+                ["effect", "dispDurationUnlimited", "ObjectEffectSetting", "Unlimited"],
+                ["connect", "childObject", connect, "Make a connected object be an child object"],
+                ["connect", "setDirectionToConnectObjectDirection", connect,
+                 "Set the direction of a connected object to the direction of this object when the connected object is created"],
+                ["connect", "lowerPriority", connect, "Make display prority of a connected object be lower than this object"],
+                ["display", "afterimage", display, "Show afterimage"], ["display", "fillAfterimage", display, "Fill with color"],
+                ["display", "fadeoutAfterimage", display, "Fade out afterimage"],
+                ["display", "useAnimationAfterimage", display, "Use an animation as afteriamge"],
+                ["display", "unattackableToParent", display, "None"],
+                ["display", "takeoverDispDirection", display, "Display direction"], ["display", "takeoverAngle", display, "Angle"],
+                ["display", "takeoverScaling", display, "Scaling"], ["display", "takeoverIntensity", display, "Filter effects"],
+                ["variable", "useParentVariable", "ObjectAdditionalDisplayVariableDialog", "Use a parent variable of the same name"]
+            ].map(function(c) { return { tag: c[0] + " " + c[1], page: c[0], key: c[1], text: qsTranslate(c[2], c[3]) } })
+        }
+        function test_checkBoxesCarryTheirText(data) {
+            var form
+            if (data.page === "variable") {
+                var dialog = findChild(settingPage("display"), "ObjectAdditionalDisplaySettingDialog")
+                form = findChild(dialog, "ObjectAdditionalDisplayVariableDialog").form
+            } else {
+                form = settingPage(data.page).form
+            }
+            var box = findChild(form, data.key)
+            verify(box !== null, "no " + data.key)
+            compare(box.text, data.text)
         }
 
         // A page of the list pages with one new record, or the display page.
@@ -729,6 +785,52 @@ Item {
                 var row = list.itemAt(0, list.contentY + list.height - 1)
                 return list.contentY > list.originY && row !== null && row.rowId === last
             }, 3000, "the focused row is out of sight")
+        }
+
+        // A jump to a record out of sight brings its row into sight, whichever key names it.
+        function test_aFocusChangeBringsTheRowIntoSight_data() {
+            return [{ tag: "bullet", component: bulletComponent, key: "focusId" },
+                    { tag: "effect", component: effectComponent, key: "effectSettingId" },
+                    { tag: "connect", component: connectComponent, key: "connectSettingId" }]
+        }
+        function test_aFocusChangeBringsTheRowIntoSight(data) {
+            var page = createTemporaryObject(data.component, area, { "objectId": objectId, "height": 200 })
+            page.appendNew()
+            var first = page.focusId
+            for (var i = 0; i < 11; i++)
+                page.appendNew()
+            var last = page.focusId
+            var list = findChild(page, "settingList")
+            page.focusId = first
+            tryVerify(function() { return list.itemAt(0, list.contentY + 1) !== null
+                                          && list.itemAt(0, list.contentY + 1).rowId === first }, 3000, "the first row is out of sight")
+            var link = {}
+            link[data.key] = last
+            page.linkInfo = link
+            compare(page.focusId, last)
+            tryVerify(function() {
+                var row = list.itemAt(0, list.contentY + list.height - 1)
+                return row !== null && row.rowId === last
+            }, 3000, "the focused row is out of sight")
+        }
+
+        // While its page is disabled, the bullet list holds no object and reads nothing; the
+        // effect list keeps its object's rows. Enabled again, the bullet list shows them.
+        function test_theBulletListIsIdleWhileItsPageIsDisabled_data() {
+            return [{ tag: "bullet", component: bulletComponent, rowsWhileDisabled: 0 },
+                    { tag: "effect", component: effectComponent, rowsWhileDisabled: 1 }]
+        }
+        function test_theBulletListIsIdleWhileItsPageIsDisabled(data) {
+            var page = createTemporaryObject(data.component, area, { "objectId": objectId })
+            page.appendNew()
+            var id = page.focusId
+            // As its tab disables it.
+            page.enabled = false
+            compare(page.listModel.rowCount(), data.rowsWhileDisabled)
+            page.enabled = true
+            compare(page.listModel.rowCount(), 1)
+            compare(page.focusId, id)
+            compare(page.form.values.name, page.getter(objectId, id, "name"))
         }
 
         // A section's header folds its rows away, up to the next section.
@@ -1390,6 +1492,26 @@ Item {
 
         // ---- Shared form rows
 
+        // A resource tree whose text does not parse is used as it came: its pick-list or menu
+        // offers nothing, not even "None".
+        function test_aTreeThatDoesNotParseOffersNothing_data() {
+            return [{ tag: "pick", kind: "pick", count: function(control) { return control.model.length } },
+                    { tag: "menu", kind: "menu", count: function(control) {
+                        var names = 0
+                        for (var id in control.idNameHash)
+                            names++
+                        return names
+                    } }]
+        }
+        function test_aTreeThatDoesNotParseOffersNothing(data) {
+            var form = createTemporaryObject(formComponent, area, {
+                "fields": [{ "key": "good", "kind": data.kind, "tree": function() { return ProjectData.getEffectTreeJson() } },
+                           { "key": "bad", "kind": data.kind, "tree": function() { return "{\"children\": [" } }] })
+            form.reload()
+            verify(data.count(findChild(form, "good")) > 0, "a tree that parses offers nothing either")
+            compare(data.count(findChild(form, "bad")), 0)
+        }
+
         // F6 presses "Preview" only while the button is shown and enabled.
         function test_f6PreviewsWhileThePreviewButtonIsShown() {
             applicationWindow.previews = []
@@ -1408,6 +1530,32 @@ Item {
             page.objectId = -1
             compare(applicationWindow.shortcutHandlers.length, 0, "a page without an object kept its F6")
             page.destroy()
+        }
+
+        // The additional display dialog is window-modal, so the main window hears no key while it
+        // is open: F6 in the dialog presses the dialog's own "Preview".
+        function test_f6InTheDisplayDialogPreviewsTheObject() {
+            applicationWindow.previews = []
+            var page = settingPage("display")
+            var dialog = findChild(page, "ObjectAdditionalDisplaySettingDialog")
+            var mainHandlers = applicationWindow.shortcutHandlers.length
+            page.editDisplay(-1)
+            tryCompare(dialog, "visible", true)
+            compare(applicationWindow.shortcutHandlers.length, mainHandlers, "the dialog's F6 went to the main window")
+            // A press on an empty part of the dialog, which the user's press makes the active
+            // window, hands its keys to the dialog's shortcuts.
+            dialog.requestActivate()
+            tryCompare(dialog, "active", true)
+            tryVerify(function() { return dialog.contentItem.height > 0 }, 3000, "dialog not laid out")
+            mouseClick(dialog.contentItem, 2, dialog.height - 2)
+            verify(testFiles.keyClick(dialog, Qt.Key_F6))
+            tryVerify(function() { return applicationWindow.previews.length === 1 }, 3000, "F6 did not start the preview")
+            compare(applicationWindow.previews[0], [objectId, -1])
+            // So does F6 while a field holds the keys.
+            findChild(dialog.contentItem, "adjustX").forceActiveFocus()
+            verify(testFiles.keyClick(dialog, Qt.Key_F6))
+            tryVerify(function() { return applicationWindow.previews.length === 2 }, 3000, "F6 in a field started no preview")
+            dialog.cancel()
         }
 
         function test_newSwitchesAreMadeAndChosenInOneStep_data() {

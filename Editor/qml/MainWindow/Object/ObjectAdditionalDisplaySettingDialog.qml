@@ -154,6 +154,8 @@ Window {
 
     Q.ScrollView {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top; margins: 8 }
+        // F6 while a field holds the keys.
+        Keys.onPressed: dialog.dispatchShortcut(event)
         Column {
             ObjectSettingForm {
                 id: form
@@ -206,9 +208,11 @@ Window {
         id: buttons
         spacing: 8
         anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
-        // The runtime shows the display as edited, before OK.
+        // The runtime shows the display as edited, before OK. F6 in the dialog presses it: the
+        // main window gets no keys while the dialog is open.
         ObjectPreviewButton {
             objectId: dialog.objectId
+            shortcutWindow: dialog
             settingCallback: function() {
                 ProjectData.setObjectDataValue(dialog.objectId, "setPreviewAdditionalDisplay",
                                                JSON.stringify({ "id": dialog.additionalDisplayId, "json": dialog.jsonText() }))

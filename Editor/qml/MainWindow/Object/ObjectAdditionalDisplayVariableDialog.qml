@@ -97,7 +97,7 @@ Window {
                 { "key": "variableId", "label": "", "branch": "L", "kind": "menu",
                   "tree": function() { return dialog.variableTree(dialog.values.variableObjectId) } },
                 { "section": qsTr("Option") },
-                { "key": "useParentVariable", "label": qsTr("Use a parent variable of the same name"), "kind": "bool" }]
+                { "key": "useParentVariable", "text": qsTr("Use a parent variable of the same name"), "kind": "bool" }]
         }
     }
 

@@ -25,14 +25,14 @@ ObjectSettingListPage {
         .concat(Choices.switchRows(page, qsTr("Connect"), { "own": "addCommonSwitch", "common": "addCommonSwitch" },
             { "label": qsTr("Switch to enable a connected object:") }))
         .concat([{ "section": qsTr("Display settings") }])
-        .concat(Choices.positionRows(page))
+        .concat(Choices.positionRows(page, qsTr("None", "ConnectionPoint")))
         .concat([
         { "section": qsTr("Option") },
-        { "key": "childObject", "label": qsTr("Make a connected object be an child object"), "kind": "bool" },
+        { "key": "childObject", "text": qsTr("Make a connected object be an child object"), "kind": "bool" },
         { "key": "setDirectionToConnectObjectDirection",
-          "label": qsTr("Set the direction of a connected object to the direction of this object when the connected object is created"),
+          "text": qsTr("Set the direction of a connected object to the direction of this object when the connected object is created"),
           "kind": "bool" },
-        { "key": "lowerPriority", "label": qsTr("Make display prority of a connected object be lower than this object"),
+        { "key": "lowerPriority", "text": qsTr("Make display prority of a connected object be lower than this object"),
           "kind": "bool" },
         { "note": qsTr("* This option takes precedence over the priority setting of a connection point") }])
 }

@@ -160,21 +160,18 @@ Item {
                 setter: function(key, value, objectId) { ProjectData.setObjectDataValue(objectId, key, value) }
                 leadVisible: displayHeader.contentVisible
                 fields: [
-                    { "key": "afterimage", "label": qsTr("Show afterimage"), "kind": "bool" },
+                    { "key": "afterimage", "text": qsTr("Show afterimage"), "kind": "bool" },
                     { "key": "afterimageCount", "label": qsTr("Afterimage count:"), "kind": "number", "min": 0 },
                     { "key": "afterimageInterval", "label": qsTr("Afterimage interval:"), "kind": "number", "min": 0, "decimals": 2 },
                     { "key": "afterimageDuration300", "label": qsTr("Afterimage dutation:"), "kind": "seconds300" },
-                    { "key": "fillAfterimage", "label": qsTr("Fill with color"), "kind": "bool",
+                    { "key": "fillAfterimage", "text": qsTr("Fill with color"), "kind": "bool",
                       "more": [{ "key": "fillAfterimageColor", "kind": "color", "step": "setObject fillAfterimage color",
-                                 "keys": ["fillAfterimageR", "fillAfterimageG", "fillAfterimageB", "fillAfterimageA"],
-                                 "enabledBy": { "key": "fillAfterimage" } }] },
-                    { "key": "fadeoutAfterimage", "label": qsTr("Fade out afterimage"), "kind": "bool" },
-                    { "key": "fadeoutAfterimageStart300", "label": "", "kind": "seconds300", "hint": qsTr("* Starting time"),
-                      "enabledBy": { "key": "fadeoutAfterimage" } },
-                    { "key": "useAnimationAfterimage", "label": qsTr("Use an animation as afteriamge"), "kind": "bool",
+                                 "keys": ["fillAfterimageR", "fillAfterimageG", "fillAfterimageB", "fillAfterimageA"] }] },
+                    { "key": "fadeoutAfterimage", "text": qsTr("Fade out afterimage"), "kind": "bool" },
+                    { "key": "fadeoutAfterimageStart300", "label": "", "kind": "seconds300", "hint": qsTr("* Starting time") },
+                    { "key": "useAnimationAfterimage", "text": qsTr("Use an animation as afteriamge"), "kind": "bool",
                       "more": [{ "key": "afterimageAnimationId", "kind": "menu",
-                                 "tree": function() { return ProjectData.getAnimationTreeJson(-1) },
-                                 "enabledBy": { "key": "useAnimationAfterimage" } }] },
+                                 "tree": function() { return ProjectData.getAnimationTreeJson(-1) } }] },
                     { "section": qsTr("Parent-child parameters") },
                     // Each kind of interval has its number beside its button.
                     { "key": "followType", "label": qsTr("Following type when the object is a child:"), "kind": "radio",
@@ -191,10 +188,10 @@ Item {
                       "choices": [[0, qsTr("Damage to self object")], [1, qsTr("Damage to parent object")]] },
                     { "key": "unattackableToParent", "label": qsTr("Attackable to parent"), "text": qsTr("None"), "kind": "bool" },
                     { "subheading": qsTr("Takeover parameters:") },
-                    { "key": "takeoverDispDirection", "label": qsTr("Display direction"), "kind": "bool" },
-                    { "key": "takeoverAngle", "label": qsTr("Angle"), "kind": "bool" },
-                    { "key": "takeoverScaling", "label": qsTr("Scaling"), "kind": "bool" },
-                    { "key": "takeoverIntensity", "label": qsTr("Filter effects"), "kind": "bool" }]
+                    { "key": "takeoverDispDirection", "text": qsTr("Display direction"), "kind": "bool" },
+                    { "key": "takeoverAngle", "text": qsTr("Angle"), "kind": "bool" },
+                    { "key": "takeoverScaling", "text": qsTr("Scaling"), "kind": "bool" },
+                    { "key": "takeoverIntensity", "text": qsTr("Filter effects"), "kind": "bool" }]
             }
         }
     }

@@ -30,7 +30,7 @@ ObjectSettingListPage {
         .concat(Choices.switchRows(page, qsTr("EffectDisplay"), Choices.kSwitchSteps,
             { "label": qsTr("Switch to show effect:") }))
         .concat([{ "section": qsTr("Display settings") }])
-        .concat(Choices.positionRows(page))
+        .concat(Choices.positionRows(page, qsTr("None", "ConnectionPoint")))
         .concat([
         { "key": "dispDuration300", "label": qsTr("Displaying duration:"), "kind": "seconds300",
           "more": [{ "key": "dispDurationUnlimited", "text": qsTr("Unlimited"), "kind": "bool" }] }])

@@ -7,6 +7,7 @@ ObjectSettingListPage {
     id: page
     objectName: "objectFireBulletSetting"
     showsFocusedRow: true
+    idleWhileDisabled: true
     choiceWidth: 160
     jumpKey: "fireBulletId"
     listModel: ObjectBulletListModel {}
@@ -20,16 +21,16 @@ ObjectSettingListPage {
         { "key": "name", "kind": "text" },
         { "key": "bulletObjectId", "label": qsTr("Object used as a bullet:"), "kind": "menu",
           "tree": function() { return ProjectData.getObjectTreeJson() }, "none": qsTr("None", "Object") },
-        { "key": "bulletChild", "label": qsTr("Make bullet be a child"), "kind": "bool" },
+        { "key": "bulletChild", "text": qsTr("Make bullet be a child"), "kind": "bool" },
         { "key": "fireBulletCount", "label": qsTr("Bullet count per fire:"), "kind": "number", "min": 1 },
         { "key": "bulletInterval300", "label": qsTr("Bullet interval:"), "kind": "seconds300" },
         { "key": "dispBulletCount", "label": qsTr("Bullet count on screen"), "kind": "number", "min": 1 },
-        { "key": "dispBulletUnlimited", "label": qsTr("Unlimited"), "kind": "bool" },
+        { "key": "dispBulletUnlimited", "text": qsTr("Unlimited"), "kind": "bool" },
         { "section": qsTr("Initial moving type") },
         // Each radio button has the rows it enables under it.
         { "key": "initialBulletLocus", "kind": "radio", "choices": [[0, qsTr("None"), "None"]] },
         { "note": qsTr("* The bullet starts with the initial action") },
-        { "key": "setActionDirectionToFireObjectDirection", "label": qsTr("Take over the direction of this object"),
+        { "key": "setActionDirectionToFireObjectDirection", "text": qsTr("Take over the direction of this object"),
           "kind": "bool", "enabledBy": { "key": "initialBulletLocus", "value": 0 } },
         { "key": "initialBulletLocus", "kind": "radio",
           "choices": [[1, qsTr("Direction"), "Direction", { "covers": [1, 2, 3] }],
@@ -63,16 +64,16 @@ ObjectSettingListPage {
         { "key": "followObjectInsideCameraStartDelayStart300", "label": qsTr("Delay to start following:"),
           "kind": "seconds300", "branch": "+", "enabledBy": { "key": "nextBulletLocus", "value": 2 },
           "more": [{ "key": "followObjectInsideCameraStartDelayEnd300", "sideLabel": "-", "kind": "seconds300" }] },
-        { "key": "followObjectInsideCameraTargetPlayer", "label": qsTr("Target"), "sideLabel": qsTr("Player"), "kind": "bool",
+        { "key": "followObjectInsideCameraTargetPlayer", "label": qsTr("Target"), "text": qsTr("Player"), "kind": "bool",
           "branch": "L", "enabledBy": { "key": "nextBulletLocus", "value": 2 },
-          "more": [{ "key": "followObjectInsideCameraTargetEnemy", "sideLabel": qsTr("Enemy"), "kind": "bool" }] },
+          "more": [{ "key": "followObjectInsideCameraTargetEnemy", "text": qsTr("Enemy"), "kind": "bool" }] },
         { "key": "nextBulletLocus", "kind": "radio", "choices": [[3, qsTr("Boomerang-like"), "BoomerangLike"]] },
         { "key": "boomerangTurnDuration300", "label": qsTr("Duration to turn:"), "kind": "seconds300",
           "branch": "+", "enabledBy": { "key": "nextBulletLocus", "value": 3 },
           "more": [{ "key": "boomerangDecelBeforeTurn", "kind": "bool", "text": qsTr("Decel before turning") }] },
         { "key": "boomerangComebackPerformance", "label": qsTr("Performance to come back:"), "kind": "number",
           "min": 0, "max": 100, "slider": "black", "sliderSize": [140, 24], "branch": "+", "enabledBy": { "key": "nextBulletLocus", "value": 3 } },
-        { "key": "boomerangTurnWhenTouchingWall", "label": qsTr("Turn when touching a wall or hit area"),
+        { "key": "boomerangTurnWhenTouchingWall", "label": "", "text": qsTr("Turn when touching a wall or hit area"),
           "kind": "bool", "branch": "L", "enabledBy": { "key": "nextBulletLocus", "value": 3 } },
         { "section": qsTr("Other bullet settings") },
         { "key": "freeBulletGravityFlag", "kind": "bool", "text": qsTr("Ignore gravity(%)"),

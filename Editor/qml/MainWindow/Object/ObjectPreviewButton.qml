@@ -33,6 +33,8 @@ Button {
                                       && typeof applicationWindow.startObjectPreview === "function"
     // Off while another control of the page holds F6.
     property bool shortcutEnabled: true
+    // The window whose keys F6 is taken from: the main window when null (a dialog names itself).
+    property var shortcutWindow: null
     // A button in a dialog that is not shown cannot be pressed either.
     readonly property bool armed: shortcutEnabled && visible && enabled && Window.window !== null && Window.window.visible
     text: !running ? qsTr("Preview") : paused ? qsTr("Resume") : qsTr("Pause")
@@ -61,9 +63,10 @@ Button {
     onRunningChanged: paused = false
     onClicked: preview()
 
-    // The handler lives on the main window only while the button can be pressed.
+    // The handler lives on its window only while the button can be pressed.
     WindowShortcutKey {
         active: button.armed
+        window: button.shortcutWindow
         onTriggered: button.preview()
     }
 }

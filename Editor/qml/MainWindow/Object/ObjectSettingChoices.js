@@ -33,15 +33,16 @@ function switchRows(page, base, steps, options) {
 // The steps of the "New" switch buttons on most pages.
 var kSwitchSteps = { "own": "addObjectSwitch", "common": "addCommonSwitch" }
 
-// The connection points of the first direction of the object's first motion, "None" first.
-function connectionPoints(objectId) {
-    return animationConnectionPoints(project().getObjectDataValue(objectId, "animationId"), -1)
+// The connection points of the first direction of the object's first motion, none (see below) first.
+function connectionPoints(objectId, none) {
+    return animationConnectionPoints(project().getObjectDataValue(objectId, "animationId"), -1, none)
 }
 
 // The connection points of the first direction of the motion (the first motion for -1) of the
-// animation, by their tracks' names, "None" first.
-function animationConnectionPoints(animationId, motionId) {
-    var choices = [[-1, qsTranslate("ConnectionPoint", "None")]]
+// animation, by their tracks' names, with none first: the text of the entry -1, by default
+// "None" translated in the context "ConnectionPoint".
+function animationConnectionPoints(animationId, motionId, none) {
+    var choices = [[-1, none || qsTranslate("ConnectionPoint", "None")]]
     if (animationId === undefined || animationId === null || animationId < 0)
         return choices
     if (motionId === undefined || motionId < 0)
@@ -55,13 +56,14 @@ function animationConnectionPoints(animationId, motionId) {
     return choices
 }
 
-// Where a record is placed on the object, the connection point chosen beside its button.
-function positionRows(page) {
+// Where a record is placed on the object, the connection point chosen beside its button (none:
+// the text of its entry -1, as for animationConnectionPoints).
+function positionRows(page, none) {
     return [
         { "key": "positionType", "kind": "radio",
           "choices": [[0, qsTr("Center of this object"), "CenterOfThisObject"], [1, qsTr("Foot of this object"), "FootOfThisObject"],
                       [2, qsTr("Connection point"), "ConnectionPoint", { "beside": { "key": "connectionId", "kind": "choice",
-                          "choices": function() { return connectionPoints(page.objectId) },
+                          "choices": function() { return connectionPoints(page.objectId, none) },
                           "enabledBy": { "key": "positionType", "value": 2 } } }]] },
         { "key": "adjustX", "label": qsTr("Adjust position:"), "sideLabel": "X", "kind": "number",
           "more": [{ "key": "adjustY", "sideLabel": "Y", "kind": "number" }] }]

@@ -224,17 +224,21 @@ Column {
         }
     }
 
-    // [[id, name], ...] of the items of a resource tree, "None" (or the given text) first.
+    // [[id, name], ...] of the items of a resource tree, "None" (or the given text) first. A tree
+    // text that does not parse is logged and offered as it came, which lists nothing.
     function pickChoices(json, none) {
-        var choices = [[-1, none || qsTr("None")]]
+        var tree
         try {
-            ResourceTree.forEachItem(JSON.parse(json), function(item) {
-                if (item.id >= 0)
-                    choices.push([item.id, item.name])
-            })
+            tree = JSON.parse(json)
         } catch (e) {
             console.log("ObjectSettingForm: " + e + " " + json)
+            return []
         }
+        var choices = [[-1, none || qsTr("None")]]
+        ResourceTree.forEachItem(tree, function(item) {
+            if (item.id >= 0)
+                choices.push([item.id, item.name])
+        })
         return choices
     }
 

@@ -46,11 +46,16 @@ Item {
         return result
     }
 
+    // With idleWhileDisabled the list holds no object while the page is disabled, and the page
+    // reads nothing then: it follows objectId only while it is shown and enabled.
+    property bool idleWhileDisabled: false
+    readonly property bool reading: !idleWhileDisabled || (visible && enabled)
+
     // The list keeps its place through the refresh; with showsFocusedRow the focused row then
     // comes into sight.
     property bool showsFocusedRow: false
     function updateSettings() {
-        if (!listModel || objectId < 0)
+        if (!listModel || objectId < 0 || (idleWhileDisabled && !enabled))
             return
         var kept = listView.contentY
         listModel.itemId = objectId
@@ -82,9 +87,15 @@ Item {
     }
 
 
-    onObjectIdChanged: updateSettings()
-    onFocusIdChanged: form.reload()
-    onVisibleChanged: if (visible) updateSettings()
+    onObjectIdChanged: if (reading) updateSettings()
+    onFocusIdChanged: updateSettings()
+    onVisibleChanged: if (visible && enabled) updateSettings()
+    onEnabledChanged: {
+        if (idleWhileDisabled && !enabled && listModel)
+            listModel.itemId = -1
+        if (visible && enabled)
+            updateSettings()
+    }
     Component.onCompleted: updateSettings()
     function isId(value) { return typeof value === "number" && value >= 0 }
     // A used-by row names the entry by the list's own key, which the page takes out of the link,
