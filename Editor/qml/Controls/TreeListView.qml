@@ -1301,13 +1301,13 @@ Q.TreeView {
         releaseFocusMasks(focusMasks)
     }
 
-    // A view made on show brings its focus id forward; one without (-1) chooses nothing by
-    // itself until it is shown again or asked.
+    // A view made on show brings its focus id forward; one without (-1) chooses the first item
+    // down its tree.
     Component.onCompleted: {
         if (!treeListModel)
             return
         expand(treeListModel.getRootIndex())
-        if (visible && focusId !== -1)
+        if (visible)
             focusOn(focusId)
     }
 }

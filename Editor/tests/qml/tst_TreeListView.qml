@@ -564,11 +564,11 @@ Item {
         }
 
         // A view made on show with a focus id opens the folders above it and chooses it; one
-        // made without chooses nothing.
+        // made without chooses the first item down the tree.
         function test_aViewMadeWithAFocusIdChoosesIt_data() {
             return [
                 { tag: "an item in two folders", focus: "b", chosen: ["b"], open: ["F", "G"] },
-                { tag: "no focus id", focus: "", chosen: [], open: [] }
+                { tag: "no focus id", focus: "", chosen: ["a"], open: ["F"] }
             ]
         }
         function test_aViewMadeWithAFocusIdChoosesIt(data) {
