@@ -811,6 +811,19 @@ Item {
             compare(view.getItemById(987654), null)
         }
 
+        // A row added while the view still brings another row into sight is chosen: the rows
+        // are made anew at once, so the focus on the new row finds it.
+        function test_aRowAddedDuringAFocusRunIsChosen() {
+            var view = pane.treeListView
+            pane.newItemName = function() { return "new" }
+            view.focusOn(ids.b)
+            verify(mask.count > 0, "no focus run under way")
+            var id = pane.addItem(null)
+            tryCompare(mask, "count", 0)
+            compare(view.focusId, id)
+            UndoRedo.undo()
+        }
+
         function test_anAddedRowIsSelectedWithTheKeyboardFocus() {
             var view = pane.treeListView
             pane.newItemName = function() { return "new" }
