@@ -46,7 +46,9 @@ Q.TreeView {
     // The pane's menu: opened by a right click, and the main window's Edit menu while the
     // tree has the keyboard focus.
     property var contextMenu: null
-    readonly property int itemId: focusId
+    // The id of the selected row, -1 for none; the focus id follows it.
+    property int itemId: -1
+    onItemIdChanged: focusId = itemId
     // The selected row as the panes read it: its model index, its row number within its
     // parent, its folder flag and its display item (null while no drawn row shows it).
     property var selectedItem: null
@@ -140,12 +142,24 @@ Q.TreeView {
         color: styleData.row === undefined || styleData.row < 0 ? Theme.outsideAreaTreeList
              : styleData.selected ? (treeView.activeFocus ? Theme.treeSelectedBack1 : Theme.treeSelectedBack2)
              : (styleData.alternate ? Theme.normalBack2 : Theme.normalBack1)
+        // Beside a row's content a right click chooses the row as one on the row does and
+        // offers the menu; the left button is the tree view's.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.RightButton
+            onPressed: {
+                var point = mapToItem(treeView, mouse.x, mouse.y)
+                treeView.forceActiveFocus()
+                treeView.rightClickRow(treeView.rowAt(treeView.viewport.width - (treeView.checkColumn ? 48 : 0) - 8, point.y))
+            }
+        }
     }
 
     // A row's name colour: its "color" role, else the normal text colour. A dark theme draws
-    // black and the preset green in its normal text colour, which shows on its dark rows.
-    function nameColor(index) {
-        var color = treeListModel && index.valid ? treeListModel.data(index, treeListModel.RoleColor) : undefined
+    // black and the preset green in its normal text colour, which shows on its dark rows. Read
+    // by the row's id, as the row's state icons are.
+    function nameColor(id, drawn) {
+        var color = treeListModel && drawn ? treeListModel.data(treeListModel.getModelIndexById(id), treeListModel.RoleColor) : undefined
         if (typeof color !== "string" || color === "")
             return Theme.normalText
         if (Theme.isDarkMode && (color === "black" || color === "#307209"))
@@ -197,7 +211,7 @@ Q.TreeView {
         opacity: rowId >= 0 && treeView.dragIds.indexOf(rowId) >= 0 ? 0.5 : 1
         // Raised when the model reports new icon bits for this row.
         property int infoRevision: 0
-        readonly property int infoBit: { infoRevision; return treeView.readInfoBit(styleData.index) }
+        readonly property int infoBit: { infoRevision; return treeView.readInfoBit(rowId, styleData.index.valid) }
         readonly property bool partRow: treeView.treeListModel !== null
                                         && (treeView.treeListModel.dataType === ProjectData.DataTypeScenePart
                                             || treeView.treeListModel.partType === Gui.PartTypePortal)
@@ -250,7 +264,7 @@ Q.TreeView {
                                                                            : (styleData.index.valid ? "?" : "")
             // A locked part is drawn faint.
             opacity: cell.partRow && (cell.infoBit & 1) ? 0.5 : 1
-            color: treeView.nameColor(styleData.index)
+            color: treeView.nameColor(cell.rowId, styleData.index.valid)
             elide: Text.ElideRight
         }
         // In place of the name, as wide as what it holds.
@@ -485,10 +499,12 @@ Q.TreeView {
         }
     }
 
-    function readInfoBit(index) {
-        if (!treeListModel || !index.valid)
+    // Read by the row's id: a row on its way out after the rows were made anew still holds the
+    // index it had before, which the model can no longer read.
+    function readInfoBit(id, drawn) {
+        if (!treeListModel || !drawn)
             return 0
-        var bits = treeListModel.data(index, treeListModel.RoleInfoBit)
+        var bits = treeListModel.data(treeListModel.getModelIndexById(id), treeListModel.RoleInfoBit)
         return bits === undefined || bits === null ? 0 : bits
     }
 
@@ -537,10 +553,23 @@ Q.TreeView {
         var index = id !== -1 && treeListModel ? treeListModel.getModelIndexById(id) : null
         selectedItem = index && index.valid ? index : null
         selectedIndex = selectedItem ? selectedItem.row : -1
-        isFolder = selectedItem ? treeListModel.data(selectedItem, treeListModel.RoleFolder) === true : false
         selectedMouseArea = selectedItem ? getItemById(id) : null
         if (updateSelectedItem)
             updateSelectedItem()
+    }
+
+    // The selected row's id and folder flag; a row that has no id leaves both as they were.
+    onSelectedItemChanged: {
+        if (selectedItem === null) {
+            itemId = -1
+            isFolder = false
+            return
+        }
+        var id = treeListModel.data(selectedItem, treeListModel.RoleId)
+        if (id === undefined || id === null)
+            return
+        itemId = id
+        isFolder = treeListModel.data(selectedItem, treeListModel.RoleFolder) === true
     }
 
     // A click beside a row's name, on its indentation, chooses the row as a click on the name
@@ -607,12 +636,13 @@ Q.TreeView {
             renamingId = id
     }
 
+    // Every changed text goes to the callback, an empty one too: the callback names the row
+    // itself, with the name it settles on, so a duplicate the user declines to change never
+    // reaches the row.
     function finishRename(index, text) {
         renamingId = -1
-        if (text === "" || text === treeListModel.data(index, treeListModel.RoleName))
+        if (text === treeListModel.data(index, treeListModel.RoleName))
             return
-        // A callback names the row itself, with the name it settles on: a duplicate the user
-        // declines to change never reaches the row.
         if (textChangedCallback)
             textChangedCallback(index, text)
     }
@@ -920,11 +950,14 @@ Q.TreeView {
         expand(treeListModel.getRootIndex())
     }
 
-    // The model reads its collection again; focus requests and the row still waiting to be
-    // shown are dropped, as the rows they were asked for may have changed.
+    // The model reads its collection again, with the tree closed, which keeps it from drawing
+    // rows twice. Focus requests and the row still waiting to be shown are dropped, as the rows
+    // they were asked for may have changed. It is done at once, in a hidden view and during a
+    // focus run too: a link that rebuilds and then chooses a row just made must find that row.
     function refreshPartial() {
         dropFocusRequests()
         dropDelayedShow()
+        collapse(treeListModel.getRootIndex())
         treeListModel.refreshPartial()
         expand(treeListModel.getRootIndex())
     }
@@ -1301,13 +1334,13 @@ Q.TreeView {
         releaseFocusMasks(focusMasks)
     }
 
-    // A view made on show brings its focus id forward; one without (-1) chooses nothing by
-    // itself until it is shown again or asked.
+    // A view made on show brings its focus id forward; one without (-1) chooses the first item
+    // down its tree.
     Component.onCompleted: {
         if (!treeListModel)
             return
         expand(treeListModel.getRootIndex())
-        if (visible && focusId !== -1)
+        if (visible)
             focusOn(focusId)
     }
 }

@@ -2411,6 +2411,8 @@ TestCase {
         var list = null
         tryVerify(function() { list = testFiles.visibleObject(shell, "transitionPortalList"); return list !== null },
                   jobTimeout, "the portal tab shows no list")
+        // As the user does, once the page's lists have chosen their rows and the window takes input.
+        waitForJobEnd()
         var portal = list.addItem(null)
         verify(portal >= 0, "no portal was added")
         UndoRedo.beginSequence("setTransitionPortalArea sceneId")

@@ -95,7 +95,9 @@ Item {
             var list = findChild(objectPage, "objectList")
             var graph = findChild(objectPage, "objectActionGraph")
             verify(list !== null && graph !== null)
-            compare(graph.objectId, -1)
+            // A list made on show chooses the row it focuses: its first one, if any.
+            var first = list.treeListModel.getFocusIdList(-1)
+            tryCompare(graph, "objectId", first.length > 0 ? first[first.length - 1] : -1)
             var id = inSequence(function() {
                 var objectId = list.treeListModel.addItem(list.treeListModel.getRootIndex(), "walker")
                 ProjectData.appendNewObjAction(objectId, 0, 0, -1)

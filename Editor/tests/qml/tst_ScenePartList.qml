@@ -142,7 +142,8 @@ Item {
             tryVerify(function() { return nameRow("camera 2") !== null })
             compare(nameRow("camera 2").opacity, 1)
             model.setProperty(cameras[1], "locked", true)
-            tryCompare(nameRow("camera 2"), "opacity", 0.5)
+            // The rows may be made anew meanwhile: each look finds the row that shows now.
+            tryVerify(function() { var row = nameRow("camera 2"); return row !== null && row.opacity === 0.5 })
             compare(findChild(nameRow("camera 2").parent, "partFlag_locked").opacity, 0.5, "the lock is drawn faint too")
             compare(findChild(nameRow("camera 2").parent, "partFlag_visible").opacity, 1)
             var first = model.data(model.getModelIndexById(cameras[0]), model.RoleName)

@@ -500,6 +500,35 @@ Item {
             verify(!view.isExpanded(index("G")))
         }
 
+        // A partial rebuild closes the tree and opens it again around the model's rebuild, which
+        // keeps the deeper folders open: in a hidden view too, and while a focus run is under
+        // way, whose row is still chosen.
+        function test_aPartialRebuildClosesTheTreeAroundIt_data() {
+            return [
+                { tag: "a shown view", hidden: false, running: false },
+                { tag: "a hidden view", hidden: true, running: false },
+                { tag: "a focus run under way", hidden: false, running: true }
+            ]
+        }
+        function test_aPartialRebuildClosesTheTreeAroundIt(data) {
+            var view = pane.treeListView
+            view.focusOn(ids.b)
+            tryCompare(mask, "count", 0)
+            view.focusOn(ids.c)
+            if (!data.running)
+                tryCompare(mask, "count", 0)
+            view.visible = !data.hidden
+            var rows = view.__listView.count
+            var spy = createTemporaryObject(spyComponent, testCase, { "target": view.__model, "signalName": "rowsRemoved" })
+            view.refreshPartial()
+            verify(spy.count > 0, "the tree was not closed around the rebuild")
+            compare(view.__listView.count, rows)
+            view.visible = true
+            tryCompare(mask, "count", 0)
+            compare(view.focusId, ids.c)
+            verify(view.isExpanded(index("G")), "a folder open before the rebuild was closed")
+        }
+
         // Several rows chosen at once while input is masked are brought into sight once it is back.
         function test_severalIdsChosenWhileInputIsMaskedWaitForIt() {
             var view = pane.treeListView
@@ -564,11 +593,11 @@ Item {
         }
 
         // A view made on show with a focus id opens the folders above it and chooses it; one
-        // made without chooses nothing.
+        // made without chooses the first item down the tree.
         function test_aViewMadeWithAFocusIdChoosesIt_data() {
             return [
                 { tag: "an item in two folders", focus: "b", chosen: ["b"], open: ["F", "G"] },
-                { tag: "no focus id", focus: "", chosen: [], open: [] }
+                { tag: "no focus id", focus: "", chosen: ["a"], open: ["F"] }
             ]
         }
         function test_aViewMadeWithAFocusIdChoosesIt(data) {
@@ -687,6 +716,30 @@ Item {
             compare(view.selectedMouseArea, view.getItemById(ids[data.chosen]))
         }
 
+        // A right click beside a row's name, on its indentation, chooses the row as a right
+        // click on the name does and opens the menu; a row of the selection keeps it.
+        function test_aRightClickBesideANameChoosesTheRowAndOpensTheMenu_data() {
+            return [
+                { tag: "a row not chosen", chosenBefore: ["F"], y: 60, chosen: ["c"] },
+                { tag: "a row of the selection", chosenBefore: ["c", "F"], y: 60, chosen: ["F", "c"] },
+                { tag: "the root folder", chosenBefore: ["c"], y: 12, chosen: [] }
+            ]
+        }
+        function test_aRightClickBesideANameChoosesTheRowAndOpensTheMenu(data) {
+            var view = pane.treeListView
+            var menu = pane.contextMenu
+            view.multiple = true
+            view.collapse(index("F"))
+            view.setSelectedIdList(data.chosenBefore.map(function(name) { return ids[name] }))
+            tryCompare(mask, "count", 0)
+            mouseClick(view, 4, data.y, Qt.RightButton)
+            tryVerify(function() { return menu.__popupVisible }, 1000, "no menu")
+            menu.__dismissMenu()
+            tryVerify(function() { return !menu.__popupVisible })
+            compare(pane.selectedIdList, data.chosen.map(function(name) { return ids[name] }))
+            view.multiple = false
+        }
+
         // While a name is edited, a right click inside its field changes nothing.
         function test_aRightClickInsideTheNameFieldIsIgnored() {
             var view = pane.treeListView
@@ -758,6 +811,19 @@ Item {
             compare(view.getItemById(987654), null)
         }
 
+        // A row added while the view still brings another row into sight is chosen: the rows
+        // are made anew at once, so the focus on the new row finds it.
+        function test_aRowAddedDuringAFocusRunIsChosen() {
+            var view = pane.treeListView
+            pane.newItemName = function() { return "new" }
+            view.focusOn(ids.b)
+            verify(mask.count > 0, "no focus run under way")
+            var id = pane.addItem(null)
+            tryCompare(mask, "count", 0)
+            compare(view.focusId, id)
+            UndoRedo.undo()
+        }
+
         function test_anAddedRowIsSelectedWithTheKeyboardFocus() {
             var view = pane.treeListView
             pane.newItemName = function() { return "new" }
@@ -796,6 +862,53 @@ Item {
 
         // A view without a rename callback offers no renaming: an edit field that closes with
         // a new text leaves the row's name alone.
+        // The item id is the selected row's: a focus id the view has not carried out yet leaves
+        // it alone, and each new selected row brings its id and folder flag, and its id into
+        // the focus id.
+        function test_theItemIdIsTheSelectedRows() {
+            var view = pane.treeListView
+            var steps = [
+                { tag: "a row chosen", act: function() { view.focusOn(ids.c) }, itemId: ids.c, folder: false, focusId: ids.c },
+                { tag: "a focus id set", act: function() { view.focusId = ids.a }, itemId: ids.c, folder: false, focusId: ids.a },
+                { tag: "a folder chosen", act: function() { view.setSelectedIdList([ids.F]) }, itemId: ids.F, folder: true, focusId: ids.F },
+                { tag: "nothing chosen", act: function() { view.setSelectedIdList([]) }, itemId: -1, folder: false, focusId: -1 }
+            ]
+            for (var i = 0; i < steps.length; i++) {
+                steps[i].act()
+                tryCompare(mask, "count", 0)
+                compare(view.itemId, steps[i].itemId, steps[i].tag)
+                compare(view.isFolder, steps[i].folder, steps[i].tag)
+                compare(view.focusId, steps[i].focusId, steps[i].tag)
+            }
+        }
+
+        // Enter ends a rename with the list holding the keyboard on its row; the callback takes
+        // every text that differs from the name, an empty one too, and hears nothing otherwise.
+        function test_enterEndsARenameOnTheListWithTheChangedText_data() {
+            return [
+                { tag: "a new name", text: "renamed", told: ["renamed"] },
+                { tag: "an empty text", text: "", told: [""] },
+                { tag: "the same name", text: "c", told: [] }
+            ]
+        }
+        function test_enterEndsARenameOnTheListWithTheChangedText(data) {
+            var told = []
+            var bare = createTemporaryObject(bareViewComponent, area, { "treeListModel": model, "inputMask": null,
+                                                 "textChangedCallback": function(index, text) { told.push(text) } })
+            bare.startRename(ids.c)
+            var input = null
+            tryVerify(function() {
+                input = bare.Window.activeFocusItem
+                return input !== null && input.objectName === "treeNameInput"
+            })
+            input.text = data.text
+            keyClick(Qt.Key_Return)
+            compare(bare.renamingId, -1)
+            compare(told, data.told)
+            verify(bare.activeFocus, "the list lost the keyboard")
+            compare(nameOf(ids.c), "c", "the view named the row itself")
+        }
+
         function test_aViewWithoutARenameCallbackRenamesNothing() {
             var view = pane.treeListView
             var callback = view.textChangedCallback
