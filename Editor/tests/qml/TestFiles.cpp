@@ -1,6 +1,5 @@
 #include "TestFiles.h"
 
-#include <QPointer>
 
 #include "CreateItemCommand.h"
 #include "ProjectData.h"
@@ -136,19 +135,55 @@ QVariant TestFiles::variableValue(const QString &name, const QString &property) 
     return variable ? variable->getValue(property) : QVariant();
 }
 
+namespace {
+
+// The objects of that name below root, in the order of a search of the children. Names are
+// compared before anything else: the library's search asks each object for its type first.
+void collectNamed(QObject *root, const QString &objectName, QVector<QPointer<QObject>> *found)
+{
+    for (QObject *child : root->children()) {
+        if (child->objectName() == objectName)
+            found->append(child);
+        collectNamed(child, objectName, found);
+    }
+}
+
+bool isBelow(const QObject *object, const QObject *root)
+{
+    for (const QObject *parent = object->parent(); parent; parent = parent->parent()) {
+        if (parent == root)
+            return true;
+    }
+    return false;
+}
+
+// The first of the objects that is still below root under that name and shown (dialogs hidden
+// or on their way out are not).
+QObject *firstShown(const QVector<QPointer<QObject>> &objects, const QObject *root, const QString &objectName)
+{
+    for (const QPointer<QObject> &object : objects) {
+        if (object && object->objectName() == objectName && isBelow(object, root)
+                && object->property("visible").toBool())
+            return object;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QObject *TestFiles::visibleObject(QObject *root, const QString &objectName) const
 {
     if (!root)
         return nullptr;
-    // Compared by name before anything else, in the order of a search of the children: a window
-    // holds tens of thousands of objects, and the library's search asks each for its type first.
-    for (QObject *child : root->children()) {
-        if (child->objectName() == objectName && child->property("visible").toBool())
-            return child;
-        if (QObject *found = visibleObject(child, objectName))
-            return found;
-    }
-    return nullptr;
+    // A window holds tens of thousands of objects, and a test asks for the same names again and
+    // again while it waits: the objects of the name that the last search of root saw are asked
+    // first, and only when none of them is shown is root searched again.
+    QVector<QPointer<QObject>> &named = mNamedObjects[qMakePair(root, objectName)];
+    if (QObject *shown = firstShown(named, root, objectName))
+        return shown;
+    named.clear();
+    collectNamed(root, objectName, &named);
+    return firstShown(named, root, objectName);
 }
 
 QList<QWindow *> TestFiles::shownWindowsBesides(QObject *item) const

@@ -2,7 +2,10 @@
 #define TESTFILES_H
 
 #include <QColor>
+#include <QHash>
 #include <QObject>
+#include <QPair>
+#include <QPointer>
 #include <QPoint>
 #include <QProcess>
 #include <QRectF>
@@ -10,6 +13,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <QVector>
 
 class QQmlEngine;
 class QWindow;
@@ -118,6 +122,8 @@ private:
     QTemporaryDir mFolder;
     QProcess mProgram;
     QQmlEngine *mEngine = nullptr;
+    // By root and name: the objects of that name below root as the last search saw them.
+    mutable QHash<QPair<QObject *, QString>, QVector<QPointer<QObject>>> mNamedObjects;
 };
 
 #endif // TESTFILES_H
