@@ -2,6 +2,8 @@
 #include "MessageCapture.h"
 #include "quick/ObjectActionGroupActionListModel.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace actiongraph;
@@ -104,6 +106,13 @@ TEST_F(ObjectActionGroupActionListModelTest, ChoicesOnHiddenRowsCountUntilTheDia
     model.setSearchText("");
     EXPECT_EQ(state(3), Qt::Unchecked);
     EXPECT_EQ(model.getCheckedActionIdList(), QVariantList({ 1, 2 }));
+
+    // Opened again with the search text kept, the members the text hides still count.
+    model.setSearchText("u");
+    model.refresh();
+    QVariantList kept = model.getCheckedActionIdList();
+    std::sort(kept.begin(), kept.end(), [](const QVariant &a, const QVariant &b) { return a.toInt() < b.toInt(); });
+    EXPECT_EQ(kept, QVariantList({ 1, 2 })) << "Walk, hidden by the search, stays a member";
 }
 
 TEST_F(ObjectActionGroupActionListModelTest, OkMovesTheChosenActionsInAndTheUncheckedOnesOutInOneUndoStep)

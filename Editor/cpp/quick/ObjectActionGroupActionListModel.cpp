@@ -134,6 +134,12 @@ void ObjectActionGroupActionListModel::refreshPartial()
         delete mHiddenRows.take(id);
         mHiddenRows.insert(id, takeRow(row).first());
     }
+    // The actions hidden from the start are kept aside as the data has them: a list opened with a
+    // search text still holds the members the text hides.
+    for (const ObjAction &action : qAsConst(data->actionList)) {
+        if (!wanted.contains(action.id()) && !mHiddenRows.contains(action.id()))
+            mHiddenRows.insert(action.id(), makeRow(*data, action.id()));
+    }
     for (int index = 0; index < wanted.size(); index++) {
         const int id = wanted.at(index);
         if (index < rowCount() && item(index)->data(RoleId).toInt() == id)

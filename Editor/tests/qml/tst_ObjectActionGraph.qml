@@ -486,6 +486,24 @@ Item {
             verify(!UndoRedo.canUndo)
         }
 
+        function test_anActionAddedToAGroupIsTakenIntoItsBoxInTheSameStep() {
+            var group = ProjectData.appendNewObjGroup(objectId, 0, 0)
+            UndoRedo.clear()
+            var box = function(key) { return ProjectData.getObjectActionGroupValue(objectId, group, key) }
+            var width = box("width"), height = box("height")
+            UndoRedo.beginSequence("appendNewObjAction")
+            var id = view.addAction(600, 400, group)
+            UndoRedo.endSequence()
+            verify(id >= 0)
+            var action = function(key) { return ProjectData.getObjectActionValue(objectId, id, key) }
+            verify(box("x") + box("width") >= action("x") + action("width")
+                   && box("y") + box("height") >= action("y") + action("height"),
+                   "the group " + [box("x"), box("y"), box("width"), box("height")] + " leaves out the action at "
+                   + [action("x"), action("y")])
+            UndoRedo.undo()
+            compare([box("width"), box("height")], [width, height], "one undo takes the action and the group's size back")
+        }
+
         function test_noObjectShowsNothing() {
             view.addAction(0, 0)
             tryVerify(function() { return view.actions.length === 1 })

@@ -385,6 +385,12 @@ Item {
             objects.treeListView.focusOn(plain)
             tryCompare(objects, "objectId", plain)
             verify(jump.enabled, "jump not offered for an object")
+
+            // One row at a time, and none is dragged: the list only offers what to place.
+            var view = objects.treeListView
+            view.clickRow(objects.treeListModel.getModelIndexById(moving), Qt.ControlModifier)
+            compare(view.selectionModel.getSelectedIdList(), [moving], "a Ctrl click widened the choice")
+            verify(!view.dragAndDropEnabled, "rows of the objects' tree can be dragged from the scene page")
         }
         Component { id: spyComponent; SignalSpy {} }
 

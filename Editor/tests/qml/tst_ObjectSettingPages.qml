@@ -1156,6 +1156,10 @@ Item {
             })
             var size = findChild(dialog.contentItem, "sizeInDots")
             compare(size.text, "X: 26  Y: 14")
+            // The size in dots comes between the scale and the rotation.
+            var top = function(name) { return findChild(dialog.contentItem, name).mapToItem(dialog.contentItem, 0, 0).y }
+            verify(top("scaleX") < top("sizeInDots") && top("sizeInDots") < top("rotation"),
+                   "scale " + top("scaleX") + ", size " + top("sizeInDots") + ", rotation " + top("rotation"))
             dialog.store("scaleX", 50)
             dialog.store("scaleY", 1)
             compare(size.text, "X: 13  Y: 1", "the size in dots follows the scales, rounded up")

@@ -106,7 +106,7 @@ Q.ScrollView {
     function addActionInView() {
         var at = viewCentre()
         UndoRedo.beginSequence("appendNewObjAction")
-        var id = ProjectData.appendNewObjAction(objectId, at.x, at.y, groupId)
+        var id = addAction(at.x, at.y, groupId)
         UndoRedo.endSequence()
         if (id >= 0)
             graph.setFocusGraphItem(Gui.TypeAction, id, -1)
@@ -176,8 +176,11 @@ Q.ScrollView {
         return action ? action.groupId : -1
     }
 
+    // A new action of a group: the group's box takes it in within the same step.
     function addAction(x, y, groupId) {
         var id = ProjectData.appendNewObjAction(objectId, Math.round(x), Math.round(y), groupId)
+        if (id >= 0 && groupId >= 0)
+            graph.updateGroupGeometry(groupId)
         if (id >= 0)
             actionId = id
         return id

@@ -51,7 +51,7 @@ Window {
         values = read
         updateDotSize()
         dialog.callback = callback
-        form.reload()
+        reloadForms()
         visible = true
     }
 
@@ -101,7 +101,7 @@ Window {
             if (id < 0)
                 return
             values.textId = id
-            form.reload()
+            reloadForms()
             textDialog.close()
         }
         textDialog.show()
@@ -124,7 +124,7 @@ Window {
         variableDialog.open(values, function(chosen) {
             for (var key in chosen)
                 values[key] = chosen[key]
-            form.reload()
+            reloadForms()
             variableDialog.close()
         })
     }
@@ -133,6 +133,11 @@ Window {
 
     // The size of the display at its scales, from the 26 x 14 of a display at 100 %.
     property string dotSize: ""
+    // The size in dots lies between the scale and the rotation, each form around it read anew.
+    function reloadForms() {
+        form.reload()
+        rotationForm.reload()
+    }
     function updateDotSize() {
         dotSize = qsTr("X: %1  Y: %2").arg(Math.ceil(26 * values.scaleX / 100)).arg(Math.ceil(14 * values.scaleY / 100))
     }
@@ -193,13 +198,19 @@ Window {
                     { "key": "adjustX", "label": qsTr("Offset:"), "sideLabel": qsTr("X:"), "kind": "number",
                       "more": [{ "key": "adjustY", "sideLabel": qsTr("Y:"), "kind": "number" }] },
                     { "key": "scaleX", "label": qsTr("Scale(%):"), "sideLabel": qsTr("X:"), "kind": "number", "min": 0, "decimals": 0,
-                      "more": [{ "key": "scaleY", "sideLabel": qsTr("Y:"), "kind": "number", "min": 0, "decimals": 0 }] },
-                    { "key": "rotation", "label": qsTr("Rotation:"), "kind": "dial", "min": -99999999, "max": 99999999 }]
+                      "more": [{ "key": "scaleY", "sideLabel": qsTr("Y:"), "kind": "number", "min": 0, "decimals": 0 }] }]
             }
             Row {
                 spacing: 8
                 Label { width: 200; text: qsTr("Size in dots:") }
                 Label { objectName: "sizeInDots"; text: dialog.dotSize }
+            }
+            ObjectSettingForm {
+                id: rotationForm
+                read: form.read
+                undoable: false
+                setter: form.setter
+                fields: [{ "key": "rotation", "label": qsTr("Rotation:"), "kind": "dial", "min": -99999999, "max": 99999999 }]
             }
         }
     }

@@ -29,6 +29,8 @@ TreeListPane {
         // Only the user picks what the next click places: shown again, the list chooses
         // no row of its own.
         treeListView.visibleAutoFocusEnabled = false
+        treeListView.multiple = false
+        treeListView.dragAndDropEnabled = false
         treeListView.contextMenu = objectMenu
         treeListView.getIconFilename = objectList.objectIconOf
     }
