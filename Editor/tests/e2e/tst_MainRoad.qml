@@ -1465,6 +1465,11 @@ TestCase {
         canvasPointer(canvas)
         waitForJobEnd()
         findChild(shell.mainWindow, "sceneTabView").currentIndex = tab
+        // The parts panel's tab chooses what the canvas does; the Scene tab leaves it as it is,
+        // and a part tab already shown does not show it again.
+        var parts = findChild(shell.mainWindow, "ScenePartsTilesetObjectPhysicsOthers")
+        if (tab <= parts.tabOthers)
+            parts.focusTab(tab)
         tryCompare(canvas, "partTab", tab)
         findChild(shell.mainWindow, "sceneLayerListView").setCurrentIndex(0)
         return canvas
@@ -2760,18 +2765,18 @@ TestCase {
         })
     }
 
-    // The Scene tab hides the part frames: an object focused on its tab is dropped from the
-    // focus there, and the arrows leave it where it is.
-    function test_3d_layoutops_theSceneTabDropsThePartFocusAndTheArrowsLeaveTheObject() {
+    // The parts panel's tileset tab hides the part frames: an object focused on its tab is
+    // dropped from the focus there, and the arrows leave it where it is.
+    function test_3d_layoutops_theTilesetTabDropsThePartFocusAndTheArrowsLeaveTheObject() {
         scenepartsRun(Gui.ItemTypeSceneObject, function(canvas) {
             var id = canvas2Parts(0).filter(function(part) {
                 return canvas2Value(part, "layerIndex") === 0 && canvas2Value(part, "folder") !== true
             })[0]
             verify(id !== undefined, "the scene has no object on its first layer")
             canvas.focusHandle.setFocusIdList([id])
-            findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+            sceneTilesetTab()
             tryCompare(canvas, "partTab", 0)
-            compare(canvas.focusHandle.getFocusIdList(), [], "the Scene tab kept the hidden focus")
+            compare(canvas.focusHandle.getFocusIdList(), [], "the tileset tab kept the hidden focus")
             var x = canvas2Value(id, "x"), y = canvas2Value(id, "y")
             waitForJobEnd()
             canvas.forceActiveFocus()
@@ -8608,8 +8613,8 @@ TestCase {
             compare(canvas2Value(first, "scalingY"), 100, "the cut resize stayed")
 
             findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
-            tryCompare(canvas, "partTab", 0)
             sceneTilesetTab().setMode(Gui.DrawModeRectangle)
+            tryCompare(canvas, "partTab", 0)
             scenePickObject(palette, objectId)
             tryCompare(palette, "pickedId", objectId)
             var front = findChild(canvas, "sceneFrontItem")

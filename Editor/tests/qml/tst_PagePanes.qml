@@ -572,6 +572,110 @@ Item {
             scene.currentTab = 0
         }
 
+        // A new scene on the page, the view's point (60, 60) in the pointer's pixels, and a disk
+        // placed there on the edit layer.
+        function diskCanvas() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            canvas.navigatorVisible = false
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            var at = [flick.contentX + 60, flick.contentY + 60]
+            var disk = inSequence(function() {
+                return canvas.partItem(canvas.layerIndex).createScenePart(at[0] - canvas.sceneOrigin.x, at[1] - canvas.sceneOrigin.y,
+                                                                          Gui.ItemTypeScenePhysics, Gui.PhysicsTypeDisk)
+            })
+            verify(disk >= 0)
+            canvas.refreshParts()
+            return { "scene": scene, "canvas": canvas, "id": id, "disk": disk, "at": at,
+                     "pointer": findChild(canvas, "sceneLayoutMouseArea"),
+                     "panel": findChild(scene, "ScenePartsTilesetObjectPhysicsOthers"),
+                     "tiles": findChild(scene, "sceneTilesetList") }
+        }
+
+        // The parts panel's tab, not the list the page shows beside it, chooses what the canvas
+        // does: its tileset tab paints tiles, with the tool letters and the tile menu; its part
+        // tabs edit parts, and a part pressed shows its list. The page's portal tab edits portals.
+        function test_thePartsPanelsTabChoosesWhatTheCanvasDoes_data() {
+            return [{ "tag": "tileset tab beside the placed objects", "host": 1, "panel": 0, "menu": "tile",
+                      "letters": true, "focused": false, "hostAfter": 1 },
+                    { "tag": "physics tab beside the scenes", "host": 0, "panel": 2, "menu": "physics",
+                      "letters": false, "focused": true, "hostAfter": 2 },
+                    { "tag": "tileset tab beside the portals", "host": 4, "panel": 0, "menu": "portal",
+                      "letters": false, "focused": false, "hostAfter": 4 }]
+        }
+        function test_thePartsPanelsTabChoosesWhatTheCanvasDoes(data) {
+            var c = diskCanvas()
+            c.tiles.setMode(Gui.DrawModeBounding)
+            c.scene.currentTab = data.host
+            c.panel.focusTab(data.panel)
+            compare(findChild(c.canvas, "sceneLayoutPopup").current, data.menu, "the menu's target")
+            // The keys go to the test's window, whatever window an earlier case showed.
+            c.canvas.Window.window.requestActivate()
+            tryVerify(function() { return c.canvas.Window.active })
+            c.canvas.forceActiveFocus()
+            keyClick(Qt.Key_D)
+            compare(c.tiles.drawMode, data.letters ? Gui.DrawModePen : Gui.DrawModeBounding, "the letter D")
+            mouseClick(c.pointer, c.at[0] + 4, c.at[1] + 4)
+            compare(c.canvas.focusHandle.getFocusIdList(), data.focused ? [c.disk] : [], "the press on the disk")
+            compare(c.scene.currentTab, data.hostAfter, "the page's tab after the press")
+            compare(c.panel.currentIndex, data.panel, "the panel's tab after the press")
+            c.tiles.setMode(Gui.DrawModePen)
+            c.scene.currentTab = 0
+        }
+
+        // An undo or redo asked for while a part is dragged leaves the drag going on to its
+        // release, which closes it as one step; Escape takes the drag back at once.
+        function test_anUndoAskedForDuringAPartDragLeavesTheDrag_data() {
+            return [{ "tag": "undo asked for", "byRequest": true }, { "tag": "Escape", "byRequest": false }]
+        }
+        function test_anUndoAskedForDuringAPartDragLeavesTheDrag(data) {
+            var c = diskCanvas()
+            c.scene.currentTab = Gui.ItemTypeScenePhysics
+            tryCompare(c.canvas, "partTab", Gui.ItemTypeScenePhysics)
+            var x = function() { return ProjectData.getScenePartDataValue(true, c.id, c.disk, "x") }
+            var start = x()
+            mousePress(c.pointer, c.at[0] + 4, c.at[1] + 4)
+            mouseMove(c.pointer, c.at[0] + 24, c.at[1] + 4, -1, Qt.LeftButton)
+            var moved = x()
+            verify(moved !== start, "the drag moved nothing")
+            if (data.byRequest)
+                ProjectData.cancelOperationRequested()
+            else
+                c.canvas.cancelGesture(false)
+            mouseMove(c.pointer, c.at[0] + 64, c.at[1] + 4, -1, Qt.LeftButton)
+            mouseRelease(c.pointer, c.at[0] + 64, c.at[1] + 4)
+            verify(!UndoRedo.inTransaction(), "the release left the drag's step open")
+            if (!data.byRequest) {
+                compare(x(), start, "Escape left the disk where it was dragged")
+                return
+            }
+            verify(x() !== moved, "the drag stopped at the undo asked for")
+            UndoRedo.undo()
+            compare(x(), start, "the drag is not one step")
+            c.scene.currentTab = 0
+        }
+
+        // A hidden edit layer takes no hover: the part under the pointer is not marked.
+        function test_aHiddenEditLayerMarksNoPartUnderThePointer_data() {
+            return [{ "tag": "shown", "shown": true }, { "tag": "hidden", "shown": false }]
+        }
+        function test_aHiddenEditLayerMarksNoPartUnderThePointer(data) {
+            var c = diskCanvas()
+            c.scene.currentTab = Gui.ItemTypeScenePhysics
+            tryCompare(c.canvas, "partTab", Gui.ItemTypeScenePhysics)
+            var layerView = findChild(c.scene, "sceneLayerListView")
+            layerView.setLayerShown(c.canvas.layerIndex, data.shown)
+            c.canvas.focusHandle.hoverFocusId = -1
+            c.pointer.moveTo(c.at[0] + 4, c.at[1] + 4, Qt.NoModifier)
+            compare(c.canvas.focusHandle.hoverFocusId, data.shown ? c.disk : -1)
+            layerView.setLayerShown(c.canvas.layerIndex, true)
+            c.scene.currentTab = 0
+        }
+
         // Zoomed out, the canvas is smaller than the view: a press in the view beyond its right or
         // bottom edge still reaches the canvas and drops the part focus, and the canvas scrolls no
         // further for it.
@@ -917,13 +1021,13 @@ Item {
             compare(ProjectData.getScenePartDataValue(true, id, pasted[0], "layerIndex"), last,
                     "the pasted part left its own layer")
             canvas.focusHandle.setFocusIdList([disk])
-            scene.currentTab = 0
+            var palette = findChild(scene, "ScenePartsTilesetObjectPhysicsOthers")
+            palette.focusTab(palette.tabTileset)
             tryCompare(canvas, "partTab", 0)
             compare(canvas.focusHandle.getFocusIdList(), [], "the tile tab kept the part focus")
 
             // Escape takes a pending pick back, on the canvas and in the palette's list.
-            var palette = findChild(scene, "ScenePartsTilesetObjectPhysicsOthers")
-            scene.currentTab = 2
+            palette.focusTab(palette.tabPhysics)
             palette.pickKind(Gui.PhysicsTypeDisk)
             compare(palette.pickedId, Gui.PhysicsTypeDisk)
             tryVerify(function() { return canvas.placing }, 5000, "the pick never reached the canvas")
@@ -939,14 +1043,14 @@ Item {
             compare(palette.pickedId, -1, "Escape in the palette left the pick")
 
             // The tool an undo brings back leaves the pick; a tool the user chooses ends it and
-            // draws on the Scene tab.
+            // shows the tileset tab, which draws with it.
             var tiles = findChild(scene, "sceneTilesetList")
             palette.pickKind(Gui.PhysicsTypeDisk)
             tiles.setMode(Gui.DrawModeBounding)
             compare(palette.pickedId, Gui.PhysicsTypeDisk, "the range tool's return ended the pick")
             findChild(tiles, "drawModePen").clicked()
             compare(palette.pickedId, -1, "choosing a tool left the pick")
-            compare(scene.currentTab, 0, "a tool chosen from a part tab draws nowhere")
+            compare(canvas.partTab, 0, "a tool chosen from a part tab draws nowhere")
             canvas.navigatorVisible = true
         }
 
@@ -1290,7 +1394,7 @@ Item {
             compare(canvas.focusHandle.hoverFocusId, -1, "the hovered part stayed marked")
             findChild(scene, "ScenePartsTilesetObjectPhysicsOthers").clearPick()
 
-            scene.currentTab = 0
+            palette.focusTab(palette.tabTileset)
             tryCompare(canvas, "partTab", 0)
             var tiles = findChild(scene, "sceneTilesetList")
             tiles.setMode(Gui.DrawModePen)

@@ -266,10 +266,14 @@ Item {
         property: "wallVisible"
         value: layoutCanvas.wallChecked
     }
-    // A drawing tool chosen while a part tab shows: the Scene tab draws with it.
+    // A drawing tool chosen: the canvas draws with it, also when the portal tab shows.
     Connections {
         target: partsPalette.sceneTilesetList
-        function onModeChosen() { page.currentTab = 0 }
+        function onModeChosen() {
+            partsPalette.focusTab(partsPalette.tabTileset)
+            if (page.currentTab === Gui.ItemTypePortal)
+                page.currentTab = 0
+        }
     }
 
     Q.SplitView {
@@ -372,17 +376,22 @@ Item {
                 onLayerRequested: layerView.setCurrentIndex(index)
                 onPartFocusRequested: {
                     page.currentTab = partType + 1
+                    partsPalette.focusTab(partType + 1)
                     var list = page.partList(partType)
                     if (list && list.setSelectedIdList)
-                        list.setSelectedIdList([partId])
+                        list.setSelectedIdList(partIds)
                 }
                 palette: partsPalette.sceneTilesetList
-                // The scene tab paints tiles; the part tabs place and edit their parts.
-                partTab: page.currentTab
+                // The parts panel's tab chooses between painting tiles and editing parts; the
+                // portal tab edits portals.
+                sceneTab: page.currentTab
                 partsPalette: partsPalette
-                partList: page.partList(page.currentTab - 1)
+                partList: page.partList(layoutCanvas.partTab - 1)
                 partListOf: page.partList
-                onPartTabRequested: page.currentTab = tab
+                onPartTabRequested: {
+                    page.currentTab = tab
+                    partsPalette.focusTab(tab)
+                }
                 // A part dragged or sized on the canvas shows its new values in its settings.
                 onPartsEdited: page.reloadPartSettings()
             }

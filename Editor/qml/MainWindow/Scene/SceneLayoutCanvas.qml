@@ -42,8 +42,13 @@ Item {
     // Where the scene starts on the zoomed canvas; pointer positions are taken back by it.
     readonly property point sceneOrigin: Qt.point(horzMargin * scaling, vertMargin * scaling)
     readonly property int drawMode: palette ? palette.drawMode : Gui.DrawModePen
-    // The part tab in use: 0 paints tiles, Gui.ItemTypeSceneObject to ItemTypePortal edit parts.
-    property int partTab: 0
+    // The host's tab: 0 the scenes, then one per part type; its portal tab edits portals.
+    property int sceneTab: 0
+    // The tab in use: the parts panel's, whose tileset tab (0) paints tiles and whose part tabs
+    // (Gui.ItemTypeSceneObject to ItemTypeSceneOthers) edit their parts, or Gui.ItemTypePortal
+    // while the host shows its portal tab.
+    readonly property int paletteTab: partsPalette ? partsPalette.currentIndex : 0
+    readonly property int partTab: sceneTab === Gui.ItemTypePortal ? Gui.ItemTypePortal : paletteTab
     readonly property bool partMode: partTab > 0 && sceneId >= 0
     // What the palette offers to place, and the list of the tab's parts (copy, paste, delete).
     property var partsPalette: null
@@ -54,6 +59,7 @@ Item {
     // The list of each part type (0 objects, 1 physics, 2 others), which a paste of that type
     // goes through; the host shows the tab asked for.
     property var partListOf: function(partType) { return null }
+    // The host and the parts panel show the tab asked for.
     signal partTabRequested(int tab)
     readonly property alias focusHandle: focusHandle
     // The parts changed through the canvas; the page refreshes its lists and settings.
@@ -157,8 +163,9 @@ Item {
     signal layerStepRequested(int step)
     // A part chosen in a list lies on that layer, which becomes the edit layer.
     signal layerRequested(int index)
-    // A part focused from the tile tab (with Alt): its tab shows it.
-    signal partFocusRequested(int partType, int partId)
+    // Parts focused where the host or the parts panel shows another tab (with Alt from the tile
+    // tab, or from the Scene tab): both show their tab, and its list chooses them.
+    signal partFocusRequested(int partType, var partIds)
     // Keys of every tab: the layer, the zoom, and Alt alone, which keeps the menu bar shut.
     function pageKey(event) {
         var alt = (event.modifiers & Qt.AltModifier) !== 0, ctrl = (event.modifiers & Qt.ControlModifier) !== 0
@@ -193,19 +200,13 @@ Item {
         var shortcut = shortcutName(event)
         if (shortcut !== "")
             TutorialManager.onShortcutPressed(shortcut)
-        // The arrows nudge the focused parts from the Scene tab too.
+        // The arrows nudge the focused parts from the tileset tab too.
         if (partMode || nudgeStep(event.key)) {
             partKey(event)
             return
         }
         if (event.key === Qt.Key_Escape && gestureLive()) {
             cancelGesture(false)
-            event.accepted = true
-            return
-        }
-        // Escape takes back a pick waiting to be placed, as a right press does.
-        if (event.key === Qt.Key_Escape && placing) {
-            endPick()
             event.accepted = true
             return
         }
@@ -279,6 +280,9 @@ Item {
                 || partEditing || spoiting
     }
     function cancelGesture(byRequest) {
+        // An undo or redo asked for while parts are dragged leaves the drag to its release.
+        if (byRequest && partEditing)
+            return
         var recorded = stroking || movingLast !== null || partEditing
         var parts = partEditing
         if (stroking || movingLast) {
@@ -866,16 +870,11 @@ Item {
         partsEdited()
     }
 
-    // The part tab a press places into: the tab in use, or from the tile tab the palette's.
-    function placingTab() { return partMode ? partTab : partsPalette ? partsPalette.itemType : 0 }
-    // What a press places: the palette's pick, also picked while the tile tab shows; -1 none.
+    // What a press places: the pick of the palette's part tab in use; -1 none.
     function placingKind() {
-        var tab = placingTab()
-        return partsPalette && sceneId >= 0 && tab >= Gui.ItemTypeSceneObject && tab <= Gui.ItemTypeSceneOthers
-                ? partsPalette.pickedId : -1
+        return partsPalette && partMode && partTab <= Gui.ItemTypeSceneOthers ? partsPalette.pickedId : -1
     }
-    // A press places the palette's pick: the canvas shows its ghost, on the Scene tab too, and
-    // no tile brush.
+    // A press places the palette's pick: the canvas shows its ghost, whatever tab the host shows.
     readonly property bool placing: placingKind() >= 0
     // A new pick ends the hover mark and the handle's gesture mode; a scene position still asked
     // for keeps its cross.
@@ -1009,7 +1008,7 @@ Item {
         // One press to its release is one undo step, also when it only focuses.
         var kind = placingKind()
         UndoRedo.beginSequence(kind >= 0 ? "CreateScenePart" : "scenePart onPressed")
-        if ((kind < 0 || !placePart(mouseX, mouseY, modifiers, kind, placingTab()))
+        if ((kind < 0 || !placePart(mouseX, mouseY, modifiers, kind, partTab))
                 && focusHandle.onPressed(mouseX, mouseY, modifiers))
             portalPressed()
         partsChanged()
@@ -1028,6 +1027,7 @@ Item {
     // it; a press beside every part drops the focus. The portal tab's menu keeps its focus; the
     // tile tab's part gesture (with Alt) opens no menu.
     function rightPartPress(mouseX, mouseY, modifiers) {
+        var menu = partMode
         if (partTab !== Gui.ItemTypePortal) {
             UndoRedo.beginSequence("scenePart onPressed")
             focusHandle.onPressed(mouseX, mouseY, modifiers)
@@ -1036,8 +1036,9 @@ Item {
                 focusHandle.mode = -1
             UndoRedo.endSequence()
             partsChanged()
+            showFocusedTab()
         }
-        if (partMode)
+        if (menu)
             layoutMenu.popup()
     }
 
@@ -1045,10 +1046,9 @@ Item {
     property var ghostXy: null
     function partMove(mouseX, mouseY, modifiers, pressed) {
         var item = partItem(layerIndex)
-        var picking = !pressed && item && partsPalette && partTab <= Gui.ItemTypeSceneOthers && partsPalette.pickedId >= 0
+        var picking = !pressed && item && placingKind() >= 0
         var ghost = picking ? item.placedPoint(mouseX, mouseY) : null
-        var tab = placingTab()
-        var hovered = ghost && tab === Gui.ItemTypeSceneOthers && snapsWhenPlaced(tab, partsPalette.pickedId)
+        var hovered = ghost && partTab === Gui.ItemTypeSceneOthers && snapsWhenPlaced(partTab, partsPalette.pickedId)
                 ? focusHandle.getSnappedXy(mouseX, mouseY, modifiers) : [mouseX, mouseY]
         if (ghost)
             item.onHoverPositionChanged(hovered[0], hovered[1])
@@ -1056,6 +1056,12 @@ Item {
         // While points are appended the newest one follows the pointer, pressed or not.
         if (!pressed && appending() && focusHandle.onPositionChanged(mouseX, mouseY, modifiers)) {
             refreshParts(focusHandle.getFocusIdList())
+            return
+        }
+        // Portals are hovered on the edit layer's part item.
+        if (!pressed && partTab === Gui.ItemTypePortal) {
+            if (item)
+                item.onHoverPositionChanged(mouseX, mouseY)
             return
         }
         if (!pressed) {
@@ -1073,11 +1079,17 @@ Item {
         if (!partEditing)
             return
         focusHandle.onReleased(mouseX, mouseY, modifiers)
-        if (!partMode && focusHandle.focusId >= 0 && focusHandle.itemType >= Gui.ItemTypeSceneObject
-                && focusHandle.itemType <= Gui.ItemTypeSceneOthers)
-            partFocusRequested(focusHandle.itemType - Gui.ItemTypeSceneObject, focusHandle.focusId)
+        showFocusedTab()
         endPartStep()
         partsChanged()
+    }
+
+    // The host and the parts panel show the tab of the parts just focused, its list choosing them.
+    function showFocusedTab() {
+        var type = focusHandle.itemType
+        if (focusHandle.focusId >= 0 && type >= Gui.ItemTypeSceneObject && type <= Gui.ItemTypeSceneOthers
+                && (sceneTab !== type || paletteTab !== type))
+            partFocusRequested(type - Gui.ItemTypeSceneObject, focusHandle.getFocusIdList())
     }
 
     // The dot an arrow key moves the focused parts by; undefined for other keys.
@@ -1640,7 +1652,7 @@ Item {
                         idx: root.partTab === Gui.ItemTypePortal ? focusHandle.focusIdx : -1
                         onPaintNodeUpdated: root.scenePartPaintNodeUpdated(layerIndex)
                         // The edit layer shows the ghost of the palette's pick under the pointer.
-                        hoverItemType: root.placingTab()
+                        hoverItemType: root.partTab
                         hoverFocusId: root.placing && root.ghostXy !== null && layerIndex === root.layerIndex
                                       ? root.partsPalette.pickedId : -1
                     }
@@ -1657,9 +1669,9 @@ Item {
                 sceneId: root.sceneId
                 scaling: root.scaling
                 gridVisible: root.gridChecked
-                drawMode: root.partMode || root.placing ? -1 : root.drawMode
+                drawMode: root.partMode ? -1 : root.drawMode
                 // A hidden edit layer shows its no-edit cursor on every tab.
-                drawModeVisible: pointer.containsMouse && (root.editProhibited || !root.partMode && !root.placing)
+                drawModeVisible: pointer.containsMouse && (root.editProhibited || !root.partMode)
                 editProhibited: root.editProhibited
                 boundingList: root.boundingRects
             }
@@ -1720,8 +1732,7 @@ Item {
                     // The next tile or part paste, the part lists' too, goes where this press was.
                     ProjectData.setTilePasteInfo(Math.floor(x / root.scaling), Math.floor(y / root.scaling), 0)
                     ProjectData.setScenePartPasteInfo(Math.floor(x / root.scaling), Math.floor(y / root.scaling), 0)
-                    // A part picked in the palette is placed from the tile tab too.
-                    partGesture = root.partMode || (mouse.modifiers & Qt.AltModifier) !== 0 || root.placingKind() >= 0
+                    partGesture = root.partMode || (mouse.modifiers & Qt.AltModifier) !== 0
                     if (partGesture)
                         root.partPress(x, y, mouse.button, mouse.modifiers)
                     else
@@ -1737,9 +1748,10 @@ Item {
                     var x = canvasX - root.sceneOrigin.x, y = canvasY - root.sceneOrigin.y
                     root.pointerXy = [x, y]
                     frontItem.onPositionChanged(canvasX, canvasY, modifiers)
-                    if (root.gestureCancelled && pressed)
+                    // A hidden edit layer takes no hover either.
+                    if (root.editProhibited || root.gestureCancelled && pressed)
                         return
-                    if (root.partMode || root.placing || (pressed && partGesture))
+                    if (root.partMode || (pressed && partGesture))
                         root.partMove(x, y, modifiers, pressed)
                     else
                         root.move(x, y, modifiers)
