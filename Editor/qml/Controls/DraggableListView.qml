@@ -38,8 +38,9 @@ ListView {
     property bool animOnly: false
     property var clickedCallback: null
     property var dragDropCallback: null
-    // A list that moves its rows itself takes a drag's moves, [[from, to], ...] in the order
-    // made, and the dragged ids; the others move them through the model's applyMultiMove.
+    // A list that moves its rows itself drags one row at a time, which the drag chooses alone,
+    // and takes the drag's moves, [[from, to], ...] in the order made, and the row's id; the
+    // others drag their chosen rows and move them through the model's applyMultiMove.
     property var moveHandler: null
     property int focusId: -1
     property int focusIndex: -1
@@ -213,7 +214,7 @@ ListView {
             return
         }
         if (moveHandler) {
-            moveHandler(moves.map(function(move) { return [move.from, move.to] }), ids)
+            moveHandler(moves.map(function(move) { return [move.from, move.to] }), ids[0])
         } else {
             UndoRedo.beginSequence("exchangeAnimation" + objectName)
             listViewModel.applyMultiMove(src, dst, ids)
@@ -230,7 +231,7 @@ ListView {
                 visualModel.items.move(dst, src)
             return
         }
-        var index = moveHandler(moves.map(function(move) { return [move.from, move.to] }), ids)
+        var index = moveHandler(moves.map(function(move) { return [move.from, move.to] }), ids[0])
         if (index !== undefined && index >= 0)
             Qt.callLater(function() { listView.currentIndex = index })
     }
@@ -267,7 +268,7 @@ ListView {
 
             function startDrag() {
                 dragTimer.stop()
-                if (visualModel.moveIdList.indexOf(model.id) < 0) {
+                if (listView.moveHandler || visualModel.moveIdList.indexOf(model.id) < 0) {
                     visualModel.moveIdList = [model.id]
                     if (!listView.currentRowOnly)
                         listViewModel.setSelected(model.id, true, true)
@@ -528,7 +529,8 @@ ListView {
     Menu {
         id: contextMenu
         objectName: listView.menuObjectName
-        readonly property alias addItemMi: addItemMi
+        // A list whose items are made elsewhere offers the main window no adding item.
+        readonly property var addItemMi: listView.appendable ? appendItem : null
         readonly property alias copyMi: copyMi
         readonly property alias cutMi: cutMi
         readonly property alias pasteMi: pasteMi
@@ -537,7 +539,7 @@ ListView {
         readonly property var exportMi: null
 
         Q.MenuItem {
-            id: addItemMi
+            id: appendItem
             text: qsTr("Append new")
             visible: listView.appendable
             enabled: listView.contextMenuEnabled && listView.appendable

@@ -4196,8 +4196,8 @@ TestCase {
 
     // The side list beside the action program: a click chooses one action, Shift chooses the
     // actions from it to the clicked one, Ctrl takes one away; the graph shows the first chosen
-    // one and the list follows a click on the graph. The list's two chosen actions go with one
-    // press of Delete and come back with one undo.
+    // one and the list follows a click on the graph. The list's two chosen actions go with the
+    // canvas menu's Delete on one of them and come back with one undo.
     // The canvas menu's "Add link" on one action and a click on another link them in one step.
     function test_2fd_objaudit_aLinkIsAddedFromTheMenu() {
         var graph = objectPage()
@@ -4273,7 +4273,17 @@ TestCase {
         clickRow(1, Qt.ControlModifier)
         tryVerify(function() { return chosen().length === 2 })
         var before = graph.actions.length
-        mouseClick(testFiles.visibleObject(shell, "deleteGraphItemButton"))
+        // The canvas menu's Delete on one of the chosen boxes.
+        var menu = findChild(graph, "objectActionGraphMenu")
+        mousePress(area, box.x - graph.originX + 10, box.y - graph.originY + 10, Qt.RightButton)
+        mouseRelease(area, box.x - graph.originX + 10, box.y - graph.originY + 10, Qt.RightButton)
+        tryVerify(function() { return menu.__popupVisible }, jobTimeout, "a right press on a chosen action opens no menu")
+        compare(chosen().length, 2, "the right press changed the list's choice")
+        var remove = Array.from(menu.items).filter(function(item) { return item.objectName === "deleteMenuItem" })[0]
+        verify(remove !== undefined && remove.enabled, "the menu offers no Delete for the chosen action")
+        remove.trigger()
+        menu.__dismissMenu()
+        tryVerify(function() { return !menu.__popupVisible }, jobTimeout)
         tryVerify(function() { return graph.actions.length === before - 2 }, jobTimeout, "Delete did not take both actions")
         compare(UndoRedo.lastTransactionName(), "removeObjectAction/Link/Group")
         UndoRedo.undo()
@@ -5679,15 +5689,18 @@ TestCase {
         tryVerify(function() { return motion.cellIndex > 0 }, jobTimeout, "F6 did not play the motion")
         verify(testFiles.keyClick(shell, Qt.Key_F6, Qt.NoModifier))
         verify(!motion.playing, "a second F6 did not pause")
-        // The pane scrolls to the button.
+        // The pane scrolls to the button, sideways too where the pane is narrower than the preview.
+        verify(motion.width >= 300, "the motion preview is " + motion.width + " wide")
         var stop = findChild(motion, "objectMotionStopButton")
         var pane = testFiles.visibleObject(shell, "actionSettingPane").flickableItem
         var at = stop.mapToItem(pane.contentItem, 0, 0)
         pane.contentY = Math.max(0, Math.min(at.y, pane.contentHeight - pane.height))
+        pane.contentX = Math.max(0, Math.min(at.x, pane.contentWidth - pane.width))
         waitForRendering(stop)
         verify(stop.enabled, "Stop is not offered for the paused motion")
         mouseClick(stop)
         compare(motion.cellIndex, 0)
+        pane.contentX = 0
 
         findChild(motion, "editMotionMenuItem").trigger()
         var animation = null

@@ -389,6 +389,34 @@ Item {
             compare(pages[1].values.javaScript, "x = 1")
         }
 
+        // A variable change compiles its assignment script whenever it is marked CoffeeScript,
+        // whatever the change assigns; an error there stops the page as anywhere.
+        function test_aSwitchVariableChangeCompilesItsMarkedScript_data() {
+            return [
+                { "tag": "a variable assigned by script", "values": { "swtch": false, "variableAssignValueType": 3 }, "compiled": true },
+                { "tag": "a variable assigned a constant", "values": { "swtch": false, "variableAssignValueType": 0 }, "compiled": true },
+                { "tag": "a switch", "values": { "swtch": true }, "compiled": true },
+                { "tag": "a script not marked CoffeeScript", "values": { "swtch": false, "variableAssignValueType": 3,
+                                                                       "useCoffeeScript": false }, "compiled": false }
+            ]
+        }
+        function test_aSwitchVariableChangeCompilesItsMarkedScript(data) {
+            var compiler = createTemporaryObject(compilerComponent, testCase, {
+                "answerNow": function(source) { return { "javascript": "", "error": "unexpected (", "line": 1 } } })
+            var queue = createTemporaryObject(queueComponent, testCase, { "compiler": compiler })
+            var page = makePage(ProjectData.ActionCommandSwitchVariableChange, { "compiler": queue })
+            page.reset()
+            var values = { "assignScript": "a = (", "useCoffeeScript": true }
+            for (var key in data.values)
+                values[key] = data.values[key]
+            page.setValues(values)
+            var results = []
+            page.validate(function(error) { results.push(error) })
+            tryCompare(results, "length", 1)
+            compare(compiler.requests.length, data.compiled ? 1 : 0)
+            compare(results[0] !== null, data.compiled, "the error " + (data.compiled ? "did not stop" : "stopped") + " the page")
+        }
+
         function addObjectWithAction() {
             var model = createTemporaryObject(objectModelComponent, area)
             UndoRedo.beginSequence("addObject")

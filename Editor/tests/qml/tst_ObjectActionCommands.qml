@@ -38,7 +38,8 @@ Item {
 
         function test_theCommandListOffersNoAppendAndWaitsForAnAction() {
             var menu = commands.list.contextMenu
-            verify(!menu.addItemMi.visible)
+            // As the main window's Edit menu it offers no adding, export or import.
+            compare([menu.addItemMi, menu.exportMi, menu.importMi], [null, null, null])
             verify(!commands.list.enabled)
             var actionId = ProjectData.appendNewObjAction(objectId, 0, 0, -1)
             verify(actionId >= 0)

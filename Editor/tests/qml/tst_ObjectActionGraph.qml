@@ -181,6 +181,89 @@ Item {
             verify(!UndoRedo.canUndo, "the delete took more than one step")
         }
 
+        // With the side list shown, the menu's "Delete" on an element chosen there takes every
+        // chosen row with it in one step; on another element, with the list hidden, or for
+        // "Cut" (which copies the clicked element alone), only the clicked element goes.
+        function test_theMenusDeleteTakesTheListsChosenRows_data() {
+            return [
+                { tag: "Delete on a chosen row's box", item: "Delete", clicked: 0, listShown: true, left: [2] },
+                { tag: "Delete on a box not chosen", item: "Delete", clicked: 2, listShown: true, left: [0, 1] },
+                { tag: "Delete with the list hidden", item: "Delete", clicked: 0, listShown: false, left: [1, 2] },
+                { tag: "Cut on a chosen row's box", item: "Cut", clicked: 0, listShown: true, left: [1, 2] }
+            ]
+        }
+        function test_theMenusDeleteTakesTheListsChosenRows(data) {
+            var actions = [view.addAction(0, 0), view.addAction(300, 0), view.addAction(600, 0)]
+            tryVerify(function() { return view.actions.length === 3 })
+            var list = createTemporaryObject(listComponent, area, { "objectId": objectId, "graphView": view })
+            view.itemList = list
+            UndoRedo.clear()
+            list.clickRow(list.model.getModelIndexByTypeId(Gui.TypeAction, actions[0]), Qt.NoModifier)
+            list.clickRow(list.model.getModelIndexByTypeId(Gui.TypeAction, actions[1]), Qt.ControlModifier)
+            compare(list.selectedTypeIds().length, 2)
+            list.visible = data.listShown
+            var clicked = actions[data.clicked]
+            view.graph.setFocusGraphItem(Gui.TypeAction, clicked, -1)
+            var menu = findChild(view, "objectActionGraphMenu")
+            view.openMenu(10, 10, clicked, -1, -1, -1)
+            menu.__dismissMenu()
+            menuItem(menu, qsTr(data.item)).trigger()
+            tryVerify(function() { return view.actions.length === data.left.length }, 5000,
+                      "actions left: " + JSON.stringify(ids(view.actions)))
+            compare(ids(view.actions).sort(), data.left.map(function(i) { return actions[i] }).sort())
+            compare(list.selectedTypeIds(), [], "the deleted rows are still chosen")
+            compare(UndoRedo.lastTransactionName(), "removeObjectAction/Link/Group")
+            UndoRedo.undo()
+            tryVerify(function() { return view.actions.length === 3 })
+            verify(!UndoRedo.canUndo, "the deletion took more than one step")
+        }
+
+        // A list of elements holding a shortcut box and its own action: the box goes first, then
+        // the action, and one undo brings both back.
+        function test_aShortcutBoxAndItsActionAreDeletedInOneStep() {
+            var first = view.addAction(0, 0)
+            var shortcut = view.graph.makeShortcut(first)
+            verify(shortcut >= 0)
+            UndoRedo.clear()
+            view.deleteList([[Gui.TypeAction, first, -1], [Gui.TypeAction, first, shortcut]])
+            tryVerify(function() { return view.actions.length === 0 }, 5000, "the action is still there")
+            UndoRedo.undo()
+            tryVerify(function() { return view.actions.length === 1 })
+            compare(view.actions[0].shortcuts.length, 1, "the shortcut box did not come back")
+            verify(!UndoRedo.canUndo, "the deletion took more than one step")
+        }
+
+        // A right press while the graph links or picks ends that and nothing else: no menu opens,
+        // nothing is made, and the press passes on to what lies beneath the canvas.
+        function test_aRightPressEndsAModeAndPassesOn_data() {
+            return [
+                { tag: "linking", mode: "linking", start: function(a, g) { view.graph.startLinking(Gui.TypeAction, a, -1, 0, 0) } },
+                { tag: "paste linking", mode: "pasteLinking", start: function(a, g) { view.startPasteLink(a, -1, 0, 0) } },
+                { tag: "group selecting", mode: "groupSelecting", start: function(a, g) { view.graph.startGroupSelecting(a) } },
+                { tag: "action selecting", mode: "actionSelecting", start: function(a, g) { view.graph.startActionSelecting(g) } }
+            ]
+        }
+        function test_aRightPressEndsAModeAndPassesOn(data) {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            var group = ProjectData.appendNewObjGroup(objectId, 0, 300)
+            view.addLink(first, second)
+            tryVerify(function() { return view.actions.length === 2 && view.links.length === 1 && view.groups.length === 1 })
+            UndoRedo.clear()
+            data.start(first, group)
+            verify(view.graph[data.mode], "the mode did not start")
+            var area = findChild(view, "objectActionGraphMouseArea")
+            var menu = findChild(view, "objectActionGraphMenu")
+            var at = pointOnBox({ "x": -600, "y": -600 }, 0, 0)
+            mousePress(area, at.x, at.y, Qt.RightButton)
+            verify(!view.graph[data.mode], "the right press did not end the mode")
+            verify(!area.pressed, "the canvas kept the press")
+            mouseRelease(area, at.x, at.y, Qt.RightButton)
+            verify(!menu.__popupVisible, "the press opened the menu")
+            compare([view.actions.length, view.links.length, view.groups.length], [2, 1, 1])
+            verify(!UndoRedo.canUndo, "ending the mode was an edit")
+        }
+
         // Every row of the menu stays in its place; those that do not fit the clicked element are
         // greyed out.
         function test_theMenuGreysOutWhatTheClickedElementCannotDo() {

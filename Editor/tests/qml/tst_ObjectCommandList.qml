@@ -161,6 +161,39 @@ Item {
             compare(rowIds(), [1, 2, 3, 4])
         }
 
+        // A drag takes the pressed row alone, chosen alone, whatever was chosen before; it moves
+        // the row in one step, and a drag that never reaches another row changes nothing.
+        function test_aDragMovesThePressedRowAlone_data() {
+            return [
+                { tag: "one of several chosen rows", chosen: [0, 1], by: 48, order: [2, 1, 3, 4] },
+                { tag: "a row beside the chosen ones", chosen: [2, 3], by: 48, order: [2, 1, 3, 4] },
+                { tag: "a drag within its own row", chosen: [0, 1], by: 8, order: [1, 2, 3, 4] }
+            ]
+        }
+        function test_aDragMovesThePressedRowAlone(data) {
+            clickRow(data.chosen[0])
+            clickRow(data.chosen[1], Qt.ControlModifier)
+            compare(commands.model.selectedIdList.length, 2)
+            var list = commands.list
+            var start = rowItem(1).mapToItem(list, 60, 16)
+            mousePress(list, start.x, start.y)
+            for (var y = 4; y <= data.by; y += 4)
+                mouseMove(list, start.x, start.y + y, 5, Qt.LeftButton)
+            mouseRelease(list, start.x, start.y + data.by)
+            tryVerify(function() { return JSON.stringify(rowIds()) === JSON.stringify(data.order) }, 1000,
+                      "the rows are " + JSON.stringify(rowIds()))
+            tryCompare(commands.model, "selectedIdList", [1])
+            if (data.by < 32) {
+                verify(!UndoRedo.canUndo, "a drag that moved nothing was an edit")
+                return
+            }
+            compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.applyMove")
+            UndoRedo.undo()
+            verify(!UndoRedo.canUndo, "the move took more than one step")
+            commands.model.refresh()
+            compare(rowIds(), [1, 2, 3, 4])
+        }
+
         // A row's own toggles act on that row whatever is chosen, each click one undo step.
         function test_aRowsTogglesSwitchItsCommandAlone_data() {
             return [

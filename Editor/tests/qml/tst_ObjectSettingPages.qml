@@ -70,6 +70,7 @@ Item {
         Component { id: damagedComponent; ObjectDamagedSetting { width: 900; height: 700 } }
         Component { id: lightComponent; ObjectViewportLightSetting { width: 900; height: 700 } }
         Component { id: formComponent; ObjectSettingForm {} }
+        Component { id: commandListComponent; ObjectCommandList { width: 300; height: 300 } }
 
         property int objectId: -1
 
@@ -1560,6 +1561,28 @@ Item {
             verify(testFiles.keyClick(dialog, Qt.Key_F6))
             tryVerify(function() { return applicationWindow.previews.length === 2 }, 3000, "F6 in a field started no preview")
             dialog.cancel()
+        }
+
+        // The command picker is window-modal too: F6 in it presses its own "Preview", which plays
+        // the shown command on an action the object does not use.
+        function test_f6InTheCommandPickerPreviewsTheShownCommand() {
+            applicationWindow.previews = []
+            var actionId = steps(function() { return ProjectData.appendNewObjAction(objectId, 0, 0, -1) })
+            var commands = createTemporaryObject(commandListComponent, area, { "objectId": objectId, "actionId": actionId })
+            var picker = findChild(commands, "ObjectActionOtherExecutionCommandDialog")
+            var mainHandlers = applicationWindow.shortcutHandlers.length
+            commands.addCommands()
+            tryCompare(picker, "visible", true)
+            picker.show(ProjectData.ActionCommandWait)
+            compare(applicationWindow.shortcutHandlers.length, mainHandlers, "the picker's F6 went to the main window")
+            picker.requestActivate()
+            tryCompare(picker, "active", true)
+            tryVerify(function() { return picker.contentItem.height > 0 }, 3000, "picker not laid out")
+            mouseClick(picker.contentItem, 2, picker.height - 2)
+            verify(testFiles.keyClick(picker, Qt.Key_F6))
+            tryVerify(function() { return applicationWindow.previews.length === 1 }, 3000, "F6 did not start the preview")
+            compare(applicationWindow.previews[0], [objectId, ProjectData.getObjectDataValue(objectId, "setPreviewCommand")])
+            picker.close()
         }
 
         function test_newSwitchesAreMadeAndChosenInOneStep_data() {

@@ -136,6 +136,59 @@ Item {
             tryCompare(graph, "objectId", -1)
         }
 
+        // The action program reads its graph again whenever it comes back into sight: a link begun
+        // before another tab was shown no longer waits for its click.
+        function test_theActionProgramReadsItsGraphAgainWhenShown() {
+            var objectPage = page("Object/Object")
+            var list = findChild(objectPage, "objectList")
+            var graph = findChild(objectPage, "objectActionGraph")
+            var objectId = inSequence(function() {
+                return list.treeListModel.addItem(list.treeListModel.getRootIndex(), "returner")
+            })
+            var actionId = inSequence(function() { return ProjectData.appendNewObjAction(objectId, 0, 0, -1) })
+            list.refreshPartial()
+            list.setSelectedIdList([objectId])
+            tryCompare(graph, "objectId", objectId)
+            tryVerify(function() { return graph.actions.length === 1 })
+            graph.graph.startLinking(Gui.TypeAction, actionId, -1, 0, 0)
+            verify(graph.graph.linking)
+            objectPage.currentTab = "basic"
+            tryVerify(function() { return !graph.visible })
+            verify(graph.graph.linking, "hiding the action program ended the link")
+            objectPage.currentTab = "actionProgram"
+            tryVerify(function() { return graph.visible })
+            verify(!graph.graph.linking, "the link begun before still waits for its click")
+        }
+
+        // The chosen action's settings stand in a frame; its motion preview is at least 300 wide,
+        // and a pane narrower than that scrolls sideways to it while the rows keep the pane's width.
+        function test_aNarrowSettingsPaneScrollsSidewaysToTheMotionPreview() {
+            var objectPage = page("Object/Object")
+            var list = findChild(objectPage, "objectList")
+            var graph = findChild(objectPage, "objectActionGraph")
+            var objectId = inSequence(function() {
+                var id = list.treeListModel.addItem(list.treeListModel.getRootIndex(), "previewer")
+                ProjectData.appendNewObjAction(id, 0, 0, -1)
+                return id
+            })
+            list.refreshPartial()
+            list.setSelectedIdList([objectId])
+            tryCompare(graph, "objectId", objectId)
+            tryVerify(function() { return graph.actions.length === 1 })
+            graph.actionId = graph.actions[0].id
+            var frame = findChild(objectPage, "actionSettingGroup")
+            var pane = findChild(objectPage, "actionSettingPane")
+            var setting = findChild(pane, "objectActionSetting")
+            var preview = findChild(setting, "objectMotionPreview")
+            tryVerify(function() { return frame.visible && setting.visible && preview.visible })
+            compare(findChild(frame, "actionSettingPane"), pane, "the settings lie outside their frame")
+            tryVerify(function() { return pane.viewport.width > 0 && pane.viewport.width < 300 }, 5000,
+                      "the pane is " + pane.viewport.width + " wide here")
+            compare(preview.width, 300)
+            compare(setting.width, pane.viewport.width, "the rows do not keep the pane's width")
+            tryCompare(pane.flickableItem, "contentWidth", preview.width)
+        }
+
         // The action program lays out left to right: the canvas, the item list while the list
         // button is on, then the settings; the canvas pane gives the others the width it yields.
         function test_theActionProgramSplitsIntoCanvasListAndSettings() {

@@ -29,10 +29,10 @@ Item {
     signal initialActionIconChanged()
     // A viewport light setting was added from the action program's link settings.
     signal viewportLightSettingAdded()
-    // The settings pane beside the graph: room for its widest rows (the motion preview, the
-    // link's priority) and a scroll bar from the smallest window up; a narrower window keeps the
-    // graph its room.
-    readonly property int sidePaneWidth: Math.max(240, Math.min(330, Math.round(width * 0.26)))
+    // The settings pane beside the graph: in a wide enough window room for its widest rows (the
+    // motion preview, the link's priority), its frame and a scroll bar; a narrower window keeps
+    // the graph its room.
+    readonly property int sidePaneWidth: Math.max(240, Math.min(340, Math.round(width * 0.26)))
     readonly property bool actionProgramShown: currentTab === "actionProgram"
     readonly property var tabs: [
         { "name": "actionProgram", "title": qsTr("Action program") },
@@ -55,11 +55,17 @@ Item {
     function unload() {
     }
 
+    // The action program reads the graph again, and on the graph's change its side list and the
+    // settings of the chosen element.
+    function refresh() {
+        actionGraph.graph.refresh()
+    }
+
     // Everything the action program shows is read again, and with nothing chosen the object's
     // initial action is.
     function updateSettings() {
         readFlags()
-        actionGraph.graph.refresh()
+        refresh()
         actionGraph.focusInitialAction()
     }
 
@@ -156,6 +162,9 @@ Item {
         anchors.bottom: parent.bottom
         orientation: Qt.Horizontal
         visible: page.actionProgramShown
+        // What other pages changed while the action program was out of sight shows when it comes back.
+        onVisibleChanged: if (visible) page.refresh()
+        Component.onCompleted: page.refresh()
 
         Item {
             id: actionGraphToolItem
@@ -172,6 +181,7 @@ Item {
                 objectName: "objectActionGraph"
                 anchors.fill: parent
                 objectId: page.objectId
+                itemList: graphItemList
                 onInitialActionChanged: page.initialActionChanged()
             }
 
@@ -312,11 +322,10 @@ Item {
                     objectName: "deleteGraphItemButton"
                     text: qsTr("Delete")
                     enabled: actionGraph.actionId >= 0 || actionGraph.linkId >= 0 || actionGraph.groupId >= 0
-                    // The rows chosen in the side list, or else the graph's choice.
+                    // The graph's choice; the canvas menu's Delete takes the rows chosen in the list.
                     onClicked: {
                         Tutorial.report("onButtonClicked", "Delete")
-                        if (!(graphItemList.visible && graphItemList.deleteSelected()))
-                            actionGraph.deleteFocused()
+                        actionGraph.deleteFocused()
                     }
                 }
             }
@@ -340,47 +349,59 @@ Item {
             Item {
                 Layout.fillWidth: true
 
-                // The settings of the chosen action (its commands among them), link or group.
-                Q.ScrollView {
-                    id: actionSettingPane
-                    objectName: "actionSettingPane"
+                // The settings of the chosen action (its commands among them), link or group, in a
+                // frame; a pane narrower than the motion preview scrolls sideways to it.
+                Q.GroupBox {
+                    objectName: "actionSettingGroup"
                     anchors.fill: parent
-                    anchors.margins: 4
                     visible: (actionGraph.actionId >= 0 || actionGraph.linkId >= 0 || actionGraph.groupId >= 0)
-                    Column {
-                        width: actionSettingPane.viewport.width
-                        ObjectActionSetting {
-                            id: actionSetting
-                            width: parent.width
-                            visible: actionGraph.actionId >= 0
-                            objectId: actionGraph.objectId
-                            // A common action is edited as its setting's action, as on the common actions' tab.
-                            commonAction: actionGraph.commonActionId >= 0
-                            actionId: commonAction ? actionGraph.commonActionId : actionGraph.actionId
-                            objectActionGraphItem: actionGraph.graph
-                            reflectTab: page.readFlags
-                            onMotionChanged: {
-                                if (!commonAction && ProjectData.getObjectDataValue(objectId, "initialActionId") === actionId)
-                                    page.initialActionIconChanged()
+                    Q.ScrollView {
+                        id: actionSettingPane
+                        objectName: "actionSettingPane"
+                        anchors.fill: parent
+                        // The rows take the view's width; a motion preview wider than that reaches
+                        // out to the right, where the pane scrolls sideways to it.
+                        Item {
+                            width: Math.max(actionSettingPane.viewport.width,
+                                            actionSetting.visible ? actionSetting.motionPreview.width : 0)
+                            height: settingColumn.height
+                            Column {
+                                id: settingColumn
+                                width: actionSettingPane.viewport.width
+                                ObjectActionSetting {
+                                    id: actionSetting
+                                    width: parent.width
+                                    visible: actionGraph.actionId >= 0
+                                    objectId: actionGraph.objectId
+                                    // A common action is edited as its setting's action, as on the common actions' tab.
+                                    commonAction: actionGraph.commonActionId >= 0
+                                    actionId: commonAction ? actionGraph.commonActionId : actionGraph.actionId
+                                    objectActionGraphItem: actionGraph.graph
+                                    reflectTab: page.readFlags
+                                    onMotionChanged: {
+                                        if (!commonAction && ProjectData.getObjectDataValue(objectId, "initialActionId") === actionId)
+                                            page.initialActionIconChanged()
+                                    }
+                                }
+                                ObjectActionLinkSetting {
+                                    id: linkSetting
+                                    width: parent.width
+                                    visible: actionGraph.linkId >= 0
+                                    objectId: actionGraph.objectId
+                                    linkId: actionGraph.linkId
+                                    objectActionGraphItem: actionGraph.graph
+                                    onViewportLightSettingAdded: page.viewportLightSettingAdded()
+                                }
+                                ObjectActionGroupSetting {
+                                    id: groupSetting
+                                    width: parent.width
+                                    visible: actionGraph.groupId >= 0
+                                    objectId: actionGraph.objectId
+                                    groupId: actionGraph.groupId
+                                    objectActionGraphItem: actionGraph.graph
+                                    onGroupNameChanged: graphItemList.model.updateName(Gui.TypeActionGroup, groupId)
+                                }
                             }
-                        }
-                        ObjectActionLinkSetting {
-                            id: linkSetting
-                            width: parent.width
-                            visible: actionGraph.linkId >= 0
-                            objectId: actionGraph.objectId
-                            linkId: actionGraph.linkId
-                            objectActionGraphItem: actionGraph.graph
-                            onViewportLightSettingAdded: page.viewportLightSettingAdded()
-                        }
-                        ObjectActionGroupSetting {
-                            id: groupSetting
-                            width: parent.width
-                            visible: actionGraph.groupId >= 0
-                            objectId: actionGraph.objectId
-                            groupId: actionGraph.groupId
-                            objectActionGraphItem: actionGraph.graph
-                            onGroupNameChanged: graphItemList.model.updateName(Gui.TypeActionGroup, groupId)
                         }
                     }
                 }

@@ -47,6 +47,8 @@ Q.ScrollView {
     property int pasteLinkSource: -1
     property int pasteLinkSourceShortcut: -1
     property alias graph: graph
+    // The side list whose chosen rows a "Delete" takes along while it is shown; none: null.
+    property var itemList: null
 
     // The canvas spans a fixed area of graph units; its top left is graph point (originX, originY).
     readonly property int graphMinX: -16368
@@ -128,14 +130,40 @@ Q.ScrollView {
         var focus = graph.focusGraphItem()
         if (focus[1] < 0 || focus[2])
             return
+        deleteList([[focus[0], focus[1], focus[3]]])
+    }
+
+    // What "Delete" on an element takes: the rows chosen in the shown side list when the element
+    // is among them, else the element alone. The element's row stands for the element with its
+    // shortcut index, so that a chosen shortcut box goes without its action.
+    function elementsToDelete(type, id, shortcutIndex) {
+        var rows = itemList && itemList.visible ? itemList.selectedTypeIds() : []
+        var isElement = function(row) { return row[0] === type && row[1] === id }
+        if (!rows.some(isElement))
+            return [[type, id, shortcutIndex]]
+        return rows.map(function(row) { return isElement(row) ? [type, id, shortcutIndex] : [row[0], row[1], -1] })
+    }
+
+    // Elements given as [type, id, shortcutIndex] go in one step: the shortcut boxes first, then
+    // the actions, the links they did not take with them, and the groups.
+    function deleteList(elements) {
+        if (itemList)
+            itemList.clearSelection()
+        contextMenu.clear()
+        var ofType = function(type, shortcuts) {
+            return elements.filter(function(e) { return e[0] === type && (type !== Gui.TypeAction || (e[2] >= 0) === shortcuts) })
+        }
         UndoRedo.beginSequence("removeObjectAction/Link/Group")
-        if (focus[0] === Gui.TypeAction)
-            ProjectData.removeObjAction(objectId, focus[1], focus[3])
-        else if (focus[0] === Gui.TypeActionLink)
-            ProjectData.removeObjLink(objectId, focus[1])
-        else if (focus[0] === Gui.TypeActionGroup)
-            ProjectData.removeObjGroup(objectId, focus[1])
+        ofType(Gui.TypeAction, true).forEach(function(e) { ProjectData.removeObjAction(objectId, e[1], e[2]) })
+        ofType(Gui.TypeAction, false).forEach(function(e) { ProjectData.removeObjAction(objectId, e[1], -1) })
+        var remaining = graph.links()
+        ofType(Gui.TypeActionLink).forEach(function(e) {
+            if (remaining.some(function(link) { return link.id === e[1] }))
+                ProjectData.removeObjLink(objectId, e[1])
+        })
+        ofType(Gui.TypeActionGroup).forEach(function(e) { ProjectData.removeObjGroup(objectId, e[1]) })
         UndoRedo.endSequence()
+        // The page reads its list and settings again on the graph's change.
         graph.refresh()
     }
 
@@ -229,14 +257,13 @@ Q.ScrollView {
             ProjectData.copyObjectAction(objectId, Gui.TypeActionLink, linkId)
     }
 
+    // Only what went to the clipboard is taken away.
     function cutSelected(actionId, linkId) {
         copySelected(actionId, linkId)
-        UndoRedo.beginSequence("removeObjectAction/Link/Group")
         if (actionId >= 0)
-            ProjectData.removeObjAction(objectId, actionId, -1)
+            deleteList([[Gui.TypeAction, actionId, -1]])
         else if (linkId >= 0)
-            ProjectData.removeObjLink(objectId, linkId)
-        UndoRedo.endSequence()
+            deleteList([[Gui.TypeActionLink, linkId, -1]])
     }
 
     // Several steps of the automatic layout, undone as one.
@@ -458,7 +485,10 @@ Q.ScrollView {
             }
             property Q.MenuItem deleteMi: Q.MenuItem {
                 enabled: (view.actionId >= 0 || view.linkId >= 0 || view.groupId >= 0) && !view.commonChosen
-                onTriggered: view.deleteFocused()
+                onTriggered: {
+                    var focus = graph.focusGraphItem()
+                    view.deleteList(view.elementsToDelete(focus[0], focus[1], focus[3]))
+                }
             }
         }
 
@@ -476,6 +506,22 @@ Q.ScrollView {
             property bool common: false
             // An action box of the object's own program, neither common nor a shortcut.
             readonly property bool ownBox: actionId >= 0 && !common && shortcutIndex < 0
+            // The clicked element is forgotten once it is deleted.
+            function clear() {
+                actionId = -1
+                linkId = -1
+                groupId = -1
+                shortcutIndex = -1
+                common = false
+            }
+            function deleteClicked() {
+                if (actionId >= 0)
+                    view.deleteList(view.elementsToDelete(Gui.TypeAction, actionId, shortcutIndex))
+                else if (linkId >= 0)
+                    view.deleteList(view.elementsToDelete(Gui.TypeActionLink, linkId, -1))
+                else if (groupId >= 0)
+                    view.deleteList(view.elementsToDelete(Gui.TypeActionGroup, groupId, -1))
+            }
             Q.MenuItem {
                 text: qsTr("Add action")
                 enabled: contextMenu.actionId < 0 && contextMenu.linkId < 0 && !contextMenu.common
@@ -574,7 +620,7 @@ Q.ScrollView {
                 text: qsTr("Delete")
                 enabled: (contextMenu.actionId >= 0 || contextMenu.linkId >= 0 || contextMenu.groupId >= 0)
                          && !contextMenu.common
-                onTriggered: view.deleteFocused()
+                onTriggered: contextMenu.deleteClicked()
             }
             Q.MenuSeparator {}
             Q.MenuItem {
@@ -621,7 +667,10 @@ Q.ScrollView {
                 graph.forceActiveFocus()
                 var x = view.graphX(mouse.x), y = view.graphY(mouse.y)
                 if (mouse.button === Qt.RightButton) {
-                    if (!graph.onRightPressed())
+                    // A right press that ends a mode is done with: it passes on to what lies beneath.
+                    if (graph.onRightPressed())
+                        mouse.accepted = false
+                    else
                         view.openMenuAt(x, y)
                     return
                 }

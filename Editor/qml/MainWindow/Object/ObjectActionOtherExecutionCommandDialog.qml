@@ -77,11 +77,13 @@ KindPickerDialog {
     ObjectActionCommandListModel { id: kinds }
 
     // Plays the shown command in the runtime: the object gets an action no other uses, which
-    // carries the command while the preview runs.
+    // carries the command while the preview runs. F6 in the picker presses it: the main window
+    // gets no keys while the picker is open.
     ObjectPreviewButton {
         objectName: "commandPickerPreview"
         objectId: picker.objectId
         owner: picker
+        shortcutWindow: picker
         enabled: objectId >= 0 && available && picker.shownPage !== null && picker.shownPage.previewable === true
         beforePreview: function() {
             picker.shownPage.updateJson()

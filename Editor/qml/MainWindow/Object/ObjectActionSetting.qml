@@ -169,7 +169,7 @@ Column {
 
         ObjectMotionPreview {
             id: motionPreview
-            width: page.width
+            width: Math.max(motionPreview.minimumWidth, page.width)
             motionId: page.values.animMotionId === undefined ? -1 : page.values.animMotionId
         }
     }

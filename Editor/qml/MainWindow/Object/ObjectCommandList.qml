@@ -143,16 +143,12 @@ Column {
             editCommand(ids[0])
     }
 
-    // A dragged row goes where the drag left it, the placed instances' copies with it. The
-    // list moves one command at a time: a drag of several chosen rows puts them back.
-    // Gives the row the command went to.
-    function moveCommand(moves, ids) {
-        var index = -1
-        if (ids.length === 1) {
-            UndoRedo.beginSequence("objectActionCommandListModel.applyMove")
-            index = commandModel.applyMove(moves, ids[0])
-            UndoRedo.endSequence()
-        }
+    // A dragged row goes where the drag left it, the placed instances' copies with it. Gives the
+    // row the command went to.
+    function moveCommand(moves, id) {
+        UndoRedo.beginSequence("objectActionCommandListModel.applyMove")
+        var index = commandModel.applyMove(moves, id)
+        UndoRedo.endSequence()
         // Rebuilt after the release that ended the drag: its row must not go while it handles it.
         Qt.callLater(commandModel.refresh)
         return index

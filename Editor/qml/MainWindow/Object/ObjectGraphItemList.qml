@@ -87,38 +87,8 @@ Item {
         return result
     }
 
-    // Every chosen item goes in one step: a shortcut box first, then the actions, the links
-    // they did not take with them, and the groups. A shortcut box chosen on the canvas chooses
-    // its action's row; that row then stands for the box, not the action. False when no row is
-    // chosen.
-    function deleteSelected() {
-        var rows = selectedTypeIds()
-        if (rows.length === 0 || !graphView)
-            return false
-        var graph = graphView.graph
-        var focus = graph.focusGraphItem()
-        var shortcutId = focus[0] === Gui.TypeAction && focus[1] >= 0 && focus[3] >= 0 ? focus[1] : -1
-        var standsForShortcut = function(row) { return row[0] === Gui.TypeAction && row[1] === shortcutId }
+    function clearSelection() {
         itemSelection.clear()
-        UndoRedo.beginSequence("removeObjectAction/Link/Group")
-        if (rows.some(standsForShortcut))
-            ProjectData.removeObjAction(pane.objectId, shortcutId, focus[3])
-        rows.forEach(function(row) {
-            if (row[0] === Gui.TypeAction && !standsForShortcut(row))
-                ProjectData.removeObjAction(pane.objectId, row[1], -1)
-        })
-        var links = graph.links()
-        rows.forEach(function(row) {
-            if (row[0] === Gui.TypeActionLink && links.some(function(link) { return link.id === row[1] }))
-                ProjectData.removeObjLink(pane.objectId, row[1])
-        })
-        rows.forEach(function(row) {
-            if (row[0] === Gui.TypeActionGroup)
-                ProjectData.removeObjGroup(pane.objectId, row[1])
-        })
-        UndoRedo.endSequence()
-        graph.refresh()
-        return true
     }
 
     ObjectGraphItemListModel {

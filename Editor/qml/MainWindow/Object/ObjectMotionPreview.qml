@@ -28,6 +28,8 @@ Column {
     // F6 is this preview's while it has a motion to play: with no motion, or one cell that
     // would not be seen to move, it is left to the page's other preview.
     readonly property bool takesShortcut: visible && cellCount > 1
+    // The narrowest the preview is made; a narrower pane scrolls to it.
+    readonly property int minimumWidth: 300
     spacing: 4
 
     // The motion read again after an edit; it plays on while it still has the cell shown.
@@ -73,7 +75,6 @@ Column {
     Label { text: qsTr("Preview motion:") }
     Rectangle {
         id: stage
-        // As wide as the pane lets it be.
         width: preview.width
         height: 200
         color: "#202020"

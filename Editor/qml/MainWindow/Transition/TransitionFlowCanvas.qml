@@ -304,7 +304,11 @@ Q.ScrollView {
                         applicationWindow.activeMenu = null
                 }
                 onPasteLinkingFinished: canvas.pasteLink(actionId)
+                // A link whose end went onto another screen is drawn again.
                 onLinkChanged: {
+                    var focus = focusGraphItem()
+                    if (focus[0] === Gui.TypeActionLink)
+                        refreshTypeIdList([[focus[0], focus[1]]])
                     canvas.refresh()
                     canvas.edited()
                 }

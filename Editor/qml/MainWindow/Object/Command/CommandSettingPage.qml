@@ -17,8 +17,6 @@ Column {
     property var options: ({})
     // The member holding the CoffeeScript source of a script kind; "" for other kinds.
     property string scriptKey: ""
-    // Whether the settings run that script at all (a variable change may not).
-    property var scriptUsed: function(values) { return true }
     // A line under the rows on what the kind needs before it acts or holds; "" for none.
     property string note: ""
     // How wide the note may be: the picker gives the width its page area shows.
@@ -128,7 +126,7 @@ Column {
     // line feeds. The source goes to the compiler as a value; nothing here runs the result.
     function validate(done) {
         flushRequested()
-        if (scriptKey === "" || values.useCoffeeScript !== true || !scriptUsed(values)) {
+        if (scriptKey === "" || values.useCoffeeScript !== true) {
             done(null)
             return
         }

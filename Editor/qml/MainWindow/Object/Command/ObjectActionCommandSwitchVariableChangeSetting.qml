@@ -6,7 +6,6 @@ import "CommandRows.js" as Rows
 CommandSettingPage {
     type: ProjectData.ActionCommandSwitchVariableChange
     scriptKey: "assignScript"
-    scriptUsed: function(values) { return !values.swtch && values.variableAssignValueType === 3 }
     options: ({
         "switchObjectId": { "when": Rows.whenOn("swtch") },
         "switchQualifierId": { "when": Rows.whenOn("swtch") },
