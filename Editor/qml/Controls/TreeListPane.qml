@@ -311,8 +311,14 @@ Item {
         nameChanged(id)
     }
 
+    // The selected row's display item opens its edit field; the menu entry has judged that the
+    // row may be renamed.
     function renameSelected() {
-        treeView.startRename(treeView.focusId)
+        var row = treeView.selectedMouseArea
+        if (row === null || row.id() !== treeView.itemId)
+            row = treeView.getItemById(treeView.itemId)
+        if (row !== null)
+            row.startEditName()
     }
 
     // A name another item of the kind holds asks whether to take the valid one instead.

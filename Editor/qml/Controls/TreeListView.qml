@@ -99,7 +99,7 @@ Q.TreeView {
             if (ids.length > 0)
                 treeView.delayShowRow(ids[0])
             treeView.focusId = ids.length > 0 ? ids[0] : -1
-            treeView.takeSelectedItem(treeView.focusId)
+            treeView.followSelection(ids)
             treeView.selectedIsFolder = ids.some(function(id) {
                 return treeView.treeListModel.data(treeView.treeListModel.getModelIndexById(id),
                                                    treeView.treeListModel.RoleFolder) === true
@@ -216,6 +216,39 @@ Q.TreeView {
                                         && (treeView.treeListModel.dataType === ProjectData.DataTypeScenePart
                                             || treeView.treeListModel.partType === Gui.PartTypePortal)
 
+        // What a pane asks of the row it holds: a rename at once (the pane has judged whether
+        // the row may be renamed), the row's id, and its state icons and picture read again.
+        function startEditName() { treeView.renamingId = rowId }
+        function id() { return rowId }
+        function updateIcon() { infoRevision++ }
+
+        // The picture is read again when the row is made, shown, given another index or told of
+        // new icons. A row whose id the model no longer finds keeps its picture and tries again
+        // shortly: it is on its way out, or the rows are being made anew.
+        readonly property var iconTriggers: [rowId, folder, styleData.index, visible, infoRevision, treeView.iconRevision]
+        onIconTriggersChanged: reloadIcon()
+        Component.onCompleted: reloadIcon()
+        function reloadIcon() {
+            if (!visible)
+                return
+            if (rowId < 0) {
+                rowIcon.source = ""
+                return
+            }
+            if (!treeView.treeListModel.getModelIndexById(rowId).valid) {
+                iconRetryTimer.restart()
+                return
+            }
+            // A list without icons of its own shows the default ones.
+            rowIcon.source = treeView.getIconFilename !== null ? treeView.getIconFilename(rowId, folder)
+                                                               : ListIcons.defaultIcon(folder)
+        }
+        Timer {
+            id: iconRetryTimer
+            interval: 100
+            onTriggered: cell.reloadIcon()
+        }
+
         // The folder that would take the dragged rows.
         Rectangle {
             anchors.fill: parent
@@ -245,14 +278,6 @@ Q.TreeView {
             anchors.verticalCenter: parent.verticalCenter
             cache: false
             visible: source != ""
-            // A list without icons of its own shows the default ones.
-            source: {
-                treeView.iconRevision
-                if (cell.rowId < 0)
-                    return ""
-                return treeView.getIconFilename !== null ? treeView.getIconFilename(cell.rowId, cell.folder)
-                                                         : ListIcons.defaultIcon(cell.folder)
-            }
         }
         Text {
             objectName: "treeRowName"
@@ -442,8 +467,10 @@ Q.TreeView {
     }
 
     function clickRow(index, modifiers) {
-        if (!index.valid)
+        if (!index.valid) {
+            console.warn("TreeListView.clickRow: the row is not known yet, the click is ignored")
             return
+        }
         var id = treeListModel.data(index, treeListModel.RoleId)
         // Widening the selection reports nothing; taking a row out reports the one row left,
         // unless the current row was taken.
@@ -461,6 +488,7 @@ Q.TreeView {
         } else {
             selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
         }
+        takeSelectedItem(id)
         if (tutorialName !== "")
             Tutorial.report("onTreeViewItemSelected", tutorialName, id)
         itemClicked(id)
@@ -545,6 +573,14 @@ Q.TreeView {
         selectionModel.clearCurrentIndex()
         focusId = -1
         selectedIsFolder = false
+    }
+
+    // The selected item stays while its row stays selected, so that a row added with Ctrl or
+    // Shift does not take its place. A change that leaves it out of the selection (the arrow
+    // keys, a choice the program makes) moves it to the first selected row: the pane's actions
+    // on the selected item must not reach a row that no longer shows as chosen.
+    function followSelection(ids) {
+        takeSelectedItem(itemId >= 0 && ids.indexOf(itemId) >= 0 ? itemId : ids.length > 0 ? ids[0] : -1)
     }
 
     // The row of the id becomes the selected item; -1 (or an id the model does not hold)
@@ -995,8 +1031,17 @@ Q.TreeView {
             requestFocus(idList[0], null)
             return
         }
-        selectionModel.setSelectedIdList(idList)
+        selectIdList(idList)
         autoSelectTimer.startFor(idList)
+    }
+
+    // Exactly the listed rows are selected, the first listed one as the current row, from
+    // which a Shift click then ranges.
+    function selectIdList(idList) {
+        selectionModel.setSelectedIdList(idList)
+        var first = treeListModel.getModelIndexById(idList[0])
+        if (first.valid)
+            selectionModel.setCurrentIndex(first, ItemSelectionModel.NoUpdate)
     }
 
     // Scrolls to the end of the rows.
@@ -1200,9 +1245,10 @@ Q.TreeView {
         if (!index.valid)
             return
         if (reselect)
-            selectionModel.setSelectedIdList(reselect)
+            selectIdList(reselect)
         else
             selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
+        takeSelectedItem(path[path.length - 1])
         if (autoActiveFocus || autoActiveFocusOneShot) {
             autoActiveFocusOneShot = false
             forceActiveFocus()
@@ -1292,20 +1338,26 @@ Q.TreeView {
         return true
     }
 
-    // "+" opens the current folder and "-" closes it; the keys are taken only when they do so.
+    // "+" opens the current folder and "-" closes it; the tutorial hears of every press, and the
+    // keys are taken only when they open or close something. The tree view hands a key to this
+    // handler twice, forwarded from its rows and again on its way up: a press is told once.
+    property bool mPlusMinusTold: false
     Keys.onPressed: {
         if (event.key === Qt.Key_F2) {
             event.accepted = renameByKey()
             return
         }
         var index = selectionModel.currentIndex
-        var plus = event.key === Qt.Key_Plus || event.text === "+"
-        if (!index.valid || !(plus || event.key === Qt.Key_Minus || event.text === "-"))
+        var open = event.key === Qt.Key_Plus || event.text === "+"
+        if (!open && event.key !== Qt.Key_Minus && event.text !== "-")
             return
-        var open = plus
-        if (isExpanded(index) === open)
+        if (!mPlusMinusTold) {
+            mPlusMinusTold = true
+            Qt.callLater(function() { treeView.mPlusMinusTold = false })
+            Tutorial.report("onShortcutPressed", open ? "+" : "-")
+        }
+        if (!index.valid || isExpanded(index) === open)
             return
-        Tutorial.report("onShortcutPressed", open ? "+" : "-")
         if (open)
             expand(index)
         else

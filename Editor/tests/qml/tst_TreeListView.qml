@@ -1119,6 +1119,99 @@ Item {
                 compare(icons(1, true), "../../icon/mini_folder.png")
         }
 
+        // The selected item is the row last chosen: a row added to the selection with Ctrl
+        // does not take its place, while the first selected row (the focus id) is the added one
+        // above it. A selection that leaves it out (the arrow keys, a choice of the program)
+        // takes it along, so that the pane's actions reach the row that shows as chosen. Rows
+        // of 24 with F closed: "/", F, c.
+        function test_theSelectedItemStaysWhileItsRowIsSelected() {
+            var view = pane.treeListView
+            view.focusOn(ids.F)
+            tryCompare(mask, "count", 0)
+            view.collapse(index("F"))
+            var steps = [
+                { tag: "a plain click", act: function() { mouseClick(view, 100, 60) }, selected: ["c"], item: "c", focus: "c" },
+                { tag: "a row above added with Ctrl", act: function() { mouseClick(view, 100, 36, Qt.LeftButton, Qt.ControlModifier) },
+                  selected: ["F", "c"], item: "c", focus: "F" },
+                { tag: "a selection without it", act: function() { view.selection.setSelectedIdList([ids.F]) }, selected: ["F"], item: "F", focus: "F" }
+            ]
+            for (var i = 0; i < steps.length; i++) {
+                steps[i].act()
+                tryCompare(mask, "count", 0)
+                compare(pane.selectedIdList, steps[i].selected.map(function(name) { return ids[name] }), steps[i].tag)
+                compare(view.itemId, ids[steps[i].item], steps[i].tag)
+                compare(model.data(view.selectedItem, model.RoleId), ids[steps[i].item], steps[i].tag)
+                compare(view.focusId, ids[steps[i].focus], steps[i].tag)
+            }
+        }
+
+        // Several rows chosen at once make the first listed one the current row, from which a
+        // Shift click ranges. Rows of 24 with F open and G closed: "/", F, a, G, c.
+        function test_severalIdsChosenAtOnceMakeTheFirstTheCurrentRow() {
+            var view = pane.treeListView
+            view.focusOn(ids.a)
+            tryCompare(mask, "count", 0)
+            view.collapse(index("G"))
+            view.setSelectedIdList([ids.c, ids.G])
+            tryCompare(mask, "count", 0)
+            compare(model.data(view.selectionModel.currentIndex, model.RoleId), ids.c)
+            mouseClick(view, 100, 84, Qt.LeftButton, Qt.ShiftModifier)
+            compare(pane.selectedIdList, [ids.G, ids.c], "the range did not start at the first listed row")
+        }
+
+        // A row's display item renames it at once, without asking whether the row may be
+        // renamed (the pane's menu has judged that); the pane's rename entry opens the field of
+        // the selected row.
+        function test_aRowsDisplayItemStartsItsRename_data() {
+            return [
+                { tag: "the display item", renamable: false, start: function(view) { view.getItemById(ids.c).startEditName() } },
+                { tag: "the pane's rename entry", renamable: true, start: function(view) { pane.renameSelected() } }
+            ]
+        }
+        function test_aRowsDisplayItemStartsItsRename(data) {
+            var view = pane.treeListView
+            view.focusOn(ids.c)
+            tryCompare(mask, "count", 0)
+            tryVerify(function() { return view.getItemById(ids.c) !== null })
+            compare(view.getItemById(ids.c).id(), ids.c)
+            view.nameChangeable = data.renamable
+            data.start(view)
+            compare(view.renamingId, ids.c)
+            var input = null
+            tryVerify(function() {
+                input = view.Window.activeFocusItem
+                return input !== null && input.objectName === "treeNameInput"
+            })
+            keyClick(Qt.Key_Escape)
+            compare(view.renamingId, -1)
+            view.nameChangeable = true
+        }
+
+        // A row reads its picture again when the model tells of new icons for it, or for every
+        // row. Rows of 24 with F closed: "/", F, c.
+        function test_aRowReadsItsPictureAgainWhenToldOfNewIcons_data() {
+            return [
+                { tag: "its own id", told: "c", asked: ["c"] },
+                { tag: "another row's id", told: "F", asked: ["F"] },
+                { tag: "every row", told: "", asked: ["F", "c"] }
+            ]
+        }
+        function test_aRowReadsItsPictureAgainWhenToldOfNewIcons(data) {
+            var view = pane.treeListView
+            view.collapse(index("F"))
+            var asked = []
+            view.getIconFilename = function(id, folder) {
+                if (asked.indexOf(id) < 0)
+                    asked.push(id)
+                return ""
+            }
+            view.refreshIcons()
+            tryVerify(function() { return asked.indexOf(ids.c) >= 0 && asked.indexOf(ids.F) >= 0 })
+            asked = []
+            model.infoIconChanged(data.told === "" ? -1 : ids[data.told])
+            compare(asked.sort(), data.asked.map(function(name) { return ids[name] }).sort())
+        }
+
         function test_plusAndMinusOpenAndCloseTheCurrentFolder() {
             var view = pane.treeListView
             view.focusOn(ids.F)

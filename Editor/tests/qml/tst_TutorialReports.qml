@@ -257,6 +257,23 @@ Item {
             compare(characters.idsOf(0), [], "the row was not removed")
         }
 
+        // A tree's "+" and "-" are told at every press, also when the folder is open or closed
+        // already and the key changes nothing.
+        function test_aTreesPlusAndMinusAreToldAtEveryPress() {
+            var objects = createTemporaryObject(objectsComponent, testCase)
+            var folderId = inSequence(function() { return objects.addFolder(objects.getRootIndex()) })
+            objects.refreshPartial()
+            var tree = page("../Controls/TreeListView")
+            tree.treeListModel = objects
+            tree.focusOn(folderId)
+            tryVerify(function() { return tree.selectionModel.getTreeSelectedIdList().indexOf(folderId) >= 0 })
+            tree.forceActiveFocus()
+            walk(["shortcut,+", "shortcut,+", "shortcut,-", "shortcut,-"],
+                 [function() { keyClick("+") }, function() { keyClick("+") },
+                  function() { keyClick("-") }, function() { keyClick("-") }])
+            verify(!tree.isExpanded(objects.getModelIndexById(folderId)), "\"-\" left the folder open")
+        }
+
         // The layer tabs report a click, the eye, their keys and the rename entry of their menu.
         function test_theLayerTabsReportTheirUse() {
             var scenes = createTemporaryObject(scenesComponent, testCase)
