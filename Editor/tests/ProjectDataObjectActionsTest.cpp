@@ -319,7 +319,9 @@ TEST_F(ProjectDataObjectActionsTest, OutsideATransactionAnUnknownKeyIsToldAndNot
                     { group(7, { 1, 2 }) }));
     object->getActionLink(1)->setField("visible", false);
     object->getActionLink(2)->setField("visible", false);
-    object->getActionLink(1)->inputConditionList.append(LinkInputCondition());
+    // The members stay alike, so that the bunch keeps standing for them.
+    for (int id : { 1, 2 })
+        object->getActionLink(id)->inputConditionList.append(LinkInputCondition());
     const QString before = object->toJson(QString(), QString(), false, false, false);
     const struct {
         const char *edit;
