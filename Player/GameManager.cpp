@@ -140,25 +140,28 @@ void GameManager::purge()
     s_sharedGameManager->setCurrentScene(nullptr);
     // The plug-ins' clean-up logs through the debug manager: they stop while it still exists.
     vexa::PluginLifecycle::stop();
-    cocos2d::Director::getInstance()->getScheduler()->unscheduleUpdate(s_sharedGameManager);
     s_sharedGameManager->removeLoadingScene();
     s_sharedGameManager->setCurrentLayer(nullptr);
     // What the scene and the plug-ins left for the engine to release goes now, while the
     // managers it may still call on exist.
     cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
-    vexa::DebugManager::purge();
-    AudioManager::purge();
-    InputManager::purge();
-    PrimitiveManager::purge();
-    vexa::BulletManager::purge();
-    vexa::EffectManager::purge();
     vexa::ParticleManager::purge();
-    GuiManager::purge();
-    FontManager::purge();
+    vexa::EffectManager::purge();
+    vexa::BulletManager::purge();
     ImageManager::purge();
     MovieManager::purge();
+    // The menu is made first when it never was, and goes with what its making set up; the
+    // audio manager, whose volumes it takes, goes after it.
+    vexa::DebugManager::getInstance();
+    vexa::DebugManager::purge();
+    AudioManager::purge();
+    PrimitiveManager::purge();
+    InputManager::purge();
+    GuiManager::purge();
+    FontManager::purge();
     DllPluginManager::purge();
     vexa::ScriptCoreSetup::stop();
+    cocos2d::Director::getInstance()->getScheduler()->unscheduleUpdate(s_sharedGameManager);
     s_sharedGameManager->release();
     s_sharedGameManager = nullptr;
 }
@@ -307,6 +310,13 @@ void GameManager::setCurrentScene(vexa::Scene* scene)
     CC_SAFE_RETAIN(scene);
     CC_SAFE_RELEASE(_currentScene);
     _currentScene = scene;
+}
+
+void GameManager::setLoadingScene(vexa::Scene* scene)
+{
+    CC_SAFE_RETAIN(scene);
+    CC_SAFE_RELEASE(_loadingScene);
+    _loadingScene = scene;
 }
 
 void GameManager::setCurrentLayer(cocos2d::Layer* layer)

@@ -70,6 +70,89 @@ public:
         VEXA_RECORD
     };
 
+protected:
+    GameManager();
+    ~GameManager() override;
+
+public:
+    /** Once per frame: play time, the pending request, resource loading and the plug-ins' update. */
+    virtual void update(float seconds);
+
+    // The state the scenes, portals and the loading screen share, as get/set pairs. Object
+    // members are retained by their setters.
+    virtual vexa::data::ProjectData* getProjectData() const { return _projectData; }
+    virtual void setProjectData(vexa::data::ProjectData* projectData);
+    virtual vexa::data::PlayData* getPlayData() const { return _playData; }
+    virtual void setPlayData(vexa::data::PlayData* playData);
+    /** The running scene, which registers itself when it starts and clears the entry when it stops. */
+    virtual vexa::Scene* getCurrentScene() const { return _currentScene; }
+    virtual void setCurrentScene(vexa::Scene* scene);
+    /** The project's loading scene, shown during scene changes that load for long. */
+    virtual vexa::Scene* getLoadingScene() const { return _loadingScene; }
+    virtual void setLoadingScene(vexa::Scene* scene);
+    /** The layer of the canvas to which the running scene is added. */
+    virtual cocos2d::Layer* getCurrentLayer() const { return _currentLayer; }
+    virtual void setCurrentLayer(cocos2d::Layer* layer);
+    virtual int getPrevSceneId() const { return _prevSceneId; }
+    virtual int getNextSceneId() const { return _nextSceneId; }
+    /** The step of the loading gate of a scene change (0 idle … 6 loading scene removed). */
+    virtual int getStateLoading() const { return _stateLoading; }
+    virtual void setStateLoading(int state) { _stateLoading = state; }
+    virtual vexa::Timer* getLoadingTimer() const { return _loadingTimer.get(); }
+    virtual void setLoadingTimer(vexa::Timer* timer) { _loadingTimer.reset(timer); }
+    VEXA_VALUE(bool, NeedTerminateScene, false)
+    VEXA_VALUE(bool, NeedPortalMove, false)
+    VEXA_VALUE(bool, NeedSceneChange, false)
+    VEXA_RETAIN(vexa::data::MoveSettingData, PortalData)
+    /** Array of `vexa::PortalTouchedData`: the players a portal move carries. */
+    VEXA_RETAIN(cocos2d::__Array, PortalTouchedPlayerList)
+    VEXA_VALUE(bool, IsPortalMoving, false)
+    VEXA_VALUE(bool, IsSceneMoving, false)
+    // Object lists kept across scene changes, read and written by the scene layers.
+    VEXA_RETAIN(cocos2d::__Array, SceneChangeReappearObjectList)
+    VEXA_RETAIN(cocos2d::__Array, NotReappearObjectList)
+    VEXA_RETAIN(cocos2d::__Array, CommandReappearObjectList)
+    /** `vexa::ObjectTakeoverStatesData` collected at scene ends for the next scene's layers. */
+    VEXA_RETAIN(cocos2d::__Array, SceneEndTakeoverStatesObjectList)
+
+public:
+    /** A background-music fade-out of a scene move is running. */
+    virtual bool getIsBgmFadeOut() const { return _isBgmFadeOut; }
+    virtual void setIsBgmFadeOut(bool fadeOut) { _isBgmFadeOut = fadeOut; }
+    /** The scene of a loaded save. */
+    virtual int getLoadSceneId() const { return _loadSceneId; }
+    virtual void setLoadSceneId(int id) { _loadSceneId = id; }
+    virtual int getPreMoveBgmId() const { return _preMoveBgmId; }
+    virtual void setPreMoveBgmId(int id) { _preMoveBgmId = id; }
+    virtual bool getPreMoveBgmLoopFlag() const { return _preMoveBgmLoopFlag; }
+    virtual void setPreMoveBgmLoopFlag(bool loop) { _preMoveBgmLoopFlag = loop; }
+    /** Whole seconds of play, from a monotonic clock. */
+    virtual double getCurrentTime() const { return _currentTime; }
+    virtual void setCurrentTime(double seconds) { _currentTime = seconds; }
+    virtual vexa::Timer* getTimer() const { return _timer.get(); }
+    virtual void setTimer(vexa::Timer* timer) { _timer.reset(timer); }
+    virtual const std::string& getProjectFilePath() const { return _projectFilePath; }
+    virtual void setProjectFilePath(const std::string& path) { _projectFilePath = path; }
+    virtual const std::string& getAppName() const { return _appName; }
+    virtual void setAppName(const std::string& name) { _appName = name; }
+    virtual const std::string& getAppVersion() const { return _appVersion; }
+    virtual void setAppVersion(const std::string& version) { _appVersion = version; }
+    virtual const std::string& getEditorLocale() const { return _editorLocale; }
+    virtual void setEditorLocale(std::string locale) { _editorLocale = std::move(locale); }
+    /** `IgnoreCreateObjectData` of the players that arrive through a portal. */
+    VEXA_RETAIN(cocos2d::__Array, IgnoreCreatePlayerList)
+
+public:
+    virtual int getLoadedBgmId() const { return _loadedBgmId; }
+    virtual void setLoadedBgmId(int id) { _loadedBgmId = id; }
+    virtual bool getLoadedBgmLoop() const { return _loadedBgmLoop; }
+    virtual void setLoadedBgmLoop(bool loop) { _loadedBgmLoop = loop; }
+    virtual cocos2d::PhysicsWorld* getPhysicsWorld() const { return _physicsWorld; }
+    virtual float getAirResistance() const { return _airResistance; }
+    virtual void setAirResistance(float value) { _airResistance = value; }
+    virtual bool getAlivePhysicsObj() const { return _alivePhysicsObj; }
+    virtual void setAlivePhysicsObj(bool alive) { _alivePhysicsObj = alive; }
+
     static GameManager* getInstance();
     /** The manager when it exists; never creates it (for late callbacks). */
     static GameManager* getExistingInstance();
@@ -99,8 +182,6 @@ public:
     void setCursorVisible(bool visible);
 
     // The running scene and its canvas.
-    vexa::data::ProjectData* getProjectData() const { return _projectData; }
-    void setProjectData(vexa::data::ProjectData* projectData);
     /** Whether objects of the type stay out of play: types the project lacks, and those for test plays only. */
     bool isTestplayOnlyObject(int objectId) const;
     /** The object that the file names; none, with a line in the log saying who named it and what
@@ -109,17 +190,6 @@ public:
                                           const std::string& outcome) const;
     /** The object a command or plug-in asks to make; none, with a line in the log, when the project does not have it. */
     vexa::data::ObjectData* objectToMake(int objectId) const;
-    vexa::data::PlayData* getPlayData() const { return _playData; }
-    void setPlayData(vexa::data::PlayData* playData);
-    /** The running scene, which registers itself when it starts and clears the entry when it stops. */
-    vexa::Scene* getCurrentScene() const { return _currentScene; }
-    void setCurrentScene(vexa::Scene* scene);
-    /** The layer of the canvas to which the running scene is added. */
-    cocos2d::Layer* getCurrentLayer() const { return _currentLayer; }
-    void setCurrentLayer(cocos2d::Layer* layer);
-    cocos2d::PhysicsWorld* getPhysicsWorld() const { return _physicsWorld; }
-    float getAirResistance() const { return _airResistance; }
-    void setAirResistance(float value) { _airResistance = value; }
     /** Steps the physics world and slows bodies by air drag; the running scene calls it once per full tick. */
     void updatePhysics(float seconds);
     int getPhysicsIterations() const;
@@ -139,7 +209,6 @@ public:
      */
     static bool checkPassSlope(const cocos2d::Vec2& start, const cocos2d::Vec2& end, bool passableFromUpper,
                                bool passableFromLower, const cocos2d::Vec2& position);
-    bool getAlivePhysicsObj() const { return _alivePhysicsObj; }
 
     // Resources of the next scene, loaded ahead.
     /** Starts loading the images the scene draws into the texture cache; ignored while a load runs. */
@@ -164,48 +233,18 @@ public:
      * short delay; other types change nothing.
      */
     void calcMoveBgmEffect(float seconds, int changeType, bool fadeOut, int bgmId, bool loop, bool remember);
-    bool getIsBgmFadeOut() const { return _isBgmFadeOut; }
-    int getPreMoveBgmId() const { return _preMoveBgmId; }
-    void setPreMoveBgmId(int id) { _preMoveBgmId = id; }
-    bool getPreMoveBgmLoopFlag() const { return _preMoveBgmLoopFlag; }
-    void setPreMoveBgmLoopFlag(bool loop) { _preMoveBgmLoopFlag = loop; }
 
     // The project's loading scene, shown during scene changes that load for long.
-    vexa::Scene* getLoadingScene() const { return _loadingScene; }
     void createLoadingScene();
     void removeLoadingScene();
-    /** The step of the loading gate of a scene change (0 idle … 6 loading scene removed). */
-    int getStateLoading() const { return _stateLoading; }
-    void setStateLoading(int state) { _stateLoading = state; }
 
     // Scene changes.
     bool isSceneChanging() const { return getIsPortalMoving() || getIsSceneMoving(); }
     /** F5, or SELECT and START of a first pad that is an Xbox 360 pad: only between scene moves. */
     bool isRestartKeyTriggered() const;
-    int getPrevSceneId() const { return _prevSceneId; }
-    int getNextSceneId() const { return _nextSceneId; }
     /** prev := the former next, next := id; answers the new prev. */
     int setNextSceneId(int id);
-    VEXA_VALUE(bool, NeedTerminateScene, false)
-    VEXA_VALUE(bool, NeedPortalMove, false)
-    VEXA_VALUE(bool, NeedSceneChange, false)
-    VEXA_RETAIN(vexa::data::MoveSettingData, PortalData)
-    /** Array of `vexa::PortalTouchedData`: the players a portal move carries. */
-    VEXA_RETAIN(cocos2d::__Array, PortalTouchedPlayerList)
-    VEXA_VALUE(bool, IsPortalMoving, false)
-    VEXA_VALUE(bool, IsSceneMoving, false)
-
-public:
-    // Object lists kept across scene changes, read and written by the scene layers.
-    VEXA_RETAIN(cocos2d::__Array, SceneChangeReappearObjectList)
-    VEXA_RETAIN(cocos2d::__Array, NotReappearObjectList)
-    VEXA_RETAIN(cocos2d::__Array, CommandReappearObjectList)
-    /** `vexa::ObjectTakeoverStatesData` collected at scene ends for the next scene's layers. */
-    VEXA_RETAIN(cocos2d::__Array, SceneEndTakeoverStatesObjectList)
-    /** `IgnoreCreateObjectData` of the players that arrive through a portal. */
-    VEXA_RETAIN(cocos2d::__Array, IgnoreCreatePlayerList)
-
-public:    /** Drops the scene-end take-over records of that scene and layer. */
+    /** Drops the scene-end take-over records of that scene and layer. */
     void removeTakeoverStatesObject(int sceneId, int layerId);
 
     // Switches and variables, addressed by object id (0 the common ones), qualifier (an instance
@@ -264,9 +303,6 @@ public:    /** Drops the scene-end take-over records of that scene and layer. */
     void startScene(int sceneId);
     void restartScene();
     void stopScene();
-    void update(float seconds);
-    /** Whole seconds of play, from a monotonic clock. */
-    double getCurrentTime() const { return _currentTime; }
 
     // Save data in numbered slots: the slot is common variable 12 ("File slot"; 13 the copy
     // destination), truncated; a slot that is not a number or lies outside the int range is ignored.
@@ -294,12 +330,6 @@ public:    /** Drops the scene-end take-over records of that scene and layer. */
     /** The save document that the last loadData took, for restoring the scene from it; null when none,
      *  and once attachLoadData has restored the scene from it. */
     const rapidjson::Document* getLoadedSaveDocument() const { return _loadedSave.get(); }
-    int getLoadSceneId() const { return _loadSceneId; }
-    void setLoadSceneId(int id) { _loadSceneId = id; }
-    int getLoadedBgmId() const { return _loadedBgmId; }
-    void setLoadedBgmId(int id) { _loadedBgmId = id; }
-    bool getLoadedBgmLoop() const { return _loadedBgmLoop; }
-    void setLoadedBgmLoop(bool loop) { _loadedBgmLoop = loop; }
 
     // The plain log "action_log.txt" in the program's data folder (beside the save folder).
     std::string getActionLogPath();
@@ -310,22 +340,6 @@ public:    /** Drops the scene-end take-over records of that scene and layer. */
 
     /** The interface text in the player's language; the text itself without a translation. */
     static const char* tr(const char* text, const char* context);
-
-    // Identity and play time.
-    const std::string& getProjectFilePath() const { return _projectFilePath; }
-    void setProjectFilePath(const std::string& path) { _projectFilePath = path; }
-    const std::string& getAppName() const { return _appName; }
-    void setAppName(const std::string& name) { _appName = name; }
-    const std::string& getAppVersion() const { return _appVersion; }
-    void setAppVersion(const std::string& version) { _appVersion = version; }
-    const std::string& getEditorLocale() const { return _editorLocale; }
-    void setEditorLocale(std::string locale) { _editorLocale = std::move(locale); }
-    vexa::Timer* getTimer() const { return _timer.get(); }
-    vexa::Timer* getLoadingTimer() const { return _loadingTimer.get(); }
-
-protected:
-    GameManager();
-    ~GameManager() override;
 
 private:
     /** The canvas (when there is one) replaces the director's running scene. */

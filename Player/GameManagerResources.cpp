@@ -358,15 +358,12 @@ void GameManager::createLoadingScene()
 {
     SceneData* data = _projectData && _projectData->getLoadingSceneId() >= 0
         ? sceneNamedBy(_projectData->getLoadingSceneId(), "the loading scene setting (\"loadingSceneId\")") : nullptr;
-    vexa::Scene* scene = data ? vexa::Scene::create(data, -1, vexa::Scene::kCreateTypeFirst) : nullptr;
-    CC_SAFE_RETAIN(scene);
-    CC_SAFE_RELEASE(_loadingScene);
-    _loadingScene = scene;
+    setLoadingScene(data ? vexa::Scene::create(data, -1, vexa::Scene::kCreateTypeFirst) : nullptr);
 }
 
 void GameManager::removeLoadingScene()
 {
     if (auto* layer = dynamic_cast<vexa::BaseLayer*>(_currentLayer); layer && _loadingScene)
         layer->detachScene(_loadingScene);
-    CC_SAFE_RELEASE_NULL(_loadingScene);
+    setLoadingScene(nullptr);
 }

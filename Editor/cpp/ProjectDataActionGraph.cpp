@@ -66,8 +66,10 @@ QColor argb(int a, int r, int g, int b)
     return QColor(r, g, b, a);
 }
 
-// One of the values of a link that are lists or list operations rather than fields.
-void setLinkListValue(ObjActionLink &link, int objectId, const QString &propertyName, const QVariant &value)
+// One of the values of a link that are lists or list operations rather than fields; a common
+// action setting's link is named with the setting's id (-1 for a link of the program).
+void setLinkListValue(ObjActionLink &link, int objectId, int commonActionSettingId, const QString &propertyName,
+                      const QVariant &value)
 {
     if (propertyName == "coordList") {
         QList<QPoint> points;
@@ -75,10 +77,11 @@ void setLinkListValue(ObjActionLink &link, int objectId, const QString &property
             const QVariantList point = item.toList();
             points.append(QPoint(point.value(0).toInt(), point.value(1).toInt()));
         }
-        link.setCoordList(objectId, points);
+        link.setCoordList(objectId, commonActionSettingId, points);
     } else if (propertyName == "endPointFactor") {
         const QVariantList factors = value.toList();
-        link.setEndPointFactor(objectId, factors.value(0, -1).toInt(), factors.value(1, -1).toInt(), true);
+        link.setEndPointFactor(objectId, factors.value(0, -1).toInt(), factors.value(1, -1).toInt(), true,
+                               commonActionSettingId);
     } else if (propertyName == "appendInputConditionList") {
         // Each gets an id of its own, so that its values can be set one entry at a time.
         for (int i = 0; i < value.toInt(); i++) {
@@ -87,10 +90,10 @@ void setLinkListValue(ObjActionLink &link, int objectId, const QString &property
                 ids.append(condition.intField("id"));
             LinkInputCondition condition;
             condition.setField("id", DataSupport::allocateNewId(ids, 1));
-            link.addInputCondition(objectId, -1, condition);
+            link.addInputCondition(objectId, commonActionSettingId, condition);
         }
     } else if (propertyName == "appendLinkConditionList") {
-        link.appendNewLinkCondition(objectId, -1, value.toInt());
+        link.appendNewLinkCondition(objectId, commonActionSettingId, value.toInt());
     }
 }
 
@@ -139,17 +142,16 @@ void ProjectData::setObjectActionLinkValue(int objectId, int linkId, const QStri
     if (!link)
         return;
     const bool listKey = kLinkListKeys.contains(propertyName);
-    if (!listKey && refusesKey(*this, *object, kLinkKeys, "ObjActionLink::setValue", propertyName, value))
-        return;
-    // A bunch link's members take the value first, then the link itself.
+    // A bunch link's members take the value first, then the link itself; each tells a key it
+    // does not know.
     QList<int> ids = link->actionLinkIdList.values();
     ids.append(linkId);
     ActionGraphUpkeep upkeep(*object);
     for (int id : qAsConst(ids)) {
         ObjActionLink *target = object->getActionLink(id);
         if (target && listKey)
-            setLinkListValue(*target, objectId, propertyName, value);
-        else if (target)
+            setLinkListValue(*target, objectId, -1, propertyName, value);
+        else if (target && !refusesKey(*this, *object, kLinkKeys, "ObjActionLink::setValue", propertyName, value))
             upkeep.setLinkValue(id, propertyName, value);
     }
     upkeep.updateOpenBunchLink(linkId);
@@ -227,9 +229,13 @@ void ProjectData::setObjectCommonActionValue2(int objectId, int id, int index, c
         qWarning() << kSource << function << "commonActionSetting nof found" << objectId << id << propertyName;
         return;
     }
-    const ObjActionLink *link = setting->link(index);
+    ObjActionLink *link = setting->link(index);
     if (!link && index != 1)
         return;
+    if (link && kLinkListKeys.contains(propertyName)) {
+        setLinkListValue(*link, objectId, id, propertyName, value);
+        return;
+    }
     if (refusesKey(*this, *object, link ? kLinkKeys : kActionKeys, link ? "ObjActionLink::setValue" : "ObjAction::setValue",
                    propertyName, value)
         || (link ? link->field(propertyName) : setting->objAction.field(propertyName)) == value)

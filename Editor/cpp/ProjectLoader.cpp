@@ -593,8 +593,12 @@ void ProjectLoader::readLayoutSize(const QJsonObject &document)
 {
     // Sizes that cannot tile a layer would divide by zero wherever tiles are counted.
     auto tileSize = [&](const char *member) {
-        const int size = document.value(member).toInt();
-        return size >= 1 ? size : ProjectData::kDefaultTileSize;
+        const QJsonValue value = document.value(member);
+        if (value.isDouble() && value.toInt() >= 1)
+            return value.toInt();
+        qWarning() << kSource << "ProjectLoader::readLayoutSize" << __LINE__ << "no tile size, default taken" << member
+                   << value << ProjectData::kDefaultTileSize;
+        return ProjectData::kDefaultTileSize;
     };
     mProject->setTileWidth(tileSize("tileWidth"));
     mProject->setTileHeight(tileSize("tileHeight"));

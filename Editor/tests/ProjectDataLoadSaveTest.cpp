@@ -686,6 +686,7 @@ TEST_F(ProjectDataLoadSaveTest, AFileWithoutTheIconOrASizeOpensWithTheDefaults)
         { "game icon no text", "gameIcon", 7, 0 },
         { "no tile width", "tileWidth", QJsonValue(QJsonValue::Undefined), 0 },
         { "no tile height", "tileHeight", QJsonValue(QJsonValue::Undefined), 0 },
+        { "tile width as text", "tileWidth", "x", 0 },
         { "no screen width", "screenWidth", QJsonValue(QJsonValue::Undefined), 1 },
         { "screen height as text", "screenHeight", "480", 1 },
     };

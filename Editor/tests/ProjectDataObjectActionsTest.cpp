@@ -2,10 +2,12 @@
 #include "MessageCapture.h"
 #include "ProjectData/ActionGraphUpkeep.h"
 #include "ProjectData/ObjCommonActionSetting.h"
+#include "ProjectData/RecordEdit.h"
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <functional>
+#include <memory>
 
 // The object actions that the pickers of other pages offer.
 class ProjectDataObjectActionsTest : public actiongraph::ActionGraphTestBase
@@ -280,12 +282,15 @@ TEST_F(ProjectDataObjectActionsTest, InsideATransactionAnyKeyIsPushed)
     ObjCommonActionSetting setting;
     setting.setField("id", 4);
     object->commonActionSettingList.append(setting);
+    object->getActionLink(1)->inputConditionList.append(LinkInputCondition());
     const QString before = object->toJson(QString(), QString(), false, false, false);
     const struct {
         const char *edit;
         std::function<void()> run;
     } cases[] = {
         { "action", [&] { project.setObjectActionValue(5, 1, "noSuchKey", 1); } },
+        { "key-input condition",
+          [&] { project.setObjectActionLinkItemArrayItemValue(5, 1, "inputConditionList", 0, "noSuchKey", 1); } },
         { "group", [&] { project.setObjectActionGroupValue(5, 3, "noSuchKey", 1); } },
         { "link", [&] { project.setObjectActionLinkValue(5, 1, "noSuchKey", 1); } },
         { "common action's link", [&] { project.setObjectCommonActionValue2(5, 4, 0, "noSuchKey", 1); } },
@@ -301,6 +306,79 @@ TEST_F(ProjectDataObjectActionsTest, InsideATransactionAnyKeyIsPushed)
         EXPECT_FALSE(messages.hasWarning("::setValue")) << c.edit;
     }
     EXPECT_EQ(object->toJson(QString(), QString(), false, false, false), before);
+}
+
+// Outside a transaction a key the record does not know is told, by every link of a bunch, and
+// nothing is recorded.
+TEST_F(ProjectDataObjectActionsTest, OutsideATransactionAnUnknownKeyIsToldAndNothingIsRecorded)
+{
+    using namespace actiongraph;
+    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64), action(3, 300, 0, 64, 64) },
+                    { link(1, end(A, 1), end(A, 3), 0), link(2, end(A, 2), end(A, 3), 0),
+                      link(9, end(G, 7), end(A, 3), 1, { 1, 2 }) },
+                    { group(7, { 1, 2 }) }));
+    object->getActionLink(1)->setField("visible", false);
+    object->getActionLink(2)->setField("visible", false);
+    // The members stay alike, so that the bunch keeps standing for them.
+    for (int id : { 1, 2 })
+        object->getActionLink(id)->inputConditionList.append(LinkInputCondition());
+    const QString before = object->toJson(QString(), QString(), false, false, false);
+    const struct {
+        const char *edit;
+        std::function<void()> run;
+        int warnings;
+    } cases[] = {
+        { "plain link", [&] { project.setObjectActionLinkValue(5, 1, "noSuchKey", 1); }, 1 },
+        { "bunch link and its two members", [&] { project.setObjectActionLinkValue(5, 9, "noSuchKey", 1); }, 3 },
+        { "key-input condition",
+          [&] { project.setObjectActionLinkItemArrayItemValue(5, 1, "inputConditionList", 0, "noSuchKey", 1); }, 1 },
+    };
+    for (const auto &c : cases) {
+        MessageCapture messages;
+        c.run();
+        EXPECT_EQ(messages.count("unknown propertyName"), c.warnings) << c.edit;
+        EXPECT_EQ(undoRedo.undoStack()->count(), 0) << c.edit;
+    }
+    EXPECT_EQ(object->toJson(QString(), QString(), false, false, false), before);
+}
+
+// The list keys of a common action's link change that link, named with its setting, and never
+// the link of the action program that has the same id.
+TEST_F(ProjectDataObjectActionsTest, ACommonActionsLinkTakesTheListKeys)
+{
+    using namespace actiongraph;
+    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64) }, { link(2, end(A, 1), end(A, 2), 0) }, {}));
+    ObjCommonActionSetting setting;
+    setting.setField("id", 3);
+    setting.objActionLink2.setField("id", 2);
+    object->commonActionSettingList.append(setting);
+    const auto common = [this] { return object->getCommonActionSetting(3)->link(2); };
+    const QString program = object->getActionLink(2)->toJson();
+    const struct {
+        const char *key;
+        QVariant value;
+        std::function<bool(const ObjActionLink &)> done;
+    } cases[] = {
+        { "coordList", QVariantList { QVariantList { 7, 8 }, QVariantList { 9, 10 } },
+          [](const ObjActionLink &l) { return l.coordList == QList<QPoint>({ QPoint(7, 8), QPoint(9, 10) }); } },
+        { "endPointFactor", QVariantList { 5, 6 },
+          [](const ObjActionLink &l) { return l.endPointFactor[0] == 5 && l.endPointFactor[1] == 6; } },
+        { "appendInputConditionList", 2, [](const ObjActionLink &l) { return l.inputConditionList.size() == 2; } },
+        { "appendLinkConditionList", int(ProjectData::LinkConditionWallTouched),
+          [](const ObjActionLink &l) { return l.linkConditionList.size() == 1; } },
+    };
+    for (const auto &c : cases) {
+        const QString read = common()->toJson();
+        MessageCapture messages;
+        undoRedo.beginSequence("setCommonAction");
+        project.setObjectCommonActionValue2(5, 3, 2, c.key, c.value);
+        undoRedo.endSequence();
+        EXPECT_TRUE(c.done(*common())) << c.key;
+        EXPECT_EQ(messages.count("unknown propertyName"), 0) << c.key;
+        EXPECT_EQ(object->getActionLink(2)->toJson(), program) << c.key;
+        undoRedo.undo();
+        EXPECT_EQ(common()->toJson(), read) << c.key;
+    }
 }
 
 // A group's member list takes an action id at its end, or loses the entry at a position.
@@ -417,10 +495,53 @@ TEST_F(DirectActionEditTest, EditsAreAssignedAtOnceAndMarkTheObjectForTheTestPla
     project.setObjectActionValue(5, 1, "name", "Walk");
     project.setObjectActionLinkValue(5, 1, "priority", 2);
     EXPECT_TRUE(project.takePlayerObjectDirtySet().isEmpty()) << "unchanged values";
-    MessageCapture messages;
-    project.setObjectActionValue(5, 1, "noSuchKey", 1);
-    EXPECT_EQ(messages.count("unknown propertyName"), 1);
-    EXPECT_EQ(project.takePlayerObjectDirtySet(), QSet<int>({ 5 })) << "an unknown key";
+    const QString before = object->toJson(QString(), QString(), false, false, false);
+    const struct {
+        const char *edit;
+        std::function<void()> run;
+    } unknown[] = {
+        { "action", [&] { project.setObjectActionValue(5, 1, "noSuchKey", 1); } },
+        { "group", [&] { project.setObjectActionGroupValue(5, 3, "noSuchKey", 1); } },
+        { "link", [&] { project.setObjectActionLinkValue(5, 1, "noSuchKey", 1); } },
+        { "key-input condition",
+          [&] { project.setObjectActionLinkItemArrayItemValue(5, 1, "inputConditionList", 0, "noSuchKey", 1); } },
+    };
+    for (const auto &c : unknown) {
+        MessageCapture messages;
+        c.run();
+        EXPECT_EQ(messages.count("unknown propertyName"), 1) << c.edit;
+        EXPECT_EQ(project.takePlayerObjectDirtySet(), QSet<int>({ 5 })) << "an unknown key, " << c.edit;
+    }
+    EXPECT_EQ(object->toJson(QString(), QString(), false, false, false), before);
+}
+
+// The graph's upkeep sizes and collapses group boxes in place as well: the object is marked, but
+// not while a project is being read, when no play runs on it yet.
+TEST_F(DirectActionEditTest, TheUpkeepsGroupChangesMarkTheObjectOutsideAProjectsReading)
+{
+    ObjActionGroup &group = *object->getActionGroup(3);
+    const struct {
+        const char *edit;
+        const char *key;
+        QVariant value;
+        bool reading;
+        QSet<int> marked;
+    } cases[] = {
+        { "size", "width", 200, false, { 5 } },
+        { "unchanged size", "width", 200, false, {} },
+        { "collapsed", "collapsed", true, false, { 5 } },
+        { "collapsed again", "collapsed", true, false, { 5 } },
+        { "size while reading", "height", 90, true, {} },
+    };
+    for (const auto &c : cases) {
+        project.takePlayerObjectDirtySet();
+        {
+            std::unique_ptr<RecordEdit::Reading> reading(c.reading ? new RecordEdit::Reading : nullptr);
+            ActionGraphUpkeep(*object).setGroupValue(group, c.key, c.value);
+        }
+        EXPECT_EQ(group.field(c.key), c.value) << c.edit;
+        EXPECT_EQ(project.takePlayerObjectDirtySet(), c.marked) << c.edit;
+    }
 }
 
 // A key-input condition of a link that belongs to no object (a transition-flow link's) is

@@ -367,6 +367,41 @@ TEST_F(ProjectDataWorkerTest, theLoadJobRefusesAFileWithoutTheIconOrASize)
     }
 }
 
+// A size of the wrong kind is read as one of no pixels would be: the job opens the project with
+// the default, and tells the user of a screen size.
+TEST_F(ProjectDataWorkerTest, theLoadJobTakesTheDefaultForASizeOfTheWrongKind)
+{
+    const struct {
+        const char *member;
+        int alerts;
+        std::function<int()> read;
+        int fallback;
+    } cases[] = {
+        { "tileWidth", 0, [&] { return mProject.getTileWidth(); }, ProjectData::kDefaultTileSize },
+        { "tileHeight", 0, [&] { return mProject.getTileHeight(); }, ProjectData::kDefaultTileSize },
+        { "screenWidth", 1, [&] { return mProject.getScreenWidth(); }, ProjectData::kDefaultScreenWidth },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.member);
+        ProjectFolder folder;
+        QJsonObject json = ProjectFolder::minimalJson();
+        json.insert("tileWidth", 32);
+        json.insert("tileHeight", 32);
+        json.insert(c.member, "x");
+        folder.writeJson(json);
+        QStringList alerts;
+        const QMetaObject::Connection told = QObject::connect(
+                &mProject, &ProjectData::invokeAlertRequested, [&](const QString &text) { alerts.append(text); });
+        SignalCounter finished(&mAsync, &AsyncProcessing::finished);
+        mAsync.loadProjectAsync(folder.projectFile());
+        ASSERT_TRUE(waitFor([&] { return finished.count() == 1; })) << mAsync.getError().toStdString();
+        QObject::disconnect(told);
+        EXPECT_TRUE(mProject.isProjectLoaded());
+        EXPECT_EQ(c.read(), c.fallback);
+        EXPECT_EQ(alerts.join('\n').count("is taken"), c.alerts) << alerts.join('\n').toStdString();
+    }
+}
+
 // A project older than the fonts and cache folders gets them from the project's own load; the
 // job leaves the folder as it is.
 TEST_F(ProjectDataWorkerTest, onlyTheProjectsOwnLoadMakesTheFoldersOfAnOldProject)

@@ -169,6 +169,17 @@ TEST_F(TutorialLinkTest, WithoutACompanionTheTutorialListIsAnsweredEmpty)
     EXPECT_EQ(lists.at(0).at(0).toString(), QString());
 }
 
+// Starting a tutorial without a companion drops its messages: nothing is launched or waited
+// for, and no tutorial runs.
+TEST_F(TutorialLinkTest, WithoutACompanionStartingATutorialDoesNothing)
+{
+    MessageCapture messages;
+    manager.start("TutorialFirstSteps");
+    EXPECT_EQ(messages.count("not found"), 0) << "no companion was launched";
+    EXPECT_FALSE(manager.isTutorialRunning());
+    EXPECT_FALSE(manager.isRunning());
+}
+
 TEST_F(TutorialLinkTest, ADisconnectedCompanionEndsTheRunningState)
 {
     {

@@ -53,6 +53,15 @@ bool ActionGraphUpkeep::isRecorded() const
     return ObjectData::recordedObject(mObject.getId()) == &mObject;
 }
 
+// A change in place still reaches a running test play; an object still being read belongs to
+// no play yet.
+void ActionGraphUpkeep::markForPlayer() const
+{
+    ProjectData *project = ProjectData::instance();
+    if (project && !RecordEdit::isReading())
+        project->setPlayerObjectDataDirty(mObject.getId());
+}
+
 int ActionGraphUpkeep::getGroupIdByActionId(int actionId) const
 {
     for (const ObjActionGroup &group : mObject.actionGroupList) {
@@ -327,8 +336,7 @@ void ActionGraphUpkeep::setLinkValue(int linkId, const QString &key, const QVari
         mObject.modify(target, value, linkJumpKeys(linkId));
         return;
     }
-    if (ProjectData *project = ProjectData::instance())
-        project->setPlayerObjectDataDirty(mObject.getId());
+    markForPlayer();
     if (key == "addLinkId") {
         link->actionLinkIdList.insert(value.toInt());
     } else if (key == "deleteLinkId") {
@@ -340,9 +348,11 @@ void ActionGraphUpkeep::setLinkValue(int linkId, const QString &key, const QVari
 
 void ActionGraphUpkeep::setGroupValue(ObjActionGroup &group, const QString &key, const QVariant &value)
 {
-    if (group.field(key) == value)
+    // The box's collapsing is never skipped as unchanged: the group sizes itself anew either way.
+    if (key != QLatin1String("collapsed") && group.field(key) == value)
         return;
     if (!isRecorded() || mObject.getActionGroup(group.id()) != &group) {
+        markForPlayer();
         group.setField(key, value);
         return;
     }

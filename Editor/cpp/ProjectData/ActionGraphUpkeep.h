@@ -71,8 +71,9 @@ public:
     // in a collapsed group.
     bool isNormalLinkShown(const ObjActionLink &link) const;
 
-    // One value of a link or group, recorded as the object's edits say; unchanged values record
-    // nothing, while a member set's "addLinkId" and "deleteLinkId" are recorded whatever it holds.
+    // One value of a link or group, recorded as the object's edits say, or assigned in place after
+    // the test-play mark; unchanged values record nothing, while a member set's "addLinkId" and
+    // "deleteLinkId" and a group's "collapsed" are recorded whatever they hold.
     void setLinkValue(int linkId, const QString &key, const QVariant &value);
     void setGroupValue(ObjActionGroup &group, const QString &key, const QVariant &value);
     // The undoable edit of one of a recorded group's values, leading back to where the group is shown.
@@ -89,6 +90,7 @@ private:
     void updateEnds(int linkId);
     void setEndPoint(int linkId, int end, const QPoint &point);
     bool isRecorded() const;
+    void markForPlayer() const;
 
     ObjectData &mObject;
 };

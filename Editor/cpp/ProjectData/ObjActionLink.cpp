@@ -28,10 +28,12 @@ const int kTypeActionGroup = 2;
 const int kLinkTypeNormal = 0;
 const int kLinkTypeCloseBunch = 2;
 
-// A change assigned in place, outside the history, still reaches a running test play.
+// A change assigned in place, outside the history, still reaches a running test play; records
+// still being read belong to no play yet.
 void markForPlayer(int objectId)
 {
-    if (ProjectData *project = ProjectData::instance())
+    ProjectData *project = ProjectData::instance();
+    if (project && !RecordEdit::isReading())
         project->setPlayerObjectDataDirty(objectId);
 }
 
@@ -308,26 +310,26 @@ void ObjActionLink::setCoord(int objectId, int index, const QPoint &point)
     }
 }
 
-void ObjActionLink::setCoordList(int objectId, const QList<QPoint> &points)
+void ObjActionLink::setCoordList(int objectId, int commonActionSettingId, const QList<QPoint> &points)
 {
     int place = -1;
-    ObjectData *owner = recordedOwner(objectId, -1, this, &place);
+    ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
     if (!owner) {
         markForPlayer(objectId);
         coordList = points;
         return;
     }
-    const QVariantMap jump { { "objectActionProgram", true }, { "linkId", id() } };
+    const QVariantMap jump = conditionJump(commonActionSettingId, id());
     RecordEdit edit("setCoordList");
-    owner->modify(linkTarget("clearCoordList", place, -1), 0, jump);
+    owner->modify(linkTarget("clearCoordList", place, commonActionSettingId), 0, jump);
     for (const QPoint &point : points)
-        owner->modify(linkTarget("addCoord", place, -1), QVariantList { point.x(), point.y() }, jump);
+        owner->modify(linkTarget("addCoord", place, commonActionSettingId), QVariantList { point.x(), point.y() }, jump);
 }
 
-void ObjActionLink::setEndPointFactor(int objectId, int first, int second, bool everyFactor)
+void ObjActionLink::setEndPointFactor(int objectId, int first, int second, bool everyFactor, int commonActionSettingId)
 {
     int place = -1;
-    ObjectData *owner = recordedOwner(objectId, -1, this, &place);
+    ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
     if (!owner) {
         markForPlayer(objectId);
         endPointFactor[0] = first;
@@ -336,9 +338,11 @@ void ObjActionLink::setEndPointFactor(int objectId, int first, int second, bool 
     }
     if (!everyFactor && first == endPointFactor[0] && second == endPointFactor[1])
         return;
+    // A common action's link is named with its setting: by its place alone the edit would reach
+    // the program's link of that id.
     const QVariantMap jump { { "objectActionProgram", true } };
     RecordEdit edit("setEndPointFactor");
-    const PropertyHash target = linkTarget("endPointFactor", place, -1);
+    const PropertyHash target = linkTarget("endPointFactor", place, commonActionSettingId);
     if (everyFactor || first != endPointFactor[0]) {
         PropertyHash start = target;
         start.insert("first", true);
@@ -408,19 +412,24 @@ void ObjActionLink::setItemArrayItemValue(int objectId, int commonActionSettingI
     // The input condition's key is named "keyId" by its edits.
     const QString key = propertyName == "keyId" ? QStringLiteral("operationKeyId") : propertyName;
     LinkInputCondition &record = inputConditionList[index];
-    if (!record.field(key).isValid()) {
-        qWarning() << kSource << "ObjActionLink::setItemArrayItemValue" << "unknown propertyName" << propertyName;
-        return;
-    }
-    // A value equal to the stored one is an edit step as well.
     int place = -1;
     ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
-    if (!owner) {
-        markForPlayer(objectId);
-        record.setField(key, value);
+    // Inside a page's transaction the edit is pushed whatever its key: the command tells a key
+    // it does not know. Otherwise only the condition's own keys are set, and a change in place
+    // has marked the object before the key is looked at.
+    const UndoRedo *undoRedo = UndoRedo::instance();
+    const bool known = record.field(key).isValid();
+    if (!owner || (!known && !(undoRedo && undoRedo->inTransaction()))) {
+        if (!owner)
+            markForPlayer(objectId);
+        if (!known)
+            qWarning() << kSource << "LinkInputCondition::setValue" << "unknown propertyName" << propertyName << value;
+        else
+            record.setField(key, value);
         return;
     }
-    // A key-input condition names its link before the common action setting.
+    // A value equal to the stored one is an edit step as well. A key-input condition names its
+    // link before the common action setting.
     PropertyHash target("target", propertyName);
     target.insert("linkId", place);
     if (commonActionSettingId >= 0)

@@ -42,10 +42,11 @@ public:
     // directly otherwise. Unchanged values push nothing, except for setShortcutIndex.
     void setCoord(int objectId, int index, const QPoint &point);
     // The bend points replaced by the list, in its order, whatever their number was.
-    void setCoordList(int objectId, const QList<QPoint> &points);
+    void setCoordList(int objectId, int commonActionSettingId, const QList<QPoint> &points);
     // everyFactor pushes both factors even where they keep their value (the generic value
     // setter of the page does so).
-    void setEndPointFactor(int objectId, int first, int second, bool everyFactor = false);
+    void setEndPointFactor(int objectId, int first, int second, bool everyFactor = false,
+                           int commonActionSettingId = -1);
     void setShortcutIndex(int objectId, bool isLast, int shortcutIndex);
     void setVisible(int objectId, int commonActionSettingId, bool visible);
     // One value of the element at index of "inputConditionList" or "linkConditionList"; of the

@@ -37,6 +37,8 @@ public:
         Reading(const Reading &) = delete;
         Reading &operator=(const Reading &) = delete;
     };
+    // Whether a project is being read: its changes are no edits, and no test play runs on them.
+    static bool isReading() { return sReading > 0; }
 
     // Whether the record's edits must go through commands: it is the record of its id in the
     // open project's collection (chosen by key) and an undo service exists. Records still

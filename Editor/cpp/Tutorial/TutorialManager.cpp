@@ -421,7 +421,6 @@ void TutorialManager::start(const QString &file)
     sendMessage({ "stop" });
     stop();
     mTutorialFile = file;
-    ensureCompanion();
     sendMessage({ "tutorial", file });
 }
 

@@ -147,6 +147,8 @@ public:
     // that no compiler is available.
     Q_INVOKABLE void requestCoffeeJs(int key, const QString &sourceJson);
     Q_INVOKABLE void launchGui();
+    // Asks the companion for the tutorials, starting it when none is connected (it may have
+    // been closed since the editor started it); without one the list is answered empty.
     Q_INVOKABLE void requestTutorialListJson();
     Q_INVOKABLE bool isPresetData() const;
     Q_INVOKABLE void showTooltip(const QString &text, int x, int y);

@@ -1364,3 +1364,17 @@ TEST(GameManagerPurge, ReleasesWhatWasLeftForTheEngineToRelease)
     EXPECT_EQ(left->getReferenceCount(), 1u) << "the pool let go of it";
     left->release();
 }
+
+// Shutting down leaves no debug menu behind, whether play made one or not.
+TEST(GameManagerPurge, TheDebugMenuGoesWithTheManager)
+{
+    for (bool madeDuringPlay : { false, true }) {
+        SCOPED_TRACE(madeDuringPlay ? "made during play" : "never made");
+        GameManager::getInstance();
+        if (madeDuringPlay)
+            vexa::DebugManager::getInstance();
+        GameManager::purge();
+        EXPECT_EQ(vexa::DebugManager::getExistingInstance(), nullptr);
+        EXPECT_EQ(GameManager::getExistingInstance(), nullptr);
+    }
+}
