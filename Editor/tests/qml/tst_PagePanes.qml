@@ -592,7 +592,7 @@ Item {
                       "actions left: " + graph.actions.length)
             if (data.actionsLeft > 0)
                 compare(graph.actions[0].shortcuts.length, 0, "the shortcut box is still there")
-            compare(UndoRedo.lastTransactionName(), "removeObjectAction/Link/Group")
+            compare(UndoRedo.lastTransactionName(), "removeObjAction/Link/Group")
             UndoRedo.undo()
             graph.refresh()
             compare(graph.actions.length, 1)

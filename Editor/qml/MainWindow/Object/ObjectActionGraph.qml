@@ -130,7 +130,7 @@ Q.ScrollView {
         var focus = graph.focusGraphItem()
         if (focus[1] < 0 || focus[2])
             return
-        deleteList([[focus[0], focus[1], focus[3]]])
+        deleteList([[focus[0], focus[1], focus[3]]], "removeObjAction/Link/Group")
     }
 
     // What "Delete" on an element takes: the rows chosen in the shown side list when the element
@@ -145,15 +145,16 @@ Q.ScrollView {
     }
 
     // Elements given as [type, id, shortcutIndex] go in one step: the shortcut boxes first, then
-    // the actions, the links they did not take with them, and the groups.
-    function deleteList(elements) {
+    // the actions, the links they did not take with them, and the groups. The toolbar's deletion of
+    // the chosen element names its step apart from the menu's deletion of a list.
+    function deleteList(elements, stepName) {
         if (itemList)
             itemList.clearSelection()
         contextMenu.clear()
         var ofType = function(type, shortcuts) {
             return elements.filter(function(e) { return e[0] === type && (type !== Gui.TypeAction || (e[2] >= 0) === shortcuts) })
         }
-        UndoRedo.beginSequence("removeObjectAction/Link/Group")
+        UndoRedo.beginSequence(stepName || "removeObjectAction/Link/Group")
         ofType(Gui.TypeAction, true).forEach(function(e) { ProjectData.removeObjAction(objectId, e[1], e[2]) })
         ofType(Gui.TypeAction, false).forEach(function(e) { ProjectData.removeObjAction(objectId, e[1], -1) })
         var remaining = graph.links()
