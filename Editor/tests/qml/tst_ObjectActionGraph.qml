@@ -569,6 +569,23 @@ Item {
             verify(!UndoRedo.canUndo)
         }
 
+        function test_anActionMovedOutOfItsGroupIsChosenAgain() {
+            var action = view.addAction(0, 0)
+            var group = ProjectData.appendNewObjGroup(objectId, 0, 0)
+            ProjectData.moveObjActionToGroup(objectId, action, group)
+            tryVerify(function() { return view.groupOf(action) === group })
+            view.graph.setFocusGraphItem(Gui.TypeActionGroup, group, -1)
+            var menu = findChild(view, "objectActionGraphMenu")
+            view.openMenu(10, 10, action, -1, -1, -1)
+            menu.__dismissMenu()
+            var item = menuItem(menu, qsTr("Move out of group"))
+            verify(item.enabled)
+            item.trigger()
+            tryVerify(function() { return view.groupOf(action) === -1 }, 5000, "the action is still in its group")
+            var focus = view.graph.focusGraphItem()
+            compare([focus[0], focus[1]], [Gui.TypeAction, action], "the group stays chosen")
+        }
+
         function test_anActionAddedToAGroupIsTakenIntoItsBoxInTheSameStep() {
             var group = ProjectData.appendNewObjGroup(objectId, 0, 0)
             UndoRedo.clear()

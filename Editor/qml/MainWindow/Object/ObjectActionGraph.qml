@@ -578,7 +578,10 @@ Q.ScrollView {
                 enabled: contextMenu.actionId >= 0 && !contextMenu.common && view.groupOf(contextMenu.actionId) >= 0
                 onTriggered: {
                     Tutorial.report("onActionTriggered", "MoveOutOfGroup")
-                    graph.moveOutOfGroup(contextMenu.actionId)
+                    var moved = contextMenu.actionId
+                    graph.moveOutOfGroup(moved)
+                    // The action that left its group is the chosen element again.
+                    graph.setFocusGraphItem(Gui.TypeAction, moved, -1)
                 }
             }
             Q.MenuItem {
