@@ -22,6 +22,18 @@ protected:
         undoRedo.undo();
         return QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object();
     }
+
+    // Links 1 and 2, hidden, from the members of group 7 to action 3, drawn as bunch link 9.
+    void loadBunchOfTwoLinks()
+    {
+        using namespace actiongraph;
+        load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64), action(3, 300, 0, 64, 64) },
+                        { link(1, end(A, 1), end(A, 3), 0), link(2, end(A, 2), end(A, 3), 0),
+                          link(9, end(G, 7), end(A, 3), 1, { 1, 2 }) },
+                        { group(7, { 1, 2 }) }));
+        object->getActionLink(1)->setField("visible", false);
+        object->getActionLink(2)->setField("visible", false);
+    }
 };
 
 TEST_F(ProjectDataObjectActionsTest, ActionsAreListedInOrderWithTheirNames)
@@ -312,13 +324,7 @@ TEST_F(ProjectDataObjectActionsTest, InsideATransactionAnyKeyIsPushed)
 // nothing is recorded.
 TEST_F(ProjectDataObjectActionsTest, OutsideATransactionAnUnknownKeyIsToldAndNothingIsRecorded)
 {
-    using namespace actiongraph;
-    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64), action(3, 300, 0, 64, 64) },
-                    { link(1, end(A, 1), end(A, 3), 0), link(2, end(A, 2), end(A, 3), 0),
-                      link(9, end(G, 7), end(A, 3), 1, { 1, 2 }) },
-                    { group(7, { 1, 2 }) }));
-    object->getActionLink(1)->setField("visible", false);
-    object->getActionLink(2)->setField("visible", false);
+    loadBunchOfTwoLinks();
     // The members stay alike, so that the bunch keeps standing for them.
     for (int id : { 1, 2 })
         object->getActionLink(id)->inputConditionList.append(LinkInputCondition());
@@ -412,13 +418,7 @@ TEST_F(ProjectDataObjectActionsTest, GroupMembersAreAddedByIdAndDeletedByPositio
 // conditions no longer match the others leaves its open bunch.
 TEST_F(ProjectDataObjectActionsTest, ListValuesReachABunchsMembersAndTheBunchKeepsUp)
 {
-    using namespace actiongraph;
-    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64), action(3, 300, 0, 64, 64) },
-                    { link(1, end(A, 1), end(A, 3), 0), link(2, end(A, 2), end(A, 3), 0),
-                      link(9, end(G, 7), end(A, 3), 1, { 1, 2 }) },
-                    { group(7, { 1, 2 }) }));
-    object->getActionLink(1)->setField("visible", false);
-    object->getActionLink(2)->setField("visible", false);
+    loadBunchOfTwoLinks();
 
     undoRedo.beginSequence("setObjectActionLink");
     project.setObjectActionLinkValue(5, 9, "appendInputConditionList", 1);
