@@ -46,7 +46,7 @@ bool refusesKey(ProjectData &project, const ObjectData &object, const QSet<QStri
 {
     const UndoRedo *undoRedo = UndoRedo::instance();
     if (keys.contains(propertyName)
-        || (undoRedo && undoRedo->inTransaction() && ObjectData::recordedObject(object.getId()) == &object))
+        || (undoRedo && undoRedo->inTransaction() && RecordEdit::isRecorded(&object)))
         return false;
     markIfDirect(project, object);
     qWarning() << kSource << function << __LINE__ << "unknown propertyName" << propertyName << value;
