@@ -32,23 +32,23 @@ const QSet<QString> kLinkListKeys { "coordList", "endPointFactor", "appendInputC
                                     "appendLinkConditionList" };
 
 // An edit assigned in place, outside the history, still reaches a running test play.
-void markIfDirect(ProjectData &project, const ObjectData &object)
+void markIfDirect(const ObjectData &object)
 {
     if (!RecordEdit::isRecorded(&object))
-        project.setPlayerObjectDataDirty(object.getId());
+        RecordEdit::markForTestPlay(object.getId());
 }
 
 // Inside a page's transaction an edit of a recorded object is pushed as given, whatever the
 // key: the command tells a key it does not know. Otherwise only the record's own keys are set;
 // an edit in place has marked the object before it finds the key unknown.
-bool refusesKey(ProjectData &project, const ObjectData &object, const QSet<QString> &keys, const char *function,
+bool refusesKey(const ObjectData &object, const QSet<QString> &keys, const char *function,
                 const QString &propertyName, const QVariant &value)
 {
     const UndoRedo *undoRedo = UndoRedo::instance();
     if (keys.contains(propertyName)
         || (undoRedo && undoRedo->inTransaction() && RecordEdit::isRecorded(&object)))
         return false;
-    markIfDirect(project, object);
+    markIfDirect(object);
     qWarning() << kSource << function << __LINE__ << "unknown propertyName" << propertyName << value;
     return true;
 }
@@ -151,7 +151,7 @@ void ProjectData::setObjectActionLinkValue(int objectId, int linkId, const QStri
         ObjActionLink *target = object->getActionLink(id);
         if (target && listKey)
             setLinkListValue(*target, objectId, -1, propertyName, value);
-        else if (target && !refusesKey(*this, *object, kLinkKeys, "ObjActionLink::setValue", propertyName, value))
+        else if (target && !refusesKey(*object, kLinkKeys, "ObjActionLink::setValue", propertyName, value))
             upkeep.setLinkValue(id, propertyName, value);
     }
     upkeep.updateOpenBunchLink(linkId);
@@ -163,10 +163,10 @@ void ProjectData::setObjectActionValue(int objectId, int actionId, const QString
     const ObjAction *action = object && actionId >= 0 ? object->getAction(actionId) : nullptr;
     if (!action)
         return;
-    if (refusesKey(*this, *object, kActionKeys, "ObjAction::setValue", propertyName, value)
+    if (refusesKey(*object, kActionKeys, "ObjAction::setValue", propertyName, value)
         || action->field(propertyName) == value)
         return;
-    markIfDirect(*this, *object);
+    markIfDirect(*object);
     // An action of the program is named by its own id; the action box of a common action
     // setting by the setting's id, and the jump shows that setting's box.
     const ObjCommonActionSetting *holder = nullptr;
@@ -206,12 +206,12 @@ void ProjectData::setObjectActionGroupValue(int objectId, int groupId, const QSt
     const ObjActionGroup *group = object && groupId >= 0 ? object->getActionGroup(groupId) : nullptr;
     if (!group)
         return;
-    if (refusesKey(*this, *object, kGroupKeys, "ObjActionGroup::setValue", propertyName, value))
+    if (refusesKey(*object, kGroupKeys, "ObjActionGroup::setValue", propertyName, value))
         return;
     // The box's collapsing is never skipped as unchanged: the group sizes itself anew either way.
     if (propertyName != "collapsed" && group->field(propertyName) == value)
         return;
-    markIfDirect(*this, *object);
+    markIfDirect(*object);
     ActionGraphUpkeep(*object).recordGroupEdit(groupId, propertyName, value);
 }
 
@@ -236,11 +236,11 @@ void ProjectData::setObjectCommonActionValue2(int objectId, int id, int index, c
         setLinkListValue(*link, objectId, id, propertyName, value);
         return;
     }
-    if (refusesKey(*this, *object, link ? kLinkKeys : kActionKeys, link ? "ObjActionLink::setValue" : "ObjAction::setValue",
+    if (refusesKey(*object, link ? kLinkKeys : kActionKeys, link ? "ObjActionLink::setValue" : "ObjAction::setValue",
                    propertyName, value)
         || (link ? link->field(propertyName) : setting->objAction.field(propertyName)) == value)
         return;
-    markIfDirect(*this, *object);
+    markIfDirect(*object);
     PropertyHash target("target", propertyName);
     if (link) {
         target.insert("commonActionSettingId", id);

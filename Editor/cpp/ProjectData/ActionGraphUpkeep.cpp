@@ -50,16 +50,7 @@ std::unique_ptr<RecordEdit> ActionGraphUpkeep::oneStep(ObjectData &object, const
 
 bool ActionGraphUpkeep::isRecorded() const
 {
-    return ObjectData::recordedObject(mObject.getId()) == &mObject;
-}
-
-// A change in place still reaches a running test play; an object still being read belongs to
-// no play yet.
-void ActionGraphUpkeep::markForPlayer() const
-{
-    ProjectData *project = ProjectData::instance();
-    if (project && !RecordEdit::isReading())
-        project->setPlayerObjectDataDirty(mObject.getId());
+    return RecordEdit::isRecorded(&mObject);
 }
 
 int ActionGraphUpkeep::getGroupIdByActionId(int actionId) const
@@ -336,7 +327,7 @@ void ActionGraphUpkeep::setLinkValue(int linkId, const QString &key, const QVari
         mObject.modify(target, value, linkJumpKeys(linkId));
         return;
     }
-    markForPlayer();
+    RecordEdit::markForTestPlay(mObject.getId());
     if (key == "addLinkId") {
         link->actionLinkIdList.insert(value.toInt());
     } else if (key == "deleteLinkId") {
@@ -352,7 +343,7 @@ void ActionGraphUpkeep::setGroupValue(ObjActionGroup &group, const QString &key,
     if (key != QLatin1String("collapsed") && group.field(key) == value)
         return;
     if (!isRecorded() || mObject.getActionGroup(group.id()) != &group) {
-        markForPlayer();
+        RecordEdit::markForTestPlay(mObject.getId());
         group.setField(key, value);
         return;
     }

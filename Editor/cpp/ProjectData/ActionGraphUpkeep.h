@@ -90,7 +90,6 @@ private:
     void updateEnds(int linkId);
     void setEndPoint(int linkId, int end, const QPoint &point);
     bool isRecorded() const;
-    void markForPlayer() const;
 
     ObjectData &mObject;
 };

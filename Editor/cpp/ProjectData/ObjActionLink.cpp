@@ -28,15 +28,6 @@ const int kTypeActionGroup = 2;
 const int kLinkTypeNormal = 0;
 const int kLinkTypeCloseBunch = 2;
 
-// A change assigned in place, outside the history, still reaches a running test play; records
-// still being read belong to no play yet.
-void markForPlayer(int objectId)
-{
-    ProjectData *project = ProjectData::instance();
-    if (project && !RecordEdit::isReading())
-        project->setPlayerObjectDataDirty(objectId);
-}
-
 QJsonArray arrayElement(const QJsonArray &array, int index, const QString &key)
 {
     const QJsonValue element = array.at(index);
@@ -315,7 +306,7 @@ void ObjActionLink::setCoordList(int objectId, int commonActionSettingId, const 
     int place = -1;
     ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
     if (!owner) {
-        markForPlayer(objectId);
+        RecordEdit::markForTestPlay(objectId);
         coordList = points;
         return;
     }
@@ -331,7 +322,7 @@ void ObjActionLink::setEndPointFactor(int objectId, int first, int second, bool 
     int place = -1;
     ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
     if (!owner) {
-        markForPlayer(objectId);
+        RecordEdit::markForTestPlay(objectId);
         endPointFactor[0] = first;
         endPointFactor[1] = second;
         return;
@@ -421,7 +412,7 @@ void ObjActionLink::setItemArrayItemValue(int objectId, int commonActionSettingI
     const bool known = record.field(key).isValid();
     if (!owner || (!known && !(undoRedo && undoRedo->inTransaction()))) {
         if (!owner)
-            markForPlayer(objectId);
+            RecordEdit::markForTestPlay(objectId);
         if (!known)
             qWarning() << kSource << "LinkInputCondition::setValue" << "unknown propertyName" << propertyName << value;
         else
@@ -443,7 +434,7 @@ void ObjActionLink::addInputCondition(int objectId, int commonActionSettingId, c
     int place = -1;
     ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
     if (!owner) {
-        markForPlayer(objectId);
+        RecordEdit::markForTestPlay(objectId);
         inputConditionList.append(condition);
         return;
     }

@@ -3,6 +3,7 @@
 #include "AnimationData.h"
 #include "ObjectData.h"
 #include "ProjectData.h"
+#include "RecordEdit.h"
 #include "tool/PropertyHash.h"
 
 #include <QDebug>
@@ -81,7 +82,7 @@ void ObjectUpkeep::reverseInPlace(ObjActionLink &link)
 
 void ObjectUpkeep::reverseLinkEnds(ObjectData &object, ObjActionLink &link)
 {
-    if (ObjectData::recordedObject(object.getId()) == &object && object.getActionLink(link.id()) == &link) {
+    if (RecordEdit::isRecorded(&object) && object.getActionLink(link.id()) == &link) {
         PropertyHash target("target", "reverseLink");
         target.insert("linkId", link.id());
         object.modify(target, 0, { { "objectActionProgram", true } });

@@ -21,6 +21,13 @@ RecordEdit::~RecordEdit()
         mOpened->endSequence();
 }
 
+void RecordEdit::markForTestPlay(int objectId)
+{
+    ProjectData *project = ProjectData::instance();
+    if (project && !isReading())
+        project->setPlayerObjectDataDirty(objectId);
+}
+
 bool RecordEdit::hasUndoService()
 {
     return sReading == 0 && UndoRedo::instance() != nullptr;

@@ -39,6 +39,9 @@ public:
     };
     // Whether a project is being read: its changes are no edits, and no test play runs on them.
     static bool isReading() { return sReading > 0; }
+    // A change of an object assigned in place, outside the history, still reaches a running
+    // test play; an object still being read belongs to no play yet.
+    static void markForTestPlay(int objectId);
 
     // Whether the record's edits must go through commands: it is the record of its id in the
     // open project's collection (chosen by key) and an undo service exists. Records still

@@ -2,6 +2,7 @@
 
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/ObjectListEdit.h"
+#include "ProjectData/RecordEdit.h"
 #include "tool/DataSupport.h"
 #include "tool/PropertyHash.h"
 
@@ -25,7 +26,7 @@ QStandardItem *rowOf(const ActionInfo &info)
 // One field of the entry: an edit of an object of the open project, else in place.
 void setInfoValue(ObjectData &object, ActionInfo &info, const QString &key, const QVariant &value)
 {
-    if (ObjectData::recordedObject(object.getId()) != &object) {
+    if (!RecordEdit::isRecorded(&object)) {
         info.setField(key, value);
         return;
     }
