@@ -155,7 +155,8 @@ int ProjectData::pasteObjectAction(int objectId, int type, int id, int param1, i
     const ObjActionLink *added = object->getActionLink(linkId);
     if (!added)
         return -1;
-    // The pasted link joins the boxes of this call with the new link's line; its own settings stay.
+    // The pasted link joins the boxes of this call with the new link's line, as a normal link that
+    // stands for no others; its own settings (priority, colour, conditions, memo) stay.
     link->setField("id", linkId);
     link->ends[0] = added->ends[0];
     link->ends[1] = added->ends[1];

@@ -128,6 +128,17 @@ TEST_F(ObjectActionClipboardTest, APastedLinkJoinsTheBoxesOfTheCallAndKeepsItsSe
 
     inStep([&] { id = project.pasteObjectAction(5, Gui::TypeActionLink, 4, 99, -1, -1); });
     EXPECT_EQ(id, -1) << "a missing box takes no link";
+
+    // A bunch link copied from a collapsed group lands between two boxes as a normal link that
+    // stands for no others.
+    QJsonObject bunch = link(6, end(G, 3), end(A, 2), Gui::LinkTypeCloseBunch, { 1 });
+    bunch.insert("priority", 3);
+    setPayload("ObjectActionLink/Item", QJsonDocument(bunch));
+    inStep([&] { id = project.pasteObjectAction(5, Gui::TypeActionLink, 4, 1, -1, -1); });
+    ASSERT_TRUE(object->getActionLink(id));
+    EXPECT_EQ(object->getActionLink(id)->intField("linkType"), Gui::LinkTypeNormal);
+    EXPECT_TRUE(object->getActionLink(id)->actionLinkIdList.isEmpty());
+    EXPECT_EQ(object->getActionLink(id)->intField("priority"), 3);
 }
 
 TEST_F(ObjectActionClipboardTest, CommandsTakeFreeIdsAndLoseReferencesTheProjectLacks)

@@ -1,6 +1,7 @@
 #include "ActionGraphFixture.h"
 #include "MessageCapture.h"
 #include "quick/ObjectActionGroupActionListModel.h"
+#include "quick/ObjectCommonActionListModel.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ protected:
             entry.insert("name", QStringList({ "Walk", "Run", "Jump", "Fall" }).at(id - 1));
             actions.append(entry);
         }
-        load(objectJson(actions, {}, { group(7, { 1, 2 }), group(8, { 3 }) }));
+        load(objectJson(actions, {}, { group(7, { 1, 2 }), group(8, { 3 }), group(9, {}) }));
         model.setItemId(5);
         model.setGroupId(7);
         undoRedo.clear();
@@ -98,6 +99,14 @@ TEST_F(ObjectActionGroupActionListModelTest, ChoicesOnHiddenRowsCountUntilTheDia
     EXPECT_TRUE(checked.contains(4) && checked.contains(1) && checked.size() == 3) << "hidden rows keep their check";
     model.setSearchText("");
     EXPECT_EQ(ids(), QList<int>({ 1, 2, 3, 4 }));
+    EXPECT_EQ(state(3), Qt::Checked);
+
+    // A change of mode keeps the choices on hidden rows as well.
+    model.setSearchText("u");
+    model.setAll(false);
+    model.setAll(true);
+    EXPECT_TRUE(model.getCheckedActionIdList().contains(4)) << "Fall, hidden and chosen, still counts";
+    model.setSearchText("");
     EXPECT_EQ(state(3), Qt::Checked);
 
     // Cancel, then the dialog opens again: what was chosen and not applied is gone.
@@ -179,5 +188,74 @@ TEST_F(ObjectActionGroupActionListModelTest, TheRoleNumbersAreConstantProperties
     for (const auto &c : cases) {
         EXPECT_EQ(model.property(c.property), QVariant(c.role)) << c.property;
         EXPECT_EQ(roles.value(c.role), QByteArray(c.name)) << c.property;
+    }
+}
+
+// An id the group lists without an action of its own leaves the group like any member.
+TEST_F(ObjectActionGroupActionListModelTest, AnIdThatNamesNoActionLeavesTheGroup)
+{
+    const struct {
+        const char *call;
+        void (*apply)(ObjectActionGroupActionListModel &);
+    } cases[] = {
+        { "deleteById", [](ObjectActionGroupActionListModel &m) { m.deleteById(42); } },
+        { "setActionIdList", [](ObjectActionGroupActionListModel &m) { m.setActionIdList(QVariantList { 1, 2 }); } },
+    };
+    for (const auto &c : cases) {
+        object->getActionGroup(7)->actionIdList.append(42);
+        model.refresh();
+        c.apply(model);
+        EXPECT_EQ(object->getActionGroup(7)->actionIdList, QList<int>({ 1, 2 })) << c.call;
+        EXPECT_EQ(ids(), QList<int>({ 1, 2 })) << c.call;
+    }
+}
+
+// The common actions' group lists every common action: one it lost would be a free action id,
+// and the next common action would take it a second time.
+TEST_F(ObjectActionGroupActionListModelTest, TheCommonActionsGroupKeepsItsMembers)
+{
+    ObjectCommonActionListModel commonActions;
+    commonActions.setItemId(5);
+    commonActions.appendNew();
+    const int commonActionId = object->commonActionSettingList.first().objAction.id();
+    model.setGroupId(ObjectData::kCommonActionGroupId);
+    EXPECT_EQ(ids(), QList<int>({ commonActionId }));
+
+    model.deleteById(commonActionId);
+    model.setActionIdList(QVariantList { 4 });
+    EXPECT_EQ(object->commonActionGroup.actionIdList, QList<int>({ commonActionId }));
+    EXPECT_EQ(object->getActionGroup(7)->actionIdList, QList<int>({ 1, 2 }));
+    commonActions.appendNew();
+    EXPECT_NE(object->commonActionSettingList.at(1).objAction.id(), commonActionId);
+}
+
+// Of two groups that list one action, the later one is the group the action is taken out of.
+TEST_F(ObjectActionGroupActionListModelTest, AnActionListedInTwoGroupsLeavesTheLaterOne)
+{
+    object->getActionGroup(9)->actionIdList.append(3);
+    const struct {
+        const char *call;
+        void (*apply)(ObjectActionGroupActionListModel &);
+        QList<int> own;
+    } cases[] = {
+        { "applyMoveOutOfGroup",
+          [](ObjectActionGroupActionListModel &m) {
+              m.setAll(true);
+              m.setNewState(3, Qt::Unchecked);
+              m.applyMoveOutOfGroup();
+          },
+          { 1, 2 } },
+        { "setActionIdList", [](ObjectActionGroupActionListModel &m) { m.setActionIdList(QVariantList { 1, 2, 3 }); },
+          { 1, 2, 3 } },
+    };
+    for (const auto &c : cases) {
+        undoRedo.beginSequence("objectActionGroupActionListModel.setActionIdList");
+        c.apply(model);
+        undoRedo.endSequence();
+        EXPECT_EQ(object->getActionGroup(7)->actionIdList, c.own) << c.call;
+        EXPECT_EQ(object->getActionGroup(8)->actionIdList, QList<int>({ 3 })) << c.call;
+        EXPECT_TRUE(object->getActionGroup(9)->actionIdList.isEmpty()) << c.call;
+        undoRedo.undo();
+        model.setAll(false);
     }
 }

@@ -282,18 +282,29 @@ void ActionGraphEdit::moveActionToGroup(int actionId, int groupId, int index)
     if (oldGroup == groupId || oldGroup == ObjectData::kCommonActionGroupId
         || groupId == ObjectData::kCommonActionGroupId)
         return;
-    if (oldGroup >= 0) {
-        removeActionFromGroup(oldGroup, actionId);
-        if (ObjActionGroup *group = mObject.getActionGroup(oldGroup))
-            mGraph.updateGroupSize(*group, -1, -1);
-        mGraph.updateLinkEndPointsOfGroup(oldGroup);
-    }
-    if (groupId >= 0) {
-        addActionToGroup(groupId, actionId, index);
-        if (ObjActionGroup *group = mObject.getActionGroup(groupId))
-            mGraph.updateGroupSize(*group, -1, -1);
-        mGraph.updateLinkEndPointsOfGroup(groupId);
-    }
+    if (oldGroup >= 0)
+        leaveGroup(oldGroup, actionId);
+    if (groupId >= 0)
+        joinGroup(groupId, actionId, index);
+}
+
+void ActionGraphEdit::leaveGroup(int groupId, int actionId)
+{
+    removeActionFromGroup(groupId, actionId);
+    fitGroup(groupId);
+}
+
+void ActionGraphEdit::joinGroup(int groupId, int actionId, int index)
+{
+    addActionToGroup(groupId, actionId, index);
+    fitGroup(groupId);
+}
+
+void ActionGraphEdit::fitGroup(int groupId)
+{
+    if (ObjActionGroup *group = mObject.getActionGroup(groupId))
+        mGraph.updateGroupSize(*group, -1, -1);
+    mGraph.updateLinkEndPointsOfGroup(groupId);
 }
 
 void ActionGraphEdit::removeActionFromGroup(int groupId, int actionId)

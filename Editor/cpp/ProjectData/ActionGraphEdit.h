@@ -46,6 +46,10 @@ public:
     // group's list (-1: at its end); both groups fit their members again and their links
     // follow. The common actions' group is never left or joined this way.
     void moveActionToGroup(int actionId, int groupId, int index = -1);
+    // One side of that move, for this group alone: the group fits its members again and its
+    // links follow. An id that names no action of the object leaves the list all the same.
+    void leaveGroup(int groupId, int actionId);
+    void joinGroup(int groupId, int actionId, int index = -1);
     // Half the action's size, 16 below it; answers the new box's index, -1 for no action.
     int insertShortcut(int actionId);
 
@@ -65,6 +69,7 @@ private:
     int addAction(const ObjAction &action, int groupId);
     void setEndPointFactor(int linkId, bool second, int factor);
     void setInitialAction(int actionId);
+    void fitGroup(int groupId);
 
     ObjectData &mObject;
     ActionGraphUpkeep mGraph;

@@ -1294,7 +1294,6 @@ int ObjectActionGraphItem::makeShortcut(int actionId)
     ObjectData *data = object();
     if (!data || !data->getAction(actionId))
         return -1;
-    const auto step = ActionGraphUpkeep::oneStep(*data, "makeShortcut");
     return ActionGraphEdit(*data).insertShortcut(actionId);
 }
 

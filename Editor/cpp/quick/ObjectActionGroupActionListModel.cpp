@@ -7,6 +7,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace {
 
 const char *const kSource = "cpp/quick/ObjectActionGroupActionListModel";
@@ -54,7 +56,9 @@ void ObjectActionGroupActionListModel::setAll(bool all)
         return;
     mAll = all;
     emit allChanged();
-    refresh();
+    // The choices on rows the search hides outlast a change of mode.
+    removeRows(0, rowCount());
+    refreshPartial();
 }
 
 void ObjectActionGroupActionListModel::setSearchText(const QString &text)
@@ -149,10 +153,16 @@ void ObjectActionGroupActionListModel::refreshPartial()
     }
 }
 
-void ObjectActionGroupActionListModel::moveAction(int actionId, int groupId, int index)
+QHash<int, int> ObjectActionGroupActionListModel::otherGroupByActionId(const ObjectData &object) const
 {
-    if (ObjectData *data = object())
-        ActionGraphEdit(*data).moveActionToGroup(actionId, groupId, index);
+    QHash<int, int> groups;
+    for (const ObjActionGroup &group : object.actionGroupList) {
+        if (group.id() == mGroupId)
+            continue;
+        for (int actionId : group.actionIdList)
+            groups.insert(actionId, group.id());
+    }
+    return groups;
 }
 
 void ObjectActionGroupActionListModel::deleteById(int id)
@@ -173,12 +183,10 @@ void ObjectActionGroupActionListModel::deleteById(int id)
         qWarning() << kSource << "ObjectActionGroupActionListModel::deleteById" << __LINE__ << "group id not found" << mGroupId;
         return;
     }
-    if (group->actionIdList.contains(id)) {
-        moveAction(id, -1);
-        return;
-    }
-    // The move sizes the group itself; otherwise its box is measured again all the same.
-    ActionGraphUpkeep(*data).updateGroupSize(*group, -1, -1);
+    // The common actions' group mirrors the common actions: an id it lost could be given again.
+    if (group->actionIdList.contains(id) && mGroupId != ObjectData::kCommonActionGroupId)
+        ActionGraphEdit(*data).leaveGroup(mGroupId, id);
+    ActionGraphUpkeep(*data).updateGroupSize(*data->getActionGroup(mGroupId), -1, -1);
 }
 
 void ObjectActionGroupActionListModel::setNewState(int id, int newState)
@@ -220,24 +228,42 @@ void ObjectActionGroupActionListModel::setActionIdList(const QVariant &actionIdL
     QList<int> wanted;
     for (const QVariant &id : actionIdList.toList())
         wanted.append(id.toInt());
-    // Through the group moves of the graph, so that links and bunch links follow in the same step.
-    for (int actionId : QList<int>(group->actionIdList)) {
-        if (!wanted.contains(actionId))
-            moveAction(actionId, -1);
+    // The common actions' group mirrors the common actions alone: its members are never set here.
+    if (mGroupId != ObjectData::kCommonActionGroupId)
+        applyMembers(*data, wanted);
+    // Fitted again even when no member moved.
+    ActionGraphUpkeep(*data).updateGroupSize(*data->getActionGroup(mGroupId), -1, -1);
+    refresh();
+}
+
+// Through the group edits of the graph, so that links and bunch links follow in the same step.
+void ObjectActionGroupActionListModel::applyMembers(ObjectData &object, const QList<int> &wanted)
+{
+    ActionGraphEdit edit(object);
+    const QHash<int, int> others = otherGroupByActionId(object);
+    for (int actionId : wanted) {
+        if (others.contains(actionId))
+            edit.leaveGroup(others.value(actionId), actionId);
     }
-    // A new member goes right after the member that comes before it in the list given.
-    const auto members = [data, this] { return data->getActionGroup(mGroupId)->actionIdList; };
+    for (int actionId : QList<int>(object.getActionGroup(mGroupId)->actionIdList)) {
+        if (!wanted.contains(actionId))
+            edit.leaveGroup(mGroupId, actionId);
+    }
+    // A new member goes right after the member that comes before it in the list given; an id
+    // that names no action of the list is no member.
+    const auto members = [&object, this] { return object.getActionGroup(mGroupId)->actionIdList; };
+    const auto listed = [&object](int actionId) {
+        return std::any_of(object.actionList.cbegin(), object.actionList.cend(),
+                           [actionId](const ObjAction &action) { return action.id() == actionId; });
+    };
     int at = 0;
-    for (int actionId : qAsConst(wanted)) {
-        if (!members().contains(actionId))
-            moveAction(actionId, mGroupId, at);
+    for (int actionId : wanted) {
+        if (!members().contains(actionId) && listed(actionId))
+            edit.joinGroup(mGroupId, actionId, at);
         const int placed = members().indexOf(actionId);
         if (placed >= 0)
             at = placed + 1;
     }
-    // Fitted again even when no member moved.
-    ActionGraphUpkeep(*data).updateGroupSize(*data->getActionGroup(mGroupId), -1, -1);
-    refresh();
 }
 
 void ObjectActionGroupActionListModel::applyMoveOutOfGroup()
@@ -245,14 +271,13 @@ void ObjectActionGroupActionListModel::applyMoveOutOfGroup()
     ObjectData *data = object();
     if (!data)
         return;
-    ActionGraphUpkeep upkeep(*data);
+    ActionGraphEdit edit(*data);
+    const QHash<int, int> others = otherGroupByActionId(*data);
     for (int row = 0; row < rowCount(); row++) {
         const int id = item(row)->data(RoleId).toInt();
-        const int groupId = upkeep.getGroupIdByActionId(id);
         // Recorded like every other group move, so that an undo brings the membership back.
-        if (item(row)->data(RoleNewState).toInt() == Qt::Unchecked && groupId >= 0 && groupId != mGroupId
-            && groupId != ObjectData::kCommonActionGroupId)
-            moveAction(id, -1);
+        if (item(row)->data(RoleNewState).toInt() == Qt::Unchecked && others.contains(id))
+            edit.leaveGroup(others.value(id), id);
     }
 }
 

@@ -44,7 +44,8 @@ public:
     int roleState() const { return RoleState; }
     int roleNewState() const { return RoleNewState; }
 
-    // Builds the rows anew from the data; choices made on hidden rows are dropped too.
+    // Builds the rows anew from the data; choices made on hidden rows are dropped too (a changed
+    // mode keeps them).
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void refreshPartial();
     // Takes the action out of the list and out of the group.
@@ -72,9 +73,10 @@ private:
     QStandardItem *makeRow(const ObjectData &object, int actionId) const;
     int initialState(const ObjectData &object, int actionId) const;
     void dropHiddenRows();
-    // Moves the action into the group at the index of its list (-1: at its end), or out of
-    // every group for -1, with the link upkeep.
-    void moveAction(int actionId, int groupId, int index = -1);
+    // Which other group holds each action; of two groups that list one action, the later one.
+    QHash<int, int> otherGroupByActionId(const ObjectData &object) const;
+    // The group holds the wanted actions afterwards, and no other group does.
+    void applyMembers(ObjectData &object, const QList<int> &wanted);
 
     int mItemId = -1;
     int mGroupId = -1;

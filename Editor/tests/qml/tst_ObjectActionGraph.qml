@@ -264,6 +264,34 @@ Item {
             verify(!UndoRedo.canUndo, "ending the mode was an edit")
         }
 
+        // Outside a mode the menu opens on the right click, for the element clicked; its shortcut
+        // and paste rows are undo steps of their own names.
+        function test_aRightClickOpensTheMenuForTheClickedElement() {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            tryVerify(function() { return view.actions.length === 2 })
+            var area = findChild(view, "objectActionGraphMouseArea")
+            var menu = findChild(view, "objectActionGraphMenu")
+            var at = pointOnBox(actionBox(first), 20, 20)
+            mousePress(area, at.x, at.y, Qt.RightButton)
+            verify(!menu.__popupVisible, "the press opened the menu")
+            mouseRelease(area, at.x, at.y, Qt.RightButton)
+            tryVerify(function() { return menu.__popupVisible }, 5000, "the click opened no menu")
+            compare(menu.actionId, first)
+            compare(view.graph.focusGraphItem()[1], first, "the click did not choose the action")
+            menu.__dismissMenu()
+            tryVerify(function() { return !menu.__popupVisible })
+
+            menuItem(menu, qsTr("Make a shortcut")).trigger()
+            compare(UndoRedo.lastTransactionName(), "make shortcut")
+            view.copySelected(second, -1)
+            view.openMenu(10, 10, -1, -1, -1, -1)
+            menu.__dismissMenu()
+            menuItem(menu, qsTr("Paste action")).trigger()
+            tryVerify(function() { return view.actions.length === 3 })
+            compare(UndoRedo.lastTransactionName(), "pasteObjectAction")
+        }
+
         // Every row of the menu stays in its place; those that do not fit the clicked element are
         // greyed out.
         function test_theMenuGreysOutWhatTheClickedElementCannotDo() {

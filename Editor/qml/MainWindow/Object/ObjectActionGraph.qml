@@ -672,10 +672,9 @@ Q.ScrollView {
                 var x = view.graphX(mouse.x), y = view.graphY(mouse.y)
                 if (mouse.button === Qt.RightButton) {
                     // A right press that ends a mode is done with: it passes on to what lies beneath.
+                    // Otherwise the menu opens on the click.
                     if (graph.onRightPressed())
                         mouse.accepted = false
-                    else
-                        view.openMenuAt(x, y)
                     return
                 }
                 var hit = graph.getGraphItemAt(x, y)
@@ -703,6 +702,10 @@ Q.ScrollView {
                 shiftLinking = false
                 graph.stopLinking()
                 graph.cancelGesture()
+            }
+            onClicked: {
+                if (mouse.button === Qt.RightButton)
+                    view.openMenuAt(view.graphX(mouse.x), view.graphY(mouse.y))
             }
             onDoubleClicked: view.doubleClickAt(view.graphX(mouse.x), view.graphY(mouse.y))
         }
