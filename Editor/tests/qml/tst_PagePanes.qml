@@ -836,6 +836,11 @@ Item {
             tryVerify(function() { return canvas.placing })
             mouseClick(pointer, at(200, 160)[0], at(200, 160)[1])
             compare(UndoRedo.lastTransactionName(), "CreateScenePart")
+            // A press that places takes no part under it, also when the kind could not be made.
+            canvas.focusHandle.setFocusIdList([])
+            palette.pickKind(Gui.PhysicsTypeForce + 1)
+            mouseClick(pointer, at(64, 64)[0], at(64, 64)[1])
+            compare(canvas.focusHandle.getFocusIdList(), [], "a placing press focused the part under it")
             palette.clearPick()
             scene.currentTab = 0
         }
@@ -956,7 +961,9 @@ Item {
             compare(tutorialSteps.currentStepId, 2, "Ctrl+A with the eraser was not told")
             tiles.setMode(Gui.DrawModeBounding)
             keyClick(Qt.Key_A, Qt.ControlModifier)
-            compare(canvas.boundingRects.length, 1, "Ctrl+A selected nothing")
+            var grid = canvas.editItem()
+            compare(canvas.boundingRects, [[0, 0, grid.horzTileCount, grid.vertTileCount]],
+                    "Ctrl+A did not reach from the first cell to the tile counts")
             verify(!TutorialManager.isTutorialRunning(), "Ctrl+A with the range tool was not told")
         }
 
@@ -1410,6 +1417,52 @@ Item {
                     "the area brought back to its press took nothing")
             canvas.placeBack()
             tiles.setMode(Gui.DrawModePen)
+        }
+
+        // The pointer leaving the canvas moves the tool's frame off the scene, where it marks no cell.
+        function test_thePointerLeavingTakesTheToolFrameOffTheScene() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            canvas.navigatorVisible = false
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            tryCompare(canvas, "partTab", 0)
+            var front = findChild(canvas, "sceneFrontItem")
+            front.setSelection("")
+            findChild(canvas, "sceneLayoutMouseArea").exited()
+            compare(front.selectionCount, 1, "leaving the canvas cleared the frame instead of moving it off the scene")
+        }
+
+        // An area dragged into the right and bottom margins ends at the tile counts, one cell
+        // past the grid; a Ctrl drag out of it there takes back as far.
+        function test_anAreaDraggedIntoTheMarginEndsAtTheTileCounts() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            canvas.navigatorVisible = false
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            tryCompare(canvas, "partTab", 0)
+            findChild(scene, "sceneTilesetList").setMode(Gui.DrawModeBounding)
+            var grid = canvas.editItem()
+            var w = grid.horzTileCount, h = grid.vertTileCount
+            var at = function(tx, ty) {
+                return [(tx + 0.5) * canvas.tileWidth * canvas.scaling, (ty + 0.5) * canvas.tileHeight * canvas.scaling]
+            }
+            var drag = function(from, to, modifiers) {
+                canvas.press(at(from[0], from[1])[0], at(from[0], from[1])[1], Qt.LeftButton, modifiers)
+                canvas.move(at(to[0], to[1])[0], at(to[0], to[1])[1], modifiers)
+                canvas.release(at(to[0], to[1])[0], at(to[0], to[1])[1])
+            }
+            drag([w - 2, h - 2], [w + 3, h + 3], 0)
+            compare(canvas.boundingRects, [[w - 2, h - 2, w, h]], "the area was not held to the tile counts")
+            drag([w - 1, h - 1], [w + 3, h + 3], Qt.ControlModifier)
+            compare(canvas.boundingRects, [[w - 2, h - 2, w, h - 2], [w - 2, h - 1, w - 2, h]],
+                    "the cells taken out did not reach the tile counts")
+            canvas.placeBack()
         }
 
         // Another edit layer lets go of a part focused on the old one, and a tool that draws no

@@ -280,6 +280,16 @@ Item {
                 || partEditing || spoiting
     }
     function cancelGesture(byRequest) {
+        // The step a placing press opened without a part item is taken back at once.
+        if (scenePartItemMoving) {
+            endPartStep()
+            if (byRequest)
+                UndoRedo.rollBackLastSequenceOnNextRequest()
+            else
+                UndoRedo.rollBackLastSequence()
+            gestureCancelled = pointer.pressed
+            return
+        }
         // An undo or redo asked for while parts are dragged leaves the drag to its release.
         if (byRequest && partEditing)
             return
@@ -401,17 +411,19 @@ Item {
     property bool inTransaction: false
 
     function inGrid(tile) {
-        var all = gridRect()
-        return all !== null && tile[0] >= 0 && tile[1] >= 0 && tile[0] <= all[2] && tile[1] <= all[3]
+        var item = editItem()
+        return item !== null && tile[0] >= 0 && tile[1] >= 0 && tile[0] < item.horzTileCount && tile[1] < item.vertTileCount
     }
-    // The cell under the pointer, held to the grid: a selection dragged into the margin ends at its edge.
+    // The cell under the pointer, held to the grid's reach: a selection dragged into the right or
+    // bottom margin ends one cell past the grid's edge.
     function gridTile(tile) {
-        var all = gridRect()
+        var all = gridReach()
         return all ? [Math.max(0, Math.min(all[2], tile[0])), Math.max(0, Math.min(all[3], tile[1]))] : tile
     }
-    function gridRect() {
+    // From the first cell to the tile counts themselves: the reach of Ctrl+A and of a dragged area.
+    function gridReach() {
         var item = editItem()
-        return item ? [0, 0, item.horzTileCount - 1, item.vertTileCount - 1] : null
+        return item ? [0, 0, item.horzTileCount, item.vertTileCount] : null
     }
     function inBounding(tile) {
         return boundingRects.some(function(r) {
@@ -478,8 +490,8 @@ Item {
     }
 
     function selectAll() {
-        var item = editItem(), all = gridRect()
-        if (!item || !all)
+        var item = editItem(), all = gridReach()
+        if (!item)
             return false
         floatingEdit("Bounding whole", function() {
             placeBack()
@@ -716,7 +728,7 @@ Item {
         if (movingLast)
             moveFloating(item, mouseX, mouseY)
         if (removingStart)
-            removeTo(item, tile)
+            removeTo(item, gridTile(tile))
         if (addingStart && openedFar(mouseX, mouseY)) {
             boundingChanged = true
             var corner = gridTile(tile)
@@ -790,7 +802,7 @@ Item {
             endAdding(added, false)
         }
         if (removingStart && item) {
-            var last = item.tileAt(mouseX, mouseY)
+            var last = gridTile(item.tileAt(mouseX, mouseY))
             var taken = [removingStart[0], removingStart[1], last[0], last[1]]
             removingStart = null
             item.setBoundingRects(removingBase)
@@ -916,10 +928,9 @@ Item {
     function placePart(mouseX, mouseY, modifiers, kind, tab) {
         var snapped = snapsWhenPlaced(tab, kind)
         var placed = focusHandle.getSnappedXy(mouseX, mouseY, snapped ? modifiers : 0)
-        var item = partItem(layerIndex)
-        var id = item ? item.createScenePart(snapped ? placed[0] : mouseX, snapped ? placed[1] : mouseY, tab, kind) : -1
+        var id = partItem(layerIndex).createScenePart(snapped ? placed[0] : mouseX, snapped ? placed[1] : mouseY, tab, kind)
         if (id < 0)
-            return false
+            return
         if (endsPlacing(tab, kind))
             partsPalette.clearPick()
         focusHandle.setFocusIdIdx(id, -1)
@@ -935,7 +946,6 @@ Item {
                 focusHandle.onPressed(placed[0], placed[1], 0)
             }
         }
-        return true
     }
 
     function appending() { return focusHandle.mode === FocusHandleItem.ModeCoursePointAppending }
@@ -977,6 +987,7 @@ Item {
     property bool appendPressed: false
     function endPartStep() {
         partEditing = false
+        scenePartItemMoving = false
         if (!appendPressed)
             UndoRedo.endSequence()
         appendPressed = false
@@ -1005,14 +1016,23 @@ Item {
             partsChanged()
             return
         }
-        // One press to its release is one undo step, also when it only focuses.
+        // One press to its release is one undo step, also when it only focuses. A press that
+        // places focuses nothing else, whether the part was made or not.
         var kind = placingKind()
+        if (kind >= 0 && !partItem(layerIndex)) {
+            UndoRedo.beginSequence("SelectScenePart to move?")
+            scenePartItemMoving = true
+            return
+        }
         UndoRedo.beginSequence(kind >= 0 ? "CreateScenePart" : "scenePart onPressed")
-        if ((kind < 0 || !placePart(mouseX, mouseY, modifiers, kind, partTab))
-                && focusHandle.onPressed(mouseX, mouseY, modifiers))
+        if (kind >= 0)
+            placePart(mouseX, mouseY, modifiers, kind, partTab)
+        else if (focusHandle.onPressed(mouseX, mouseY, modifiers))
             portalPressed()
         partsChanged()
     }
+    // A placing press found no part item on the edit layer: its step stays open to the release.
+    property bool scenePartItemMoving: false
     // A portal pressed is chosen in the list, and the side pressed is the base side of its
     // settings.
     function portalPressed() {
@@ -1807,10 +1827,10 @@ Item {
                         root.release(x, y)
                     partGesture = false
                 }
-                // The pointer gone, no cell is marked for the tool any more.
+                // The pointer gone, the tool's frame goes off the scene: no cell is marked for it.
                 onExited: {
                     root.ghostXy = null
-                    frontItem.setSelection("")
+                    frontItem.setSelection("-1,-1,-2,-2")
                     var item = root.editItem()
                     if (item)
                         item.onHoverPositionChanged(0, 0, 0, 0, -1, Qt.rect(-1, -1, 0, 0))
