@@ -1419,6 +1419,17 @@ Item {
             tiles.setMode(Gui.DrawModePen)
         }
 
+        // The object list made in sight starts from the first row of its tree, the start point;
+        // made out of sight (as the parts panel makes it), it chooses nothing.
+        function test_theObjectListMadeInSightStartsFromItsFirstRow() {
+            var shown = page("Scene/PartsObjectList")
+            tryCompare(shown, "objectId", Gui.StartPointObjectId)
+            compare(shown.itemId, Gui.StartPointObjectId, "the page's row did not follow the view's")
+            var hidden = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Scene/PartsObjectList.qml"), area,
+                                               { "visible": false })
+            compare(hidden.objectId, -1, "the list made out of sight chose a row")
+        }
+
         // The pointer leaving the canvas moves the tool's frame off the scene, where it marks no cell.
         function test_thePointerLeavingTakesTheToolFrameOffTheScene() {
             var scene = page("Scene/Scene")
