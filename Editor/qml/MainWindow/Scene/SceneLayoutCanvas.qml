@@ -154,6 +154,17 @@ Item {
             placeBack()
         updateActiveMenu()
     }
+    // The host's part tabs and its portal tab choose the kind of part focused and pressed; its
+    // scene tab leaves the kind as it was, but for portals, which are drawn on the portal tab only.
+    function followSceneTab() {
+        if (sceneTab >= Gui.ItemTypeSceneObject && sceneTab <= Gui.ItemTypePortal)
+            focusHandle.itemType = sceneTab
+        else if (focusHandle.itemType === Gui.ItemTypePortal)
+            focusHandle.itemType = partTab > 0 ? partTab : Gui.ItemTypeSceneObject
+    }
+    onSceneTabChanged: followSceneTab()
+    // The list of the kind focused: what the focus shows in, and what deletes it.
+    function focusList() { return partListOf(focusHandle.itemType - Gui.ItemTypeSceneObject) }
     // The tile tab hides the part frames: a part focused on its tab is no longer the arrows' aim.
     onPartTabChanged: {
         if (partTab === 0 && focusHandle.getFocusIdList().length > 0)
@@ -268,7 +279,10 @@ Item {
         else if (applicationWindow.activeMenu === layoutMenu)
             applicationWindow.activeMenu = null
     }
-    Component.onCompleted: reload()
+    Component.onCompleted: {
+        reload()
+        followSceneTab()
+    }
 
     // Takes back what the pointer began, for good: Escape and a right press during a drag do it
     // at once. The main window cancels before every undo and redo, and then it is that undo or
@@ -871,13 +885,15 @@ Item {
         refreshParts(ids)
     }
     function focusedPartsChanged() {
-        if (partList && partTab <= Gui.ItemTypeSceneOthers && partList.setSelectedIdList)
-            partList.setSelectedIdList(focusHandle.getFocusIdList())
+        var list = focusList()
+        if (list && focusHandle.itemType <= Gui.ItemTypeSceneOthers && list.setSelectedIdList)
+            list.setSelectedIdList(focusHandle.getFocusIdList())
     }
     function partsChanged() {
         refreshParts()
-        if (partList)
-            partList.refresh()
+        var list = focusList()
+        if (list)
+            list.refresh()
         focusedPartsChanged()
         partsEdited()
     }
@@ -933,6 +949,7 @@ Item {
             return
         if (endsPlacing(tab, kind))
             partsPalette.clearPick()
+        focusHandle.itemType = tab
         focusHandle.setFocusIdIdx(id, -1)
         if (tab === Gui.ItemTypeScenePhysics) {
             PhysicsPlacing.layOut(focusHandle, kind, placed[0], placed[1])
@@ -1024,6 +1041,8 @@ Item {
             scenePartItemMoving = true
             return
         }
+        if (kind < 0)
+            followSceneTab()
         UndoRedo.beginSequence(kind >= 0 ? "CreateScenePart" : "scenePart onPressed")
         if (kind >= 0)
             placePart(mouseX, mouseY, modifiers, kind, partTab)
@@ -1048,6 +1067,7 @@ Item {
     // tile tab's part gesture (with Alt) opens no menu.
     function rightPartPress(mouseX, mouseY, modifiers) {
         var menu = partMode
+        followSceneTab()
         if (partTab !== Gui.ItemTypePortal) {
             UndoRedo.beginSequence("scenePart onPressed")
             focusHandle.onPressed(mouseX, mouseY, modifiers)
@@ -1150,9 +1170,9 @@ Item {
     readonly property var clipboardKinds: ["", "ScenePartObject/ItemList", "ScenePartPhysics/ItemList",
                                            "ScenePartOthers/ItemList", "Portal/ItemList"]
     function focusedPartIds() { return focusHandle.getFocusIdList().filter(function(id) { return id >= 0 }) }
-    function canCopyParts() { return partMode && partTab <= Gui.ItemTypePortal && focusedPartIds().length > 0 }
+    function canCopyParts() { return partMode && focusedPartIds().length > 0 }
     // Portals are made and deleted in the transition page; here they are copied and pasted.
-    function canDeleteParts() { return canCopyParts() && partTab !== Gui.ItemTypePortal }
+    function canDeleteParts() { return canCopyParts() && focusHandle.itemType !== Gui.ItemTypePortal }
     // Placed objects, physics and others parts paste from every tab: the paste shows on their
     // own tab. Portals paste on the portal tab.
     function clipboardPartTab() {
@@ -1172,7 +1192,7 @@ Item {
         if (!canCopyParts())
             return
         pastePending = false
-        if (partTab === Gui.ItemTypePortal) {
+        if (focusHandle.itemType === Gui.ItemTypePortal) {
             copyPortals()
             return
         }
@@ -1237,7 +1257,8 @@ Item {
     }
     function deleteParts() {
         // The list takes the deleted parts out of the focus; a scene's last camera stays focused.
-        if (canDeleteParts() && partList && partList.deleteItemMulti(focusedPartIds(), true))
+        var list = focusList()
+        if (canDeleteParts() && list && list.deleteItemMulti(focusedPartIds(), true))
             partsChanged()
     }
     // Pastes go 16 dots further each time; after a press on the canvas, to the press point.
@@ -1256,6 +1277,7 @@ Item {
         UndoRedo.endSequence()
         if (tab !== partTab)
             partTabRequested(tab)
+        focusHandle.itemType = tab
         // The list shows the pasted rows chosen; the canvas focuses what lies in them.
         list.refresh()
         list.setSelectedIdList(ids)
@@ -1306,6 +1328,7 @@ Item {
                 var layer = ids.length > 0 ? ProjectData.getScenePartDataValue(true, root.sceneId, ids[0], "layerIndex") : -1
                 if (layer >= 0 && layer < root.layerCount && layer !== root.layerIndex)
                     root.layerRequested(layer)
+                focusHandle.itemType = root.partTab
                 focusHandle.setFocusIdList(ids)
             }
             else if (root.partTab === Gui.ItemTypePortal && root.partList.portalIdList)
@@ -1707,7 +1730,8 @@ Item {
                 hoverXy: Qt.point(root.pointerXy[0], root.pointerXy[1])
                 // Also in the tile tab, where an Alt gesture works on parts.
                 sceneId: root.sceneId
-                itemType: root.partTab > 0 ? root.partTab : Gui.ItemTypeSceneObject
+                // The kind of part focused and pressed, as the host's tab last chose it.
+                itemType: Gui.ItemTypeSceneObject
                 scaling: root.scaling
                 aligning: root.magnetChecked
                 limitedLayerIndex: root.layerIndex
