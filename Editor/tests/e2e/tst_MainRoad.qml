@@ -407,7 +407,8 @@ TestCase {
         verify(testFiles.keyClick(shell, Qt.Key_R))
         verify(testFiles.keyClick(shell, Qt.Key_A, Qt.ControlModifier))
         compare(canvas.boundingRects.length, 1, "Ctrl+A selected nothing")
-        compare(canvas.boundingRects[0], [0, 0, canvas.layerItem(0).horzTileCount - 1, canvas.layerItem(0).vertTileCount - 1])
+        compare(canvas.boundingRects[0], [0, 0, canvas.layerItem(0).horzTileCount, canvas.layerItem(0).vertTileCount],
+                "Ctrl+A did not reach from the first cell to the tile counts")
         // The Edit menu's Copy and Paste reach the canvas while it has the keyboard.
         tryCompare(shell.activeMenu, "objectName", "sceneLayoutPopup")
         verify(shell.activeMenuItemEnabled("copyMi"), "Copy is not offered for the selection")
@@ -2634,8 +2635,8 @@ TestCase {
     }
 
     // Cut keeps the frame of the range selection, with nothing in it; a range begun in the margin
-    // selects nothing, and one dragged into the margin ends at the grid's edge.
-    function test_3c_canvaslast_cutKeepsTheFrameAndARangeKeepsToTheGrid() {
+    // selects nothing, and one dragged into the margin ends at the tile counts, one cell past the grid.
+    function test_3c_canvaslast_cutKeepsTheFrameAndARangeEndsAtTheTileCounts() {
         scenepartsRun(0, function(canvas) {
             var area = canvasPointer(canvas)
             var tiles = sceneTilesetTab()
@@ -2671,7 +2672,7 @@ TestCase {
             area = canvasPointer(canvas, (columns - 6) * canvas.tileWidth * canvas.scaling,
                                  (rows - 6) * canvas.tileHeight * canvas.scaling)
             canvas2Drag(area, canvasCellCentre(canvas, columns - 2, rows - 2), canvasCellCentre(canvas, columns + 1, rows + 1))
-            compare(canvas.boundingRects, [[columns - 2, rows - 2, columns - 1, rows - 1]], "the range went into the margin")
+            compare(canvas.boundingRects, [[columns - 2, rows - 2, columns, rows]], "the range did not end at the tile counts")
             tiles.setMode(Gui.DrawModePen)
             compare(canvas.boundingRects.length, 0)
             canvasPointer(canvas)
@@ -8633,6 +8634,8 @@ TestCase {
             var front = findChild(canvas, "sceneFrontItem")
             var at = [16.5 * tw * s, 12.5 * th * s]
             waitForJobEnd()
+            // What the pointer's leaving put off the scene is no frame of the hover.
+            front.setSelection("")
             mouseMove(area, at[0] - 4, at[1])
             mouseMove(area, at[0], at[1])
             tryCompare(parts, "hoverFocusId", objectId, jobTimeout, "the Scene tab shows no ghost of the pick")

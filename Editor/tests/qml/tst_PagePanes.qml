@@ -651,14 +651,18 @@ Item {
 
         // The parts panel's tab, not the list the page shows beside it, chooses what the canvas
         // does: its tileset tab paints tiles, with the tool letters and the tile menu; its part
-        // tabs edit parts, and a part pressed shows its list. The page's portal tab edits portals.
+        // tabs edit parts. The page's tab chooses the kind of part a press takes (its scene tab
+        // keeps the kind, objects on a new page), and a part pressed shows its tab in both. The
+        // page's portal tab edits portals.
         function test_thePartsPanelsTabChoosesWhatTheCanvasDoes_data() {
             return [{ "tag": "tileset tab beside the placed objects", "host": 1, "panel": 0, "menu": "tile",
-                      "letters": true, "focused": false, "hostAfter": 1 },
+                      "letters": true, "focused": false, "hostAfter": 1, "panelAfter": 0 },
                     { "tag": "physics tab beside the scenes", "host": 0, "panel": 2, "menu": "physics",
-                      "letters": false, "focused": true, "hostAfter": 2 },
+                      "letters": false, "focused": false, "hostAfter": 0, "panelAfter": 2 },
+                    { "tag": "others tab beside the physics parts", "host": 2, "panel": 3, "menu": "others",
+                      "letters": false, "focused": true, "hostAfter": 2, "panelAfter": 2 },
                     { "tag": "tileset tab beside the portals", "host": 4, "panel": 0, "menu": "portal",
-                      "letters": false, "focused": false, "hostAfter": 4 }]
+                      "letters": false, "focused": false, "hostAfter": 4, "panelAfter": 0 }]
         }
         function test_thePartsPanelsTabChoosesWhatTheCanvasDoes(data) {
             var c = diskCanvas()
@@ -675,8 +679,21 @@ Item {
             mouseClick(c.pointer, c.at[0] + 4, c.at[1] + 4)
             compare(c.canvas.focusHandle.getFocusIdList(), data.focused ? [c.disk] : [], "the press on the disk")
             compare(c.scene.currentTab, data.hostAfter, "the page's tab after the press")
-            compare(c.panel.currentIndex, data.panel, "the panel's tab after the press")
+            compare(c.panel.currentIndex, data.panelAfter, "the panel's tab after the press")
             c.tiles.setMode(Gui.DrawModePen)
+            c.scene.currentTab = 0
+        }
+
+        // The panel's tab switched on its own leaves the parts focused of the page's tab, and the
+        // menu's Delete takes them through their own list.
+        function test_thePanelsTabAloneLeavesTheFocusedParts() {
+            var c = diskCanvas()
+            c.scene.currentTab = Gui.ItemTypeScenePhysics
+            c.canvas.focusHandle.setFocusIdList([c.disk])
+            c.panel.focusTab(c.panel.tabOthers)
+            compare(c.canvas.focusHandle.getFocusIdList(), [c.disk], "the panel's tab let go of the disk")
+            c.canvas.deleteParts()
+            verify(ProjectData.getScenePartDataValue(true, c.id, c.disk, "type") === undefined, "the disk was not deleted")
             c.scene.currentTab = 0
         }
 
@@ -836,6 +853,11 @@ Item {
             tryVerify(function() { return canvas.placing })
             mouseClick(pointer, at(200, 160)[0], at(200, 160)[1])
             compare(UndoRedo.lastTransactionName(), "CreateScenePart")
+            // A press that places takes no part under it, also when the kind could not be made.
+            canvas.focusHandle.setFocusIdList([])
+            palette.pickKind(Gui.PhysicsTypeForce + 1)
+            mouseClick(pointer, at(64, 64)[0], at(64, 64)[1])
+            compare(canvas.focusHandle.getFocusIdList(), [], "a placing press focused the part under it")
             palette.clearPick()
             scene.currentTab = 0
         }
@@ -956,7 +978,9 @@ Item {
             compare(tutorialSteps.currentStepId, 2, "Ctrl+A with the eraser was not told")
             tiles.setMode(Gui.DrawModeBounding)
             keyClick(Qt.Key_A, Qt.ControlModifier)
-            compare(canvas.boundingRects.length, 1, "Ctrl+A selected nothing")
+            var grid = canvas.editItem()
+            compare(canvas.boundingRects, [[0, 0, grid.horzTileCount, grid.vertTileCount]],
+                    "Ctrl+A did not reach from the first cell to the tile counts")
             verify(!TutorialManager.isTutorialRunning(), "Ctrl+A with the range tool was not told")
         }
 
@@ -1412,6 +1436,47 @@ Item {
             tiles.setMode(Gui.DrawModePen)
         }
 
+        // The object list made in sight starts from the first row of its tree, the start point;
+        // made out of sight (as the parts panel makes it), it chooses nothing.
+        function test_theObjectListMadeInSightStartsFromItsFirstRow() {
+            var shown = page("Scene/PartsObjectList")
+            tryCompare(shown, "objectId", Gui.StartPointObjectId)
+            compare(shown.itemId, Gui.StartPointObjectId, "the page's row did not follow the view's")
+            var hidden = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Scene/PartsObjectList.qml"), area,
+                                               { "visible": false })
+            compare(hidden.objectId, -1, "the list made out of sight chose a row")
+        }
+
+        // An area dragged into the right and bottom margins ends at the tile counts, one cell
+        // past the grid; a Ctrl drag out of it there takes back as far.
+        function test_anAreaDraggedIntoTheMarginEndsAtTheTileCounts() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            canvas.navigatorVisible = false
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            tryCompare(canvas, "partTab", 0)
+            findChild(scene, "sceneTilesetList").setMode(Gui.DrawModeBounding)
+            var grid = canvas.editItem()
+            var w = grid.horzTileCount, h = grid.vertTileCount
+            var at = function(tx, ty) {
+                return [(tx + 0.5) * canvas.tileWidth * canvas.scaling, (ty + 0.5) * canvas.tileHeight * canvas.scaling]
+            }
+            var drag = function(from, to, modifiers) {
+                canvas.press(at(from[0], from[1])[0], at(from[0], from[1])[1], Qt.LeftButton, modifiers)
+                canvas.move(at(to[0], to[1])[0], at(to[0], to[1])[1], modifiers)
+                canvas.release(at(to[0], to[1])[0], at(to[0], to[1])[1])
+            }
+            drag([w - 2, h - 2], [w + 3, h + 3], 0)
+            compare(canvas.boundingRects, [[w - 2, h - 2, w, h]], "the area was not held to the tile counts")
+            drag([w - 1, h - 1], [w + 3, h + 3], Qt.ControlModifier)
+            compare(canvas.boundingRects, [[w - 2, h - 2, w, h - 2], [w - 2, h - 1, w - 2, h]],
+                    "the cells taken out did not reach the tile counts")
+            canvas.placeBack()
+        }
+
         // Another edit layer lets go of a part focused on the old one, and a tool that draws no
         // cells takes the brush's red frame away at once.
         function test_anotherEditLayerOrToolDropsWhatTheOldOneShowed() {
@@ -1458,11 +1523,12 @@ Item {
             tryVerify(function() { return pointer.containsMouse })
             mouseMove(pointer, flick.contentX + 70, flick.contentY + 50)
             tryCompare(front, "selectionCount", 1)
-            // Leaving the canvas takes the pen's frame away.
+            // Leaving the canvas takes the pen's frame off the scene, where it marks no cell.
             var bottomBar = findChild(canvas, "layoutBottomBar")
+            front.setSelection("")
             mouseMove(bottomBar, 20, bottomBar.height / 2)
             tryVerify(function() { return !pointer.containsMouse })
-            compare(front.selectionCount, 0, "the pen's frame stayed on the last cell after the pointer left")
+            compare(front.selectionCount, 1, "leaving the canvas cleared the pen's frame instead of moving it off the scene")
             mouseMove(pointer, flick.contentX + 75, flick.contentY + 55)
             tryVerify(function() { return pointer.containsMouse })
             mouseMove(pointer, flick.contentX + 80, flick.contentY + 60)

@@ -16,7 +16,12 @@ TreeListPane {
     renamable: false
     // The chosen object's id (99999999 the start point), -1 for none or a folder.
     readonly property int objectId: focusId >= 0 && !treeListView.selectedIsFolder ? focusId : -1
-    readonly property int itemId: treeListView.itemId
+    // The view's chosen row; made in sight, the page starts from the first row of the tree.
+    property int itemId: -1
+    Connections {
+        target: objectList.treeListView
+        function onItemIdChanged() { objectList.itemId = objectList.treeListView.itemId }
+    }
     readonly property int selectedIndex: treeListView.selectedIndex
     readonly property var selectedItem: treeListView.selectedItem
     readonly property bool selectedIsFolder: treeListView.selectedIsFolder
@@ -33,6 +38,11 @@ TreeListPane {
         treeListView.dragAndDropEnabled = false
         treeListView.contextMenu = objectMenu
         treeListView.getIconFilename = objectList.objectIconOf
+        if (!visible)
+            return
+        treeListView.refreshPartial()
+        itemId = treeListView.firstFolder
+        treeListView.focusOn()
     }
     // Objects made or renamed elsewhere while the list was hidden show when it comes back.
     onVisibleChanged: {

@@ -154,6 +154,17 @@ Item {
             placeBack()
         updateActiveMenu()
     }
+    // The host's part tabs and its portal tab choose the kind of part focused and pressed; its
+    // scene tab leaves the kind as it was, but for portals, which are drawn on the portal tab only.
+    function followSceneTab() {
+        if (sceneTab >= Gui.ItemTypeSceneObject && sceneTab <= Gui.ItemTypePortal)
+            focusHandle.itemType = sceneTab
+        else if (focusHandle.itemType === Gui.ItemTypePortal)
+            focusHandle.itemType = partTab > 0 ? partTab : Gui.ItemTypeSceneObject
+    }
+    onSceneTabChanged: followSceneTab()
+    // The list of the kind focused: what the focus shows in, and what deletes it.
+    function focusList() { return partListOf(focusHandle.itemType - Gui.ItemTypeSceneObject) }
     // The tile tab hides the part frames: a part focused on its tab is no longer the arrows' aim.
     onPartTabChanged: {
         if (partTab === 0 && focusHandle.getFocusIdList().length > 0)
@@ -268,7 +279,10 @@ Item {
         else if (applicationWindow.activeMenu === layoutMenu)
             applicationWindow.activeMenu = null
     }
-    Component.onCompleted: reload()
+    Component.onCompleted: {
+        reload()
+        followSceneTab()
+    }
 
     // Takes back what the pointer began, for good: Escape and a right press during a drag do it
     // at once. The main window cancels before every undo and redo, and then it is that undo or
@@ -280,6 +294,16 @@ Item {
                 || partEditing || spoiting
     }
     function cancelGesture(byRequest) {
+        // The step a placing press opened without a part item is taken back at once.
+        if (scenePartItemMoving) {
+            endPartStep()
+            if (byRequest)
+                UndoRedo.rollBackLastSequenceOnNextRequest()
+            else
+                UndoRedo.rollBackLastSequence()
+            gestureCancelled = pointer.pressed
+            return
+        }
         // An undo or redo asked for while parts are dragged leaves the drag to its release.
         if (byRequest && partEditing)
             return
@@ -401,17 +425,19 @@ Item {
     property bool inTransaction: false
 
     function inGrid(tile) {
-        var all = gridRect()
-        return all !== null && tile[0] >= 0 && tile[1] >= 0 && tile[0] <= all[2] && tile[1] <= all[3]
+        var item = editItem()
+        return item !== null && tile[0] >= 0 && tile[1] >= 0 && tile[0] < item.horzTileCount && tile[1] < item.vertTileCount
     }
-    // The cell under the pointer, held to the grid: a selection dragged into the margin ends at its edge.
+    // The cell under the pointer, held to the grid's reach: a selection dragged into the right or
+    // bottom margin ends one cell past the grid's edge.
     function gridTile(tile) {
-        var all = gridRect()
+        var all = gridReach()
         return all ? [Math.max(0, Math.min(all[2], tile[0])), Math.max(0, Math.min(all[3], tile[1]))] : tile
     }
-    function gridRect() {
+    // From the first cell to the tile counts themselves: the reach of Ctrl+A and of a dragged area.
+    function gridReach() {
         var item = editItem()
-        return item ? [0, 0, item.horzTileCount - 1, item.vertTileCount - 1] : null
+        return item ? [0, 0, item.horzTileCount, item.vertTileCount] : null
     }
     function inBounding(tile) {
         return boundingRects.some(function(r) {
@@ -478,8 +504,8 @@ Item {
     }
 
     function selectAll() {
-        var item = editItem(), all = gridRect()
-        if (!item || !all)
+        var item = editItem(), all = gridReach()
+        if (!item)
             return false
         floatingEdit("Bounding whole", function() {
             placeBack()
@@ -716,7 +742,7 @@ Item {
         if (movingLast)
             moveFloating(item, mouseX, mouseY)
         if (removingStart)
-            removeTo(item, tile)
+            removeTo(item, gridTile(tile))
         if (addingStart && openedFar(mouseX, mouseY)) {
             boundingChanged = true
             var corner = gridTile(tile)
@@ -790,7 +816,7 @@ Item {
             endAdding(added, false)
         }
         if (removingStart && item) {
-            var last = item.tileAt(mouseX, mouseY)
+            var last = gridTile(item.tileAt(mouseX, mouseY))
             var taken = [removingStart[0], removingStart[1], last[0], last[1]]
             removingStart = null
             item.setBoundingRects(removingBase)
@@ -859,13 +885,15 @@ Item {
         refreshParts(ids)
     }
     function focusedPartsChanged() {
-        if (partList && partTab <= Gui.ItemTypeSceneOthers && partList.setSelectedIdList)
-            partList.setSelectedIdList(focusHandle.getFocusIdList())
+        var list = focusList()
+        if (list && focusHandle.itemType <= Gui.ItemTypeSceneOthers && list.setSelectedIdList)
+            list.setSelectedIdList(focusHandle.getFocusIdList())
     }
     function partsChanged() {
         refreshParts()
-        if (partList)
-            partList.refresh()
+        var list = focusList()
+        if (list)
+            list.refresh()
         focusedPartsChanged()
         partsEdited()
     }
@@ -916,12 +944,12 @@ Item {
     function placePart(mouseX, mouseY, modifiers, kind, tab) {
         var snapped = snapsWhenPlaced(tab, kind)
         var placed = focusHandle.getSnappedXy(mouseX, mouseY, snapped ? modifiers : 0)
-        var item = partItem(layerIndex)
-        var id = item ? item.createScenePart(snapped ? placed[0] : mouseX, snapped ? placed[1] : mouseY, tab, kind) : -1
+        var id = partItem(layerIndex).createScenePart(snapped ? placed[0] : mouseX, snapped ? placed[1] : mouseY, tab, kind)
         if (id < 0)
-            return false
+            return
         if (endsPlacing(tab, kind))
             partsPalette.clearPick()
+        focusHandle.itemType = tab
         focusHandle.setFocusIdIdx(id, -1)
         if (tab === Gui.ItemTypeScenePhysics) {
             PhysicsPlacing.layOut(focusHandle, kind, placed[0], placed[1])
@@ -935,7 +963,6 @@ Item {
                 focusHandle.onPressed(placed[0], placed[1], 0)
             }
         }
-        return true
     }
 
     function appending() { return focusHandle.mode === FocusHandleItem.ModeCoursePointAppending }
@@ -977,6 +1004,7 @@ Item {
     property bool appendPressed: false
     function endPartStep() {
         partEditing = false
+        scenePartItemMoving = false
         if (!appendPressed)
             UndoRedo.endSequence()
         appendPressed = false
@@ -1005,14 +1033,25 @@ Item {
             partsChanged()
             return
         }
-        // One press to its release is one undo step, also when it only focuses.
+        // One press to its release is one undo step, also when it only focuses. A press that
+        // places focuses nothing else, whether the part was made or not.
         var kind = placingKind()
+        if (kind >= 0 && !partItem(layerIndex)) {
+            UndoRedo.beginSequence("SelectScenePart to move?")
+            scenePartItemMoving = true
+            return
+        }
+        if (kind < 0)
+            followSceneTab()
         UndoRedo.beginSequence(kind >= 0 ? "CreateScenePart" : "scenePart onPressed")
-        if ((kind < 0 || !placePart(mouseX, mouseY, modifiers, kind, partTab))
-                && focusHandle.onPressed(mouseX, mouseY, modifiers))
+        if (kind >= 0)
+            placePart(mouseX, mouseY, modifiers, kind, partTab)
+        else if (focusHandle.onPressed(mouseX, mouseY, modifiers))
             portalPressed()
         partsChanged()
     }
+    // A placing press found no part item on the edit layer: its step stays open to the release.
+    property bool scenePartItemMoving: false
     // A portal pressed is chosen in the list, and the side pressed is the base side of its
     // settings.
     function portalPressed() {
@@ -1028,6 +1067,7 @@ Item {
     // tile tab's part gesture (with Alt) opens no menu.
     function rightPartPress(mouseX, mouseY, modifiers) {
         var menu = partMode
+        followSceneTab()
         if (partTab !== Gui.ItemTypePortal) {
             UndoRedo.beginSequence("scenePart onPressed")
             focusHandle.onPressed(mouseX, mouseY, modifiers)
@@ -1130,9 +1170,9 @@ Item {
     readonly property var clipboardKinds: ["", "ScenePartObject/ItemList", "ScenePartPhysics/ItemList",
                                            "ScenePartOthers/ItemList", "Portal/ItemList"]
     function focusedPartIds() { return focusHandle.getFocusIdList().filter(function(id) { return id >= 0 }) }
-    function canCopyParts() { return partMode && partTab <= Gui.ItemTypePortal && focusedPartIds().length > 0 }
+    function canCopyParts() { return partMode && focusedPartIds().length > 0 }
     // Portals are made and deleted in the transition page; here they are copied and pasted.
-    function canDeleteParts() { return canCopyParts() && partTab !== Gui.ItemTypePortal }
+    function canDeleteParts() { return canCopyParts() && focusHandle.itemType !== Gui.ItemTypePortal }
     // Placed objects, physics and others parts paste from every tab: the paste shows on their
     // own tab. Portals paste on the portal tab.
     function clipboardPartTab() {
@@ -1152,7 +1192,7 @@ Item {
         if (!canCopyParts())
             return
         pastePending = false
-        if (partTab === Gui.ItemTypePortal) {
+        if (focusHandle.itemType === Gui.ItemTypePortal) {
             copyPortals()
             return
         }
@@ -1217,7 +1257,8 @@ Item {
     }
     function deleteParts() {
         // The list takes the deleted parts out of the focus; a scene's last camera stays focused.
-        if (canDeleteParts() && partList && partList.deleteItemMulti(focusedPartIds(), true))
+        var list = focusList()
+        if (canDeleteParts() && list && list.deleteItemMulti(focusedPartIds(), true))
             partsChanged()
     }
     // Pastes go 16 dots further each time; after a press on the canvas, to the press point.
@@ -1236,6 +1277,7 @@ Item {
         UndoRedo.endSequence()
         if (tab !== partTab)
             partTabRequested(tab)
+        focusHandle.itemType = tab
         // The list shows the pasted rows chosen; the canvas focuses what lies in them.
         list.refresh()
         list.setSelectedIdList(ids)
@@ -1286,6 +1328,7 @@ Item {
                 var layer = ids.length > 0 ? ProjectData.getScenePartDataValue(true, root.sceneId, ids[0], "layerIndex") : -1
                 if (layer >= 0 && layer < root.layerCount && layer !== root.layerIndex)
                     root.layerRequested(layer)
+                focusHandle.itemType = root.partTab
                 focusHandle.setFocusIdList(ids)
             }
             else if (root.partTab === Gui.ItemTypePortal && root.partList.portalIdList)
@@ -1687,7 +1730,8 @@ Item {
                 hoverXy: Qt.point(root.pointerXy[0], root.pointerXy[1])
                 // Also in the tile tab, where an Alt gesture works on parts.
                 sceneId: root.sceneId
-                itemType: root.partTab > 0 ? root.partTab : Gui.ItemTypeSceneObject
+                // The kind of part focused and pressed, as the host's tab last chose it.
+                itemType: Gui.ItemTypeSceneObject
                 scaling: root.scaling
                 aligning: root.magnetChecked
                 limitedLayerIndex: root.layerIndex
@@ -1807,10 +1851,10 @@ Item {
                         root.release(x, y)
                     partGesture = false
                 }
-                // The pointer gone, no cell is marked for the tool any more.
+                // The pointer gone, the tool's frame goes off the scene: no cell is marked for it.
                 onExited: {
                     root.ghostXy = null
-                    frontItem.setSelection("")
+                    frontItem.setSelection("-1,-1,-2,-2")
                     var item = root.editItem()
                     if (item)
                         item.onHoverPositionChanged(0, 0, 0, 0, -1, Qt.rect(-1, -1, 0, 0))
