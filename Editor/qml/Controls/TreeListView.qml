@@ -957,7 +957,7 @@ Q.TreeView {
             if (contentY !== null && treeView.__listView)
                 treeView.__listView.contentY = contentY
             contentY = null
-            treeView.requestFocus(ids[0], ids.length > 1 ? ids : null)
+            treeView.requestFocus(treeView.focusPath(ids[0]), ids.length > 1 ? ids : null)
             treeView.releaseFocusMasks(1)
         }
     }
@@ -1028,7 +1028,7 @@ Q.TreeView {
             return
         }
         if (idList.length === 1) {
-            requestFocus(idList[0], null)
+            requestFocus(focusPath(idList[0]), null)
             return
         }
         selectIdList(idList)
@@ -1175,30 +1175,41 @@ Q.TreeView {
 
     // Opens the folders above the row, selects it and scrolls it into sight. Input stays
     // masked until the view has made the rows it scrolls to. Without an id (or with a
-    // negative one) the first item down the tree is chosen.
+    // negative one) the first item down the tree is chosen. A request for another item than
+    // the one on its way (or waiting) drops the requests still waiting, the scrolling of the
+    // run under way and the row waiting to be shown.
     function focusOn(id) {
-        requestFocus(id === undefined ? focusId : id, null)
-    }
-
-    // Focus requests made while input is masked wait, in order, until it comes back. A request
-    // for the item already on its way is not started again; one for another item drops the
-    // requests still waiting and the scrolling of the run under way.
-    property var focusQueue: []
-    property int focusRunId: -2
-    property int focusRunToken: 0
-
-    function requestFocus(id, reselect) {
-        var path = treeListModel ? treeListModel.getFocusIdList(id) : []
+        var path = focusPath(id === undefined ? focusId : id)
         if (path.length === 0)
             return
         var last = path[path.length - 1]
-        var waiting = focusQueue.map(function(request) { return request.path[request.path.length - 1] })
-        if (last !== focusRunId && waiting.indexOf(last) < 0) {
+        if (last !== focusRunId && waitingFocusIds().indexOf(last) < 0) {
             dropFocusRequests()
             dropFocusScroll()
             dropDelayedShow()
         }
-        var same = waiting.indexOf(last)
+        requestFocus(path, null)
+    }
+
+    function focusPath(id) {
+        return treeListModel ? treeListModel.getFocusIdList(id) : []
+    }
+
+    // The items the waiting focus requests are for, in request order.
+    function waitingFocusIds() {
+        return focusQueue.map(function(request) { return request.path[request.path.length - 1] })
+    }
+
+    // Focus requests made while input is masked wait, in order, until it comes back. A request
+    // for an item already waiting takes the waiting one's place.
+    property var focusQueue: []
+    property int focusRunId: -2
+    property int focusRunToken: 0
+
+    function requestFocus(path, reselect) {
+        if (path.length === 0)
+            return
+        var same = waitingFocusIds().indexOf(path[path.length - 1])
         if (same >= 0) {
             // The item is already on its way: the new request takes the waiting one's place.
             focusQueue[same] = { "path": path, "reselect": reselect }
@@ -1306,10 +1317,10 @@ Q.TreeView {
 
     // The same on becoming visible, except in an empty tree (the root folder alone).
     function visibleAutoFocus() {
-        var path = treeListModel ? treeListModel.getFocusIdList(focusId) : []
+        var path = focusPath(focusId)
         if (path.length === 1 && path[0] === -1)
             return
-        focusOn(focusId)
+        requestFocus(path, null)
     }
 
     onVisibleChanged: {

@@ -475,15 +475,32 @@ Item {
             verify(view.isExpanded(index("G")), "the folders above it are opened")
         }
 
-        function test_aRequestForAnotherItemDropsTheWaitingOne() {
+        // A pane's focusOn for another item drops the request waiting for b; a choice of one row
+        // and the focus on becoming visible wait behind it instead, so b's folders open first.
+        function test_onlyFocusOnDropsTheWaitingRequest_data() {
+            return [
+                { tag: "focusOn", request: "focusOn", dropped: true },
+                { tag: "a choice of one row", request: "setSelectedIdList", dropped: false },
+                { tag: "the focus on becoming visible", request: "visibleAutoFocus", dropped: false }
+            ]
+        }
+        function test_onlyFocusOnDropsTheWaitingRequest(data) {
             var view = pane.treeListView
             mask.disable()
             view.focusOn(ids.b)
-            view.focusOn(ids.a)
+            if (data.request === "focusOn") {
+                view.focusOn(ids.a)
+            } else if (data.request === "setSelectedIdList") {
+                view.setSelectedIdList([ids.a])
+            } else {
+                view.focusId = ids.a
+                view.visibleAutoFocus()
+            }
             mask.enable()
             tryCompare(mask, "count", 0)
             compare(view.focusId, ids.a)
             compare(pane.selectedIdList, [ids.a])
+            compare(view.isExpanded(index("G")), !data.dropped, "the request for b")
         }
 
         // Reading the rows again drops the focus requests still waiting.
