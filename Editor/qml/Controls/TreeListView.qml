@@ -148,9 +148,8 @@ Q.TreeView {
             anchors.fill: parent
             acceptedButtons: Qt.RightButton
             onPressed: {
-                var point = mapToItem(treeView, mouse.x, mouse.y)
                 treeView.forceActiveFocus()
-                treeView.rightClickRow(treeView.rowAt(treeView.viewport.width - (treeView.checkColumn ? 48 : 0) - 8, point.y))
+                treeView.rightClickRow(treeView.backgroundRow(mapToItem(treeView, mouse.x, mouse.y).y))
             }
         }
     }
@@ -564,6 +563,31 @@ Q.TreeView {
         clickRenameTimer.stop()
         if (contextMenu)
             contextMenu.popup()
+    }
+
+    // A left press beside a row's content reaches the tree view's own mouse handling, which
+    // passes it on as a click when the button is let go.
+    Connections {
+        target: treeView.__mouseArea
+        function onPressed(mouse) {
+            var point = treeView.__mouseArea.mapToItem(treeView, mouse.x, mouse.y)
+            treeView.pressRowBackground(treeView.backgroundRow(point.y))
+        }
+    }
+
+    // The row beside whose content a press came: the one at the right end of the name column.
+    function backgroundRow(y) {
+        return rowAt(viewport.width - (checkColumn ? 48 : 0) - 8, y)
+    }
+
+    // A press beside a row's content makes a row not chosen yet the only chosen one; the root
+    // folder, or no row, chooses nothing.
+    function pressRowBackground(index) {
+        var id = index.valid ? treeListModel.data(index, treeListModel.RoleId) : -1
+        if (id < 0)
+            clearChoice()
+        else if (!selectionModel.isSelected(index))
+            selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
     }
 
     // Nothing stays chosen, not even the current row a click would rename.

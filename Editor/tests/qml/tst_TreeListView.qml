@@ -733,6 +733,31 @@ Item {
             compare(view.selectedMouseArea, view.getItemById(ids[data.chosen]))
         }
 
+        // A press beside a row's name chooses the row before the button is let go, a closed
+        // folder too, which stays closed; one on the root folder's row chooses nothing.
+        function test_aPressBesideANameChoosesTheRowAtOnce_data() {
+            return [
+                { tag: "a closed folder", y: 36, chosen: "F", folder: true },
+                { tag: "an item", y: 60, chosen: "c", folder: false },
+                { tag: "the root folder", y: 12, chosen: "", folder: false }
+            ]
+        }
+        function test_aPressBesideANameChoosesTheRowAtOnce(data) {
+            var view = pane.treeListView
+            view.focusOn(ids.a)
+            tryCompare(mask, "count", 0)
+            view.collapse(index("F"))
+            var chosen = data.chosen === "" ? -1 : ids[data.chosen]
+            mousePress(view, 4, data.y)
+            compare(pane.selectedIdList, chosen < 0 ? [] : [chosen])
+            compare(view.focusId, chosen)
+            compare(view.itemId, chosen)
+            compare(view.selectedIsFolder, data.folder)
+            mouseRelease(view, 4, data.y)
+            tryCompare(mask, "count", 0)
+            verify(!view.isExpanded(index("F")), "the folder was opened")
+        }
+
         // A right click beside a row's name, on its indentation, chooses the row as a right
         // click on the name does and opens the menu; a row of the selection keeps it.
         function test_aRightClickBesideANameChoosesTheRowAndOpensTheMenu_data() {
