@@ -43,6 +43,11 @@ Q.TreeView {
     // null: the default icons. Raising iconRevision asks every row again.
     property var getIconFilename: null
     property int iconRevision: 0
+    // In a scene list, a row's picture is read again when the project reports a new icon for
+    // its scene.
+    property bool shrinkIconUpdated: false
+    // The pane's tool bar below the view, null for none.
+    property Item bottomToolbar: null
     // The pane's menu: opened by a right click, and the main window's Edit menu while the
     // tree has the keyboard focus.
     property var contextMenu: null
@@ -261,6 +266,15 @@ Q.TreeView {
             function onInfoIconChanged(id) {
                 if (id === -1 || id === cell.rowId)
                     cell.infoRevision++
+            }
+        }
+        Connections {
+            target: ProjectData
+            enabled: treeView.shrinkIconUpdated && treeView.treeListModel !== null
+                     && treeView.treeListModel.dataType === ProjectData.DataTypeScene
+            function onSceneIconChanged(sceneId) {
+                if (sceneId === cell.rowId)
+                    cell.reloadIcon()
             }
         }
 

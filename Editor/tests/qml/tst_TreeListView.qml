@@ -255,6 +255,37 @@ Item {
             UndoRedo.undo()
         }
 
+        // A scene list set to follow the project's new scene icons reads again the picture of
+        // that scene's row only; one that is not leaves its rows as they are.
+        function test_aNewSceneIconRedrawsItsRow_data() {
+            return [
+                { tag: "following the icons", following: true },
+                { tag: "not following them", following: false }
+            ]
+        }
+        function test_aNewSceneIconRedrawsItsRow(data) {
+            var scenes = createTemporaryObject(paneComponent, area, { "dataType": ProjectData.DataTypeScene })
+            var view = scenes.treeListView
+            var rows = scenes.treeListModel
+            UndoRedo.beginSequence("test")
+            var first = rows.addItem(rows.getRootIndex(), "first")
+            var second = rows.addItem(rows.getRootIndex(), "second")
+            UndoRedo.endSequence()
+            view.refreshPartial()
+            view.shrinkIconUpdated = data.following
+            var asked = []
+            view.getIconFilename = function(rowId, folder) {
+                asked.push(rowId)
+                return "../../icon/tileset.png"
+            }
+            view.refreshIcons()
+            tryVerify(function() { return asked.indexOf(first) >= 0 && asked.indexOf(second) >= 0 })
+            asked = []
+            ProjectData.sceneIconChanged(second)
+            compare(asked, data.following ? [second] : [])
+            UndoRedo.undo()
+        }
+
         function test_aDropMovesTheSelectedRowsAsOneUndoStep() {
             var view = pane.treeListView
             view.focusOn(ids.c)
