@@ -1033,6 +1033,7 @@ Q.TreeView {
         dropDelayedShow()
         collapse(treeListModel.getRootIndex())
         treeListModel.refreshPartial()
+        maskUntilNextTick()
         expand(treeListModel.getRootIndex())
     }
 
