@@ -1026,8 +1026,9 @@ Q.TreeView {
 
     // The model reads its collection again, with the tree closed, which keeps it from drawing
     // rows twice. Focus requests and the row still waiting to be shown are dropped, as the rows
-    // they were asked for may have changed. It is done at once, in a hidden view and during a
-    // focus run too: a link that rebuilds and then chooses a row just made must find that row.
+    // they were asked for may have changed. It is done at once, in a hidden view too, so that a
+    // list behind another page holds the items made meanwhile when it is shown, and during a
+    // focus run, so that a pane that rebuilds and then reads or chooses its rows finds them.
     function refreshPartial() {
         dropFocusRequests()
         dropDelayedShow()
