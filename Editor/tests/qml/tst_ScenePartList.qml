@@ -183,9 +183,6 @@ Item {
         }
 
         function test_aTakenPartNameAsksForTheValidOne() {
-            // The list's own rebuilds mask input through the view's mask, not the pane's rename.
-            parts.treeListView.inputMask = { "disableInput": function() {}, "enableInput": function() {},
-                                             "disableDelayEnable": function() {} }
             var masks = applicationWindow.masks
             parts.rename(model.getModelIndexById(cameras[1]), "camera 3")
             compare(applicationWindow.questions.length, 1)

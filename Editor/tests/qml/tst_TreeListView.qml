@@ -299,7 +299,7 @@ Item {
             var masks = applicationWindow.masks
             verify(view.endDrag(150, 24 + 18))
             compare(UndoRedo.lastTransactionName(), "moveTreeItem(2)")
-            verify(applicationWindow.masks > masks, "input was open while the rows were made anew")
+            compare(applicationWindow.masks, masks + 1, "input was open while the rows were made anew")
             compare(rowShape(model.getRootIndex()), "F(a G(b) c)")
             verify(view.isExpanded(index("F")), "the folder that took the row opens")
             tryCompare(mask, "count", 0)
@@ -1005,7 +1005,7 @@ Item {
             applicationWindow.answer(1)
             compare(nameOf(ids.c), valid)
             compare(UndoRedo.lastTransactionName(), "changeAnimationName")
-            verify(applicationWindow.masks > masks, "the window's input waits for the renamed rows")
+            compare(applicationWindow.masks, masks + 1, "the window's input waits for the renamed rows")
             pane.rename(model.getModelIndexById(ids.c), "free name")
             compare(applicationWindow.questions.length, 0, "a free name asks nothing")
             compare(ProjectData.getAnimationDataValue(ids.c, "name"), "free name")

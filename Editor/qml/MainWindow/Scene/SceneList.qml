@@ -77,7 +77,6 @@ TreeListPane {
         simpleDisplay = !simpleDisplay
     }
 
-
     // The selected scene's row when exactly one is selected, else null.
     function selectedItem() {
         return selectedIdList.length === 1 ? treeListModel.getModelIndexById(selectedIdList[0]) : null

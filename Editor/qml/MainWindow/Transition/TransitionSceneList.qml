@@ -24,5 +24,4 @@ TreeListPane {
             applicationWindow.refreshSceneIcon(id, true)
         return SceneIcons.address(id, folder, simpleDisplay, SceneIcons.nextCounter())
     }
-
 }
