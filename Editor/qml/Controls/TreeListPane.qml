@@ -498,6 +498,7 @@ Item {
             treeListModel: treeModel
             treeListViewTitle: pane.title
             contextMenu: contextMenu
+            bottomToolbar: toolRow
             // Portals and plug-ins have their marks; other kinds set their own icons or keep the default ones.
             getIconFilename: pane.dataType === ProjectData.DataTypeTransitionPortal
                              ? function(id, folder) { return folder ? ListIcons.folder : "../../icon/portal.png" }

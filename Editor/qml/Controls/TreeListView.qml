@@ -43,6 +43,11 @@ Q.TreeView {
     // null: the default icons. Raising iconRevision asks every row again.
     property var getIconFilename: null
     property int iconRevision: 0
+    // In a scene list, a row's picture is read again when the project reports a new icon for
+    // its scene.
+    property bool shrinkIconUpdated: false
+    // The pane's tool bar below the view, null for none.
+    property Item bottomToolbar: null
     // The pane's menu: opened by a right click, and the main window's Edit menu while the
     // tree has the keyboard focus.
     property var contextMenu: null
@@ -148,9 +153,8 @@ Q.TreeView {
             anchors.fill: parent
             acceptedButtons: Qt.RightButton
             onPressed: {
-                var point = mapToItem(treeView, mouse.x, mouse.y)
                 treeView.forceActiveFocus()
-                treeView.rightClickRow(treeView.rowAt(treeView.viewport.width - (treeView.checkColumn ? 48 : 0) - 8, point.y))
+                treeView.rightClickRow(treeView.backgroundRow(mapToItem(treeView, mouse.x, mouse.y).y))
             }
         }
     }
@@ -262,6 +266,15 @@ Q.TreeView {
             function onInfoIconChanged(id) {
                 if (id === -1 || id === cell.rowId)
                     cell.infoRevision++
+            }
+        }
+        Connections {
+            target: ProjectData
+            enabled: treeView.shrinkIconUpdated && treeView.treeListModel !== null
+                     && treeView.treeListModel.dataType === ProjectData.DataTypeScene
+            function onSceneIconChanged(sceneId) {
+                if (sceneId === cell.rowId)
+                    cell.reloadIcon()
             }
         }
 
@@ -564,6 +577,31 @@ Q.TreeView {
         clickRenameTimer.stop()
         if (contextMenu)
             contextMenu.popup()
+    }
+
+    // A left press beside a row's content reaches the tree view's own mouse handling, which
+    // passes it on as a click when the button is let go.
+    Connections {
+        target: treeView.__mouseArea
+        function onPressed(mouse) {
+            var point = treeView.__mouseArea.mapToItem(treeView, mouse.x, mouse.y)
+            treeView.pressRowBackground(treeView.backgroundRow(point.y))
+        }
+    }
+
+    // The row beside whose content a press came: the one at the right end of the name column.
+    function backgroundRow(y) {
+        return rowAt(viewport.width - (checkColumn ? 48 : 0) - 8, y)
+    }
+
+    // A press beside a row's content makes a row not chosen yet the only chosen one; the root
+    // folder, or no row, chooses nothing.
+    function pressRowBackground(index) {
+        var id = index.valid ? treeListModel.data(index, treeListModel.RoleId) : -1
+        if (id < 0)
+            clearChoice()
+        else if (!selectionModel.isSelected(index))
+            selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
     }
 
     // Nothing stays chosen, not even the current row a click would rename.
@@ -957,7 +995,7 @@ Q.TreeView {
             if (contentY !== null && treeView.__listView)
                 treeView.__listView.contentY = contentY
             contentY = null
-            treeView.requestFocus(ids[0], ids.length > 1 ? ids : null)
+            treeView.requestFocus(treeView.focusPath(ids[0]), ids.length > 1 ? ids : null)
             treeView.releaseFocusMasks(1)
         }
     }
@@ -988,8 +1026,10 @@ Q.TreeView {
 
     // The model reads its collection again, with the tree closed, which keeps it from drawing
     // rows twice. Focus requests and the row still waiting to be shown are dropped, as the rows
-    // they were asked for may have changed. It is done at once, in a hidden view and during a
-    // focus run too: a link that rebuilds and then chooses a row just made must find that row.
+    // they were asked for may have changed. It is done at once, in a hidden view too, so that a
+    // list behind another page holds the items made meanwhile when it is shown, and during a
+    // focus run, so that a pane that rebuilds and then reads or chooses its rows finds them.
+    // Input stays open: the panes rebuild on every undo, and the key pressed next must count.
     function refreshPartial() {
         dropFocusRequests()
         dropDelayedShow()
@@ -1028,7 +1068,7 @@ Q.TreeView {
             return
         }
         if (idList.length === 1) {
-            requestFocus(idList[0], null)
+            requestFocus(focusPath(idList[0]), null)
             return
         }
         selectIdList(idList)
@@ -1175,30 +1215,41 @@ Q.TreeView {
 
     // Opens the folders above the row, selects it and scrolls it into sight. Input stays
     // masked until the view has made the rows it scrolls to. Without an id (or with a
-    // negative one) the first item down the tree is chosen.
+    // negative one) the first item down the tree is chosen. A request for another item than
+    // the one on its way (or waiting) drops the requests still waiting, the scrolling of the
+    // run under way and the row waiting to be shown.
     function focusOn(id) {
-        requestFocus(id === undefined ? focusId : id, null)
-    }
-
-    // Focus requests made while input is masked wait, in order, until it comes back. A request
-    // for the item already on its way is not started again; one for another item drops the
-    // requests still waiting and the scrolling of the run under way.
-    property var focusQueue: []
-    property int focusRunId: -2
-    property int focusRunToken: 0
-
-    function requestFocus(id, reselect) {
-        var path = treeListModel ? treeListModel.getFocusIdList(id) : []
+        var path = focusPath(id === undefined ? focusId : id)
         if (path.length === 0)
             return
         var last = path[path.length - 1]
-        var waiting = focusQueue.map(function(request) { return request.path[request.path.length - 1] })
-        if (last !== focusRunId && waiting.indexOf(last) < 0) {
+        if (last !== focusRunId && waitingFocusIds().indexOf(last) < 0) {
             dropFocusRequests()
             dropFocusScroll()
             dropDelayedShow()
         }
-        var same = waiting.indexOf(last)
+        requestFocus(path, null)
+    }
+
+    function focusPath(id) {
+        return treeListModel ? treeListModel.getFocusIdList(id) : []
+    }
+
+    // The items the waiting focus requests are for, in request order.
+    function waitingFocusIds() {
+        return focusQueue.map(function(request) { return request.path[request.path.length - 1] })
+    }
+
+    // Focus requests made while input is masked wait, in order, until it comes back. A request
+    // for an item already waiting takes the waiting one's place.
+    property var focusQueue: []
+    property int focusRunId: -2
+    property int focusRunToken: 0
+
+    function requestFocus(path, reselect) {
+        if (path.length === 0)
+            return
+        var same = waitingFocusIds().indexOf(path[path.length - 1])
         if (same >= 0) {
             // The item is already on its way: the new request takes the waiting one's place.
             focusQueue[same] = { "path": path, "reselect": reselect }
@@ -1306,10 +1357,10 @@ Q.TreeView {
 
     // The same on becoming visible, except in an empty tree (the root folder alone).
     function visibleAutoFocus() {
-        var path = treeListModel ? treeListModel.getFocusIdList(focusId) : []
+        var path = focusPath(focusId)
         if (path.length === 1 && path[0] === -1)
             return
-        focusOn(focusId)
+        requestFocus(path, null)
     }
 
     onVisibleChanged: {

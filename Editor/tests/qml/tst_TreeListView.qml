@@ -255,6 +255,37 @@ Item {
             UndoRedo.undo()
         }
 
+        // A scene list set to follow the project's new scene icons reads again the picture of
+        // that scene's row only; one that is not leaves its rows as they are.
+        function test_aNewSceneIconRedrawsItsRow_data() {
+            return [
+                { tag: "following the icons", following: true },
+                { tag: "not following them", following: false }
+            ]
+        }
+        function test_aNewSceneIconRedrawsItsRow(data) {
+            var scenes = createTemporaryObject(paneComponent, area, { "dataType": ProjectData.DataTypeScene })
+            var view = scenes.treeListView
+            var rows = scenes.treeListModel
+            UndoRedo.beginSequence("test")
+            var first = rows.addItem(rows.getRootIndex(), "first")
+            var second = rows.addItem(rows.getRootIndex(), "second")
+            UndoRedo.endSequence()
+            view.refreshPartial()
+            view.shrinkIconUpdated = data.following
+            var asked = []
+            view.getIconFilename = function(rowId, folder) {
+                asked.push(rowId)
+                return "../../icon/tileset.png"
+            }
+            view.refreshIcons()
+            tryVerify(function() { return asked.indexOf(first) >= 0 && asked.indexOf(second) >= 0 })
+            asked = []
+            ProjectData.sceneIconChanged(second)
+            compare(asked, data.following ? [second] : [])
+            UndoRedo.undo()
+        }
+
         function test_aDropMovesTheSelectedRowsAsOneUndoStep() {
             var view = pane.treeListView
             view.focusOn(ids.c)
@@ -475,15 +506,32 @@ Item {
             verify(view.isExpanded(index("G")), "the folders above it are opened")
         }
 
-        function test_aRequestForAnotherItemDropsTheWaitingOne() {
+        // A pane's focusOn for another item drops the request waiting for b; a choice of one row
+        // and the focus on becoming visible wait behind it instead, so b's folders open first.
+        function test_onlyFocusOnDropsTheWaitingRequest_data() {
+            return [
+                { tag: "focusOn", request: "focusOn", dropped: true },
+                { tag: "a choice of one row", request: "setSelectedIdList", dropped: false },
+                { tag: "the focus on becoming visible", request: "visibleAutoFocus", dropped: false }
+            ]
+        }
+        function test_onlyFocusOnDropsTheWaitingRequest(data) {
             var view = pane.treeListView
             mask.disable()
             view.focusOn(ids.b)
-            view.focusOn(ids.a)
+            if (data.request === "focusOn") {
+                view.focusOn(ids.a)
+            } else if (data.request === "setSelectedIdList") {
+                view.setSelectedIdList([ids.a])
+            } else {
+                view.focusId = ids.a
+                view.visibleAutoFocus()
+            }
             mask.enable()
             tryCompare(mask, "count", 0)
             compare(view.focusId, ids.a)
             compare(pane.selectedIdList, [ids.a])
+            compare(view.isExpanded(index("G")), !data.dropped, "the request for b")
         }
 
         // Reading the rows again drops the focus requests still waiting.
@@ -714,6 +762,31 @@ Item {
             compare(view.selectedIndex, view.selectedItem.row)
             verify(!view.isFolder)
             compare(view.selectedMouseArea, view.getItemById(ids[data.chosen]))
+        }
+
+        // A press beside a row's name chooses the row before the button is let go, a closed
+        // folder too, which stays closed; one on the root folder's row chooses nothing.
+        function test_aPressBesideANameChoosesTheRowAtOnce_data() {
+            return [
+                { tag: "a closed folder", y: 36, chosen: "F", folder: true },
+                { tag: "an item", y: 60, chosen: "c", folder: false },
+                { tag: "the root folder", y: 12, chosen: "", folder: false }
+            ]
+        }
+        function test_aPressBesideANameChoosesTheRowAtOnce(data) {
+            var view = pane.treeListView
+            view.focusOn(ids.a)
+            tryCompare(mask, "count", 0)
+            view.collapse(index("F"))
+            var chosen = data.chosen === "" ? -1 : ids[data.chosen]
+            mousePress(view, 4, data.y)
+            compare(pane.selectedIdList, chosen < 0 ? [] : [chosen])
+            compare(view.focusId, chosen)
+            compare(view.itemId, chosen)
+            compare(view.selectedIsFolder, data.folder)
+            mouseRelease(view, 4, data.y)
+            tryCompare(mask, "count", 0)
+            verify(!view.isExpanded(index("F")), "the folder was opened")
         }
 
         // A right click beside a row's name, on its indentation, chooses the row as a right

@@ -27,6 +27,7 @@ TreeListPane {
     signal settingUpdated()
 
     treeListView.simpleDisplay: simpleDisplay
+    treeListView.shrinkIconUpdated: true
     treeListView.getIconFilename: iconOf
     settingsMenuText: qsTr("Scene settings")
     settingsEnabled: isScene(itemId) && selectedIdList.length === 1
@@ -74,11 +75,6 @@ TreeListPane {
 
     function switchIcons() {
         simpleDisplay = !simpleDisplay
-    }
-
-    Connections {
-        target: ProjectData
-        function onSceneIconChanged(sceneId) { sceneList.treeListView.updateIcon(sceneId) }
     }
 
     // The selected scene's row when exactly one is selected, else null.

@@ -18,14 +18,10 @@ TreeListPane {
     // Names with small icons, or the scenes' pictures; the host page switches.
     property bool simpleDisplay: true
     treeListView.simpleDisplay: simpleDisplay
+    treeListView.shrinkIconUpdated: true
     treeListView.getIconFilename: function(id, folder) {
         if (!folder && !simpleDisplay && hasWindow())
             applicationWindow.refreshSceneIcon(id, true)
         return SceneIcons.address(id, folder, simpleDisplay, SceneIcons.nextCounter())
-    }
-
-    Connections {
-        target: ProjectData
-        function onSceneIconChanged(sceneId) { sceneList.treeListView.updateIcon(sceneId) }
     }
 }
