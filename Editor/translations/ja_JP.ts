@@ -10631,6 +10631,13 @@ Change %2 to %1 ?</source>
     </message>
 </context>
 <context>
+    <name>TransitionFlowView</name>
+    <message>
+        <source>Snap to grid</source>
+        <translation>グリッドに吸着</translation>
+    </message>
+</context>
+<context>
     <name>TransitionFlowCanvas</name>
     <message>
         <source>Place "%1" here</source>

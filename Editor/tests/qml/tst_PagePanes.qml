@@ -1546,6 +1546,21 @@ Item {
             canvas.navigatorVisible = true
         }
 
+        // The flow's magnet button switches the snapping of the boxes dragged on its canvas.
+        function test_theFlowsMagnetButtonSwitchesSnapping() {
+            var transition = page("Transition/Transition")
+            var canvas = null
+            tryVerify(function() { canvas = findChild(transition, "transitionFlowCanvas"); return canvas !== null })
+            var magnet = findChild(transition, "flowMagnetButton")
+            verify(magnet.visible, "the flow's tool bar shows the magnet")
+            compare(magnet.tooltip, qsTr("Snap to grid"))
+            verify(magnet.checked && canvas.graph.gridSnapped, "snapping is on at first")
+            mouseClick(magnet)
+            verify(!canvas.graph.gridSnapped, "the button switches it off")
+            mouseClick(magnet)
+            verify(canvas.graph.gridSnapped, "and on again")
+        }
+
         // A scene dragged from the list lands on the flow where it is dropped, in one undo step;
         // the list then greys it or, by the "show" choice, leaves it out; a scene made the start
         // scene shows on the flow.

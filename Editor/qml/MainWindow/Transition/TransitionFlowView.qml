@@ -117,6 +117,7 @@ Item {
                 // The scene list marks the start scene.
                 onStartLinkChanged: root.placedScenesChanged()
                 onZoomStepped: zoomSlider.value += steps * zoomSlider.stepSize
+                gridSnapped: magnetButton.checked
             }
             MouseMiddleFlickMouseArea {
                 scrollView: canvas
@@ -135,6 +136,17 @@ Item {
                     stepSize: 0.25
                     value: 1
                     onValueChanged: canvas.zoomTo(value)
+                }
+                // Control or Alt still suspends the snapping for one drag.
+                Q.Button {
+                    id: magnetButton
+                    objectName: "flowMagnetButton"
+                    checkable: true
+                    checked: true
+                    width: 30
+                    height: 30
+                    iconSource: checked ? "../../../icon/magnet_on.png" : "../../../icon/magnet_off.png"
+                    tooltip: qsTr("Snap to grid")
                 }
             }
         }
