@@ -640,6 +640,33 @@ Item {
             compare(model.data(index("c"), model.RoleName), "renamed")
         }
 
+        // Rows of 24 with F closed: "/", F, c. Where one row is chosen at a time, Ctrl and Shift
+        // clicks are plain ones: on another row they choose it alone, on the current row they
+        // rename it after a while.
+        function test_aModifiedClickInASingleChoiceViewIsAPlainOne_data() {
+            return [
+                { tag: "Ctrl", modifier: Qt.ControlModifier },
+                { tag: "Shift", modifier: Qt.ShiftModifier }
+            ]
+        }
+        function test_aModifiedClickInASingleChoiceViewIsAPlainOne(data) {
+            var view = pane.treeListView
+            view.multiple = false
+            view.focusOn(ids.F)
+            tryCompare(mask, "count", 0)
+            view.collapse(index("F"))
+            var clicked = createTemporaryObject(spyComponent, testCase, { "target": view, "signalName": "itemClicked" })
+            mouseClick(view, 100, 60, Qt.LeftButton, data.modifier)
+            compare(pane.selectedIdList, [ids.c])
+            compare(clicked.count, 1)
+            verify(!view.renamePending, "a click on another row renames it")
+            mouseClick(view, 100, 60, Qt.LeftButton, data.modifier)
+            verify(view.renamePending, "a click on the current row starts no rename")
+            tryCompare(view, "renamingId", ids.c)
+            keyClick(Qt.Key_Escape)
+            compare(pane.selectedIdList, [ids.c])
+        }
+
         // A view made on show with a focus id opens the folders above it and chooses it; one
         // made without chooses the first item down the tree.
         function test_aViewMadeWithAFocusIdChoosesIt_data() {
