@@ -1068,19 +1068,20 @@ Q.TreeView {
         deleteIdList([id])
     }
 
-    // The listed rows become the selection, the first one brought into sight.
+    // The listed rows become the selection at once, the first one brought into sight: one row
+    // through a focus run, which opens its folders (waiting while input is masked), several
+    // through the reselection.
     function setSelectedIdList(idList) {
         autoSelectTimer.cancel()
         if (idList.length === 0) {
             selectionModel.clearSelection()
             return
         }
-        if (idList.length === 1) {
-            requestFocus(focusPath(idList[0]), null)
-            return
-        }
         selectIdList(idList)
-        autoSelectTimer.startFor(idList)
+        if (idList.length === 1)
+            requestFocus(focusPath(idList[0]), null)
+        else
+            autoSelectTimer.startFor(idList)
     }
 
     // Exactly the listed rows are selected, the first listed one as the current row, from

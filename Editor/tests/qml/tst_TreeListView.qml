@@ -577,19 +577,30 @@ Item {
             verify(view.isExpanded(index("G")), "a folder open before the rebuild was closed")
         }
 
-        // Several rows chosen at once while input is masked are brought into sight once it is back.
-        function test_severalIdsChosenWhileInputIsMaskedWaitForIt() {
+        // Rows chosen while input is masked are selected at once, the first as the current row;
+        // they are brought into sight once input is back.
+        function test_idsChosenWhileInputIsMaskedAreSoughtWhenItIsBack_data() {
+            return [
+                { tag: "one id", chosen: ["b"] },
+                { tag: "several ids", chosen: ["b", "c"] }
+            ]
+        }
+        function test_idsChosenWhileInputIsMaskedAreSoughtWhenItIsBack(data) {
             var view = pane.treeListView
+            var chosen = data.chosen.map(function(name) { return ids[name] })
             view.focusOn(ids.c)
             tryCompare(mask, "count", 0)
             mask.disable()
-            view.setSelectedIdList([ids.b, ids.c])
+            view.setSelectedIdList(chosen)
+            compare(view.selectionModel.getSelectedIdList().sort(), chosen.slice().sort())
+            compare(model.data(view.selectionModel.currentIndex, model.RoleId), ids.b)
+            compare(view.focusId, ids.b)
             verify(!view.isExpanded(index("G")), "the rows were sought while input is masked")
             mask.enable()
             tryVerify(function() { return view.isExpanded(index("G")) }, 5000, "the first row was not sought")
             tryCompare(mask, "count", 0)
             compare(view.focusId, ids.b)
-            compare(pane.selectedIdList.length, 2)
+            compare(pane.selectedIdList.length, chosen.length)
         }
 
         function test_severalIdsAreSelectedTogether() {
