@@ -39,6 +39,26 @@ Item {
         Component { id: paneComponent; TreeListPane { width: 300; height: 360 } }
         Component { id: spyComponent; SignalSpy {} }
         Component { id: bareViewComponent; TreeListView { width: 300; height: 200 } }
+        Component {
+            id: portalPaneComponent
+            TreeListPane {
+                width: 300
+                height: 360
+                dataType: ProjectData.DataTypeTransitionPortal
+                newItemName: function() { return ProjectData.getVacantTransitionPortalName("portal_", 3) }
+            }
+        }
+        // A scene's portals, as the Scene tab lists them.
+        Component {
+            id: scenePortalPaneComponent
+            TreeListPane {
+                width: 300
+                height: 360
+                dataType: ProjectData.DataTypeTransitionPortal
+                treeListModel.partType: Gui.PartTypePortal
+                treeListModel.sceneId: 5
+            }
+        }
         // The content positions a list passes through.
         Connections {
             id: scrollSteps
@@ -1254,6 +1274,25 @@ Item {
                 compare(model.data(view.selectedItem, model.RoleId), ids[steps[i].item], steps[i].tag)
                 compare(view.focusId, ids[steps[i].focus], steps[i].tag)
             }
+        }
+
+        // The lock and the eye of a scene's portal rows are where a portal is locked against
+        // editing and hidden from the scene editor.
+        function test_aScenesPortalRowsLockAndHideThePortal() {
+            var portals = createTemporaryObject(portalPaneComponent, area, { "visible": false })
+            var id = portals.addPortal(0, 5, 0, 10, 10)
+            verify(id >= 0)
+            var view = createTemporaryObject(scenePortalPaneComponent, area).treeListView
+            var updated = createTemporaryObject(spyComponent, testCase, { "target": view, "signalName": "itemUpdated" })
+            var flags = [{ "name": "locked", "value": true }, { "name": "visible", "value": false }]
+            for (var i = 0; i < flags.length; i++) {
+                tryVerify(function() { return view.getItemById(id) !== null })
+                mouseClick(findChild(view.getItemById(id), "partFlag_" + flags[i].name))
+                compare(ProjectData.getTransitionPortalValue(id, flags[i].name), flags[i].value, flags[i].name)
+                compare(updated.count, i + 1)
+                compare(updated.signalArguments[i][0], id)
+            }
+            portals.deleteIdList([id], false)
         }
 
         // Several rows chosen at once make the first listed one the current row, from which a
