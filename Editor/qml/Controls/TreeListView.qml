@@ -1070,18 +1070,23 @@ Q.TreeView {
 
     // The listed rows become the selection at once, the first one brought into sight: one row
     // through a focus run, which opens its folders (waiting while input is masked), several
-    // through the reselection.
+    // through the reselection. One row takes the place of the old selection in one change, so
+    // that no empty selection is reported between them.
     function setSelectedIdList(idList) {
         autoSelectTimer.cancel()
         if (idList.length === 0) {
             selectionModel.clearSelection()
             return
         }
-        selectIdList(idList)
-        if (idList.length === 1)
+        if (idList.length === 1) {
+            var index = treeListModel.getModelIndexById(idList[0])
+            if (index.valid)
+                selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
             requestFocus(focusPath(idList[0]), null)
-        else
-            autoSelectTimer.startFor(idList)
+            return
+        }
+        selectIdList(idList)
+        autoSelectTimer.startFor(idList)
     }
 
     // Exactly the listed rows are selected, the first listed one as the current row, from

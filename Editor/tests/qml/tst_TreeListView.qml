@@ -598,7 +598,8 @@ Item {
         }
 
         // Rows chosen while input is masked are selected at once, the first as the current row;
-        // they are brought into sight once input is back.
+        // they are brought into sight once input is back. One row takes the place of the row
+        // chosen before in one change: no empty choice is reported between them.
         function test_idsChosenWhileInputIsMaskedAreSoughtWhenItIsBack_data() {
             return [
                 { tag: "one id", chosen: ["b"] },
@@ -608,11 +609,16 @@ Item {
         function test_idsChosenWhileInputIsMaskedAreSoughtWhenItIsBack(data) {
             var view = pane.treeListView
             var chosen = data.chosen.map(function(name) { return ids[name] })
-            view.focusOn(ids.c)
+            view.focusOn(ids.a)
             tryCompare(mask, "count", 0)
+            var reported = createTemporaryObject(spyComponent, testCase, { "target": view, "signalName": "selectedIdListChanged" })
             mask.disable()
             view.setSelectedIdList(chosen)
             compare(view.selectionModel.getSelectedIdList().sort(), chosen.slice().sort())
+            if (chosen.length === 1) {
+                compare(reported.count, 1)
+                compare(reported.signalArguments[0][0], chosen)
+            }
             compare(model.data(view.selectionModel.currentIndex, model.RoleId), ids.b)
             compare(view.focusId, ids.b)
             verify(!view.isExpanded(index("G")), "the rows were sought while input is masked")
