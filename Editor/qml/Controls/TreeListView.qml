@@ -329,6 +329,7 @@ Q.TreeView {
             property point pressPoint
             property bool dragging: false
             // A plain press on the row that already was the current one, with no rename open.
+            // Without several rows to choose, Ctrl and Shift change nothing of a press.
             property bool pressedOnCurrent: false
             property bool dragged: false
             onPressed: {
@@ -339,7 +340,7 @@ Q.TreeView {
                 pressPoint = Qt.point(mouse.x, mouse.y)
                 dragging = false
                 dragged = false
-                pressedOnCurrent = mouse.button === Qt.LeftButton && mouse.modifiers === Qt.NoModifier
+                pressedOnCurrent = mouse.button === Qt.LeftButton && treeView.plainClick(mouse.modifiers)
                         && treeView.renamingId < 0 && treeView.isCurrentRow(styleData.index)
                 treeView.forceActiveFocus()
                 // A left press only prepares a drag: the selection it carries is the one before
@@ -477,6 +478,13 @@ Q.TreeView {
         outsideDrag.itemId = -1
         // What took the row may have changed the list (a scene placed on the flow).
         refreshPartial()
+    }
+
+    // Ctrl and Shift widen or narrow a selection of several rows; where only one row is
+    // chosen at a time, a click with them is a plain one.
+    function plainClick(modifiers) {
+        var kept = multiple ? modifiers : modifiers & ~(Qt.ControlModifier | Qt.ShiftModifier)
+        return kept === Qt.NoModifier
     }
 
     function clickRow(index, modifiers) {
@@ -1060,7 +1068,10 @@ Q.TreeView {
         deleteIdList([id])
     }
 
-    // The listed rows become the selection, the first one brought into sight.
+    // The listed rows become the selection at once, the first one brought into sight: one row
+    // through a focus run, which opens its folders (waiting while input is masked), several
+    // through the reselection. One row takes the place of the old selection in one change, so
+    // that no empty selection is reported between them.
     function setSelectedIdList(idList) {
         autoSelectTimer.cancel()
         if (idList.length === 0) {
@@ -1068,6 +1079,9 @@ Q.TreeView {
             return
         }
         if (idList.length === 1) {
+            var index = treeListModel.getModelIndexById(idList[0])
+            if (index.valid)
+                selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
             requestFocus(focusPath(idList[0]), null)
             return
         }

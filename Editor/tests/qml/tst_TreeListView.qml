@@ -39,6 +39,26 @@ Item {
         Component { id: paneComponent; TreeListPane { width: 300; height: 360 } }
         Component { id: spyComponent; SignalSpy {} }
         Component { id: bareViewComponent; TreeListView { width: 300; height: 200 } }
+        Component {
+            id: portalPaneComponent
+            TreeListPane {
+                width: 300
+                height: 360
+                dataType: ProjectData.DataTypeTransitionPortal
+                newItemName: function() { return ProjectData.getVacantTransitionPortalName("portal_", 3) }
+            }
+        }
+        // A scene's portals, as the Scene tab lists them.
+        Component {
+            id: scenePortalPaneComponent
+            TreeListPane {
+                width: 300
+                height: 360
+                dataType: ProjectData.DataTypeTransitionPortal
+                treeListModel.partType: Gui.PartTypePortal
+                treeListModel.sceneId: 5
+            }
+        }
         // The content positions a list passes through.
         Connections {
             id: scrollSteps
@@ -577,19 +597,36 @@ Item {
             verify(view.isExpanded(index("G")), "a folder open before the rebuild was closed")
         }
 
-        // Several rows chosen at once while input is masked are brought into sight once it is back.
-        function test_severalIdsChosenWhileInputIsMaskedWaitForIt() {
+        // Rows chosen while input is masked are selected at once, the first as the current row;
+        // they are brought into sight once input is back. One row takes the place of the row
+        // chosen before in one change: no empty choice is reported between them.
+        function test_idsChosenWhileInputIsMaskedAreSoughtWhenItIsBack_data() {
+            return [
+                { tag: "one id", chosen: ["b"] },
+                { tag: "several ids", chosen: ["b", "c"] }
+            ]
+        }
+        function test_idsChosenWhileInputIsMaskedAreSoughtWhenItIsBack(data) {
             var view = pane.treeListView
-            view.focusOn(ids.c)
+            var chosen = data.chosen.map(function(name) { return ids[name] })
+            view.focusOn(ids.a)
             tryCompare(mask, "count", 0)
+            var reported = createTemporaryObject(spyComponent, testCase, { "target": view, "signalName": "selectedIdListChanged" })
             mask.disable()
-            view.setSelectedIdList([ids.b, ids.c])
+            view.setSelectedIdList(chosen)
+            compare(view.selectionModel.getSelectedIdList().sort(), chosen.slice().sort())
+            if (chosen.length === 1) {
+                compare(reported.count, 1)
+                compare(reported.signalArguments[0][0], chosen)
+            }
+            compare(model.data(view.selectionModel.currentIndex, model.RoleId), ids.b)
+            compare(view.focusId, ids.b)
             verify(!view.isExpanded(index("G")), "the rows were sought while input is masked")
             mask.enable()
             tryVerify(function() { return view.isExpanded(index("G")) }, 5000, "the first row was not sought")
             tryCompare(mask, "count", 0)
             compare(view.focusId, ids.b)
-            compare(pane.selectedIdList.length, 2)
+            compare(pane.selectedIdList.length, chosen.length)
         }
 
         function test_severalIdsAreSelectedTogether() {
@@ -638,6 +675,33 @@ Item {
             pane.forceActiveFocus()
             compare(view.renamingId, -1)
             compare(model.data(index("c"), model.RoleName), "renamed")
+        }
+
+        // Rows of 24 with F closed: "/", F, c. Where one row is chosen at a time, Ctrl and Shift
+        // clicks are plain ones: on another row they choose it alone, on the current row they
+        // rename it after a while.
+        function test_aModifiedClickInASingleChoiceViewIsAPlainOne_data() {
+            return [
+                { tag: "Ctrl", modifier: Qt.ControlModifier },
+                { tag: "Shift", modifier: Qt.ShiftModifier }
+            ]
+        }
+        function test_aModifiedClickInASingleChoiceViewIsAPlainOne(data) {
+            var view = pane.treeListView
+            view.multiple = false
+            view.focusOn(ids.F)
+            tryCompare(mask, "count", 0)
+            view.collapse(index("F"))
+            var clicked = createTemporaryObject(spyComponent, testCase, { "target": view, "signalName": "itemClicked" })
+            mouseClick(view, 100, 60, Qt.LeftButton, data.modifier)
+            compare(pane.selectedIdList, [ids.c])
+            compare(clicked.count, 1)
+            verify(!view.renamePending, "a click on another row renames it")
+            mouseClick(view, 100, 60, Qt.LeftButton, data.modifier)
+            verify(view.renamePending, "a click on the current row starts no rename")
+            tryCompare(view, "renamingId", ids.c)
+            keyClick(Qt.Key_Escape)
+            compare(pane.selectedIdList, [ids.c])
         }
 
         // A view made on show with a focus id opens the folders above it and chooses it; one
@@ -1216,6 +1280,25 @@ Item {
                 compare(model.data(view.selectedItem, model.RoleId), ids[steps[i].item], steps[i].tag)
                 compare(view.focusId, ids[steps[i].focus], steps[i].tag)
             }
+        }
+
+        // The lock and the eye of a scene's portal rows are where a portal is locked against
+        // editing and hidden from the scene editor.
+        function test_aScenesPortalRowsLockAndHideThePortal() {
+            var portals = createTemporaryObject(portalPaneComponent, area, { "visible": false })
+            var id = portals.addPortal(0, 5, 0, 10, 10)
+            verify(id >= 0)
+            var view = createTemporaryObject(scenePortalPaneComponent, area).treeListView
+            var updated = createTemporaryObject(spyComponent, testCase, { "target": view, "signalName": "itemUpdated" })
+            var flags = [{ "name": "locked", "value": true }, { "name": "visible", "value": false }]
+            for (var i = 0; i < flags.length; i++) {
+                tryVerify(function() { return view.getItemById(id) !== null })
+                mouseClick(findChild(view.getItemById(id), "partFlag_" + flags[i].name))
+                compare(ProjectData.getTransitionPortalValue(id, flags[i].name), flags[i].value, flags[i].name)
+                compare(updated.count, i + 1)
+                compare(updated.signalArguments[i][0], id)
+            }
+            portals.deleteIdList([id], false)
         }
 
         // Several rows chosen at once make the first listed one the current row, from which a
