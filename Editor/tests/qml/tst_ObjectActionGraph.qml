@@ -597,6 +597,27 @@ Item {
             verify(!UndoRedo.canUndo)
         }
 
+        // The common actions' group holds the common actions alone: with it chosen, the toolbar's
+        // new action goes into no group and the Edit menu has no action to paste into it.
+        function test_theCommonActionsGroupTakesNoNewAction() {
+            var common = 99999999
+            var copied = view.addAction(0, 0)
+            view.copySelected(copied, -1)
+            ProjectData.setObjectDataValue(objectId, "commonActionSettingFlag", true)
+            var members = createTemporaryQmlObject("import Brask.qel 1.0; ObjectActionGroupActionListModel {}", testCase)
+            members.itemId = objectId
+            members.groupId = common
+            view.graph.setFocusGraphItem(Gui.TypeActionGroup, common, -1)
+            compare(view.groupId, common)
+            verify(view.commonChosen)
+            verify(!findChild(view, "objectActionGraphEditMenu").pasteMi.enabled, "Paste into the common actions")
+            var id = view.addActionInView()
+            verify(id >= 0)
+            tryVerify(function() { return view.groupOf(id) === -1 && view.actionId === id })
+            members.refresh()
+            compare(members.getCheckedActionIdList(), [], "the common actions' group took the new action")
+        }
+
         function test_anActionMovedOutOfItsGroupIsChosenAgain() {
             var action = view.addAction(0, 0)
             var group = ProjectData.appendNewObjGroup(objectId, 0, 0)
