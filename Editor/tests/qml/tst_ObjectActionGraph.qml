@@ -566,6 +566,21 @@ Item {
             compare(model.rowCount(), 3, "the categories stay")
         }
 
+        // The categories open as the user left them, and what the user opens or closes is kept.
+        function test_theSideListsCategoriesOpenAsTheyWereLeft() {
+            view.addLink(view.addAction(0, 0), view.addAction(300, 0))
+            ProjectData.appendNewObjGroup(objectId, 0, 200)
+            // Without a graph no chosen element opens its category.
+            var list = createTemporaryObject(listComponent, area, { "objectId": objectId, "expandedList": [true, false, true] })
+            var tree = findChild(list, "graphItemTree")
+            var category = function(row) { return list.model.index(row, 0) }
+            tryVerify(function() { return tree.isExpanded(category(0)) && tree.isExpanded(category(2)) })
+            verify(!tree.isExpanded(category(1)), "the links were left closed")
+            tree.collapse(category(0))
+            tree.expand(category(1))
+            compare(list.expandedList, [false, true, true], "the next object's list opens as this one was left")
+        }
+
         // The action the running game reports gets a wide outline that fades once another runs.
         function test_theRunningActionLightsUp() {
             var first = view.addAction(0, 0)
