@@ -445,6 +445,34 @@ Item {
             inMiddle(480, -240)
         }
 
+        // Bringing the chosen box into sight scrolls no further than it must, along either axis.
+        function test_theChosenBoxIsScrolledIntoSightByTheLeastAmount_data() {
+            return [
+                { tag: "beyond the right and bottom edges", side: 1 },
+                { tag: "before the left and top edges", side: -1 },
+                { tag: "in sight", side: 0 }
+            ]
+        }
+
+        function test_theChosenBoxIsScrolledIntoSightByTheLeastAmount(data) {
+            var id = view.addAction(0, 0)
+            tryVerify(function() { return !view.centrePending && view.actionId === id })
+            var rect = view.graph.getRect(Gui.TypeAction, id, -1)
+            var flick = view.flickableItem
+            // [start of the view, where the view must come to] along an axis, 100 pixels off the box.
+            var along = function(low, high, origin, size) {
+                var canvasLow = (low - origin) * view.scaling, canvasHigh = (high - origin) * view.scaling
+                return data.side > 0 ? [canvasHigh - size - 100, canvasHigh - size]
+                     : data.side < 0 ? [canvasLow + 100, canvasLow] : [canvasLow - 10, canvasLow - 10]
+            }
+            var x = along(rect[0], rect[2], view.originX, view.viewport.width)
+            var y = along(rect[1], rect[3], view.originY, view.viewport.height)
+            flick.contentX = x[0]
+            flick.contentY = y[0]
+            view.scrollToFocus()
+            compare([flick.contentX, flick.contentY], [x[1], y[1]])
+        }
+
         // No scroll bars take room from the canvas: the middle button drags it, and Control with
         // the wheel zooms by a step about the graph point under the pointer, either way.
         function test_theMiddleButtonScrollsAndControlWheelZooms() {
