@@ -641,24 +641,38 @@ Item {
         }
 
         // The common actions' group holds the common actions alone: with it chosen, the toolbar's
-        // new action goes into no group and the Edit menu has no action to paste into it.
-        function test_theCommonActionsGroupTakesNoNewAction() {
+        // new action goes into no group and the Edit menu has no action to paste into it; a common
+        // action starts no pasted link either, as in the context menu.
+        function test_theCommonActionsTakeNoNewOrPastedElement() {
             var common = 99999999
             var copied = view.addAction(0, 0)
-            view.copySelected(copied, -1)
+            var link = view.addLink(copied, view.addAction(300, 0))
             ProjectData.setObjectDataValue(objectId, "commonActionSettingFlag", true)
-            var members = createTemporaryQmlObject("import Brask.qel 1.0; ObjectActionGroupActionListModel {}", testCase)
+            var commonActions = createTemporaryQmlObject("import Brask.qel 1.0; ObjectCommonActionListModel {}", testCase)
+            commonActions.itemId = objectId
+            verify(commonActions.appendNew() >= 0)
+            var members = createTemporaryQmlObject("import Brask.qel 1.0; ObjectActionGroupActionListModel { groupId: 99999999 }",
+                                                   testCase)
             members.itemId = objectId
-            members.groupId = common
+            var commonAction = members.getCheckedActionIdList()
+            compare(commonAction.length, 1)
+            var pasteMi = findChild(view, "objectActionGraphEditMenu").pasteMi
+
+            view.copySelected(copied, -1)
             view.graph.setFocusGraphItem(Gui.TypeActionGroup, common, -1)
             compare(view.groupId, common)
             verify(view.commonChosen)
-            verify(!findChild(view, "objectActionGraphEditMenu").pasteMi.enabled, "Paste into the common actions")
+            verify(!pasteMi.enabled, "Paste of an action into the common actions")
             var id = view.addActionInView()
             verify(id >= 0)
             tryVerify(function() { return view.groupOf(id) === -1 && view.actionId === id })
             members.refresh()
-            compare(members.getCheckedActionIdList(), [], "the common actions' group took the new action")
+            compare(members.getCheckedActionIdList(), commonAction, "the common actions' group took the new action")
+
+            view.copySelected(-1, link)
+            view.graph.setFocusGraphItem(Gui.TypeAction, commonAction[0], -1)
+            verify(view.commonChosen)
+            verify(!pasteMi.enabled, "Paste of a link from a common action")
         }
 
         function test_anActionMovedOutOfItsGroupIsChosenAgain() {

@@ -456,6 +456,7 @@ Q.ScrollView {
             readonly property bool pastesAction: ProjectData.mimeType === "ObjectActionBox/Item"
                                                  && view.actionId < 0 && view.linkId < 0 && !view.commonChosen
             readonly property bool pastesLink: ProjectData.mimeType === "ObjectActionLink/Item" && view.actionId >= 0
+                                               && !view.commonChosen
             property Q.MenuItem addFolderMi: Q.MenuItem {
                 enabled: view.objectId >= 0
                 onTriggered: view.addGroupInView()
