@@ -4,6 +4,7 @@
 #include "ProjectData/ActionGraphEdit.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <QTranslator>
 
 namespace {
@@ -88,6 +89,30 @@ TEST_F(ActionGraphEditTest, NewBoxesTakeFreeIdsNumberedNamesAndTheFirstActionSta
     EXPECT_TRUE(object->actionList.isEmpty()) << "one step takes it all back";
     EXPECT_TRUE(object->actionGroupList.isEmpty());
     EXPECT_EQ(initialAction(), before);
+}
+
+// The common actions' group lists the common actions alone: an action of the object's own that
+// is added or pasted into it stays outside any group.
+TEST_F(ActionGraphEditTest, TheCommonActionsGroupTakesNoActionOfTheObjectsOwn)
+{
+    load(objectJson({ action(1, 0, 0, 96, 48) }, {}, {}));
+    object->commonActionGroup.actionIdList = { 20 };
+    const int common = ObjectData::kCommonActionGroupId;
+    const ObjAction copied = *object->getAction(1);
+    const struct {
+        const char *way;
+        std::function<int(ActionGraphEdit &)> add;
+    } cases[] = {
+        { "appended", [&](ActionGraphEdit &edit) { return edit.appendNewAction(0, 100, common); } },
+        { "pasted", [&](ActionGraphEdit &edit) { return edit.pasteAction(copied, 0, 200, common); } },
+    };
+    for (const auto &c : cases) {
+        ActionGraphEdit edit(*object);
+        const int id = c.add(edit);
+        ASSERT_TRUE(object->getAction(id)) << c.way;
+        EXPECT_EQ(object->commonActionGroup.actionIdList, QList<int>({ 20 })) << c.way;
+        EXPECT_EQ(ActionGraphUpkeep(*object).getGroupIdByActionId(id), -1) << c.way;
+    }
 }
 
 TEST_F(ActionGraphEditTest, NewLinksTakeTheLastColourAndMeetTheBoxOutlines)

@@ -253,12 +253,13 @@ int ActionGraphEdit::calcEndPointFactor(int linkId, bool second, const QVector3D
 void ActionGraphEdit::addActionToGroup(int groupId, int actionId, int index)
 {
     const ObjActionGroup *group = mObject.getActionGroup(groupId);
-    // An action is listed once.
-    if (!group || group->actionIdList.contains(actionId))
+    // An action is listed once, and the common actions' group lists the common actions alone.
+    const bool common = groupId == ObjectData::kCommonActionGroupId;
+    if (!group || group->actionIdList.contains(actionId)
+        || (common && mGraph.getGroupIdByActionId(actionId) != ObjectData::kCommonActionGroupId))
         return;
     const auto step = ActionGraphUpkeep::oneStep(mObject, "addActionToGroup");
     const bool atEnd = index < 0 || index >= group->actionIdList.size();
-    const bool common = groupId == ObjectData::kCommonActionGroupId;
     PropertyHash target("target", atEnd ? "addActionId" : "insertActionId");
     // An appended id names the group as its other values do, the common actions' flag after
     // the id; an inserted one names the flag first.

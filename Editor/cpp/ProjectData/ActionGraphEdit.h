@@ -39,7 +39,8 @@ public:
     // The outline position of the end's box where the line from `from` towards `to` crosses it.
     int calcEndPointFactor(int linkId, bool second, const QVector3D &from, const QVector3D &to);
 
-    // Joins the group's list at the index (-1: at its end); an action is listed once.
+    // Joins the group's list at the index (-1: at its end); an action is listed once. The common
+    // actions' group takes none of the object's own actions.
     void addActionToGroup(int groupId, int actionId, int index = -1);
     void removeActionFromGroup(int groupId, int actionId);
     // The action leaves its group, if any, for another (-1: none), at the index of that

@@ -445,6 +445,34 @@ Item {
             inMiddle(480, -240)
         }
 
+        // Bringing the chosen box into sight scrolls no further than it must, along either axis.
+        function test_theChosenBoxIsScrolledIntoSightByTheLeastAmount_data() {
+            return [
+                { tag: "beyond the right and bottom edges", side: 1 },
+                { tag: "before the left and top edges", side: -1 },
+                { tag: "in sight", side: 0 }
+            ]
+        }
+
+        function test_theChosenBoxIsScrolledIntoSightByTheLeastAmount(data) {
+            var id = view.addAction(0, 0)
+            tryVerify(function() { return !view.centrePending && view.actionId === id })
+            var rect = view.graph.getRect(Gui.TypeAction, id, -1)
+            var flick = view.flickableItem
+            // [start of the view, where the view must come to] along an axis, 100 pixels off the box.
+            var along = function(low, high, origin, size) {
+                var canvasLow = (low - origin) * view.scaling, canvasHigh = (high - origin) * view.scaling
+                return data.side > 0 ? [canvasHigh - size - 100, canvasHigh - size]
+                     : data.side < 0 ? [canvasLow + 100, canvasLow] : [canvasLow - 10, canvasLow - 10]
+            }
+            var x = along(rect[0], rect[2], view.originX, view.viewport.width)
+            var y = along(rect[1], rect[3], view.originY, view.viewport.height)
+            flick.contentX = x[0]
+            flick.contentY = y[0]
+            view.scrollToFocus()
+            compare([flick.contentX, flick.contentY], [x[1], y[1]])
+        }
+
         // No scroll bars take room from the canvas: the middle button drags it, and Control with
         // the wheel zooms by a step about the graph point under the pointer, either way.
         function test_theMiddleButtonScrollsAndControlWheelZooms() {
@@ -566,6 +594,21 @@ Item {
             compare(model.rowCount(), 3, "the categories stay")
         }
 
+        // The categories open as the user left them, and what the user opens or closes is kept.
+        function test_theSideListsCategoriesOpenAsTheyWereLeft() {
+            view.addLink(view.addAction(0, 0), view.addAction(300, 0))
+            ProjectData.appendNewObjGroup(objectId, 0, 200)
+            // Without a graph no chosen element opens its category.
+            var list = createTemporaryObject(listComponent, area, { "objectId": objectId, "expandedList": [true, false, true] })
+            var tree = findChild(list, "graphItemTree")
+            var category = function(row) { return list.model.index(row, 0) }
+            tryVerify(function() { return tree.isExpanded(category(0)) && tree.isExpanded(category(2)) })
+            verify(!tree.isExpanded(category(1)), "the links were left closed")
+            tree.collapse(category(0))
+            tree.expand(category(1))
+            compare(list.expandedList, [false, true, true], "the next object's list opens as this one was left")
+        }
+
         // The action the running game reports gets a wide outline that fades once another runs.
         function test_theRunningActionLightsUp() {
             var first = view.addAction(0, 0)
@@ -595,6 +638,41 @@ Item {
             UndoRedo.undo()
             tryVerify(function() { return view.actions.length === 0 && view.groups.length === 0 })
             verify(!UndoRedo.canUndo)
+        }
+
+        // The common actions' group holds the common actions alone: with it chosen, the toolbar's
+        // new action goes into no group and the Edit menu has no action to paste into it; a common
+        // action starts no pasted link either, as in the context menu.
+        function test_theCommonActionsTakeNoNewOrPastedElement() {
+            var common = 99999999
+            var copied = view.addAction(0, 0)
+            var link = view.addLink(copied, view.addAction(300, 0))
+            ProjectData.setObjectDataValue(objectId, "commonActionSettingFlag", true)
+            var commonActions = createTemporaryQmlObject("import Brask.qel 1.0; ObjectCommonActionListModel {}", testCase)
+            commonActions.itemId = objectId
+            verify(commonActions.appendNew() >= 0)
+            var members = createTemporaryQmlObject("import Brask.qel 1.0; ObjectActionGroupActionListModel { groupId: 99999999 }",
+                                                   testCase)
+            members.itemId = objectId
+            var commonAction = members.getCheckedActionIdList()
+            compare(commonAction.length, 1)
+            var pasteMi = findChild(view, "objectActionGraphEditMenu").pasteMi
+
+            view.copySelected(copied, -1)
+            view.graph.setFocusGraphItem(Gui.TypeActionGroup, common, -1)
+            compare(view.groupId, common)
+            verify(view.commonChosen)
+            verify(!pasteMi.enabled, "Paste of an action into the common actions")
+            var id = view.addActionInView()
+            verify(id >= 0)
+            tryVerify(function() { return view.groupOf(id) === -1 && view.actionId === id })
+            members.refresh()
+            compare(members.getCheckedActionIdList(), commonAction, "the common actions' group took the new action")
+
+            view.copySelected(-1, link)
+            view.graph.setFocusGraphItem(Gui.TypeAction, commonAction[0], -1)
+            verify(view.commonChosen)
+            verify(!pasteMi.enabled, "Paste of a link from a common action")
         }
 
         function test_anActionMovedOutOfItsGroupIsChosenAgain() {

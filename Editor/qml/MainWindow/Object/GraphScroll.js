@@ -1,7 +1,8 @@
 .pragma library
 
-// Scrolls a graph canvas so that its graph item's focused element is in sight. The canvas is
-// a scroll view whose content shows graph point (originX, originY) at its top left, scaled.
+// Scrolls a graph canvas by the least amount that brings its graph item's focused element into
+// sight. The canvas is a scroll view whose content shows graph point (originX, originY) at its
+// top left, scaled.
 function scrollToFocus(view, graph, scaling) {
     var focus = graph.focusGraphItem()
     if (focus[1] < 0)
@@ -10,10 +11,17 @@ function scrollToFocus(view, graph, scaling) {
     if (rect[0] === -1 && rect[2] === -1)
         return
     var flick = view.flickableItem
-    var left = (rect[0] - view.originX) * scaling, top = (rect[1] - view.originY) * scaling
-    var right = (rect[2] - view.originX) * scaling, bottom = (rect[3] - view.originY) * scaling
-    if (left < flick.contentX || right > flick.contentX + view.viewport.width)
-        flick.contentX = Math.max(0, Math.min(left - 40, flick.contentWidth - view.viewport.width))
-    if (top < flick.contentY || bottom > flick.contentY + view.viewport.height)
-        flick.contentY = Math.max(0, Math.min(top - 40, flick.contentHeight - view.viewport.height))
+    flick.contentX = scrolledInto(flick.contentX, view.viewport.width, (rect[0] - view.originX) * scaling,
+                                  (rect[2] - view.originX) * scaling, flick.contentWidth)
+    flick.contentY = scrolledInto(flick.contentY, view.viewport.height, (rect[1] - view.originY) * scaling,
+                                  (rect[3] - view.originY) * scaling, flick.contentHeight)
+}
+
+// The scroll position along one axis nearest to `position` whose view of `size` holds low..high
+// (its start, when the span is larger than the view), within content of `extent`.
+function scrolledInto(position, size, low, high, extent) {
+    var to = high > position + size ? high - size : position
+    if (low < to)
+        to = low
+    return Math.max(0, Math.min(to, extent - size))
 }

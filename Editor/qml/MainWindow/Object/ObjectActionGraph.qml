@@ -104,11 +104,12 @@ Q.ScrollView {
                         Math.round((flickableItem.contentY + viewport.height / 2) / scaling + originY))
     }
 
-    // Adds an action in the middle of the view, into the chosen group if one is chosen.
+    // Adds an action in the middle of the view, into the chosen group if one is chosen. The common
+    // actions' group holds the common actions alone: with it chosen, the action goes into no group.
     function addActionInView() {
         var at = viewCentre()
         UndoRedo.beginSequence("appendNewObjAction")
-        var id = addAction(at.x, at.y, groupId)
+        var id = addAction(at.x, at.y, commonChosen ? -1 : groupId)
         UndoRedo.endSequence()
         if (id >= 0)
             graph.setFocusGraphItem(Gui.TypeAction, id, -1)
@@ -453,8 +454,9 @@ Q.ScrollView {
             readonly property bool copyable: (view.actionId >= 0 && view.shortcutIndex < 0 || view.linkId >= 0)
                                              && !view.commonChosen
             readonly property bool pastesAction: ProjectData.mimeType === "ObjectActionBox/Item"
-                                                 && view.actionId < 0 && view.linkId < 0
+                                                 && view.actionId < 0 && view.linkId < 0 && !view.commonChosen
             readonly property bool pastesLink: ProjectData.mimeType === "ObjectActionLink/Item" && view.actionId >= 0
+                                               && !view.commonChosen
             property Q.MenuItem addFolderMi: Q.MenuItem {
                 enabled: view.objectId >= 0
                 onTriggered: view.addGroupInView()

@@ -198,7 +198,7 @@ Item {
         expandedList = list
     }
 
-    // The categories open once the view has its rows, as the user left them.
+    // The categories open as the user left them, a moment after the view has made their rows.
     function expandCategories() {
         var open = expandedList.slice()
         for (var i = 0; i < 3; i++) {
@@ -207,6 +207,11 @@ Item {
         }
         follow()
     }
-    onObjectIdChanged: Qt.callLater(expandCategories)
-    Component.onCompleted: Qt.callLater(expandCategories)
+    Timer {
+        id: expandTimer
+        interval: 100
+        onTriggered: pane.expandCategories()
+    }
+    onObjectIdChanged: expandTimer.restart()
+    Component.onCompleted: expandTimer.start()
 }
