@@ -134,6 +134,17 @@ Item {
 
             list.setSelectedIdList([])
             tryCompare(graph, "objectId", -1)
+
+            // A link to a folder (the scene's parts panel jumps from its folder rows) shows the
+            // folder and waits on nothing: the next object chosen is shown as chosen.
+            var folder = list.treeListModel.addFolder(list.treeListModel.getRootIndex())
+            list.refreshPartial()
+            objectPage.linkInfo = { "region": Gui.RegionObject, "objectId": folder }
+            tryCompare(list.treeListView, "focusId", folder)
+            compare(graph.objectId, -1, "the folder's row showed an action program")
+            list.setSelectedIdList([id])
+            tryCompare(graph, "objectId", id)
+            compare(list.treeListView.focusId, id, "the link to the folder took the list back")
         }
 
         // The action program reads its graph again whenever it comes back into sight: a link begun
