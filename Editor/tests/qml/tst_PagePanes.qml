@@ -636,8 +636,8 @@ Item {
             scene.currentTab = 0
         }
 
-        // A new scene on the page, the view's point (60, 60) in the pointer's pixels, and a disk
-        // placed there on the edit layer.
+        // A new scene on the page, the view's point (60, 60) in the pointer's pixels once the view
+        // shows the scene's corner, and a disk placed there on the edit layer.
         function diskCanvas() {
             var scene = page("Scene/Scene")
             var sceneList = null
@@ -647,6 +647,8 @@ Item {
             var id = sceneList.addItem(null)
             tryCompare(scene, "sceneId", id)
             var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            // The view is scrolled to the new scene's corner once it is laid out for it.
+            tryVerify(function() { return !canvas.originPending }, 5000, "the view never went to the scene's corner")
             var at = [flick.contentX + 60, flick.contentY + 60]
             var disk = inSequence(function() {
                 return canvas.partItem(canvas.layerIndex).createScenePart(at[0] - canvas.sceneOrigin.x, at[1] - canvas.sceneOrigin.y,
