@@ -1675,7 +1675,10 @@ Item {
             tiles.setMode(Gui.DrawModeBounding)
             compare(front.selectionCount, 0, "the range tool kept the pen's frame")
 
-            // The keyboard going to another control sets the floating tiles down.
+            // The keyboard going to another control sets the floating tiles down; a window of
+            // another case may have taken the activation, which a menu or dialog of it would.
+            canvas.Window.window.requestActivate()
+            tryVerify(function() { return canvas.Window.active })
             canvas.forceActiveFocus()
             canvas.selectAll()
             verify(canvas.boundingRects.length > 0)
