@@ -28,6 +28,9 @@ Item {
         function enableInput() {}
         property var alerts: []
         function alert(message, callback, container) { alerts.push(message) }
+        // The last jump asked for.
+        property var jumped: null
+        function jumpLink(link) { jumped = link }
         // The test play never starts here.
         function startPlayer(container, done) { done(false) }
         function playerRequests() {
@@ -348,7 +351,8 @@ Item {
         // The parts panel's object rows: the start point's mark, no icon for a row without an
         // id, the folder mark, the picture of the starting motion while icons are on and the
         // object mark for an action without a motion. "Change display" switches the icons and
-        // tells the page; "Jump to edit" is offered for an object, not for the start point.
+        // tells the page; "Jump to edit" is offered for an object and a folder, which it shows on
+        // the object page, not for the start point.
         function test_thePanelsObjectRowsShowTheirIconsAndOfferTheirMenu() {
             var plain = createObject(null)
             var moving = createObject(null)
@@ -382,9 +386,19 @@ Item {
             objects.treeListView.focusOn(Gui.StartPointObjectId)
             tryCompare(objects, "objectId", Gui.StartPointObjectId)
             verify(!jump.enabled, "jump offered for the start point")
+            var folder = model.addFolder(model.getRootIndex())
+            objects.treeListView.refresh()
+            objects.treeListView.focusOn(folder)
+            tryCompare(objects, "focusId", folder)
+            compare(objects.objectId, -1, "a folder is offered to place")
+            verify(jump.enabled, "jump not offered for a folder")
+            jump.trigger()
+            compare(applicationWindow.jumped, { "region": Gui.RegionObject, "objectId": folder })
             objects.treeListView.focusOn(plain)
             tryCompare(objects, "objectId", plain)
             verify(jump.enabled, "jump not offered for an object")
+            jump.trigger()
+            compare(applicationWindow.jumped, { "region": Gui.RegionObject, "objectId": plain })
 
             // One row at a time, and none is dragged: the list only offers what to place.
             var view = objects.treeListView

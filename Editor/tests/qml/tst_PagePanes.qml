@@ -134,6 +134,17 @@ Item {
 
             list.setSelectedIdList([])
             tryCompare(graph, "objectId", -1)
+
+            // A link to a folder (the scene's parts panel jumps from its folder rows) shows the
+            // folder and waits on nothing: the next object chosen is shown as chosen.
+            var folder = list.treeListModel.addFolder(list.treeListModel.getRootIndex())
+            list.refreshPartial()
+            objectPage.linkInfo = { "region": Gui.RegionObject, "objectId": folder }
+            tryCompare(list.treeListView, "focusId", folder)
+            compare(graph.objectId, -1, "the folder's row showed an action program")
+            list.setSelectedIdList([id])
+            tryCompare(graph, "objectId", id)
+            compare(list.treeListView.focusId, id, "the link to the folder took the list back")
         }
 
         // The action program reads its graph again whenever it comes back into sight: a link begun
@@ -625,8 +636,8 @@ Item {
             scene.currentTab = 0
         }
 
-        // A new scene on the page, the view's point (60, 60) in the pointer's pixels, and a disk
-        // placed there on the edit layer.
+        // A new scene on the page, the view's point (60, 60) in the pointer's pixels once the view
+        // shows the scene's corner, and a disk placed there on the edit layer.
         function diskCanvas() {
             var scene = page("Scene/Scene")
             var sceneList = null
@@ -636,6 +647,8 @@ Item {
             var id = sceneList.addItem(null)
             tryCompare(scene, "sceneId", id)
             var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            // The view is scrolled to the new scene's corner once it is laid out for it.
+            tryVerify(function() { return !canvas.originPending }, 5000, "the view never went to the scene's corner")
             var at = [flick.contentX + 60, flick.contentY + 60]
             var disk = inSequence(function() {
                 return canvas.partItem(canvas.layerIndex).createScenePart(at[0] - canvas.sceneOrigin.x, at[1] - canvas.sceneOrigin.y,
@@ -744,6 +757,65 @@ Item {
             compare(c.canvas.focusHandle.hoverFocusId, data.shown ? c.disk : -1)
             layerView.setLayerShown(c.canvas.layerIndex, true)
             c.scene.currentTab = 0
+        }
+
+        // A scene position asked for is taken by a press as any press is: not on a hidden edit
+        // layer (the release says why), and the next paste goes there too. The pointer stays the
+        // arrow: the focus handles draw the cross-hair.
+        function test_aScenePositionIsTakenByAPressThatMayEdit() {
+            var c = diskCanvas()
+            var given = []
+            c.canvas.selectScenePosition(function(x, y) { given.push([x, y]) })
+            compare(c.canvas.focusHandle.mode, FocusHandleItem.ModeCrossMouse)
+            compare(c.pointer.cursorShape, Qt.ArrowCursor, "the pointer is not the arrow")
+            var layerView = findChild(c.scene, "sceneLayerListView")
+            layerView.setLayerShown(c.canvas.layerIndex, false)
+            applicationWindow.alerts = []
+            mouseClick(c.pointer, c.at[0] + 40, c.at[1])
+            compare(given, [], "a press on a hidden edit layer gave the position")
+            compare(applicationWindow.alerts.length, 1, "the release did not say why")
+            compare(c.canvas.focusHandle.mode, FocusHandleItem.ModeCrossMouse, "the refused press ended the request")
+            layerView.setLayerShown(c.canvas.layerIndex, true)
+            var at = [c.at[0] + 48, c.at[1] + 8]
+            var dot = [Math.floor((at[0] - c.canvas.sceneOrigin.x) / c.canvas.scaling),
+                       Math.floor((at[1] - c.canvas.sceneOrigin.y) / c.canvas.scaling)]
+            mouseClick(c.pointer, at[0], at[1])
+            compare(given, [dot], "the press gave no position, or another")
+            compare(ProjectData.getTilePasteInfo(), [dot[0], dot[1], 0], "the next tile paste does not go there")
+            compare(ProjectData.getScenePartPasteInfo(), [dot[0], dot[1], 0], "the next part paste does not go there")
+            compare(c.canvas.focusHandle.mode, -1)
+            compare(c.pointer.cursorShape, Qt.ArrowCursor)
+        }
+
+        // The press that places a disk and the drag from it that sizes it are one step, closed at
+        // the release, which finishes the disk (opaque, at least a dot wide): one undo takes the
+        // disk away, never leaving it half made.
+        function test_aPlacedDiskAndTheDragThatSizesItAreOneStep() {
+            var c = diskCanvas()
+            c.panel.focusTab(c.panel.tabPhysics)
+            tryCompare(c.canvas, "partTab", Gui.ItemTypeScenePhysics)
+            c.panel.pickKind(Gui.PhysicsTypeDisk)
+            tryVerify(function() { return c.canvas.placing })
+            var from = [c.at[0] + 120, c.at[1] + 20]
+            // how far the press is dragged, in the pointer's pixels
+            var cases = [["a click", 0], ["a drag", 40]]
+            cases.forEach(function(d) {
+                mousePress(c.pointer, from[0], from[1])
+                var placed = c.canvas.focusHandle.focusId
+                verify(placed >= 0 && placed !== c.disk, d[0] + ": no disk was placed")
+                var value = function(key) { return ProjectData.getScenePartDataValue(true, c.id, placed, key) }
+                var made = value("width")
+                if (d[1] > 0)
+                    mouseMove(c.pointer, from[0] + d[1], from[1] + d[1], -1, Qt.LeftButton)
+                mouseRelease(c.pointer, from[0] + d[1], from[1] + d[1])
+                verify(!UndoRedo.inTransaction(), d[0] + ": the release left the step open")
+                compare(value("a"), 255, d[0] + ": the release left the disk unfinished")
+                if (d[1] > 0)
+                    verify(value("width") > made, "the drag did not size the disk")
+                UndoRedo.undo()
+                verify(value("type") === undefined, d[0] + ": one undo left the disk, half made")
+            })
+            c.panel.clearPick()
         }
 
         // Zoomed out, the canvas is smaller than the view: a press in the view beyond its right or
@@ -982,6 +1054,73 @@ Item {
             compare(canvas.boundingRects, [[0, 0, grid.horzTileCount, grid.vertTileCount]],
                     "Ctrl+A did not reach from the first cell to the tile counts")
             verify(!TutorialManager.isTutorialRunning(), "Ctrl+A with the range tool was not told")
+        }
+
+        // Every shortcut of the canvas is told to a tutorial before it acts, in every tab: Ctrl+A
+        // in a part tab, an arrow held with Ctrl or Alt as the arrow, and Alt+Left or Alt+Right
+        // with no layer to step to, which still take the key and step nowhere.
+        function test_theCanvasShortcutsAreToldInEveryTab_data() {
+            return [{ "tag": "Ctrl+A in the physics tab", "tab": 2, "key": Qt.Key_A, "modifiers": Qt.ControlModifier,
+                      "name": "Ctrl+A" },
+                    { "tag": "Ctrl+Left in the physics tab", "tab": 2, "key": Qt.Key_Left, "modifiers": Qt.ControlModifier,
+                      "name": "Left" },
+                    { "tag": "Alt+Down in the tile tab", "tab": 0, "key": Qt.Key_Down, "modifiers": Qt.AltModifier,
+                      "name": "Down" },
+                    { "tag": "Alt+Left without layers", "tab": 2, "key": Qt.Key_Left, "modifiers": Qt.AltModifier,
+                      "name": "Alt+Left", "noLayers": true },
+                    { "tag": "Alt+Right without layers", "tab": 0, "key": Qt.Key_Right, "modifiers": Qt.AltModifier,
+                      "name": "Alt+Right", "noLayers": true }]
+        }
+        SignalSpy { id: layerSteps; signalName: "layerStepRequested" }
+        function test_theCanvasShortcutsAreToldInEveryTab(data) {
+            var c = diskCanvas()
+            c.panel.focusTab(data.tab)
+            tryCompare(c.canvas, "partTab", data.tab)
+            var steps = [{ "id": 1, "condition": "shortcut," + data.name, "icon": "click" },
+                         { "id": 2, "condition": "shortcut,none", "icon": "click" }]
+            TutorialManager.onReceived("start\x01var scenario = " + JSON.stringify(steps) + ";\x01-1")
+            compare(tutorialSteps.currentStepId, 1, "the scenario did not start")
+            layerSteps.target = c.canvas
+            layerSteps.clear()
+            if (data.noLayers) {
+                // Without layers the canvas takes no edits, nor the keyboard: its key handling
+                // as its Keys handler hands the key on.
+                c.canvas.layerCount = 0
+                var event = { "key": data.key, "modifiers": data.modifiers, "accepted": false }
+                verify(c.canvas.pageKey(event) && event.accepted, "the key was not taken")
+                compare(layerSteps.count, 0, "the key stepped to a layer")
+                c.canvas.reload()
+            } else {
+                c.canvas.Window.window.requestActivate()
+                tryVerify(function() { return c.canvas.Window.active })
+                c.canvas.forceActiveFocus()
+                keyClick(data.key, data.modifiers)
+            }
+            compare(tutorialSteps.currentStepId, 2, data.name + " was not told")
+            TutorialManager.stopTutorial()
+        }
+
+        // Setting the range selection down puts back the floating tiles under its rectangles; a
+        // tile floating outside them is dropped.
+        function test_settingTheSelectionDownPutsBackWhatLiesUnderIt() {
+            var c = diskCanvas()
+            var item = c.canvas.editItem()
+            var tileset = function(x, y) { return item.getTileInfo(x, y)[0] }
+            inSequence(function() {
+                item.drawTile(2, 2, 1, Qt.rect(0, 0, 1, 1), 2, 2)
+                item.drawTile(5, 2, 1, Qt.rect(0, 0, 1, 1), 5, 2)
+            })
+            compare([tileset(2, 2), tileset(5, 2)], [1, 1])
+            inSequence(function() {
+                item.moveToHoverTileList(2, 2, 2, 2)
+                item.moveToHoverTileList(5, 2, 5, 2)
+                c.canvas.setBounding([[2, 2, 2, 2]])
+            })
+            c.canvas.placeBack()
+            verify(!item.hasHoverTiles(), "tiles were left floating")
+            compare(c.canvas.boundingRects, [])
+            compare(tileset(2, 2), 1, "the tile under the selection was not put back")
+            compare(tileset(5, 2), -1, "the tile outside the selection was put back")
         }
 
         // A press with Ctrl inside the range selection takes the pressed cell out of it at once,
@@ -1536,7 +1675,10 @@ Item {
             tiles.setMode(Gui.DrawModeBounding)
             compare(front.selectionCount, 0, "the range tool kept the pen's frame")
 
-            // The keyboard going to another control sets the floating tiles down.
+            // The keyboard going to another control sets the floating tiles down; a window of
+            // another case may have taken the activation, which a menu or dialog of it would.
+            canvas.Window.window.requestActivate()
+            tryVerify(function() { return canvas.Window.active })
             canvas.forceActiveFocus()
             canvas.selectAll()
             verify(canvas.boundingRects.length > 0)

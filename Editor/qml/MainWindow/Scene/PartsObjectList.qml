@@ -62,6 +62,10 @@ TreeListPane {
                 objectList.treeListView.refreshIcons()
         }
     }
+    // The info bit of the row of the id: 4 marks the start point.
+    function rowInfoBit(id) {
+        return treeListModel.data(treeListModel.getModelIndexById(id), treeListModel.RoleInfoBit)
+    }
     // The start point's mark, folders, and each object as the object list shows it.
     function objectIconOf(id, folder) {
         if (id === Gui.StartPointObjectId)
@@ -88,12 +92,13 @@ TreeListPane {
         Q.MenuItem {
             objectName: "jumpToEditMi"
             text: qsTr("Jump to edit")
-            // The start point has no object to edit.
-            enabled: objectList.objectId >= 0 && objectList.objectId !== Gui.StartPointObjectId
+            // Any row chosen but the start point's, which has no object to edit: the object page
+            // shows the row, a folder too.
+            enabled: objectList.focusId >= 0 && objectList.rowInfoBit(objectList.focusId) !== 4
             onTriggered: {
                 TutorialManager.onActionTriggered("JumpToEdit")
                 if (typeof applicationWindow !== "undefined")
-                    applicationWindow.jumpLink({ "region": Gui.RegionObject, "objectId": objectList.objectId })
+                    applicationWindow.jumpLink({ "region": Gui.RegionObject, "objectId": objectList.focusId })
             }
         }
     }

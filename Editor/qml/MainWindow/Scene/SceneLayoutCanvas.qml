@@ -177,16 +177,16 @@ Item {
     // Parts focused where the host or the parts panel shows another tab (with Alt from the tile
     // tab, or from the Scene tab): both show their tab, and its list chooses them.
     signal partFocusRequested(int partType, var partIds)
-    // Keys of every tab: the layer, the zoom, and Alt alone, which keeps the menu bar shut.
+    // Keys of every tab: the layer (none to step through without layers), the zoom, and Alt
+    // alone, which keeps the menu bar shut.
     function pageKey(event) {
         var alt = (event.modifiers & Qt.AltModifier) !== 0, ctrl = (event.modifiers & Qt.ControlModifier) !== 0
         var name = ""
-        if (alt && event.key === Qt.Key_Left && layerCount > 0) {
-            name = "Alt+Left"
-            layerStepRequested(-1)
-        } else if (alt && event.key === Qt.Key_Right && layerCount > 0) {
-            name = "Alt+Right"
-            layerStepRequested(1)
+        if (alt && (event.key === Qt.Key_Left || event.key === Qt.Key_Right)) {
+            var left = event.key === Qt.Key_Left
+            name = left ? "Alt+Left" : "Alt+Right"
+            if (layerCount > 0)
+                layerStepRequested(left ? -1 : 1)
         } else if (ctrl && event.key === Qt.Key_Up) {
             name = "Ctrl+Up"
             zoomSlider.stepAboutCentre(true)
@@ -222,8 +222,7 @@ Item {
             return
         }
         // The whole edit layer is taken by the range tool only; the key is kept when it was.
-        if (event.key === Qt.Key_A && (event.modifiers & Qt.ControlModifier)) {
-            TutorialManager.onShortcutPressed("Ctrl+A")
+        if (shortcut === "Ctrl+A") {
             event.accepted = !editProhibited && drawMode === Gui.DrawModeBounding && selectAll()
             return
         }
@@ -236,16 +235,19 @@ Item {
             event.accepted = true
         }
     }
-    // The name a tutorial knows the canvas's own keys by; "" for other keys.
+    // The name a tutorial knows the canvas's own keys by, in every tab; "" for other keys. The
+    // page's own keys (Ctrl+Up, Ctrl+Down, Alt+Left, Alt+Right) are taken before: an arrow held
+    // with other modifiers counts as the arrow.
     function shortcutName(event) {
-        var ctrl = (event.modifiers & Qt.ControlModifier) !== 0, alt = (event.modifiers & Qt.AltModifier) !== 0
         var arrows = {}
         arrows[Qt.Key_Up] = "Up"
         arrows[Qt.Key_Down] = "Down"
         arrows[Qt.Key_Left] = "Left"
         arrows[Qt.Key_Right] = "Right"
-        if (arrows[event.key] !== undefined && !ctrl && !alt)
+        if (arrows[event.key] !== undefined)
             return arrows[event.key]
+        if (event.key === Qt.Key_A && (event.modifiers & Qt.ControlModifier))
+            return "Ctrl+A"
         return toolLetter(event)
     }
     // The tool letter of the key, whatever modifiers are held with it; "" for other keys.
@@ -487,17 +489,19 @@ Item {
         }
     }
 
-    // Drops every floating tile back into its layer's grid; tiles off the scene are gone.
+    // Sets the selection down: the floating tiles under its rectangles go back into their
+    // layer's grid, and what is left (off the scene, or outside the selection) is dropped.
     function placeBack() {
-        if (boundingRects.length === 0 && !hasFloatingTiles())
+        if (boundingRects.length === 0)
             return
+        var rects = boundingRects.slice()
         floatingEdit("PlaceBoundingTile", function() {
             for (var i = 0; i < layers.count; i++) {
                 var item = layers.itemAt(i) ? layers.itemAt(i).tiles : null
-                if (item && item.hasHoverTiles()) {
-                    item.restoreHoverTileList(0, 0, item.horzTileCount - 1, item.vertTileCount - 1)
-                    item.clearHoverTileList()
-                }
+                if (!item || !item.hasHoverTiles())
+                    continue
+                rects.forEach(function(r) { item.restoreHoverTileList(r[0], r[1], r[2], r[3]) })
+                item.clearHoverTileList()
             }
             setBounding([])
         })
@@ -1034,7 +1038,9 @@ Item {
             return
         }
         // One press to its release is one undo step, also when it only focuses. A press that
-        // places focuses nothing else, whether the part was made or not.
+        // places focuses nothing else, whether the part was made or not; its drag and release
+        // finish the new part (a body's size and colour, a rope's or a spring's free end), so
+        // that an undo never leaves it half made.
         var kind = placingKind()
         if (kind >= 0 && !partItem(layerIndex)) {
             UndoRedo.beginSequence("SelectScenePart to move?")
@@ -1749,7 +1755,8 @@ Item {
                 height: Math.max(canvasArea.height, view.viewport.height)
                 hoverEnabled: true
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
-                cursorShape: root.positionCallback ? Qt.CrossCursor : Qt.ArrowCursor
+                // The focus handles draw the cross-hair of a scene position asked for.
+                cursorShape: Qt.ArrowCursor
                 // The items below work in pixels from the scene's corner, negative in the
                 // left and top margins; the overlay takes the canvas's own.
                 onPressed: {
@@ -1763,12 +1770,8 @@ Item {
                     root.gestureCancelled = false
                     if (mouse.button === Qt.LeftButton)
                         edgeScroll.follow(mouse.x, mouse.y, mouse.modifiers)
-                    if (root.positionCallback) {
-                        root.forceActiveFocus()
-                        root.pickPosition(x, y, mouse.button)
-                        return
-                    }
-                    // A hidden edit layer takes no edits; the release says why.
+                    // A hidden edit layer takes no press, a scene position's neither; the
+                    // release says why.
                     refused = root.editProhibited
                     if (refused)
                         return
@@ -1776,6 +1779,10 @@ Item {
                     // The next tile or part paste, the part lists' too, goes where this press was.
                     ProjectData.setTilePasteInfo(Math.floor(x / root.scaling), Math.floor(y / root.scaling), 0)
                     ProjectData.setScenePartPasteInfo(Math.floor(x / root.scaling), Math.floor(y / root.scaling), 0)
+                    if (root.positionCallback) {
+                        root.pickPosition(x, y, mouse.button)
+                        return
+                    }
                     partGesture = root.partMode || (mouse.modifiers & Qt.AltModifier) !== 0
                     if (partGesture)
                         root.partPress(x, y, mouse.button, mouse.modifiers)
