@@ -636,9 +636,9 @@ Item {
             scene.currentTab = 0
         }
 
-        // A new scene on the page, the view's point (60, 60) in the pointer's pixels once the view
-        // shows the scene's corner, and a disk placed there on the edit layer.
-        function diskCanvas() {
+        // A new scene on the page, once the view shows its corner: the view scrolls there only
+        // when it is laid out for the scene, and a scroll asked for before would be undone.
+        function newSceneCanvas() {
             var scene = page("Scene/Scene")
             var sceneList = null
             tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
@@ -646,9 +646,16 @@ Item {
             canvas.navigatorVisible = false
             var id = sceneList.addItem(null)
             tryCompare(scene, "sceneId", id)
-            var flick = findChild(canvas, "sceneLayoutView").flickableItem
-            // The view is scrolled to the new scene's corner once it is laid out for it.
             tryVerify(function() { return !canvas.originPending }, 5000, "the view never went to the scene's corner")
+            return { "scene": scene, "canvas": canvas, "id": id }
+        }
+
+        // A new scene on the page, the view's point (60, 60) in the pointer's pixels, and a disk
+        // placed there on the edit layer.
+        function diskCanvas() {
+            var made = newSceneCanvas()
+            var scene = made.scene, canvas = made.canvas, id = made.id
+            var flick = findChild(canvas, "sceneLayoutView").flickableItem
             var at = [flick.contentX + 60, flick.contentY + 60]
             var disk = inSequence(function() {
                 return canvas.partItem(canvas.layerIndex).createScenePart(at[0] - canvas.sceneOrigin.x, at[1] - canvas.sceneOrigin.y,
@@ -1417,13 +1424,8 @@ Item {
         // The others tab with a new scene, and the pointer's point of a scene dot, put where
         // the view shows it.
         function othersCanvas() {
-            var scene = page("Scene/Scene")
-            var sceneList = null
-            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
-            var canvas = findChild(scene, "sceneLayoutCanvas")
-            canvas.navigatorVisible = false
-            var id = sceneList.addItem(null)
-            tryCompare(scene, "sceneId", id)
+            var made = newSceneCanvas()
+            var scene = made.scene, canvas = made.canvas, id = made.id
             scene.currentTab = Gui.ItemTypeSceneOthers
             tryCompare(canvas, "partTab", Gui.ItemTypeSceneOthers)
             canvas.scrollTo(0, 0)
