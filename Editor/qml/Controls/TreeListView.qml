@@ -1052,7 +1052,7 @@ Q.TreeView {
         UndoRedo.endSequence()
         refreshPartial()
         if (id >= 0)
-            focusOn(id)
+            setSelectedIdList([id])
         return id
     }
 

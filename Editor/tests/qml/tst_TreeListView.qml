@@ -629,6 +629,22 @@ Item {
             compare(pane.selectedIdList.length, chosen.length)
         }
 
+        // A folder added through the view is chosen at once, also while input is masked; only
+        // bringing it into sight waits.
+        function test_aFolderAddedThroughTheViewIsChosenAtOnce() {
+            var view = pane.treeListView
+            view.focusOn(ids.a)
+            tryCompare(mask, "count", 0)
+            mask.disable()
+            var folder = view.addFolder(index("G"))
+            verify(folder >= 0)
+            compare(view.selectionModel.getSelectedIdList(), [folder])
+            compare(view.focusId, folder)
+            mask.enable()
+            tryCompare(mask, "count", 0)
+            compare(pane.selectedIdList, [folder])
+        }
+
         function test_severalIdsAreSelectedTogether() {
             var view = pane.treeListView
             view.setSelectedIdList([ids.c, ids.a])
