@@ -4033,7 +4033,8 @@ TestCase {
     }
 
     // The object tab: a box dragged with the mouse moves on the grid and comes back with one
-    // undo; a Shift-drag links two actions; a "Wait" command comes from the picker and is saved.
+    // undo; the menu's "Add link" and a click link two actions; a "Wait" command comes from the
+    // picker and is saved.
     function test_2f_objedit_editTheActionProgram() {
         var graph = objectPage()
         var area = findChild(graph, "objectActionGraphMouseArea")
@@ -4053,10 +4054,8 @@ TestCase {
         var from = graph.actions[0], to = graph.actions[graph.actions.length - 1]
         var links = graph.links.length
         objcanvasShow(graph, [from, to])
-        mousePress(area, from.x - graph.originX + 5, from.y - graph.originY + 5, Qt.LeftButton, Qt.ShiftModifier)
-        mouseMove(area, to.x - graph.originX + 5, to.y - graph.originY + 5, -1, Qt.LeftButton)
-        mouseRelease(area, to.x - graph.originX + 5, to.y - graph.originY + 5, Qt.LeftButton, Qt.ShiftModifier)
-        tryVerify(function() { return graph.links.length > links }, jobTimeout, "the Shift-drag made no link")
+        objcanvasLinkFromMenu(graph, area, from, to)
+        tryVerify(function() { return graph.links.length > links }, jobTimeout, "the menu's \"Add link\" made no link")
         // The new link is the chosen one; its page makes it change the action always.
         tryVerify(function() { return graph.linkId >= 0 }, jobTimeout, "the new link is not chosen")
         var linkId = graph.linkId
@@ -4103,6 +4102,27 @@ TestCase {
         graph.showInMiddle(Qt.point(x / points.length, top))
         var flick = graph.flickableItem
         flick.contentY = Math.max(0, Math.round((top - graph.originY) * graph.scaling - 40))
+    }
+
+    // A right click on the action box from opens the canvas menu, its "Add link" starts a link
+    // there and a click on the box to ends it.
+    function objcanvasLinkFromMenu(graph, area, from, to) {
+        var menu = findChild(graph, "objectActionGraphMenu")
+        verify(menu !== null)
+        var fromX = from.x - graph.originX + 5, fromY = from.y - graph.originY + 5
+        mousePress(area, fromX, fromY, Qt.RightButton)
+        mouseRelease(area, fromX, fromY, Qt.RightButton)
+        tryVerify(function() { return menu.__popupVisible }, jobTimeout, "a right press on an action opens no menu")
+        var addLink = null
+        for (var i = 0; i < menu.items.length; i++) {
+            if (menu.items[i].text === qsTr("Add link"))
+                addLink = menu.items[i]
+        }
+        verify(addLink !== null && addLink.visible && addLink.enabled, "the action's menu offers no \"Add link\"")
+        addLink.trigger()
+        menu.__dismissMenu()
+        tryVerify(function() { return !menu.__popupVisible }, jobTimeout)
+        mouseClick(area, to.x - graph.originX + 5, to.y - graph.originY + 5)
     }
 
     // The colour the action program canvas shows at a point of its mouse area.
@@ -4209,20 +4229,7 @@ TestCase {
         var from = graph.actions[0], to = graph.actions[1]
         var links = graph.links.length
         objcanvasShow(graph, [from, to])
-        var fromX = from.x - graph.originX + 5, fromY = from.y - graph.originY + 5
-        mousePress(area, fromX, fromY, Qt.RightButton)
-        mouseRelease(area, fromX, fromY, Qt.RightButton)
-        tryVerify(function() { return menu.__popupVisible }, jobTimeout, "a right press on an action opens no menu")
-        var addLink = null
-        for (var i = 0; i < menu.items.length; i++) {
-            if (menu.items[i].text === qsTr("Add link"))
-                addLink = menu.items[i]
-        }
-        verify(addLink !== null && addLink.visible, "the action's menu offers no \"Add link\"")
-        addLink.trigger()
-        menu.__dismissMenu()
-        tryVerify(function() { return !menu.__popupVisible }, jobTimeout)
-        mouseClick(area, to.x - graph.originX + 5, to.y - graph.originY + 5)
+        objcanvasLinkFromMenu(graph, area, from, to)
         tryVerify(function() { return graph.links.length === links + 1 }, jobTimeout, "the menu's link was not made")
         UndoRedo.undo()
         tryVerify(function() { return graph.links.length === links }, jobTimeout, "one undo did not take the link back")

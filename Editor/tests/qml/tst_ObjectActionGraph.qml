@@ -139,7 +139,7 @@ Item {
                    "the link ends at " + curve[curve.length - 2] + ", " + curve[curve.length - 1] + ", not at " + finish)
         }
 
-        // "Add link" on a shortcut box starts the link at that box, as a Shift drag from it does.
+        // "Add link" on a shortcut box starts the link at that box.
         function test_aLinkAddedFromAShortcutBoxStartsThere() {
             var first = view.addAction(0, 0)
             var second = view.addAction(300, 0)
@@ -507,21 +507,30 @@ Item {
             fuzzyCompare(middle.y, y, 1)
         }
 
-        // The mouse on the canvas: a press, drags and a release move a box by the grid as one step.
-        function test_draggingABoxWithTheMouseIsOneStep() {
+        // The mouse on the canvas: a press, drags and a release move a box by the grid as one
+        // step, with Shift held as without it; released over another action, it links nothing.
+        function test_draggingABoxWithTheMouseIsOneStep_data() {
+            return [{ tag: "plain", modifiers: Qt.NoModifier }, { tag: "Shift", modifiers: Qt.ShiftModifier }]
+        }
+
+        function test_draggingABoxWithTheMouseIsOneStep(data) {
             var id = view.addAction(0, 0)
-            tryVerify(function() { return actionBox(id) !== undefined })
+            var other = view.addAction(240, 96)
+            tryVerify(function() { return actionBox(id) !== undefined && actionBox(other) !== undefined })
             UndoRedo.clear()
             var area = findChild(view, "objectActionGraphMouseArea")
+            compare(view.graph.getGraphItemAt(250, 106)[1], other, "the drag ends over the other action")
             var at = pointOnBox(actionBox(id), 10, 10)
             var x = at.x, y = at.y
-            mousePress(area, x, y)
-            mouseMove(area, x + 20, y + 5)
-            mouseMove(area, x + 50, y + 30)
-            mouseRelease(area, x + 50, y + 30)
-            tryVerify(function() { return actionBox(id).x === 48 && actionBox(id).y === 24 }, 5000,
+            mousePress(area, x, y, Qt.LeftButton, data.modifiers)
+            mouseMove(area, x + 100, y + 40, -1, Qt.LeftButton, data.modifiers)
+            mouseMove(area, x + 240, y + 96, -1, Qt.LeftButton, data.modifiers)
+            mouseRelease(area, x + 240, y + 96, Qt.LeftButton, data.modifiers)
+            tryVerify(function() { return actionBox(id).x === 240 && actionBox(id).y === 96 }, 5000,
                       "the box lands on the grid")
             compare(view.actionId, id, "the pressed box is the chosen one")
+            verify(!view.graph.linking, "the press started no link")
+            compare(view.links.length, 0, "the drag made no link")
             verify(!UndoRedo.inTransaction())
             UndoRedo.undo()
             tryVerify(function() { return actionBox(id).x === 0 && actionBox(id).y === 0 })

@@ -210,6 +210,41 @@ TestCase {
         canvas.destroy()
     }
 
+    // A Shift press on a screen is the ordinary press: the drag moves the screen in one undo
+    // step, and released over another screen it links nothing.
+    function test_aShiftDragMovesTheScreenAndLinksNothing() {
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionFlowCanvas.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        // The test case itself is not shown: the canvas goes beside it into the window.
+        var canvas = component.createObject(testCase.parent, { "width": 400, "height": 300 })
+        UndoRedo.beginSequence("placeScenes")
+        var moved = ProjectData.appendNewTransitionFlowScreen(true, 4331, 0, 0)
+        var other = ProjectData.appendNewTransitionFlowScreen(true, 4332, 240, 96)
+        UndoRedo.endSequence()
+        verify(moved >= 0 && other >= 0)
+        UndoRedo.clear()
+        var screen = function(id) { return canvas.screens.filter(function(s) { return s.id === id })[0] }
+        tryVerify(function() { return screen(moved) !== undefined && screen(other) !== undefined })
+        var links = canvas.links.length
+        tryVerify(function() { return !canvas.firstViewPending })
+        canvas.flickableItem.contentX = -canvas.originX - 20
+        canvas.flickableItem.contentY = -canvas.originY - 20
+        compare(canvas.graph.getGraphItemAt(250, 106)[1], other, "the drag ends over the other screen")
+        var area = findChild(canvas, "transitionFlowMouseArea")
+        var x = 10 - canvas.originX, y = 10 - canvas.originY
+        mousePress(area, x, y, Qt.LeftButton, Qt.ShiftModifier)
+        mouseMove(area, x + 100, y + 40, -1, Qt.LeftButton, Qt.ShiftModifier)
+        mouseMove(area, x + 240, y + 96, -1, Qt.LeftButton, Qt.ShiftModifier)
+        mouseRelease(area, x + 240, y + 96, Qt.LeftButton, Qt.ShiftModifier)
+        tryVerify(function() { return screen(moved).x === 240 && screen(moved).y === 96 }, 5000, "the screen did not move")
+        verify(!canvas.graph.linking, "the press started no link")
+        compare(canvas.links.length, links, "the drag made a link")
+        UndoRedo.undo()
+        tryVerify(function() { return screen(moved).x === 0 && screen(moved).y === 0 })
+        verify(!UndoRedo.canUndo, "the whole drag was one step")
+        canvas.destroy()
+    }
+
     ListModel {
         id: inputRows
         Component.onCompleted: [[4, "Jump pressed", false], [7, "Left held", true], [9, "Last", true]].forEach(function(row) {

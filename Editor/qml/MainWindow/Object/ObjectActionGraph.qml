@@ -10,9 +10,8 @@ import "../../Js/Tutorial.js" as Tutorial
 // focuses what it hits, dragging the body moves a box or group on the grid (Control or Alt
 // moves freely), its handles resize it and a link's ends are re-attached or slid along their
 // box (with Shift, a link between boxes that face each other goes straight at the mouse); the
-// square at a group's corner collapses it. Dragging from one action to another with
-// Shift held joins them by a new link; the context menu adds and removes actions, groups and
-// links, starts a link, picks actions into or out of a group, makes shortcut boxes, turns
+// square at a group's corner collapses it. The context menu adds and removes actions, groups
+// and links, starts a link (the next click on an action ends it there), picks actions into or out of a group, makes shortcut boxes, turns
 // links round and copies, cuts and pastes action boxes and links (a pasted link joins the
 // action chosen with the next click). Every gesture is one undo step.
 Q.ScrollView {
@@ -667,8 +666,6 @@ Q.ScrollView {
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             enabled: view.objectId >= 0
             hoverEnabled: graph.linking || graph.pasteLinking
-            // A Shift-drag from an action draws a link to the action it is released on.
-            property bool shiftLinking: false
             onPressed: {
                 graph.forceActiveFocus()
                 var x = view.graphX(mouse.x), y = view.graphY(mouse.y)
@@ -679,29 +676,15 @@ Q.ScrollView {
                         mouse.accepted = false
                     return
                 }
-                var hit = graph.getGraphItemAt(x, y)
-                if ((mouse.modifiers & Qt.ShiftModifier) && hit[0] === Gui.TypeAction && !graph.linking) {
-                    shiftLinking = true
-                    view.linkSource = hit[1]
-                    graph.startLinking(hit[0], hit[1], hit[2], x, y)
-                    return
-                }
                 graph.beginGesture(x, y, mouse.modifiers)
                 view.readFocus()
             }
             onPositionChanged: graph.onPositionChanged(view.graphX(mouse.x), view.graphY(mouse.y), mouse.modifiers)
             onReleased: {
-                var x = view.graphX(mouse.x), y = view.graphY(mouse.y)
-                if (shiftLinking) {
-                    shiftLinking = false
-                    graph.beginGesture(x, y, mouse.modifiers)
-                } else {
-                    graph.endGesture(x, y, mouse.modifiers)
-                }
+                graph.endGesture(view.graphX(mouse.x), view.graphY(mouse.y), mouse.modifiers)
                 view.readFocus()
             }
             onCanceled: {
-                shiftLinking = false
                 graph.stopLinking()
                 graph.cancelGesture()
             }

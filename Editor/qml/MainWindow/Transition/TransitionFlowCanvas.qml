@@ -8,11 +8,10 @@ import "../../Js/Tutorial.js" as Tutorial
 // The screen flow drawn by the graph item: screens, group boxes and curved links with their
 // arrows. A press focuses what it hits; dragging moves or resizes a screen or group box on the
 // grid (Control or Alt moves freely), a link's ends are re-pointed onto another screen or slid
-// along their own; the square at a group box's corner collapses it. Dragging from one screen
-// to another with Shift held joins them by a new link. A scene dragged in from the scene list
-// shows under the pointer and is placed where it is dropped. The context menu places scenes,
-// adds group boxes, starts and pastes links, picks screens into or out of group boxes, turns
-// links round and removes what lies under the pointer. Every gesture is one undo step.
+// along their own; the square at a group box's corner collapses it. A scene dragged in from the
+// scene list shows under the pointer and is placed where it is dropped. The context menu places
+// scenes, adds group boxes, starts and pastes links, picks screens into or out of group boxes,
+// turns links round and removes what lies under the pointer. Every gesture is one undo step.
 Q.ScrollView {
     id: canvas
     property int linkId: -1
@@ -321,20 +320,12 @@ Q.ScrollView {
                 anchors.fill: parent
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
                 hoverEnabled: graph.linking || graph.pasteLinking
-                // A Shift-drag from a screen draws a link to the screen it is released on.
-                property bool shiftLinking: false
                 onPressed: {
                     graph.forceActiveFocus()
                     var x = canvas.graphX(mouse.x), y = canvas.graphY(mouse.y)
                     if (mouse.button === Qt.RightButton) {
                         if (!graph.onRightPressed())
                             canvas.openMenuAt(x, y)
-                        return
-                    }
-                    var hit = graph.getGraphItemAt(x, y)
-                    if ((mouse.modifiers & Qt.ShiftModifier) && hit[0] === Gui.TypeAction && !graph.linking) {
-                        shiftLinking = true
-                        graph.startLinking(hit[0], hit[1], -1, x, y)
                         return
                     }
                     var picking = graph.linking || graph.pasteLinking || graph.groupSelecting || graph.actionSelecting
@@ -345,14 +336,7 @@ Q.ScrollView {
                 }
                 onPositionChanged: graph.onPositionChanged(canvas.graphX(mouse.x), canvas.graphY(mouse.y), mouse.modifiers)
                 onReleased: {
-                    var x = canvas.graphX(mouse.x), y = canvas.graphY(mouse.y)
-                    var changed = false
-                    if (shiftLinking) {
-                        shiftLinking = false
-                        changed = graph.beginGesture(x, y, mouse.modifiers)
-                    } else {
-                        changed = graph.endGesture(x, y, mouse.modifiers)
-                    }
+                    var changed = graph.endGesture(canvas.graphX(mouse.x), canvas.graphY(mouse.y), mouse.modifiers)
                     canvas.readFocus()
                     if (changed)
                         canvas.edited()
@@ -363,7 +347,6 @@ Q.ScrollView {
                         canvas.zoomStepped(wheel.angleDelta.y > 0 ? 1 : -1)
                 }
                 onCanceled: {
-                    shiftLinking = false
                     graph.stopLinking()
                     graph.cancelGesture()
                 }
