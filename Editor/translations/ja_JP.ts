@@ -4889,10 +4889,6 @@ Change it anyway?</source>
         <source>Paste link</source>
         <translation>リンクを貼り付け</translation>
     </message>
-    <message>
-        <source>Lay boxes apart</source>
-        <translation>ボックスの間を空ける</translation>
-    </message>
 </context>
 <context>
     <name>ObjectActionGroupSetting</name>

@@ -85,21 +85,6 @@ Item {
             compare(view.links[0].points, before)
         }
 
-        function test_layingApartSeparatesOverlappingBoxesInOneStep() {
-            var first = view.addAction(0, 0)
-            var second = view.addAction(10, 10)
-            tryVerify(function() { return view.actions.length === 2 })
-            UndoRedo.clear()
-            view.layApart(60)
-            tryVerify(function() {
-                var a = actionBox(first), b = actionBox(second)
-                return Math.abs(a.x - b.x) >= a.width || Math.abs(a.y - b.y) >= a.height
-            }, 5000, "the boxes no longer overlap")
-            UndoRedo.undo()
-            tryVerify(function() { return actionBox(second).x === 10 && actionBox(second).y === 10 })
-            verify(!UndoRedo.canUndo)
-        }
-
         function menuItem(menu, text) {
             for (var i = 0; i < menu.items.length; i++) {
                 if (menu.items[i].text === text)

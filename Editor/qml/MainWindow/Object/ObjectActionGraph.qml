@@ -267,14 +267,6 @@ Q.ScrollView {
             deleteList([[Gui.TypeActionLink, linkId, -1]])
     }
 
-    // Several steps of the automatic layout, undone as one.
-    function layApart(steps) {
-        UndoRedo.beginSequence("applyApart")
-        for (var i = 0; i < steps; i++)
-            graph.applyApart()
-        UndoRedo.endSequence()
-    }
-
     function openMenu(x, y, actionId, linkId, groupId, shortcutIndex) {
         contextMenu.at = Qt.point(x, y)
         contextMenu.shortcutIndex = shortcutIndex === undefined ? -1 : shortcutIndex
@@ -649,12 +641,6 @@ Q.ScrollView {
                 enabled: ProjectData.mimeType === "ObjectActionLink/Item" && contextMenu.actionId >= 0 && !contextMenu.common
                 onTriggered: view.startPasteLink(contextMenu.actionId, contextMenu.shortcutIndex, contextMenu.at.x,
                                                  contextMenu.at.y)
-            }
-            Q.MenuSeparator {}
-            Q.MenuItem {
-                text: qsTr("Lay boxes apart")
-                enabled: view.actions.length > 1
-                onTriggered: view.layApart(60)
             }
         }
 
