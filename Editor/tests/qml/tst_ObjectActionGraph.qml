@@ -279,6 +279,20 @@ Item {
 
         // Every row of the menu stays in its place; those that do not fit the clicked element are
         // greyed out.
+        // The canvas menu: adding and grouping first, then the clipboard, then what acts on the
+        // clicked element.
+        function test_theMenuOffersItsItemsInOrder() {
+            var menu = findChild(view, "objectActionGraphMenu")
+            var texts = []
+            for (var i = 0; i < menu.items.length; i++) {
+                if (menu.items[i].text)
+                    texts.push(menu.items[i].text)
+            }
+            compare(texts, ["Add action", "Add link", "Add group box", "Move into group", "Move into this group",
+                            "Move out of group", "Copy", "Cut", "Paste action", "Paste link", "Reverse link", "Delete",
+                            "Initial action", "Make a shortcut"].map(function(text) { return qsTr(text) }))
+        }
+
         function test_theMenuGreysOutWhatTheClickedElementCannotDo() {
             var first = view.addAction(0, 0)
             var second = view.addAction(300, 0)

@@ -577,48 +577,6 @@ Q.ScrollView {
                     graph.setFocusGraphItem(Gui.TypeAction, moved, -1)
                 }
             }
-            Q.MenuItem {
-                text: qsTr("Make a shortcut")
-                enabled: contextMenu.ownBox
-                onTriggered: {
-                    Tutorial.report("onActionTriggered", "MakeShortcut")
-                    UndoRedo.beginSequence("make shortcut")
-                    var index = graph.makeShortcut(contextMenu.actionId)
-                    UndoRedo.endSequence()
-                    if (index >= 0)
-                        graph.setFocusGraphItem(Gui.TypeAction, contextMenu.actionId, index)
-                }
-            }
-            Q.MenuItem {
-                text: qsTr("Initial action")
-                enabled: contextMenu.ownBox
-                onTriggered: {
-                    Tutorial.report("onActionTriggered", "InitialAction")
-                    var previous = ProjectData.getObjectDataValue(view.objectId, "initialActionId")
-                    UndoRedo.beginSequence("set initialActionId")
-                    ProjectData.setObjectDataValue(view.objectId, "initialActionId", contextMenu.actionId)
-                    UndoRedo.endSequence()
-                    // The old and the new initial box change their look.
-                    graph.refreshActionIdList([previous, contextMenu.actionId])
-                    view.initialActionChanged()
-                }
-            }
-            Q.MenuItem {
-                text: qsTr("Reverse link")
-                enabled: contextMenu.linkId >= 0 && !contextMenu.common
-                         && ProjectData.getObjectActionLinkValue(view.objectId, contextMenu.linkId, "linkType") === Gui.LinkTypeNormal
-                onTriggered: {
-                    Tutorial.report("onActionTriggered", "ReverseLink")
-                    graph.reverseLink(contextMenu.linkId)
-                }
-            }
-            Q.MenuItem {
-                objectName: "deleteMenuItem"
-                text: qsTr("Delete")
-                enabled: (contextMenu.actionId >= 0 || contextMenu.linkId >= 0 || contextMenu.groupId >= 0)
-                         && !contextMenu.common
-                onTriggered: contextMenu.deleteClicked()
-            }
             Q.MenuSeparator {}
             Q.MenuItem {
                 text: qsTr("Copy")
@@ -641,6 +599,49 @@ Q.ScrollView {
                 enabled: ProjectData.mimeType === "ObjectActionLink/Item" && contextMenu.actionId >= 0 && !contextMenu.common
                 onTriggered: view.startPasteLink(contextMenu.actionId, contextMenu.shortcutIndex, contextMenu.at.x,
                                                  contextMenu.at.y)
+            }
+            Q.MenuSeparator {}
+            Q.MenuItem {
+                text: qsTr("Reverse link")
+                enabled: contextMenu.linkId >= 0 && !contextMenu.common
+                         && ProjectData.getObjectActionLinkValue(view.objectId, contextMenu.linkId, "linkType") === Gui.LinkTypeNormal
+                onTriggered: {
+                    Tutorial.report("onActionTriggered", "ReverseLink")
+                    graph.reverseLink(contextMenu.linkId)
+                }
+            }
+            Q.MenuItem {
+                objectName: "deleteMenuItem"
+                text: qsTr("Delete")
+                enabled: (contextMenu.actionId >= 0 || contextMenu.linkId >= 0 || contextMenu.groupId >= 0)
+                         && !contextMenu.common
+                onTriggered: contextMenu.deleteClicked()
+            }
+            Q.MenuItem {
+                text: qsTr("Initial action")
+                enabled: contextMenu.ownBox
+                onTriggered: {
+                    Tutorial.report("onActionTriggered", "InitialAction")
+                    var previous = ProjectData.getObjectDataValue(view.objectId, "initialActionId")
+                    UndoRedo.beginSequence("set initialActionId")
+                    ProjectData.setObjectDataValue(view.objectId, "initialActionId", contextMenu.actionId)
+                    UndoRedo.endSequence()
+                    // The old and the new initial box change their look.
+                    graph.refreshActionIdList([previous, contextMenu.actionId])
+                    view.initialActionChanged()
+                }
+            }
+            Q.MenuItem {
+                text: qsTr("Make a shortcut")
+                enabled: contextMenu.ownBox
+                onTriggered: {
+                    Tutorial.report("onActionTriggered", "MakeShortcut")
+                    UndoRedo.beginSequence("make shortcut")
+                    var index = graph.makeShortcut(contextMenu.actionId)
+                    UndoRedo.endSequence()
+                    if (index >= 0)
+                        graph.setFocusGraphItem(Gui.TypeAction, contextMenu.actionId, index)
+                }
             }
         }
 
