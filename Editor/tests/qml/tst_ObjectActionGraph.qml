@@ -334,6 +334,37 @@ Item {
             verify(!menuItem(menu, qsTr("Reverse link")).enabled, "a bunch link is not reversed")
         }
 
+        // With the common actions shown, whose own links are numbered as the program's are, the
+        // menu turns the clicked link of the program round, in one step.
+        function test_theMenuReversesTheClickedLinkBesideTheCommonActions() {
+            var first = view.addAction(0, 300)
+            var second = view.addAction(300, 300)
+            // The program's second link, numbered as a common action's way back is.
+            view.addLink(view.addAction(0, 0), first)
+            var link = view.addLink(first, second)
+            compare(link, 2)
+            ProjectData.setObjectDataValue(objectId, "commonActionSettingFlag", true)
+            var commonActions = createTemporaryQmlObject("import Brask.qel 1.0; ObjectCommonActionListModel {}", testCase)
+            commonActions.itemId = objectId
+            verify(commonActions.appendNew() >= 0)
+            var shown = function() { return view.links.filter(function(l) { return l.id === link })[0] }
+            tryVerify(function() { return view.links.length === 2 })
+            UndoRedo.clear()
+            var curve = shown().curve
+            var middle = 2 * Math.floor(curve.length / 4)
+            view.openMenuAt(curve[middle], curve[middle + 1])
+            var menu = findChild(view, "objectActionGraphMenu")
+            menu.__dismissMenu()
+            compare(view.linkId, link, "the click is on the link")
+            var reverse = menuItem(menu, qsTr("Reverse link"))
+            verify(reverse.enabled, "the program's link is turned round")
+            reverse.trigger()
+            tryVerify(function() { return shown().from === second && shown().to === first })
+            UndoRedo.undo()
+            tryVerify(function() { return shown().from === first && shown().to === second })
+            verify(!UndoRedo.canUndo, "the reversal was one step")
+        }
+
         // The Edit menu offered while the graph has the keyboard copies and cuts what the context
         // menu would: an action box or a link, never a shortcut box, so that Cut on a shortcut
         // cannot take its whole action away.

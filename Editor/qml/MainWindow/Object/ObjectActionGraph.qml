@@ -603,7 +603,7 @@ Q.ScrollView {
             Q.MenuSeparator {}
             Q.MenuItem {
                 text: qsTr("Reverse link")
-                enabled: contextMenu.linkId >= 0 && !contextMenu.common
+                enabled: contextMenu.linkId >= 0
                          && ProjectData.getObjectActionLinkValue(view.objectId, contextMenu.linkId, "linkType") === Gui.LinkTypeNormal
                 onTriggered: {
                     Tutorial.report("onActionTriggered", "ReverseLink")
