@@ -749,9 +749,12 @@ Item {
             c.scene.currentTab = 0
         }
 
-        // A hidden edit layer takes no hover: the part under the pointer is not marked.
+        // A hidden edit layer takes no hover, and a kind being placed shows only its ghost: in
+        // neither is the part under the pointer marked.
         function test_aHiddenEditLayerMarksNoPartUnderThePointer_data() {
-            return [{ "tag": "shown", "shown": true }, { "tag": "hidden", "shown": false }]
+            return [{ "tag": "shown", "shown": true, "placing": false },
+                    { "tag": "hidden", "shown": false, "placing": false },
+                    { "tag": "a kind placed", "shown": true, "placing": true }]
         }
         function test_aHiddenEditLayerMarksNoPartUnderThePointer(data) {
             var c = diskCanvas()
@@ -759,9 +762,16 @@ Item {
             tryCompare(c.canvas, "partTab", Gui.ItemTypeScenePhysics)
             var layerView = findChild(c.scene, "sceneLayerListView")
             layerView.setLayerShown(c.canvas.layerIndex, data.shown)
+            if (data.placing) {
+                c.panel.pickKind(Gui.PhysicsTypeExplosion)
+                tryVerify(function() { return c.canvas.placing })
+            }
             c.canvas.focusHandle.hoverFocusId = -1
             c.pointer.moveTo(c.at[0] + 4, c.at[1] + 4, Qt.NoModifier)
-            compare(c.canvas.focusHandle.hoverFocusId, data.shown ? c.disk : -1)
+            if (data.placing)
+                verify(c.canvas.ghostXy !== null, "the kind placed shows no ghost")
+            compare(c.canvas.focusHandle.hoverFocusId, data.shown && !data.placing ? c.disk : -1)
+            c.panel.clearPick()
             layerView.setLayerShown(c.canvas.layerIndex, true)
             c.scene.currentTab = 0
         }

@@ -1110,8 +1110,10 @@ Item {
                 item.onHoverPositionChanged(mouseX, mouseY)
             return
         }
+        // While a kind is placed the ghost is the only hover: no part under the pointer is marked.
         if (!pressed) {
-            focusHandle.onHoverPositionChanged(mouseX, mouseY, modifiers)
+            if (placingKind() < 0)
+                focusHandle.onHoverPositionChanged(mouseX, mouseY, modifiers)
             return
         }
         // The settings shown follow the drag.
