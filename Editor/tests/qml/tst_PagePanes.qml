@@ -672,8 +672,9 @@ Item {
         // The parts panel's tab, not the list the page shows beside it, chooses what the canvas
         // does: its tileset tab paints tiles, with the tool letters and the tile menu; its part
         // tabs edit parts. The page's tab chooses the kind of part a press takes (its scene tab
-        // keeps the kind, objects on a new page), and a part pressed shows its tab in both. The
-        // page's portal tab edits portals.
+        // keeps the kind, objects on a new page), and a part the press focuses shows its tab in both
+        // at the press; a press on the part already focused leaves the tabs. The page's portal tab
+        // edits portals.
         function test_thePartsPanelsTabChoosesWhatTheCanvasDoes_data() {
             return [{ "tag": "tileset tab beside the placed objects", "host": 1, "panel": 0, "menu": "tile",
                       "letters": true, "focused": false, "hostAfter": 1, "panelAfter": 0 },
@@ -681,6 +682,9 @@ Item {
                       "letters": false, "focused": false, "hostAfter": 0, "panelAfter": 2 },
                     { "tag": "others tab beside the physics parts", "host": 2, "panel": 3, "menu": "others",
                       "letters": false, "focused": true, "hostAfter": 2, "panelAfter": 2 },
+                    { "tag": "others tab beside the physics parts, the disk focused", "host": 2, "panel": 3,
+                      "menu": "others", "letters": false, "focusedBefore": true, "focused": true, "hostAfter": 2,
+                      "panelAfter": 3 },
                     { "tag": "tileset tab beside the portals", "host": 4, "panel": 0, "menu": "portal",
                       "letters": false, "focused": false, "hostAfter": 4, "panelAfter": 0 }]
         }
@@ -696,10 +700,15 @@ Item {
             c.canvas.forceActiveFocus()
             keyClick(Qt.Key_D)
             compare(c.tiles.drawMode, data.letters ? Gui.DrawModePen : Gui.DrawModeBounding, "the letter D")
-            mouseClick(c.pointer, c.at[0] + 4, c.at[1] + 4)
+            if (data.focusedBefore)
+                c.canvas.focusHandle.setFocusIdList([c.disk])
+            mousePress(c.pointer, c.at[0] + 4, c.at[1] + 4)
             compare(c.canvas.focusHandle.getFocusIdList(), data.focused ? [c.disk] : [], "the press on the disk")
-            compare(c.scene.currentTab, data.hostAfter, "the page's tab after the press")
-            compare(c.panel.currentIndex, data.panelAfter, "the panel's tab after the press")
+            compare(c.scene.currentTab, data.hostAfter, "the page's tab at the press")
+            compare(c.panel.currentIndex, data.panelAfter, "the panel's tab at the press")
+            mouseRelease(c.pointer, c.at[0] + 4, c.at[1] + 4)
+            compare(c.scene.currentTab, data.hostAfter, "the page's tab after the release")
+            compare(c.panel.currentIndex, data.panelAfter, "the panel's tab after the release")
             c.tiles.setMode(Gui.DrawModePen)
             c.scene.currentTab = 0
         }
@@ -749,9 +758,12 @@ Item {
             c.scene.currentTab = 0
         }
 
-        // A hidden edit layer takes no hover: the part under the pointer is not marked.
+        // A hidden edit layer takes no hover, and a kind being placed shows only its ghost: in
+        // neither is the part under the pointer marked.
         function test_aHiddenEditLayerMarksNoPartUnderThePointer_data() {
-            return [{ "tag": "shown", "shown": true }, { "tag": "hidden", "shown": false }]
+            return [{ "tag": "shown", "shown": true, "placing": false },
+                    { "tag": "hidden", "shown": false, "placing": false },
+                    { "tag": "a kind placed", "shown": true, "placing": true }]
         }
         function test_aHiddenEditLayerMarksNoPartUnderThePointer(data) {
             var c = diskCanvas()
@@ -759,9 +771,16 @@ Item {
             tryCompare(c.canvas, "partTab", Gui.ItemTypeScenePhysics)
             var layerView = findChild(c.scene, "sceneLayerListView")
             layerView.setLayerShown(c.canvas.layerIndex, data.shown)
+            if (data.placing) {
+                c.panel.pickKind(Gui.PhysicsTypeExplosion)
+                tryVerify(function() { return c.canvas.placing })
+            }
             c.canvas.focusHandle.hoverFocusId = -1
             c.pointer.moveTo(c.at[0] + 4, c.at[1] + 4, Qt.NoModifier)
-            compare(c.canvas.focusHandle.hoverFocusId, data.shown ? c.disk : -1)
+            if (data.placing)
+                verify(c.canvas.ghostXy !== null, "the kind placed shows no ghost")
+            compare(c.canvas.focusHandle.hoverFocusId, data.shown && !data.placing ? c.disk : -1)
+            c.panel.clearPick()
             layerView.setLayerShown(c.canvas.layerIndex, true)
             c.scene.currentTab = 0
         }

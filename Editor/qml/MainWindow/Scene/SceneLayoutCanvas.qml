@@ -967,6 +967,7 @@ Item {
                 focusHandle.onPressed(placed[0], placed[1], 0)
             }
         }
+        showFocusedTab()
     }
 
     function appending() { return focusHandle.mode === FocusHandleItem.ModeCoursePointAppending }
@@ -1053,8 +1054,15 @@ Item {
         if (kind >= 0)
             placePart(mouseX, mouseY, modifiers, kind, partTab)
         else if (focusHandle.onPressed(mouseX, mouseY, modifiers))
-            portalPressed()
+            pressFocused()
         partsChanged()
+    }
+    // A press that focuses another part or portal shows it at once: the host and the parts panel
+    // switch to its tab and its list chooses it; the keyboard stays on the canvas.
+    function pressFocused() {
+        showFocusedTab()
+        portalPressed()
+        forceActiveFocus()
     }
     // A placing press found no part item on the edit layer: its step stays open to the release.
     property bool scenePartItemMoving: false
@@ -1076,13 +1084,14 @@ Item {
         followSceneTab()
         if (partTab !== Gui.ItemTypePortal) {
             UndoRedo.beginSequence("scenePart onPressed")
-            focusHandle.onPressed(mouseX, mouseY, modifiers)
+            var focused = focusHandle.onPressed(mouseX, mouseY, modifiers)
             // No rubber band follows a right press.
             if (focusHandle.mode === FocusHandleItem.ModeBoundingSelecting)
                 focusHandle.mode = -1
             UndoRedo.endSequence()
             partsChanged()
-            showFocusedTab()
+            if (focused)
+                showFocusedTab()
         }
         if (menu)
             layoutMenu.popup()
@@ -1110,8 +1119,10 @@ Item {
                 item.onHoverPositionChanged(mouseX, mouseY)
             return
         }
+        // While a kind is placed the ghost is the only hover: no part under the pointer is marked.
         if (!pressed) {
-            focusHandle.onHoverPositionChanged(mouseX, mouseY, modifiers)
+            if (placingKind() < 0)
+                focusHandle.onHoverPositionChanged(mouseX, mouseY, modifiers)
             return
         }
         // The settings shown follow the drag.
@@ -1124,8 +1135,12 @@ Item {
     function partRelease(mouseX, mouseY, modifiers) {
         if (!partEditing)
             return
+        // A rubber band, or a release that took parts out of the focus, shows the focus then.
+        var banding = focusHandle.mode === FocusHandleItem.ModeBoundingSelecting
+        var count = focusHandle.getFocusIdList().length
         focusHandle.onReleased(mouseX, mouseY, modifiers)
-        showFocusedTab()
+        if (banding || focusHandle.getFocusIdList().length !== count)
+            showFocusedTab()
         endPartStep()
         partsChanged()
     }
