@@ -203,6 +203,49 @@ Item {
             verify(!UndoRedo.canUndo, "the deletion took more than one step")
         }
 
+        // A link that a collapsed group's bunch stands for is not drawn, but the list shows it and
+        // deleting it there takes it out of the object, in one step.
+        function test_aLinkABunchStandsForIsDeletedFromTheList() {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            var member = view.addLink(first, second)
+            UndoRedo.beginSequence("collapse")
+            var group = ProjectData.appendNewObjGroup(objectId, 300, 0)
+            ProjectData.moveObjActionToGroup(objectId, second, group)
+            ProjectData.setObjectActionGroupCollapsed(objectId, group, true)
+            UndoRedo.endSequence()
+            view.graph.refresh()
+            verify(!view.graph.links().some(function(link) { return link.id === member }), "the bunch draws the member")
+            UndoRedo.clear()
+            view.deleteList([[Gui.TypeActionLink, member, -1]])
+            compare(ProjectData.getObjectActionLinkValue(objectId, member, "id"), -1, "the link is still there")
+            UndoRedo.undo()
+            compare(ProjectData.getObjectActionLinkValue(objectId, member, "id"), member)
+            verify(!UndoRedo.canUndo, "the deletion took more than one step")
+        }
+
+        // An action of a collapsed group and a link its bunch stands for, chosen in the side list,
+        // stay chosen while the graph changes; what the object lost does not.
+        function test_anUndrawnElementChosenInTheListStaysChosen() {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            var member = view.addLink(first, second)
+            UndoRedo.beginSequence("collapse")
+            var group = ProjectData.appendNewObjGroup(objectId, 300, 0)
+            ProjectData.moveObjActionToGroup(objectId, second, group)
+            ProjectData.setObjectActionGroupCollapsed(objectId, group, true)
+            UndoRedo.endSequence()
+            view.actionId = second
+            view.refresh()
+            compare(view.actionId, second, "the collapsed group's action")
+            view.linkId = member
+            view.refresh()
+            compare(view.linkId, member, "the link the bunch stands for")
+            view.deleteList([[Gui.TypeActionLink, member, -1]])
+            view.refresh()
+            compare(view.linkId, -1, "a deleted link stays chosen")
+        }
+
         // A list of elements holding a shortcut box and its own action: the box goes first, then
         // the action, and one undo brings both back.
         function test_aShortcutBoxAndItsActionAreDeletedInOneStep() {

@@ -69,12 +69,17 @@ Q.ScrollView {
         actions = graph.actions()
         links = graph.links()
         groups = graph.groups()
-        if (!actions.some(function(a) { return a.id === actionId }))
+        // What the graph does not draw (an action in a collapsed group, a link a bunch stands
+        // for) stays chosen while the object has it: the side list shows it and its settings.
+        if (!kept(actions, actionId, function(id) { return ProjectData.getObjectActionValue(objectId, id, "id") }))
             actionId = -1
-        if (!links.some(function(l) { return l.id === linkId }))
+        if (!kept(links, linkId, function(id) { return ProjectData.getObjectActionLinkValue(objectId, id, "id") }))
             linkId = -1
-        if (!groups.some(function(g) { return g.id === groupId }))
+        if (!kept(groups, groupId, function(id) { return ProjectData.getObjectActionGroupValue(objectId, id, "id") }))
             groupId = -1
+    }
+    function kept(drawn, id, storedId) {
+        return drawn.some(function(e) { return e.id === id }) || (id >= 0 && storedId(id) === id)
     }
 
     // The page's choice follows the graph's focus, and the other way round.
@@ -157,9 +162,9 @@ Q.ScrollView {
         UndoRedo.beginSequence(stepName || "removeObjectAction/Link/Group")
         ofType(Gui.TypeAction, true).forEach(function(e) { ProjectData.removeObjAction(objectId, e[1], e[2]) })
         ofType(Gui.TypeAction, false).forEach(function(e) { ProjectData.removeObjAction(objectId, e[1], -1) })
-        var remaining = graph.links()
+        // A link a bunch stands for is not drawn but is still the object's, and goes too.
         ofType(Gui.TypeActionLink).forEach(function(e) {
-            if (remaining.some(function(link) { return link.id === e[1] }))
+            if (ProjectData.getObjectActionLinkValue(objectId, e[1], "id") === e[1])
                 ProjectData.removeObjLink(objectId, e[1])
         })
         ofType(Gui.TypeActionGroup).forEach(function(e) { ProjectData.removeObjGroup(objectId, e[1]) })
