@@ -71,16 +71,18 @@ Q.ScrollView {
         groups = graph.groups()
         // What the graph does not draw (an action in a collapsed group, a link a bunch stands
         // for) stays chosen while the object has it: the side list shows it and its settings.
-        if (!kept(actions, actionId, function(id) { return ProjectData.getObjectActionValue(objectId, id, "id") }))
+        if (!kept(actions, actionId, function(id) { return ProjectData.getObjectActionValue(objectId, id, "id") === id }))
             actionId = -1
-        if (!kept(links, linkId, function(id) { return ProjectData.getObjectActionLinkValue(objectId, id, "id") }))
+        if (!kept(links, linkId, hasLink))
             linkId = -1
-        if (!kept(groups, groupId, function(id) { return ProjectData.getObjectActionGroupValue(objectId, id, "id") }))
+        if (!kept(groups, groupId, function(id) { return ProjectData.getObjectActionGroupValue(objectId, id, "id") === id }))
             groupId = -1
     }
-    function kept(drawn, id, storedId) {
-        return drawn.some(function(e) { return e.id === id }) || (id >= 0 && storedId(id) === id)
+    function kept(drawn, id, stored) {
+        return drawn.some(function(e) { return e.id === id }) || (id >= 0 && stored(id))
     }
+    // Whether the object has the link, drawn or not.
+    function hasLink(id) { return ProjectData.getObjectActionLinkValue(objectId, id, "id") === id }
 
     // The page's choice follows the graph's focus, and the other way round.
     function readFocus() {
@@ -164,7 +166,7 @@ Q.ScrollView {
         ofType(Gui.TypeAction, false).forEach(function(e) { ProjectData.removeObjAction(objectId, e[1], -1) })
         // A link a bunch stands for is not drawn but is still the object's, and goes too.
         ofType(Gui.TypeActionLink).forEach(function(e) {
-            if (ProjectData.getObjectActionLinkValue(objectId, e[1], "id") === e[1])
+            if (hasLink(e[1]))
                 ProjectData.removeObjLink(objectId, e[1])
         })
         ofType(Gui.TypeActionGroup).forEach(function(e) { ProjectData.removeObjGroup(objectId, e[1]) })
