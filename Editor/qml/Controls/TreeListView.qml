@@ -147,14 +147,14 @@ Q.TreeView {
         color: styleData.row === undefined || styleData.row < 0 ? Theme.outsideAreaTreeList
              : styleData.selected ? (treeView.activeFocus ? Theme.treeSelectedBack1 : Theme.treeSelectedBack2)
              : (styleData.alternate ? Theme.normalBack2 : Theme.normalBack1)
-        // Beside a row's content a right click chooses the row as one on the row does and
-        // offers the menu; the left button is the tree view's.
+        // Beside a row's content a right press chooses as a left one does and offers the menu;
+        // the left button is the tree view's.
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.RightButton
             onPressed: {
                 treeView.forceActiveFocus()
-                treeView.rightClickRow(treeView.backgroundRow(mapToItem(treeView, mouse.x, mouse.y).y))
+                treeView.pressRowBackground(treeView.backgroundRow(mapToItem(treeView, mouse.x, mouse.y).y), Qt.RightButton)
             }
         }
     }
@@ -321,6 +321,12 @@ Q.TreeView {
             // Leaving the field ends the rename as Enter does; Escape has ended it already.
             onActiveFocusChanged: if (!activeFocus && cell.renaming) treeView.finishRename(styleData.index, text)
             Keys.onEscapePressed: treeView.renamingId = -1
+            // The row beneath would take a right click as its own: it would choose its row and
+            // take the keyboard focus from the edit.
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.RightButton
+            }
         }
         MouseArea {
             anchors.fill: parent
@@ -580,6 +586,10 @@ Q.TreeView {
             clearChoice()
         else if (selectionModel.getSelectedIdList().indexOf(id) < 0)
             selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
+        openMenu()
+    }
+
+    function openMenu() {
         if (renamingId >= 0)
             return
         clickRenameTimer.stop()
@@ -593,7 +603,7 @@ Q.TreeView {
         target: treeView.__mouseArea
         function onPressed(mouse) {
             var point = treeView.__mouseArea.mapToItem(treeView, mouse.x, mouse.y)
-            treeView.pressRowBackground(treeView.backgroundRow(point.y))
+            treeView.pressRowBackground(treeView.backgroundRow(point.y), Qt.LeftButton)
         }
     }
 
@@ -603,13 +613,20 @@ Q.TreeView {
     }
 
     // A press beside a row's content makes a row not chosen yet the only chosen one; the root
-    // folder, or no row, chooses nothing.
-    function pressRowBackground(index) {
+    // folder, or no row, chooses nothing. A row that no display item shows cannot take the
+    // keyboard focus: the selected item is let go instead. A right press then offers the menu.
+    function pressRowBackground(index, button) {
         var id = index.valid ? treeListModel.data(index, treeListModel.RoleId) : -1
-        if (id < 0)
+        if (id < 0) {
             clearChoice()
-        else if (!selectionModel.isSelected(index))
-            selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
+        } else if (!selectionModel.isSelected(index)) {
+            if (getItemById(id) !== null)
+                selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
+            else
+                resetSelectedItem()
+        }
+        if (button === Qt.RightButton)
+            openMenu()
     }
 
     // Nothing stays chosen, not even the current row a click would rename.
@@ -617,8 +634,15 @@ Q.TreeView {
         clickRenameTimer.stop()
         selectionModel.clearSelection()
         selectionModel.clearCurrentIndex()
-        focusId = -1
+        resetSelectedItem()
+    }
+
+    // No selected item and no focus id. Done outright, not left to the selection's change
+    // signal: a rebuild of the model empties the selection without one.
+    function resetSelectedItem() {
+        takeSelectedItem(-1)
         selectedIsFolder = false
+        focusId = -1
     }
 
     // The selected item stays while its row stays selected, so that a row added with Ctrl or
@@ -1060,8 +1084,8 @@ Q.TreeView {
     function deleteIdList(idList) {
         treeListModel.deleteIdList(idList)
         selectionModel.clearSelection()
-        focusId = -1
         refreshPartial()
+        resetSelectedItem()
     }
 
     function deleteId(id) {
@@ -1389,8 +1413,7 @@ Q.TreeView {
         target: ProjectData
         function onProjectLoadedChanged() {
             treeView.selectionModel.clearSelection()
-            treeView.focusId = -1
-            treeView.selectedIsFolder = false
+            treeView.resetSelectedItem()
         }
     }
 
@@ -1427,7 +1450,8 @@ Q.TreeView {
             expand(index)
         else
             collapse(index)
-        event.accepted = true
+        // An item, or a folder with nothing in it, does not open.
+        event.accepted = isExpanded(index) === open
     }
 
     onActiveFocusChanged: {

@@ -12,6 +12,9 @@ Item {
     id: area
     width: 400
     height: 400
+    // The keys that the views leave to the items around them.
+    property var passedKeys: []
+    Keys.onPressed: passedKeys.push(event.text)
 
     // The main window as the panes see it: its questions are answered by the test.
     QtObject {
@@ -869,6 +872,73 @@ Item {
             verify(!view.isExpanded(index("F")), "the folder was opened")
         }
 
+        // A press beside a row that no display item shows (here one inside a closed folder)
+        // chooses nothing: the selected item, its fields and the focus id are let go; a right
+        // press still offers the menu.
+        function test_aPressBesideARowWithoutADisplayItemLetsTheSelectedItemGo_data() {
+            return [
+                { tag: "left", button: Qt.LeftButton },
+                { tag: "right", button: Qt.RightButton }
+            ]
+        }
+        function test_aPressBesideARowWithoutADisplayItemLetsTheSelectedItemGo(data) {
+            var view = pane.treeListView
+            var menu = pane.contextMenu
+            view.focusOn(ids.c)
+            tryCompare(mask, "count", 0)
+            view.collapse(index("F"))
+            compare(view.getItemById(ids.a), null, "the row has a display item")
+            var told = 0
+            view.updateSelectedItem = function() { told++ }
+            view.pressRowBackground(index("a"), data.button)
+            view.updateSelectedItem = null
+            if (data.button === Qt.RightButton) {
+                tryVerify(function() { return menu.__popupVisible }, 1000, "no menu")
+                menu.__dismissMenu()
+                tryVerify(function() { return !menu.__popupVisible })
+            }
+            verify(pane.selectedIdList.indexOf(ids.a) < 0, "the row was chosen")
+            compare(view.selectedItem, null)
+            compare(view.selectedIndex, -1)
+            compare(view.selectedMouseArea, null)
+            compare(view.itemId, -1)
+            verify(!view.selectedIsFolder)
+            compare(view.focusId, -1)
+            verify(told > 0, "the pane was not told")
+        }
+
+        // A rebuild of the model empties the selection without a word; a project load, a
+        // deletion and a click below the rows then still let the selected item go.
+        function test_theSelectedItemGoesWhenTheSelectionIsAlreadyEmpty_data() {
+            return [
+                { tag: "a project load", act: function(view) { ProjectData.projectLoadedChanged() } },
+                { tag: "a deletion", act: function(view) {
+                    UndoRedo.beginSequence("test")
+                    view.deleteId(ids.b)
+                    UndoRedo.endSequence()
+                } },
+                { tag: "a click below the rows", act: function(view) { mouseClick(view, 100, view.height - 10) } }
+            ]
+        }
+        function test_theSelectedItemGoesWhenTheSelectionIsAlreadyEmpty(data) {
+            var view = pane.treeListView
+            view.focusOn(ids.F)
+            tryCompare(mask, "count", 0)
+            compare(view.itemId, ids.F)
+            pane.rebuild()
+            compare(view.selectionModel.getSelectedIdList(), [], "the rebuild kept the selection")
+            verify(view.selectedItem !== null, "the rebuild let the selected item go")
+            data.act(view)
+            tryCompare(mask, "count", 0)
+            compare(view.selectedItem, null)
+            compare(view.selectedIndex, -1)
+            compare(view.selectedMouseArea, null)
+            compare(view.itemId, -1)
+            verify(!view.isFolder)
+            verify(!view.selectedIsFolder)
+            compare(view.focusId, -1)
+        }
+
         // A right click beside a row's name, on its indentation, chooses the row as a right
         // click on the name does and opens the menu; a row of the selection keeps it.
         function test_aRightClickBesideANameChoosesTheRowAndOpensTheMenu_data() {
@@ -893,14 +963,22 @@ Item {
             view.multiple = false
         }
 
-        // While a name is edited, a right click inside its field changes nothing.
-        function test_aRightClickInsideTheNameFieldIsIgnored() {
+        // While a name is edited, a right click inside its field changes nothing: not the
+        // edit, not the selection, whether the edited row is the selected one or another row
+        // whose display item started the edit. Rows of 24 with F closed: "/", F, c.
+        function test_aRightClickInsideTheNameFieldIsIgnored_data() {
+            return [
+                { tag: "the selected row", renamed: "c" },
+                { tag: "a row not selected", renamed: "F" }
+            ]
+        }
+        function test_aRightClickInsideTheNameFieldIsIgnored(data) {
             var view = pane.treeListView
             var menu = pane.contextMenu
             view.focusOn(ids.c)
             tryCompare(mask, "count", 0)
             view.collapse(index("F"))
-            view.startRename(ids.c)
+            view.getItemById(ids[data.renamed]).startEditName()
             var input = null
             tryVerify(function() {
                 input = view.Window.activeFocusItem
@@ -908,9 +986,10 @@ Item {
             })
             verify(view.nameEditing)
             mouseClick(input, 2, input.height / 2, Qt.RightButton)
-            compare(view.renamingId, ids.c, "the edit was ended")
+            compare(view.renamingId, ids[data.renamed], "the edit was ended")
             compare(view.Window.activeFocusItem, input, "the field lost the keyboard focus")
-            compare(pane.selectedIdList, [ids.c])
+            compare(pane.selectedIdList, [ids.c], "the selection changed")
+            compare(view.itemId, ids.c, "the selected item changed")
             verify(!menu.__popupVisible, "the menu opened over an edit")
             keyClick(Qt.Key_Escape)
             verify(!view.nameEditing)
@@ -1382,6 +1461,37 @@ Item {
             asked = []
             model.infoIconChanged(data.told === "" ? -1 : ids[data.told])
             compare(asked.sort(), data.asked.map(function(name) { return ids[name] }).sort())
+        }
+
+        // "+" and "-" are taken only when they open or close the current row; otherwise they
+        // go on to the items around the view. E is an empty folder in F.
+        function test_plusAndMinusAreTakenOnlyWhenTheyChangeSomething_data() {
+            return [
+                { tag: "+ on a closed folder", row: "G", open: false, key: "+", taken: true },
+                { tag: "+ on an open folder", row: "G", open: true, key: "+", taken: false },
+                { tag: "+ on an item", row: "c", open: false, key: "+", taken: false },
+                { tag: "+ on an empty folder", row: "E", open: false, key: "+", taken: false },
+                { tag: "- on an open folder", row: "G", open: true, key: "-", taken: true },
+                { tag: "- on a closed folder", row: "G", open: false, key: "-", taken: false },
+                { tag: "- on an item", row: "c", open: false, key: "-", taken: false }
+            ]
+        }
+        function test_plusAndMinusAreTakenOnlyWhenTheyChangeSomething(data) {
+            var view = pane.treeListView
+            ids.E = addFolder(ids.F)
+            view.refreshPartial()
+            view.expand(index("F"))
+            if (data.open)
+                view.expand(index(data.row))
+            else
+                view.collapse(index(data.row))
+            view.focusOn(ids[data.row])
+            tryCompare(mask, "count", 0)
+            view.forceActiveFocus()
+            area.passedKeys = []
+            keyClick(data.key)
+            compare(area.passedKeys.indexOf(data.key) < 0, data.taken)
+            compare(view.isExpanded(index(data.row)), data.open !== data.taken)
         }
 
         function test_plusAndMinusOpenAndCloseTheCurrentFolder() {
