@@ -747,6 +747,9 @@ Q.TreeView {
     // reaches the row.
     function finishRename(index, text) {
         renamingId = -1
+        // A row deleted while its name was edited leaves its field with no index.
+        if (!index || !index.valid)
+            return
         if (text === treeListModel.data(index, treeListModel.RoleName))
             return
         if (textChangedCallback)

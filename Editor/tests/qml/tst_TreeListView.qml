@@ -1141,6 +1141,25 @@ Item {
             compare(nameOf(ids.c), "c", "the view named the row itself")
         }
 
+        // A row deleted while its name is being edited takes the edit with it: the field's loss
+        // of the keyboard renames nothing.
+        function test_aRowDeletedDuringItsRenameRenamesNothing() {
+            var view = pane.treeListView
+            view.startRename(ids.c)
+            tryVerify(function() {
+                var input = view.Window.activeFocusItem
+                return input !== null && input.objectName === "treeNameInput"
+            })
+            view.Window.activeFocusItem.text = "renamed"
+            UndoRedo.beginSequence("test")
+            view.deleteId(ids.c)
+            UndoRedo.endSequence()
+            tryCompare(view, "renamingId", -1)
+            compare(UndoRedo.lastTransactionName(), "test", "a rename step followed the deletion")
+            UndoRedo.undo()
+            compare(nameOf(ids.c), "c")
+        }
+
         function test_aViewWithoutARenameCallbackRenamesNothing() {
             var view = pane.treeListView
             var callback = view.textChangedCallback
