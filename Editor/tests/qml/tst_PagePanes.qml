@@ -15,9 +15,14 @@ Item {
         property var activeMenu: null
         property var exchangeMenu: null
         property var alerts: []
+        // The item each alert is built in, null for the main window.
+        property var alertContainers: []
         function disableInput() {}
         function enableInput() {}
-        function alert(message, callback, container) { alerts.push(message) }
+        function alert(message, callback, container) {
+            alerts.push(message)
+            alertContainers.push(container === undefined ? null : container)
+        }
         function setLastSubRegion(index) {}
         property string trackingName: ""
         function setTrackingControl(control) {}
@@ -623,8 +628,9 @@ Item {
             scene.currentTab = 2
             tryCompare(canvas, "partTab", Gui.ItemTypeScenePhysics)
             var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var content = canvasContent(canvas)
             var flick = findChild(canvas, "sceneLayoutView").flickableItem
-            mouseMove(pointer, flick.contentX + 60, flick.contentY + 40)
+            mouseMove(content, flick.contentX + 60, flick.contentY + 40)
             tryVerify(function() { return pointer.containsMouse })
             var front = findChild(canvas, "sceneFrontItem")
             verify(!front.drawModeVisible, "a part tab shows a tool cursor")
@@ -638,6 +644,10 @@ Item {
 
         // A new scene on the page, once the view shows its corner: the view scrolls there only
         // when it is laid out for the scene, and a scroll asked for before would be undone.
+        // The canvas's content: the tests point at its pixels, margins included, wherever the
+        // view is scrolled.
+        function canvasContent(canvas) { return findChild(canvas, "sceneLayoutView").flickableItem.contentItem }
+
         function newSceneCanvas() {
             var scene = page("Scene/Scene")
             var sceneList = null
@@ -650,7 +660,7 @@ Item {
             return { "scene": scene, "canvas": canvas, "id": id }
         }
 
-        // A new scene on the page, the view's point (60, 60) in the pointer's pixels, and a disk
+        // A new scene on the page, the view's point (60, 60) in the canvas's pixels, and a disk
         // placed there on the edit layer.
         function diskCanvas() {
             var made = newSceneCanvas()
@@ -665,6 +675,7 @@ Item {
             canvas.refreshParts()
             return { "scene": scene, "canvas": canvas, "id": id, "disk": disk, "at": at,
                      "pointer": findChild(canvas, "sceneLayoutMouseArea"),
+                     "content": canvasContent(canvas),
                      "panel": findChild(scene, "ScenePartsTilesetObjectPhysicsOthers"),
                      "tiles": findChild(scene, "sceneTilesetList") }
         }
@@ -702,11 +713,11 @@ Item {
             compare(c.tiles.drawMode, data.letters ? Gui.DrawModePen : Gui.DrawModeBounding, "the letter D")
             if (data.focusedBefore)
                 c.canvas.focusHandle.setFocusIdList([c.disk])
-            mousePress(c.pointer, c.at[0] + 4, c.at[1] + 4)
+            mousePress(c.content, c.at[0] + 4, c.at[1] + 4)
             compare(c.canvas.focusHandle.getFocusIdList(), data.focused ? [c.disk] : [], "the press on the disk")
             compare(c.scene.currentTab, data.hostAfter, "the page's tab at the press")
             compare(c.panel.currentIndex, data.panelAfter, "the panel's tab at the press")
-            mouseRelease(c.pointer, c.at[0] + 4, c.at[1] + 4)
+            mouseRelease(c.content, c.at[0] + 4, c.at[1] + 4)
             compare(c.scene.currentTab, data.hostAfter, "the page's tab after the release")
             compare(c.panel.currentIndex, data.panelAfter, "the panel's tab after the release")
             c.tiles.setMode(Gui.DrawModePen)
@@ -737,16 +748,16 @@ Item {
             tryCompare(c.canvas, "partTab", Gui.ItemTypeScenePhysics)
             var x = function() { return ProjectData.getScenePartDataValue(true, c.id, c.disk, "x") }
             var start = x()
-            mousePress(c.pointer, c.at[0] + 4, c.at[1] + 4)
-            mouseMove(c.pointer, c.at[0] + 24, c.at[1] + 4, -1, Qt.LeftButton)
+            mousePress(c.content, c.at[0] + 4, c.at[1] + 4)
+            mouseMove(c.content, c.at[0] + 24, c.at[1] + 4, -1, Qt.LeftButton)
             var moved = x()
             verify(moved !== start, "the drag moved nothing")
             if (data.byRequest)
                 ProjectData.cancelOperationRequested()
             else
                 c.canvas.cancelGesture(false)
-            mouseMove(c.pointer, c.at[0] + 64, c.at[1] + 4, -1, Qt.LeftButton)
-            mouseRelease(c.pointer, c.at[0] + 64, c.at[1] + 4)
+            mouseMove(c.content, c.at[0] + 64, c.at[1] + 4, -1, Qt.LeftButton)
+            mouseRelease(c.content, c.at[0] + 64, c.at[1] + 4)
             verify(!UndoRedo.inTransaction(), "the release left the drag's step open")
             if (!data.byRequest) {
                 compare(x(), start, "Escape left the disk where it was dragged")
@@ -797,15 +808,17 @@ Item {
             var layerView = findChild(c.scene, "sceneLayerListView")
             layerView.setLayerShown(c.canvas.layerIndex, false)
             applicationWindow.alerts = []
-            mouseClick(c.pointer, c.at[0] + 40, c.at[1])
+            applicationWindow.alertContainers = []
+            mouseClick(c.content, c.at[0] + 40, c.at[1])
             compare(given, [], "a press on a hidden edit layer gave the position")
             compare(applicationWindow.alerts.length, 1, "the release did not say why")
+            verify(applicationWindow.alertContainers[0] === c.canvas, "the alert is not shown over the page")
             compare(c.canvas.focusHandle.mode, FocusHandleItem.ModeCrossMouse, "the refused press ended the request")
             layerView.setLayerShown(c.canvas.layerIndex, true)
             var at = [c.at[0] + 48, c.at[1] + 8]
             var dot = [Math.floor((at[0] - c.canvas.sceneOrigin.x) / c.canvas.scaling),
                        Math.floor((at[1] - c.canvas.sceneOrigin.y) / c.canvas.scaling)]
-            mouseClick(c.pointer, at[0], at[1])
+            mouseClick(c.content, at[0], at[1])
             compare(given, [dot], "the press gave no position, or another")
             compare(ProjectData.getTilePasteInfo(), [dot[0], dot[1], 0], "the next tile paste does not go there")
             compare(ProjectData.getScenePartPasteInfo(), [dot[0], dot[1], 0], "the next part paste does not go there")
@@ -826,14 +839,14 @@ Item {
             // how far the press is dragged, in the pointer's pixels
             var cases = [["a click", 0], ["a drag", 40]]
             cases.forEach(function(d) {
-                mousePress(c.pointer, from[0], from[1])
+                mousePress(c.content, from[0], from[1])
                 var placed = c.canvas.focusHandle.focusId
                 verify(placed >= 0 && placed !== c.disk, d[0] + ": no disk was placed")
                 var value = function(key) { return ProjectData.getScenePartDataValue(true, c.id, placed, key) }
                 var made = value("width")
                 if (d[1] > 0)
-                    mouseMove(c.pointer, from[0] + d[1], from[1] + d[1], -1, Qt.LeftButton)
-                mouseRelease(c.pointer, from[0] + d[1], from[1] + d[1])
+                    mouseMove(c.content, from[0] + d[1], from[1] + d[1], -1, Qt.LeftButton)
+                mouseRelease(c.content, from[0] + d[1], from[1] + d[1])
                 verify(!UndoRedo.inTransaction(), d[0] + ": the release left the step open")
                 compare(value("a"), 255, d[0] + ": the release left the disk unfinished")
                 if (d[1] > 0)
@@ -883,6 +896,34 @@ Item {
             scene.currentTab = 0
         }
 
+        // The middle button pans the view past the canvas's edges; the pointer area goes with
+        // the view, so a press anywhere in sight is taken, at the canvas's point shown there.
+        function test_aPressAnywhereInAPannedViewIsTaken_data() {
+            return [{ "tag": "past the left and top edges", "far": false },
+                    { "tag": "past the right and bottom edges", "far": true }]
+        }
+        function test_aPressAnywhereInAPannedViewIsTaken(data) {
+            var c = newSceneCanvas()
+            var view = findChild(c.canvas, "sceneLayoutView"), flick = view.flickableItem
+            var past = 150
+            var panned = data.far ? [flick.contentWidth - view.viewport.width + past, flick.contentHeight - view.viewport.height + past]
+                                  : [-past, -past]
+            flick.contentX = panned[0]
+            flick.contentY = panned[1]
+            compare([flick.contentX, flick.contentY], panned, "the view did not stay panned")
+            // In sight, beside the canvas, away from the tool buttons over the view's corner.
+            var inView = [data.far ? view.viewport.width - 20 : 20, view.viewport.height / 2]
+            var shown = [panned[0] + inView[0], panned[1] + inView[1]]
+            var dot = [Math.floor((shown[0] - c.canvas.sceneOrigin.x) / c.canvas.scaling),
+                       Math.floor((shown[1] - c.canvas.sceneOrigin.y) / c.canvas.scaling)]
+            ProjectData.setTilePasteInfo(12345, 12345, 0)
+            mouseClick(view.viewport, inView[0], inView[1])
+            compare(ProjectData.getTilePasteInfo(), [dot[0], dot[1], 0], "the press was not taken, or at another point")
+            compare(findChild(c.canvas, "layoutPositionLabel").text,
+                    "%1, %2 (%3, %4)".arg(Math.floor(dot[0] / c.canvas.tileWidth)).arg(Math.floor(dot[1] / c.canvas.tileHeight))
+                                     .arg(dot[0]).arg(dot[1]), "the label shows another point")
+        }
+
         // A right press on a part focuses it before the layout menu opens, so the menu's entries
         // act on that part and not on the one focused before; a right press beside every part
         // drops the focus. Focusing alone leaves no undo step.
@@ -896,10 +937,10 @@ Item {
             tryCompare(scene, "sceneId", id)
             scene.currentTab = 2
             tryCompare(canvas, "partTab", Gui.ItemTypeScenePhysics)
-            var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var content = canvasContent(canvas)
             var flick = findChild(canvas, "sceneLayoutView").flickableItem
             var menu = findChild(canvas, "sceneLayoutPopup")
-            // Points of the view in the pointer's pixels, and the same in the scene's.
+            // Points of the view in the canvas's pixels, and the same in the scene's.
             var at = function(dx, dy) { return [flick.contentX + dx, flick.contentY + dy] }
             var inScene = function(p) { return [p[0] - canvas.sceneOrigin.x, p[1] - canvas.sceneOrigin.y] }
             var disks = [at(60, 60), at(160, 60)].map(function(p) {
@@ -917,7 +958,7 @@ Item {
                          [at(260, 200), [disks[0]], [], "a right press beside every part kept the focus"]]
             cases.forEach(function(c) {
                 canvas.focusHandle.setFocusIdList(c[1])
-                mouseClick(pointer, c[0][0], c[0][1], Qt.RightButton)
+                mouseClick(content, c[0][0], c[0][1], Qt.RightButton)
                 tryVerify(function() { return menu.__popupVisible }, 5000, "the right press opened no menu")
                 compare(canvas.focusHandle.getFocusIdList(), c[2], c[3])
                 compare(canvas.focusHandle.mode, -1, "the right press left a rubber band")
@@ -934,7 +975,7 @@ Item {
 
             // Delete from the menu takes the part pressed, not the one focused before.
             canvas.focusHandle.setFocusIdList([disks[0]])
-            mouseClick(pointer, at(164, 64)[0], at(164, 64)[1], Qt.RightButton)
+            mouseClick(content, at(164, 64)[0], at(164, 64)[1], Qt.RightButton)
             tryVerify(function() { return menu.__popupVisible })
             findChild(canvas, "deleteMi").trigger()
             menu.__dismissMenu()
@@ -945,16 +986,16 @@ Item {
 
             // Each left press is the step of what it does: focusing, or placing a kind.
             var palette = findChild(scene, "ScenePartsTilesetObjectPhysicsOthers")
-            mouseClick(pointer, at(64, 64)[0], at(64, 64)[1])
+            mouseClick(content, at(64, 64)[0], at(64, 64)[1])
             compare(UndoRedo.lastTransactionName(), "scenePart onPressed")
             palette.pickKind(Gui.PhysicsTypeExplosion)
             tryVerify(function() { return canvas.placing })
-            mouseClick(pointer, at(200, 160)[0], at(200, 160)[1])
+            mouseClick(content, at(200, 160)[0], at(200, 160)[1])
             compare(UndoRedo.lastTransactionName(), "CreateScenePart")
             // A press that places takes no part under it, also when the kind could not be made.
             canvas.focusHandle.setFocusIdList([])
             palette.pickKind(Gui.PhysicsTypeForce + 1)
-            mouseClick(pointer, at(64, 64)[0], at(64, 64)[1])
+            mouseClick(content, at(64, 64)[0], at(64, 64)[1])
             compare(canvas.focusHandle.getFocusIdList(), [], "a placing press focused the part under it")
             palette.clearPick()
             scene.currentTab = 0
@@ -1001,12 +1042,12 @@ Item {
             scene.portalList.refreshPartial()
             tryVerify(function() { return scene.portalList.treeListModel.exists(both) }, 5000, "the portal is not listed")
             canvas.refreshParts()
-            var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var content = canvasContent(canvas)
             var portalSetting = findChild(scene, "portalSetting")
             // pressed dot, portal and side focused, base side of the settings
             var pressed = [[at(140), both, 1], [at(40), both, 0], [at(240), first, 0], [at(140), both, 1]]
             pressed.forEach(function(c) {
-                mouseClick(pointer, canvas.sceneOrigin.x + c[0][0] * canvas.scaling,
+                mouseClick(content, canvas.sceneOrigin.x + c[0][0] * canvas.scaling,
                            canvas.sceneOrigin.y + c[0][1] * canvas.scaling)
                 compare([canvas.focusHandle.focusId, canvas.focusHandle.focusIdx], [c[1], c[2]], "the press focused no side")
                 tryCompare(portalSetting, "portalId", c[1], 5000, "the pressed portal is not chosen in the list")
@@ -1050,6 +1091,45 @@ Item {
                 keyClick(c[0], c[1])
                 compare(tiles.drawMode, c[2], "the letter " + c[0] + " with the modifiers " + c[1])
             })
+        }
+
+        // A stroke's undo and redo ask for the refresh of its layer by the layer's index, as
+        // every listener reads it, also where the layer's id is another number.
+        SignalSpy { id: layerRefreshes; target: ProjectData; signalName: "sceneLayerRefreshRequested" }
+        function test_aStrokesRefreshNamesItsLayerByIndex() {
+            var c = newSceneCanvas()
+            var canvas = c.canvas
+            tryCompare(canvas, "partTab", 0)
+            var bar = findChild(c.scene, "sceneLayerBar")
+            var layers = findChild(c.scene, "sceneLayerListView")
+            if (canvas.layerCount < 2)
+                bar.addLayer()
+            // The first layer gone, the layer now first keeps its id.
+            layers.setCurrentIndex(0)
+            layers.deleteLayer()
+            canvas.reload()
+            compare(canvas.layerIndex, 0)
+            verify(ProjectData.getSceneLayerId(c.id, 0) !== 0, "the layer's id is its index")
+            var item = canvas.editItem()
+            var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            canvas.scrollTo(0, 0)
+            var size = [canvas.tileWidth * canvas.scaling, canvas.tileHeight * canvas.scaling]
+            var cell = [Math.max(0, Math.ceil((flick.contentX - canvas.sceneOrigin.x) / size[0])) + 1,
+                        Math.max(0, Math.ceil((flick.contentY - canvas.sceneOrigin.y) / size[1])) + 1]
+            inSequence(function() { item.drawTile(cell[0], cell[1], 1, Qt.rect(0, 0, 1, 1), cell[0], cell[1]) })
+            findChild(c.scene, "sceneTilesetList").setMode(Gui.DrawModeEraser)
+            mouseClick(canvasContent(canvas), canvas.sceneOrigin.x + (cell[0] + 0.5) * size[0],
+                       canvas.sceneOrigin.y + (cell[1] + 0.5) * size[1])
+            compare(UndoRedo.lastTransactionName(), "DrawTile")
+            compare(item.getTileInfo(cell[0], cell[1])[0], -1, "the eraser left the tile")
+            ;["undo", "redo"].forEach(function(step) {
+                layerRefreshes.clear()
+                UndoRedo[step]()
+                compare(layerRefreshes.count, 1, "the " + step + " did not end with one refresh")
+                compare(layerRefreshes.signalArguments[0][0], c.id)
+                compare(layerRefreshes.signalArguments[0][1], 0, "the " + step + "'s refresh names another layer")
+            })
+            findChild(c.scene, "sceneTilesetList").setMode(Gui.DrawModePen)
         }
 
         // Ctrl+A is told to a tutorial whether the range tool took the layer or not.
@@ -1126,6 +1206,53 @@ Item {
             TutorialManager.stopTutorial()
         }
 
+        // A left drag held past the view's edge scrolls the canvas on, and the canvas takes the
+        // pointer at the point it is over then, though the pointer itself stays put.
+        function test_aDragHeldPastTheViewsEdgeGoesOnOverTheCanvas() {
+            var c = newSceneCanvas()
+            var canvas = c.canvas
+            tryCompare(canvas, "partTab", 0)
+            findChild(c.scene, "sceneTilesetList").setMode(Gui.DrawModeRectangle)
+            var view = findChild(canvas, "sceneLayoutView"), flick = view.flickableItem
+            var start = flick.contentX
+            var beyond = [view.viewport.width + 30, 100]
+            mousePress(view.viewport, 100, 100)
+            mouseMove(view.viewport, beyond[0], beyond[1], -1, Qt.LeftButton)
+            tryVerify(function() { return flick.contentX > start + 20 }, 5000, "the drag past the edge did not scroll")
+            compare(canvas.pointerXy, [flick.contentX + beyond[0] - canvas.sceneOrigin.x, flick.contentY + beyond[1] - canvas.sceneOrigin.y],
+                    "the canvas takes the pointer at another point")
+            mouseRelease(view.viewport, beyond[0], beyond[1])
+            verify(!findChild(canvas, "sceneEdgeScrollTimer").running, "the release did not stop the scroll")
+            findChild(c.scene, "sceneTilesetList").setMode(Gui.DrawModePen)
+        }
+
+        // The layer and zoom keys are told to a tutorial before they act: the step is on to the
+        // next one when the canvas asks for another layer or the zoom slider takes its new step.
+        function test_theLayerAndZoomKeysAreToldBeforeTheyAct_data() {
+            return [{ "tag": "Alt+Left", "key": Qt.Key_Left, "modifiers": Qt.AltModifier, "zoom": false },
+                    { "tag": "Alt+Right", "key": Qt.Key_Right, "modifiers": Qt.AltModifier, "zoom": false },
+                    { "tag": "Ctrl+Up", "key": Qt.Key_Up, "modifiers": Qt.ControlModifier, "zoom": true },
+                    { "tag": "Ctrl+Down", "key": Qt.Key_Down, "modifiers": Qt.ControlModifier, "zoom": true }]
+        }
+        function test_theLayerAndZoomKeysAreToldBeforeTheyAct(data) {
+            var c = diskCanvas()
+            var steps = [{ "id": 1, "condition": "shortcut," + data.tag, "icon": "click" },
+                         { "id": 2, "condition": "shortcut,none", "icon": "click" }]
+            TutorialManager.onReceived("start\x01var scenario = " + JSON.stringify(steps) + ";\x01-1")
+            compare(tutorialSteps.currentStepId, 1, "the scenario did not start")
+            var stepsWhenActed = []
+            var acted = function() { stepsWhenActed.push(tutorialSteps.currentStepId) }
+            var acts = data.zoom ? findChild(c.canvas, "layoutScreenZoomSpinBox").valueChanged : c.canvas.layerStepRequested
+            acts.connect(acted)
+            c.canvas.Window.window.requestActivate()
+            tryVerify(function() { return c.canvas.Window.active })
+            c.canvas.forceActiveFocus()
+            keyClick(data.key, data.modifiers)
+            acts.disconnect(acted)
+            compare(stepsWhenActed, [2], data.tag + " acted before it was told, or did nothing")
+            TutorialManager.stopTutorial()
+        }
+
         // Setting the range selection down puts back the floating tiles under its rectangles; a
         // tile floating outside them is dropped.
         function test_settingTheSelectionDownPutsBackWhatLiesUnderIt() {
@@ -1163,13 +1290,13 @@ Item {
             tryCompare(canvas, "partTab", 0)
             var tiles = findChild(scene, "sceneTilesetList")
             tiles.setMode(Gui.DrawModeBounding)
-            var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var content = canvasContent(canvas)
             var flick = findChild(canvas, "sceneLayoutView").flickableItem
             canvas.scrollTo(0, 0)
             var size = [canvas.tileWidth * canvas.scaling, canvas.tileHeight * canvas.scaling]
             var first = [Math.max(0, Math.ceil((flick.contentX - canvas.sceneOrigin.x) / size[0])) + 1,
                          Math.max(0, Math.ceil((flick.contentY - canvas.sceneOrigin.y) / size[1])) + 1]
-            // The middle of a cell, counted from the first cell in sight, in the pointer's pixels.
+            // The middle of a cell, counted from the first cell in sight, in the canvas's pixels.
             var cell = function(dx, dy) { return [first[0] + dx, first[1] + dy] }
             var at = function(c) {
                 return [canvas.sceneOrigin.x + (c[0] + 0.5) * size[0], canvas.sceneOrigin.y + (c[1] + 0.5) * size[1]]
@@ -1185,22 +1312,22 @@ Item {
             canvas.selectAll()
             verify(canvas.inBounding(cell(0, 0)))
 
-            mousePress(pointer, at(cell(0, 0))[0], at(cell(0, 0))[1], Qt.LeftButton, Qt.ControlModifier)
+            mousePress(content, at(cell(0, 0))[0], at(cell(0, 0))[1], Qt.LeftButton, Qt.ControlModifier)
             verify(!canvas.inBounding(cell(0, 0)), "the pressed cell stayed in the selection")
             verify(canvas.inBounding(cell(1, 1)))
-            mouseMove(pointer, at(cell(2, 2))[0], at(cell(2, 2))[1], -1, Qt.LeftButton)
+            mouseMove(content, at(cell(2, 2))[0], at(cell(2, 2))[1], -1, Qt.LeftButton)
             compare(taken(cell(0, 0), cell(2, 2)), [true, true, true, true, true, true, true, true, true],
                     "the drag did not show the rectangle taken out")
             verify(canvas.inBounding(cell(3, 3)))
-            mouseMove(pointer, at(cell(1, 0))[0], at(cell(1, 0))[1], -1, Qt.LeftButton)
+            mouseMove(content, at(cell(1, 0))[0], at(cell(1, 0))[1], -1, Qt.LeftButton)
             verify(canvas.inBounding(cell(2, 2)), "a rectangle drawn back kept its cells out")
             canvas.cancelGesture(false)
-            mouseRelease(pointer, at(cell(1, 0))[0], at(cell(1, 0))[1], Qt.LeftButton, Qt.ControlModifier)
+            mouseRelease(content, at(cell(1, 0))[0], at(cell(1, 0))[1], Qt.LeftButton, Qt.ControlModifier)
             compare(taken(cell(0, 0), cell(1, 0)), [false, false], "the cancelled drag left cells out of the selection")
 
-            mousePress(pointer, at(cell(0, 0))[0], at(cell(0, 0))[1], Qt.LeftButton, Qt.ControlModifier)
-            mouseMove(pointer, at(cell(1, 1))[0], at(cell(1, 1))[1], -1, Qt.LeftButton)
-            mouseRelease(pointer, at(cell(1, 1))[0], at(cell(1, 1))[1], Qt.LeftButton, Qt.ControlModifier)
+            mousePress(content, at(cell(0, 0))[0], at(cell(0, 0))[1], Qt.LeftButton, Qt.ControlModifier)
+            mouseMove(content, at(cell(1, 1))[0], at(cell(1, 1))[1], -1, Qt.LeftButton)
+            mouseRelease(content, at(cell(1, 1))[0], at(cell(1, 1))[1], Qt.LeftButton, Qt.ControlModifier)
             compare(taken(cell(0, 0), cell(2, 2)), [true, true, false, true, true, false, false, false, false],
                     "the release did not keep the rectangle out")
             canvas.placeBack()
@@ -1250,10 +1377,10 @@ Item {
             // own layer there, whichever layer is being edited.
             scene.physicsList.copyWithPosition([disk])
             layers.setCurrentIndex(0)
-            var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var content = canvasContent(canvas)
             // A point in sight, wherever the view is scrolled.
             var flick = findChild(canvas, "sceneLayoutView").flickableItem
-            mouseClick(pointer, flick.contentX + 60, flick.contentY + 40)
+            mouseClick(content, flick.contentX + 60, flick.contentY + 40)
             var pressed = ProjectData.getTilePasteInfo()
             compare(pressed, [Math.floor((flick.contentX + 60 - canvas.sceneOrigin.x) / canvas.scaling),
                               Math.floor((flick.contentY + 40 - canvas.sceneOrigin.y) / canvas.scaling), 0], "the press was not taken")
@@ -1374,20 +1501,20 @@ Item {
             var palette = findChild(scene, "ScenePartsTilesetObjectPhysicsOthers")
             palette.pickKind(Gui.OthersTypeLineCourse)
             tryVerify(function() { return canvas.placing })
-            var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var content = canvasContent(canvas)
             var flick = findChild(canvas, "sceneLayoutView").flickableItem
             var x = flick.contentX + 80, y = flick.contentY + 80
-            mouseClick(pointer, x, y)
+            mouseClick(content, x, y)
             var course = canvas.focusHandle.focusId
             verify(course >= 0, "no course was placed")
             compare(canvas.focusHandle.mode, FocusHandleItem.ModeCoursePointAppending)
             var points = function() { return ProjectData.getScenePartDataValue(true, id, course, "pointCount") }
             var before = points()
-            mouseMove(pointer, x + 40, y)
-            mousePress(pointer, x + 40, y)
+            mouseMove(content, x + 40, y)
+            mousePress(content, x + 40, y)
             verify(!UndoRedo.inTransaction(), "the appending press left its step open")
             compare(UndoRedo.lastTransactionName(), "AppendPoint")
-            mouseRelease(pointer, x + 40, y)
+            mouseRelease(content, x + 40, y)
             compare(points(), before + 1, "the press appended no point, or none follows the pointer")
             verify(!UndoRedo.inTransaction())
             compare(canvas.focusHandle.mode, FocusHandleItem.ModeCoursePointAppending)
@@ -1408,6 +1535,7 @@ Item {
             var tiles = findChild(scene, "sceneTilesetList")
             tiles.setMode(Gui.DrawModeRectangle)
             var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var content = canvasContent(canvas)
             var front = findChild(canvas, "sceneFrontItem")
             var flick = findChild(canvas, "sceneLayoutView").flickableItem
             canvas.scrollTo(0, 0)
@@ -1417,12 +1545,12 @@ Item {
                         canvas.sceneOrigin.y + (Math.max(0, Math.ceil((flick.contentY - canvas.sceneOrigin.y) / size[1])) + dy + 0.5) * size[1]]
             }
             var p = at(2, 2)
-            mouseMove(pointer, p[0], p[1])
+            mouseMove(content, p[0], p[1])
             front.setSelection("")
             compare(front.selectionCount, 0)
-            mousePress(pointer, p[0], p[1])
+            mousePress(content, p[0], p[1])
             compare(front.selectionCount, 1, "the press did not frame the rectangle")
-            mouseRelease(pointer, p[0], p[1])
+            mouseRelease(content, p[0], p[1])
 
             var disk = inSequence(function() {
                 return canvas.partItem(canvas.layerIndex).createScenePart(p[0] - canvas.sceneOrigin.x, p[1] - canvas.sceneOrigin.y,
@@ -1431,16 +1559,16 @@ Item {
             verify(disk >= 0)
             canvas.refreshParts()
             var q = at(5, 5)
-            mouseMove(pointer, q[0], q[1])
+            mouseMove(content, q[0], q[1])
             // The test's pointer moves carry no modifiers: the move handler is called as the
             // mouse area calls it.
             pointer.moveTo(p[0] + 2, p[1] + 2, Qt.AltModifier)
             compare(canvas.focusHandle.hoverFocusId, disk, "a hover with Alt did not find the part")
-            mouseMove(pointer, q[0], q[1])
+            mouseMove(content, q[0], q[1])
             tiles.setMode(Gui.DrawModePen)
         }
 
-        // The others tab with a new scene, and the pointer's point of a scene dot, put where
+        // The others tab with a new scene, and the canvas's point of a scene dot, put where
         // the view shows it.
         function othersCanvas() {
             var made = newSceneCanvas()
@@ -1454,6 +1582,7 @@ Item {
             return {
                 "scene": scene, "canvas": canvas, "id": id,
                 "pointer": findChild(canvas, "sceneLayoutMouseArea"),
+                "content": canvasContent(canvas),
                 "palette": findChild(scene, "ScenePartsTilesetObjectPhysicsOthers"),
                 // The corner of a cell counted from the first one in sight.
                 "at": function(dx, dy) {
@@ -1471,7 +1600,7 @@ Item {
             c.palette.pickKind(Gui.OthersTypeSlope)
             tryVerify(function() { return c.canvas.placing })
             var start = c.at(2, 2), end = c.at(6, 4), past = c.at(8, 5)
-            mouseClick(c.pointer, start[0], start[1])
+            mouseClick(c.content, start[0], start[1])
             var slope = c.canvas.focusHandle.focusId
             verify(slope >= 0, "no slope was placed")
             compare(c.canvas.focusHandle.mode, FocusHandleItem.ModeCoursePointAppending)
@@ -1479,13 +1608,13 @@ Item {
                 return [ProjectData.getScenePartDataValue(true, c.id, slope, "endX"),
                         ProjectData.getScenePartDataValue(true, c.id, slope, "endY")]
             }
-            mouseMove(c.pointer, end[0], end[1])
-            mousePress(c.pointer, end[0], end[1])
+            mouseMove(c.content, end[0], end[1])
+            mousePress(c.content, end[0], end[1])
             verify(!UndoRedo.inTransaction(), "the ending press left its step open")
             compare(UndoRedo.lastTransactionName(), "AppendPoint")
             compare(c.canvas.focusHandle.mode, -1, "the press did not end the slope")
-            mouseMove(c.pointer, past[0], past[1], -1, Qt.LeftButton)
-            mouseRelease(c.pointer, past[0], past[1])
+            mouseMove(c.content, past[0], past[1], -1, Qt.LeftButton)
+            mouseRelease(c.content, past[0], past[1])
             compare(c.canvas.focusHandle.getFocusIdList(), [slope], "the slope lost the focus")
             var ended = endOf()
             UndoRedo.undo()
@@ -1505,15 +1634,15 @@ Item {
             var course = -1
             var points = function() { return ProjectData.getScenePartDataValue(true, c.id, course, "pointCount") }
             ;[c.at(2, 2), c.at(5, 2), c.at(5, 5)].forEach(function(p, i) {
-                mouseMove(c.pointer, p[0], p[1])
-                mouseClick(c.pointer, p[0], p[1])
+                mouseMove(c.content, p[0], p[1])
+                mouseClick(c.content, p[0], p[1])
                 if (i === 0)
                     course = c.canvas.focusHandle.focusId
             })
             verify(course >= 0, "no course was placed")
             var last = c.at(7, 6)
-            mouseMove(c.pointer, last[0], last[1])
-            mouseClick(c.pointer, last[0], last[1], Qt.RightButton)
+            mouseMove(c.content, last[0], last[1])
+            mouseClick(c.content, last[0], last[1], Qt.RightButton)
             compare(c.canvas.focusHandle.mode, -1, "the right press did not end the course")
             compare(points(), 3, "the right press kept the point that followed the pointer")
             UndoRedo.undo()
@@ -1543,14 +1672,14 @@ Item {
             var palette = findChild(scene, "ScenePartsTilesetObjectPhysicsOthers")
             palette.pickKind(Gui.OthersTypeCamera)
             tryVerify(function() { return canvas.placing })
-            var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var content = canvasContent(canvas)
             var flick = findChild(canvas, "sceneLayoutView").flickableItem
             canvas.scrollTo(0, 0)
             var column = Math.max(0, Math.ceil((flick.contentX - canvas.sceneOrigin.x) / (canvas.tileWidth * canvas.scaling))) + 2
             var dotX = column * canvas.tileWidth + 1, dotY = 3 * canvas.tileHeight + 1
             var at = [canvas.sceneOrigin.x + dotX * canvas.scaling, canvas.sceneOrigin.y + dotY * canvas.scaling]
-            mouseMove(pointer, at[0], at[1], -1, Qt.NoButton, data.modifiers)
-            mouseClick(pointer, at[0], at[1], Qt.LeftButton, data.modifiers)
+            mouseMove(content, at[0], at[1], -1, Qt.NoButton, data.modifiers)
+            mouseClick(content, at[0], at[1], Qt.LeftButton, data.modifiers)
             var camera = canvas.focusHandle.focusId
             verify(camera >= 0, "no camera was placed")
             compare(UndoRedo.lastTransactionName(), "CreateScenePart")
@@ -1574,7 +1703,7 @@ Item {
             tryCompare(canvas, "partTab", 0)
             var tiles = findChild(scene, "sceneTilesetList")
             tiles.setMode(Gui.DrawModeBounding)
-            var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var content = canvasContent(canvas)
             var flick = findChild(canvas, "sceneLayoutView").flickableItem
             canvas.scrollTo(0, 0)
             var size = [canvas.tileWidth * canvas.scaling, canvas.tileHeight * canvas.scaling]
@@ -1583,13 +1712,13 @@ Item {
             var at = [canvas.sceneOrigin.x + (cell[0] + 0.5) * size[0], canvas.sceneOrigin.y + (cell[1] + 0.5) * size[1]]
             canvas.forceActiveFocus()
 
-            mouseClick(pointer, at[0], at[1])
+            mouseClick(content, at[0], at[1])
             compare(canvas.boundingRects, [], "a click outside the selection selected its cell")
-            mousePress(pointer, at[0], at[1])
-            mouseMove(pointer, at[0] + 2 * size[0], at[1] + 2 * size[1], -1, Qt.LeftButton)
+            mousePress(content, at[0], at[1])
+            mouseMove(content, at[0] + 2 * size[0], at[1] + 2 * size[1], -1, Qt.LeftButton)
             compare(canvas.boundingRects, [[cell[0], cell[1], cell[0] + 2, cell[1] + 2]], "the drag opened no area")
-            mouseMove(pointer, at[0], at[1], -1, Qt.LeftButton)
-            mouseRelease(pointer, at[0], at[1])
+            mouseMove(content, at[0], at[1], -1, Qt.LeftButton)
+            mouseRelease(content, at[0], at[1])
             compare(canvas.boundingRects, [[cell[0], cell[1], cell[0], cell[1]]],
                     "the area brought back to its press took nothing")
             canvas.placeBack()
@@ -1677,11 +1806,12 @@ Item {
             var tiles = findChild(scene, "sceneTilesetList")
             tiles.setMode(Gui.DrawModePen)
             var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var content = canvasContent(canvas)
             var flick = findChild(canvas, "sceneLayoutView").flickableItem
             var front = findChild(canvas, "sceneFrontItem")
-            mouseMove(pointer, flick.contentX + 60, flick.contentY + 40)
+            mouseMove(content, flick.contentX + 60, flick.contentY + 40)
             tryVerify(function() { return pointer.containsMouse })
-            mouseMove(pointer, flick.contentX + 70, flick.contentY + 50)
+            mouseMove(content, flick.contentX + 70, flick.contentY + 50)
             tryCompare(front, "selectionCount", 1)
             // Leaving the canvas takes the pen's frame off the scene, where it marks no cell.
             var bottomBar = findChild(canvas, "layoutBottomBar")
@@ -1689,9 +1819,9 @@ Item {
             mouseMove(bottomBar, 20, bottomBar.height / 2)
             tryVerify(function() { return !pointer.containsMouse })
             compare(front.selectionCount, 1, "leaving the canvas cleared the pen's frame instead of moving it off the scene")
-            mouseMove(pointer, flick.contentX + 75, flick.contentY + 55)
+            mouseMove(content, flick.contentX + 75, flick.contentY + 55)
             tryVerify(function() { return pointer.containsMouse })
-            mouseMove(pointer, flick.contentX + 80, flick.contentY + 60)
+            mouseMove(content, flick.contentX + 80, flick.contentY + 60)
             tryCompare(front, "selectionCount", 1)
             tiles.setMode(Gui.DrawModeBounding)
             compare(front.selectionCount, 0, "the range tool kept the pen's frame")

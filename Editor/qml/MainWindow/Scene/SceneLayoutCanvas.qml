@@ -178,30 +178,37 @@ Item {
     // tab, or from the Scene tab): both show their tab, and its list chooses them.
     signal partFocusRequested(int partType, var partIds)
     // Keys of every tab: the layer (none to step through without layers), the zoom, and Alt
-    // alone, which keeps the menu bar shut.
+    // alone, which keeps the menu bar shut. A tutorial hears of each before it acts.
     function pageKey(event) {
-        var alt = (event.modifiers & Qt.AltModifier) !== 0, ctrl = (event.modifiers & Qt.ControlModifier) !== 0
-        var name = ""
-        if (alt && (event.key === Qt.Key_Left || event.key === Qt.Key_Right)) {
-            var left = event.key === Qt.Key_Left
-            name = left ? "Alt+Left" : "Alt+Right"
-            if (layerCount > 0)
-                layerStepRequested(left ? -1 : 1)
-        } else if (ctrl && event.key === Qt.Key_Up) {
-            name = "Ctrl+Up"
-            zoomSlider.stepAboutCentre(true)
-        } else if (ctrl && event.key === Qt.Key_Down) {
-            name = "Ctrl+Down"
-            zoomSlider.stepAboutCentre(false)
-        } else if (event.key === Qt.Key_Alt) {
+        if (event.key === Qt.Key_Alt) {
             event.accepted = true
             return true
-        } else {
-            return false
         }
+        var name = pageKeyName(event)
+        if (name === "")
+            return false
         TutorialManager.onShortcutPressed(name)
+        if (name === "Alt+Left" || name === "Alt+Right") {
+            if (layerCount > 0)
+                layerStepRequested(name === "Alt+Left" ? -1 : 1)
+        } else {
+            zoomSlider.stepAboutCentre(name === "Ctrl+Up")
+        }
         event.accepted = true
         return true
+    }
+    // "Alt+Left", "Alt+Right", "Ctrl+Up", "Ctrl+Down", or "" for the other keys.
+    function pageKeyName(event) {
+        var alt = (event.modifiers & Qt.AltModifier) !== 0, ctrl = (event.modifiers & Qt.ControlModifier) !== 0
+        if (alt && event.key === Qt.Key_Left)
+            return "Alt+Left"
+        if (alt && event.key === Qt.Key_Right)
+            return "Alt+Right"
+        if (ctrl && event.key === Qt.Key_Up)
+            return "Ctrl+Up"
+        if (ctrl && event.key === Qt.Key_Down)
+            return "Ctrl+Down"
+        return ""
     }
     Keys.onReleased: if (event.key === Qt.Key_Alt) event.accepted = true
     // The palette's tool letters, while the canvas has the keyboard.
@@ -372,7 +379,7 @@ Item {
             if (item)
                 item.updateTile(tileX, tileY)
         }
-        function onSceneLayerRefreshRequested(changedSceneId, layerId) {
+        function onSceneLayerRefreshRequested(changedSceneId, changedLayerIndex) {
             if (changedSceneId === root.sceneId)
                 root.reload()
         }
@@ -613,10 +620,10 @@ Item {
             UndoRedo.requestSetLayoutDrawMode(Gui.DrawModeBounding)
             requestingBounding = false
         }
-        UndoRedo.requestRefreshScene(sceneId, ProjectData.getSceneLayerId(sceneId, layerIndex), false)
+        UndoRedo.requestRefreshScene(sceneId, layerIndex, false)
     }
     function endEdit() {
-        UndoRedo.requestRefreshScene(sceneId, ProjectData.getSceneLayerId(sceneId, layerIndex), true)
+        UndoRedo.requestRefreshScene(sceneId, layerIndex, true)
         UndoRedo.endSequence()
     }
 
@@ -1537,7 +1544,8 @@ Item {
     }
     // The canvas's pixels are taken back to the scene's dots and cells, negative in the margins.
     function showPosition(mouse) {
-        var dotX = Math.floor((mouse.x - sceneOrigin.x) / scaling), dotY = Math.floor((mouse.y - sceneOrigin.y) / scaling)
+        var at = pointer.canvasPoint(mouse)
+        var dotX = Math.floor((at.x - sceneOrigin.x) / scaling), dotY = Math.floor((at.y - sceneOrigin.y) / scaling)
         positionLabel.text = "%1, %2 (%3, %4)".arg(Math.floor(dotX / tileWidth)).arg(Math.floor(dotY / tileHeight))
                                               .arg(dotX).arg(dotY)
     }
@@ -1764,10 +1772,14 @@ Item {
                 property bool refused: false
                 // The gesture works on parts: in a part tab, or begun with Alt in the tile tab.
                 property bool partGesture: false
-                // At least the viewport: zoomed out, the view beyond the canvas's right and
-                // bottom edges takes the pointer too.
-                width: Math.max(canvasArea.width, view.viewport.width)
-                height: Math.max(canvasArea.height, view.viewport.height)
+                // It goes with the view over the canvas, and the middle button pans past the
+                // canvas's edges: every point in sight takes the pointer, margins or beyond.
+                x: view.flickableItem.contentX
+                y: view.flickableItem.contentY
+                width: view.viewport.width
+                height: view.viewport.height
+                // The canvas's own pixels, margins included, of a point of the area.
+                function canvasPoint(mouse) { return Qt.point(mouse.x + pointer.x, mouse.y + pointer.y) }
                 hoverEnabled: true
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
                 // The focus handles draw the cross-hair of a scene position asked for.
@@ -1775,7 +1787,8 @@ Item {
                 // The items below work in pixels from the scene's corner, negative in the
                 // left and top margins; the overlay takes the canvas's own.
                 onPressed: {
-                    var x = mouse.x - root.sceneOrigin.x, y = mouse.y - root.sceneOrigin.y
+                    var at = canvasPoint(mouse)
+                    var x = at.x - root.sceneOrigin.x, y = at.y - root.sceneOrigin.y
                     // A right press while the left button drags takes the drag back.
                     if (mouse.button === Qt.RightButton && (pressedButtons & Qt.LeftButton)) {
                         if (root.gestureLive())
@@ -1784,7 +1797,7 @@ Item {
                     }
                     root.gestureCancelled = false
                     if (mouse.button === Qt.LeftButton)
-                        edgeScroll.follow(mouse.x, mouse.y, mouse.modifiers)
+                        edgeScroll.follow(at.x, at.y, mouse.modifiers)
                     // A hidden edit layer takes no press, a scene position's neither; the
                     // release says why.
                     refused = root.editProhibited
@@ -1805,9 +1818,10 @@ Item {
                         root.press(x, y, mouse.button, mouse.modifiers)
                 }
                 onPositionChanged: {
+                    var at = canvasPoint(mouse)
                     if (edgeScroll.running)
-                        edgeScroll.follow(mouse.x, mouse.y, mouse.modifiers)
-                    moveTo(mouse.x, mouse.y, mouse.modifiers)
+                        edgeScroll.follow(at.x, at.y, mouse.modifiers)
+                    moveTo(at.x, at.y, mouse.modifiers)
                 }
                 // (canvasX, canvasY) in the canvas's own pixels, margins included.
                 function moveTo(canvasX, canvasY, modifiers) {
@@ -1859,10 +1873,11 @@ Item {
                     if (refused) {
                         refused = false
                         if (!LayerBits.isSet(root.showLayerBit, root.layerIndex) && typeof applicationWindow !== "undefined")
-                            applicationWindow.alert(qsTr("Unable to edit an invisible layer."))
+                            applicationWindow.alert(qsTr("Unable to edit an invisible layer."), null, root)
                         return
                     }
-                    var x = mouse.x - root.sceneOrigin.x, y = mouse.y - root.sceneOrigin.y
+                    var at = canvasPoint(mouse)
+                    var x = at.x - root.sceneOrigin.x, y = at.y - root.sceneOrigin.y
                     if (mouse.button !== Qt.LeftButton) {
                         root.spoitRelease(x, y)
                         return
