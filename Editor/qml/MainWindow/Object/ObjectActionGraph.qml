@@ -94,8 +94,10 @@ Q.ScrollView {
         commonChosen = focus[1] >= 0 && focus[2] === true
     }
 
+    // A focus already on the element stays as it is: on a shortcut box, it keeps the box's index.
     function focusOn(type, id) {
-        if (id >= 0)
+        var focus = graph.focusGraphItem()
+        if (id >= 0 && (focus[0] !== type || focus[1] !== id))
             graph.setFocusGraphItem(type, id, -1)
     }
 
