@@ -305,6 +305,53 @@ Item {
             verify(!UndoRedo.canUndo, "the deletion took more than one step")
         }
 
+        // A left double click on a link puts the end its press chose back in the middle of its
+        // box, in one step; a right double click is no double click and leaves the link alone.
+        function test_onlyALeftDoubleClickResetsALinksEnd_data() {
+            return [
+                { tag: "left", button: Qt.LeftButton, reset: true },
+                { tag: "right", button: Qt.RightButton, reset: false }
+            ]
+        }
+        function test_onlyALeftDoubleClickResetsALinksEnd(data) {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            var link = view.addLink(first, second)
+            tryVerify(function() { return view.links.length === 1 })
+            var shown = function() { return view.graph.links().filter(function(l) { return l.id === link })[0] }
+            var ends = function() {
+                var points = shown().points
+                return JSON.stringify([points[0], points[1], points[points.length - 2], points[points.length - 1]])
+            }
+            var initial = ends()
+            var area = findChild(view, "objectActionGraphMouseArea")
+            // The finish end slides down its box's side.
+            view.graph.setFocusGraphItem(Gui.TypeActionLink, link, -1)
+            var points = shown().points
+            var end = pointOnBox({ "x": points[points.length - 2], "y": points[points.length - 1] }, 0, 0)
+            mousePress(area, end.x, end.y)
+            mouseMove(area, end.x, end.y + 6)
+            mouseMove(area, end.x, end.y + 12)
+            mouseRelease(area, end.x, end.y + 12)
+            var slid = ends()
+            verify(slid !== initial, "the end did not slide: " + slid)
+            UndoRedo.clear()
+            var curve = shown().curve
+            var middle = 2 * Math.floor(curve.length / 4)
+            var at = pointOnBox({ "x": curve[middle], "y": curve[middle + 1] }, 0, 0)
+            mouseDoubleClickSequence(area, at.x, at.y, data.button)
+            var menu = findChild(view, "objectActionGraphMenu")
+            if (menu.__popupVisible)
+                menu.__dismissMenu()
+            if (data.reset) {
+                compare(ends(), initial, "the double click did not reset the end")
+                compare(UndoRedo.lastTransactionName(), "objectActionGraphItem.resetLinkPointFactor")
+            } else {
+                compare(ends(), slid, "the right double click moved the end")
+                verify(!UndoRedo.canUndo, "the right double click was an edit")
+            }
+        }
+
         // A right press while the graph links or picks ends that and nothing else: no menu opens,
         // nothing is made, and the press passes on to what lies beneath the canvas.
         function test_aRightPressEndsAModeAndPassesOn_data() {

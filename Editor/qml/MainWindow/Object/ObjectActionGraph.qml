@@ -688,7 +688,11 @@ Q.ScrollView {
                 if (mouse.button === Qt.RightButton)
                     view.openMenuAt(view.graphX(mouse.x), view.graphY(mouse.y))
             }
-            onDoubleClicked: view.doubleClickAt(view.graphX(mouse.x), view.graphY(mouse.y))
+            // Only the left button double-clicks.
+            onDoubleClicked: {
+                if (mouse.button === Qt.LeftButton)
+                    view.doubleClickAt(view.graphX(mouse.x), view.graphY(mouse.y))
+            }
         }
     }
 }
