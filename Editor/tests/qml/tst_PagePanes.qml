@@ -147,6 +147,46 @@ Item {
             compare(list.treeListView.focusId, id, "the link to the folder took the list back")
         }
 
+        // A jump to an action, link or group chooses it when the object has it; one to an
+        // element the object does not have leaves the choice as it was.
+        function test_aJumpChoosesOnlyWhatTheObjectHas_data() {
+            return [
+                { tag: "action", key: "actionId", type: Gui.TypeAction, existing: "second" },
+                { tag: "link", key: "linkId", type: Gui.TypeActionLink, existing: "link" },
+                { tag: "group", key: "groupId", type: Gui.TypeActionGroup, existing: "group" }
+            ]
+        }
+        function test_aJumpChoosesOnlyWhatTheObjectHas(data) {
+            var objectPage = page("Object/Object")
+            var list = findChild(objectPage, "objectList")
+            var graph = findChild(objectPage, "objectActionGraph")
+            var ids = inSequence(function() {
+                var made = { "object": list.treeListModel.addItem(list.treeListModel.getRootIndex(), "jumper") }
+                made.first = ProjectData.appendNewObjAction(made.object, 0, 0, -1)
+                made.second = ProjectData.appendNewObjAction(made.object, 300, 0, -1)
+                made.link = ProjectData.appendNewObjLink(made.object, made.first, made.second)
+                made.group = ProjectData.appendNewObjGroup(made.object, 0, 300)
+                return made
+            })
+            list.refreshPartial()
+            list.setSelectedIdList([ids.object])
+            tryCompare(graph, "objectId", ids.object)
+            tryVerify(function() { return graph.actions.length === 2 && graph.links.length === 1 && graph.groups.length === 1 })
+            graph.graph.setFocusGraphItem(Gui.TypeAction, ids.first, -1)
+            var jump = function(id) {
+                var info = { "region": Gui.RegionObject, "objectActionProgram": true }
+                info[data.key] = id
+                objectPage.linkInfo = info
+            }
+            jump(9999)
+            var focus = graph.graph.focusGraphItem()
+            compare([focus[0], focus[1]], [Gui.TypeAction, ids.first], "the jump chose what the object does not have")
+            compare([graph.actionId, graph.linkId, graph.groupId], [ids.first, -1, -1])
+            jump(ids[data.existing])
+            focus = graph.graph.focusGraphItem()
+            compare([focus[0], focus[1]], [data.type, ids[data.existing]], "the jump chose nothing")
+        }
+
         // The action program reads its graph again whenever it comes back into sight: a link begun
         // before another tab was shown no longer waits for its click.
         function test_theActionProgramReadsItsGraphAgainWhenShown() {
@@ -544,6 +584,8 @@ Item {
 
             graph.actionId = actionId
             compare(graph.commonActionId, commonId)
+            var deleteButton = findChild(objectPage, "deleteGraphItemButton")
+            verify(!deleteButton.enabled, "the toolbar offers to delete a common action")
             var setting = findChild(findChild(objectPage, "actionSettingPane"), "objectActionSetting")
             verify(setting.commonAction)
             compare(setting.actionId, commonId)
@@ -563,6 +605,10 @@ Item {
             var groupSetting = findChild(objectPage, "objectActionGroupSetting")
             tryVerify(function() { return groupSetting.visible && groupSetting.commonAction })
             verify(!findChild(groupSetting, "groupMembersButton").enabled, "ordinary actions could join the common group")
+            verify(!deleteButton.enabled, "the toolbar offers to delete the common actions' group")
+            var ordinary = inSequence(function() { return ProjectData.appendNewObjAction(objectId, 0, 300, -1) })
+            graph.graph.setFocusGraphItem(Gui.TypeAction, ordinary, -1)
+            verify(deleteButton.enabled, "the toolbar does not offer to delete an ordinary action")
         }
 
         // With the side list shown, the toolbar's Delete removes what the canvas chose: a
