@@ -1770,10 +1770,13 @@ Item {
             verify(canvas.graph.gridSnapped, "and on again")
         }
 
-        // A scene dragged from the list lands on the flow where it is dropped, in one undo step;
-        // the list then greys it or, by the "show" choice, leaves it out; a scene made the start
-        // scene shows on the flow.
-        function test_aSceneDroppedOnTheFlowIsPlacedInOneStep() {
+        // A scene dragged from the list lands on the flow where it is dropped, at every zoom, in
+        // one undo step; the list then greys it or, by the "show" choice, leaves it out; a scene
+        // made the start scene shows on the flow.
+        function test_aSceneDroppedOnTheFlowIsPlacedInOneStep_data() {
+            return [{ tag: "zoom 1", zoom: 1 }, { tag: "zoom 2", zoom: 2 }]
+        }
+        function test_aSceneDroppedOnTheFlowIsPlacedInOneStep(data) {
             var scenes = createTemporaryObject(scenesComponent, testCase)
             var dropped = inSequence(function() { return scenes.addItem(scenes.getRootIndex(), "dropped") })
             var other = inSequence(function() { return scenes.addItem(scenes.getRootIndex(), "other") })
@@ -1788,20 +1791,25 @@ Item {
             var canvas = findChild(transition, "transitionFlowCanvas")
             var dropArea = findChild(canvas, "sceneDropArea")
             verify(canvas && dropArea, "the flow tab holds the canvas")
+            findChild(transition, "flowZoomSlider").value = data.zoom
+            compare(canvas.scaling, data.zoom)
             var model = list.treeListModel
             list.refreshPartial()
             compare(model.data(model.getModelIndexById(dropped), model.RoleColor), "black")
 
             var view = list.treeListView
             var drag = findChild(view, "outsideDrag")
-            var at = dropArea.mapToItem(drag.parent, 150, 120)
+            // A point in sight, 150, 120 pixels into the view.
+            var at = canvas.mapToItem(drag.parent, 150, 120)
+            var flick = canvas.flickableItem
             verify(view.beginOutsideDrag(dropped))
             view.moveOutsideDrag(at.x, at.y)
             view.endOutsideDrag()
             var screenId = ProjectData.getTransitionScreenIdByScreenMenuId(true, dropped)
             verify(screenId >= 0, "the dropped scene is on the flow")
-            compare(ProjectData.getTransitionFlowScreenValue(screenId, "x"), canvas.graphX(150), "placed where it was dropped")
-            compare(ProjectData.getTransitionFlowScreenValue(screenId, "y"), canvas.graphY(120))
+            compare(ProjectData.getTransitionFlowScreenValue(screenId, "x"), Math.round(canvas.graphX(flick.contentX + 150)),
+                    "placed where it was dropped")
+            compare(ProjectData.getTransitionFlowScreenValue(screenId, "y"), Math.round(canvas.graphY(flick.contentY + 120)))
             compare(canvas.graph.focusGraphItem()[1], screenId, "and focused")
             verify(!canvas.graph.dragging(), "the preview ends with the drop")
             verify(canvas.screens.some(function(s) { return s.id === screenId }))
