@@ -3926,8 +3926,7 @@ TestCase {
         waitForRendering(canvas)
         slider.value = 1.5
         tryCompare(canvas, "scaling", 1.5)
-        var inner = findChild(canvas, "transitionFlowGraphItem").parent
-        compare(inner.scale, 1.5)
+        compare(findChild(canvas, "transitionFlowGraphItem").scaling, 1.5, "the flow is not drawn at the zoom")
         slider.value = 1
         tryCompare(canvas, "scaling", 1)
 

@@ -261,6 +261,97 @@ Item {
             verify(!UndoRedo.canUndo, "the deletion took more than one step")
         }
 
+        // A press on a shortcut box chooses that box, whatever was chosen before: the first press
+        // drags it, not its action's own box, and the toolbar's Delete then takes the shortcut
+        // box alone, in one step.
+        function test_aPressedShortcutBoxIsChosenDraggedAndDeletedAlone_data() {
+            return [
+                { tag: "another action chosen", chosen: "other" },
+                { tag: "nothing chosen", chosen: "none" },
+                { tag: "the action's own box chosen", chosen: "own" }
+            ]
+        }
+        function test_aPressedShortcutBoxIsChosenDraggedAndDeletedAlone(data) {
+            var other = view.addAction(0, 0)
+            var owner = view.addAction(300, 0)
+            var shortcut = view.graph.makeShortcut(owner)
+            verify(shortcut >= 0)
+            tryVerify(function() { return actionBox(owner) && actionBox(owner).shortcuts.length === 1 })
+            var chosen = { "other": [Gui.TypeAction, other, -1], "none": [-1, -1, -1], "own": [Gui.TypeAction, owner, -1] }
+            view.graph.setFocusGraphItem(chosen[data.chosen][0], chosen[data.chosen][1], chosen[data.chosen][2])
+            UndoRedo.clear()
+            var box = view.graph.getRect(Gui.TypeAction, owner, shortcut)
+            var ownBox = view.graph.getRect(Gui.TypeAction, owner, -1)
+            verify(box[0] !== ownBox[0] || box[1] !== ownBox[1], "the shortcut box lies on its action's box")
+            var area = findChild(view, "objectActionGraphMouseArea")
+            var at = pointOnBox({ "x": box[0], "y": box[1] }, 10, 10)
+            mousePress(area, at.x, at.y)
+            compare(view.graph.focusGraphItem()[3], shortcut, "the press chose the action's own box")
+            compare([view.actionId, view.shortcutIndex], [owner, shortcut])
+            mouseMove(area, at.x + 30, at.y + 30)
+            mouseMove(area, at.x + 96, at.y + 96)
+            mouseRelease(area, at.x + 96, at.y + 96)
+            tryVerify(function() { return view.graph.getRect(Gui.TypeAction, owner, shortcut)[1] > box[1] }, 5000,
+                      "the first press did not drag the shortcut box")
+            compare(view.graph.getRect(Gui.TypeAction, owner, -1), ownBox, "the action's own box moved")
+            compare([view.actionId, view.shortcutIndex], [owner, shortcut], "the release changed the choice")
+            UndoRedo.clear()
+            view.deleteFocused()
+            tryVerify(function() { return actionBox(owner) && actionBox(owner).shortcuts.length === 0 }, 5000,
+                      "the shortcut box is still there, or its action went")
+            compare(view.actions.length, 2)
+            UndoRedo.undo()
+            tryVerify(function() { return actionBox(owner).shortcuts.length === 1 })
+            verify(!UndoRedo.canUndo, "the deletion took more than one step")
+        }
+
+        // A left double click on a link puts the end its press chose back in the middle of its
+        // box, in one step; a right double click is no double click and leaves the link alone.
+        function test_onlyALeftDoubleClickResetsALinksEnd_data() {
+            return [
+                { tag: "left", button: Qt.LeftButton, reset: true },
+                { tag: "right", button: Qt.RightButton, reset: false }
+            ]
+        }
+        function test_onlyALeftDoubleClickResetsALinksEnd(data) {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            var link = view.addLink(first, second)
+            tryVerify(function() { return view.links.length === 1 })
+            var shown = function() { return view.graph.links().filter(function(l) { return l.id === link })[0] }
+            var ends = function() {
+                var points = shown().points
+                return JSON.stringify([points[0], points[1], points[points.length - 2], points[points.length - 1]])
+            }
+            var initial = ends()
+            var area = findChild(view, "objectActionGraphMouseArea")
+            // The finish end slides down its box's side.
+            view.graph.setFocusGraphItem(Gui.TypeActionLink, link, -1)
+            var points = shown().points
+            var end = pointOnBox({ "x": points[points.length - 2], "y": points[points.length - 1] }, 0, 0)
+            mousePress(area, end.x, end.y)
+            mouseMove(area, end.x, end.y + 6)
+            mouseMove(area, end.x, end.y + 12)
+            mouseRelease(area, end.x, end.y + 12)
+            var slid = ends()
+            verify(slid !== initial, "the end did not slide: " + slid)
+            UndoRedo.clear()
+            var curve = shown().curve
+            var middle = 2 * Math.floor(curve.length / 4)
+            var at = pointOnBox({ "x": curve[middle], "y": curve[middle + 1] }, 0, 0)
+            mouseDoubleClickSequence(area, at.x, at.y, data.button)
+            var menu = findChild(view, "objectActionGraphMenu")
+            if (menu.__popupVisible)
+                menu.__dismissMenu()
+            if (data.reset) {
+                compare(ends(), initial, "the double click did not reset the end")
+                compare(UndoRedo.lastTransactionName(), "objectActionGraphItem.resetLinkPointFactor")
+            } else {
+                compare(ends(), slid, "the right double click moved the end")
+                verify(!UndoRedo.canUndo, "the right double click was an edit")
+            }
+        }
+
         // A right press while the graph links or picks ends that and nothing else: no menu opens,
         // nothing is made, and the press passes on to what lies beneath the canvas.
         function test_aRightPressEndsAModeAndPassesOn_data() {

@@ -152,6 +152,46 @@ Item {
             compare(list.treeListView.focusId, id, "the link to the folder took the list back")
         }
 
+        // A jump to an action, link or group chooses it when the object has it; one to an
+        // element the object does not have leaves the choice as it was.
+        function test_aJumpChoosesOnlyWhatTheObjectHas_data() {
+            return [
+                { tag: "action", key: "actionId", type: Gui.TypeAction, existing: "second" },
+                { tag: "link", key: "linkId", type: Gui.TypeActionLink, existing: "link" },
+                { tag: "group", key: "groupId", type: Gui.TypeActionGroup, existing: "group" }
+            ]
+        }
+        function test_aJumpChoosesOnlyWhatTheObjectHas(data) {
+            var objectPage = page("Object/Object")
+            var list = findChild(objectPage, "objectList")
+            var graph = findChild(objectPage, "objectActionGraph")
+            var ids = inSequence(function() {
+                var made = { "object": list.treeListModel.addItem(list.treeListModel.getRootIndex(), "jumper") }
+                made.first = ProjectData.appendNewObjAction(made.object, 0, 0, -1)
+                made.second = ProjectData.appendNewObjAction(made.object, 300, 0, -1)
+                made.link = ProjectData.appendNewObjLink(made.object, made.first, made.second)
+                made.group = ProjectData.appendNewObjGroup(made.object, 0, 300)
+                return made
+            })
+            list.refreshPartial()
+            list.setSelectedIdList([ids.object])
+            tryCompare(graph, "objectId", ids.object)
+            tryVerify(function() { return graph.actions.length === 2 && graph.links.length === 1 && graph.groups.length === 1 })
+            graph.graph.setFocusGraphItem(Gui.TypeAction, ids.first, -1)
+            var jump = function(id) {
+                var info = { "region": Gui.RegionObject, "objectActionProgram": true }
+                info[data.key] = id
+                objectPage.linkInfo = info
+            }
+            jump(9999)
+            var focus = graph.graph.focusGraphItem()
+            compare([focus[0], focus[1]], [Gui.TypeAction, ids.first], "the jump chose what the object does not have")
+            compare([graph.actionId, graph.linkId, graph.groupId], [ids.first, -1, -1])
+            jump(ids[data.existing])
+            focus = graph.graph.focusGraphItem()
+            compare([focus[0], focus[1]], [data.type, ids[data.existing]], "the jump chose nothing")
+        }
+
         // The action program reads its graph again whenever it comes back into sight: a link begun
         // before another tab was shown no longer waits for its click.
         function test_theActionProgramReadsItsGraphAgainWhenShown() {
@@ -549,6 +589,8 @@ Item {
 
             graph.actionId = actionId
             compare(graph.commonActionId, commonId)
+            var deleteButton = findChild(objectPage, "deleteGraphItemButton")
+            verify(!deleteButton.enabled, "the toolbar offers to delete a common action")
             var setting = findChild(findChild(objectPage, "actionSettingPane"), "objectActionSetting")
             verify(setting.commonAction)
             compare(setting.actionId, commonId)
@@ -568,6 +610,10 @@ Item {
             var groupSetting = findChild(objectPage, "objectActionGroupSetting")
             tryVerify(function() { return groupSetting.visible && groupSetting.commonAction })
             verify(!findChild(groupSetting, "groupMembersButton").enabled, "ordinary actions could join the common group")
+            verify(!deleteButton.enabled, "the toolbar offers to delete the common actions' group")
+            var ordinary = inSequence(function() { return ProjectData.appendNewObjAction(objectId, 0, 300, -1) })
+            graph.graph.setFocusGraphItem(Gui.TypeAction, ordinary, -1)
+            verify(deleteButton.enabled, "the toolbar does not offer to delete an ordinary action")
         }
 
         // With the side list shown, the toolbar's Delete removes what the canvas chose: a
@@ -1854,10 +1900,13 @@ Item {
             verify(canvas.graph.gridSnapped, "and on again")
         }
 
-        // A scene dragged from the list lands on the flow where it is dropped, in one undo step;
-        // the list then greys it or, by the "show" choice, leaves it out; a scene made the start
-        // scene shows on the flow.
-        function test_aSceneDroppedOnTheFlowIsPlacedInOneStep() {
+        // A scene dragged from the list lands on the flow where it is dropped, at every zoom, in
+        // one undo step; the list then greys it or, by the "show" choice, leaves it out; a scene
+        // made the start scene shows on the flow.
+        function test_aSceneDroppedOnTheFlowIsPlacedInOneStep_data() {
+            return [{ tag: "zoom 1", zoom: 1 }, { tag: "zoom 2", zoom: 2 }]
+        }
+        function test_aSceneDroppedOnTheFlowIsPlacedInOneStep(data) {
             var scenes = createTemporaryObject(scenesComponent, testCase)
             var dropped = inSequence(function() { return scenes.addItem(scenes.getRootIndex(), "dropped") })
             var other = inSequence(function() { return scenes.addItem(scenes.getRootIndex(), "other") })
@@ -1872,20 +1921,25 @@ Item {
             var canvas = findChild(transition, "transitionFlowCanvas")
             var dropArea = findChild(canvas, "sceneDropArea")
             verify(canvas && dropArea, "the flow tab holds the canvas")
+            findChild(transition, "flowZoomSlider").value = data.zoom
+            compare(canvas.scaling, data.zoom)
             var model = list.treeListModel
             list.refreshPartial()
             compare(model.data(model.getModelIndexById(dropped), model.RoleColor), "black")
 
             var view = list.treeListView
             var drag = findChild(view, "outsideDrag")
-            var at = dropArea.mapToItem(drag.parent, 150, 120)
+            // A point in sight, 150, 120 pixels into the view.
+            var at = canvas.mapToItem(drag.parent, 150, 120)
+            var flick = canvas.flickableItem
             verify(view.beginOutsideDrag(dropped))
             view.moveOutsideDrag(at.x, at.y)
             view.endOutsideDrag()
             var screenId = ProjectData.getTransitionScreenIdByScreenMenuId(true, dropped)
             verify(screenId >= 0, "the dropped scene is on the flow")
-            compare(ProjectData.getTransitionFlowScreenValue(screenId, "x"), canvas.graphX(150), "placed where it was dropped")
-            compare(ProjectData.getTransitionFlowScreenValue(screenId, "y"), canvas.graphY(120))
+            compare(ProjectData.getTransitionFlowScreenValue(screenId, "x"), Math.round(canvas.graphX(flick.contentX + 150)),
+                    "placed where it was dropped")
+            compare(ProjectData.getTransitionFlowScreenValue(screenId, "y"), Math.round(canvas.graphY(flick.contentY + 120)))
             compare(canvas.graph.focusGraphItem()[1], screenId, "and focused")
             verify(!canvas.graph.dragging(), "the preview ends with the drop")
             verify(canvas.screens.some(function(s) { return s.id === screenId }))

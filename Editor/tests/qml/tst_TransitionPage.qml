@@ -245,6 +245,57 @@ TestCase {
         canvas.destroy()
     }
 
+    // Zoomed, the graph item draws the flow at the zoom and the mouse is divided by it: at zoom
+    // 2 a screen shows at twice its graph distance from the axes with outlines one pixel wide,
+    // a press there chooses it and 80 pixels drag it 40 graph units, onto the next grid line
+    // but one, in one undo step.
+    function test_aZoomedFlowIsDrawnAndDraggedInGraphUnits() {
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionFlowCanvas.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var canvas = createTemporaryObject(component, testCase.parent, { "width": 400, "height": 300 })
+        UndoRedo.clear()
+        UndoRedo.beginSequence("placeScene")
+        var screenId = ProjectData.appendNewTransitionFlowScreen(true, 4341, 2400, 2400)
+        UndoRedo.endSequence()
+        verify(screenId >= 0)
+        var screen = function() { return canvas.screens.filter(function(s) { return s.id === screenId })[0] }
+        tryVerify(function() { return screen() !== undefined })
+        tryVerify(function() { return !canvas.firstViewPending })
+        canvas.zoomTo(2)
+        compare(canvas.graph.scaling, 2, "the graph item does not draw at the zoom")
+        var flick = canvas.flickableItem
+        var box = screen()
+        flick.contentX = (box.x - canvas.originX) * 2 - 40
+        flick.contentY = (box.y - canvas.originY) * 2 - 40
+        // The view's pixel of a graph point.
+        var shownX = function(x) { return (x - canvas.originX) * 2 - flick.contentX }
+        var shownY = function(y) { return (y - canvas.originY) * 2 - flick.contentY }
+        waitForRendering(canvas)
+        // The outline of the box's left side: one black pixel, the box beside it.
+        var middleY = shownY(box.y + box.height / 2)
+        var colorAt = function(x) { return testFiles.shownColor(canvas, x, middleY) }
+        tryVerify(function() { return Qt.colorEqual(colorAt(shownX(box.x)), "black") }, 5000,
+                  "no outline at the box's left side, " + colorAt(shownX(box.x)))
+        verify(!Qt.colorEqual(colorAt(shownX(box.x) + 1), "black"), "the outline is wider than a pixel")
+        verify(!Qt.colorEqual(colorAt(shownX(box.x) - 1), "black"), "the outline lies before the box")
+
+        var x = shownX(box.x + 10), y = shownY(box.y + 10)
+        mousePress(canvas, x, y)
+        var focus = canvas.graph.focusGraphItem()
+        compare([focus[0], focus[1]], [Gui.TypeAction, screenId], "the press did not choose the screen")
+        mouseMove(canvas, x + 40, y)
+        mouseMove(canvas, x + 80, y)
+        mouseRelease(canvas, x + 80, y)
+        tryVerify(function() { return screen().x === box.x + 48 }, 5000, "40 graph units land two grid lines on, not at "
+                  + screen().x)
+        compare(screen().y, box.y)
+        UndoRedo.undo()
+        tryVerify(function() { return screen().x === box.x }, 5000, "the drag took more than one step")
+        UndoRedo.undo()
+        tryVerify(function() { return screen() === undefined })
+        UndoRedo.clear()
+    }
+
     ListModel {
         id: inputRows
         Component.onCompleted: [[4, "Jump pressed", false], [7, "Left held", true], [9, "Last", true]].forEach(function(row) {

@@ -321,7 +321,7 @@ Item {
                     id: deleteGraphItemButton
                     objectName: "deleteGraphItemButton"
                     text: qsTr("Delete")
-                    enabled: actionGraph.actionId >= 0 || actionGraph.linkId >= 0 || actionGraph.groupId >= 0
+                    enabled: actionGraph.deletable
                     // The graph's choice; the canvas menu's Delete takes the rows chosen in the list.
                     onClicked: {
                         Tutorial.report("onButtonClicked", "Delete")
@@ -583,22 +583,23 @@ Item {
                 && settingFlags.physicsSettingFlag === true
     }
 
-    // The action program shows the link, group or action a link names, and the command in
-    // the action's list; the command, once shown, is taken out of the link.
+    // The action program shows the link, group or action a link names, when the object has it,
+    // and the link's condition or the command in the action's list; the command, once shown, is
+    // taken out of the link.
     function showInActionProgram(info) {
-        var targets = [[info.linkId, Gui.TypeActionLink], [info.groupId, Gui.TypeActionGroup],
-                       [info.actionId, Gui.TypeAction]]
-        for (var i = 0; i < targets.length; i++) {
-            if (targets[i][0] !== undefined && targets[i][0] >= 0) {
-                actionGraph.focusOn(targets[i][1], targets[i][0])
-                actionGraph.readFocus()
-                actionGraph.scrollToFocus()
-                break
-            }
-        }
-        if (info.linkId !== undefined && info.linkId >= 0 && info.linkConditionId !== undefined)
+        var targets = [[Gui.TypeActionLink, info.linkId], [Gui.TypeActionGroup, info.groupId],
+                       [Gui.TypeAction, info.actionId]]
+        var shown = targets.filter(function(target) {
+            return target[1] !== undefined && actionGraph.hasElement(target[0], target[1])
+        })[0]
+        if (!shown)
+            return
+        actionGraph.focusOn(shown[0], shown[1])
+        actionGraph.readFocus()
+        actionGraph.scrollToFocus()
+        if (shown[0] === Gui.TypeActionLink && info.linkConditionId !== undefined)
             linkSetting.showCondition(info.linkConditionId)
-        if (info.commandId === undefined || info.commandId < 0 || info.actionId === undefined)
+        if (shown[0] !== Gui.TypeAction || info.commandId === undefined || info.commandId < 0)
             return
         if (!actionSetting.showCommand(info.commandId))
             return

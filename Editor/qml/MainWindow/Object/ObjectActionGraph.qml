@@ -71,18 +71,26 @@ Q.ScrollView {
         groups = graph.groups()
         // What the graph does not draw (an action in a collapsed group, a link a bunch stands
         // for) stays chosen while the object has it: the side list shows it and its settings.
-        if (!kept(actions, actionId, function(id) { return ProjectData.getObjectActionValue(objectId, id, "id") === id }))
+        if (!kept(actions, Gui.TypeAction, actionId))
             actionId = -1
-        if (!kept(links, linkId, hasLink))
+        if (!kept(links, Gui.TypeActionLink, linkId))
             linkId = -1
-        if (!kept(groups, groupId, function(id) { return ProjectData.getObjectActionGroupValue(objectId, id, "id") === id }))
+        if (!kept(groups, Gui.TypeActionGroup, groupId))
             groupId = -1
     }
-    function kept(drawn, id, stored) {
-        return drawn.some(function(e) { return e.id === id }) || (id >= 0 && stored(id))
+    function kept(drawn, type, id) {
+        return drawn.some(function(e) { return e.id === id }) || hasElement(type, id)
     }
-    // Whether the object has the link, drawn or not.
-    function hasLink(id) { return ProjectData.getObjectActionLinkValue(objectId, id, "id") === id }
+    // Whether the object has the action, link or group, drawn or not.
+    function hasElement(type, id) {
+        if (id < 0)
+            return false
+        if (type === Gui.TypeAction)
+            return ProjectData.getObjectActionValue(objectId, id, "id") === id
+        if (type === Gui.TypeActionLink)
+            return ProjectData.getObjectActionLinkValue(objectId, id, "id") === id
+        return type === Gui.TypeActionGroup && ProjectData.getObjectActionGroupValue(objectId, id, "id") === id
+    }
 
     // The page's choice follows the graph's focus, and the other way round.
     function readFocus() {
@@ -94,10 +102,15 @@ Q.ScrollView {
         commonChosen = focus[1] >= 0 && focus[2] === true
     }
 
+    // A focus already on the element stays as it is: on a shortcut box, it keeps the box's index.
     function focusOn(type, id) {
-        if (id >= 0)
+        var focus = graph.focusGraphItem()
+        if (id >= 0 && (focus[0] !== type || focus[1] !== id))
             graph.setFocusGraphItem(type, id, -1)
     }
+
+    // The choice a Delete takes: an element of the object's own program, not a common one.
+    readonly property bool deletable: (actionId >= 0 || linkId >= 0 || groupId >= 0) && !commonChosen
 
     // Scrolls the chosen element into sight.
     function scrollToFocus() {
@@ -166,7 +179,7 @@ Q.ScrollView {
         ofType(Gui.TypeAction, false).forEach(function(e) { ProjectData.removeObjAction(objectId, e[1], -1) })
         // A link a bunch stands for is not drawn but is still the object's, and goes too.
         ofType(Gui.TypeActionLink).forEach(function(e) {
-            if (hasLink(e[1]))
+            if (hasElement(Gui.TypeActionLink, e[1]))
                 ProjectData.removeObjLink(objectId, e[1])
         })
         ofType(Gui.TypeActionGroup).forEach(function(e) { ProjectData.removeObjGroup(objectId, e[1]) })
@@ -485,7 +498,7 @@ Q.ScrollView {
                 }
             }
             property Q.MenuItem deleteMi: Q.MenuItem {
-                enabled: (view.actionId >= 0 || view.linkId >= 0 || view.groupId >= 0) && !view.commonChosen
+                enabled: view.deletable
                 onTriggered: {
                     var focus = graph.focusGraphItem()
                     view.deleteList(view.elementsToDelete(focus[0], focus[1], focus[3]))
@@ -686,7 +699,11 @@ Q.ScrollView {
                 if (mouse.button === Qt.RightButton)
                     view.openMenuAt(view.graphX(mouse.x), view.graphY(mouse.y))
             }
-            onDoubleClicked: view.doubleClickAt(view.graphX(mouse.x), view.graphY(mouse.y))
+            // Only the left button double-clicks.
+            onDoubleClicked: {
+                if (mouse.button === Qt.LeftButton)
+                    view.doubleClickAt(view.graphX(mouse.x), view.graphY(mouse.y))
+            }
         }
     }
 }

@@ -62,8 +62,9 @@ Q.ScrollView {
             screens.forEach(function(s) { if (s.sceneId >= 0) applicationWindow.refreshSceneIcon(s.sceneId, true) })
     }
 
-    function graphX(x) { return x + originX }
-    function graphY(y) { return y + originY }
+    // A point of the canvas in graph units.
+    function graphX(x) { return x / scaling + originX }
+    function graphY(y) { return y / scaling + originY }
 
     function placeFirstView() {
         if (!firstViewPending || viewport.width <= 0 || viewport.height <= 0)
@@ -241,7 +242,8 @@ Q.ScrollView {
         placeFirstView()
     }
 
-    // Drawn in graph units and scaled as a whole, so that mouse positions on it stay graph units.
+    // The canvas in item pixels: graph units times the zoom. The graph item draws at the zoom;
+    // mouse positions on the canvas are divided by it.
     Item {
         width: canvas.areaWidth * canvas.scaling
         height: canvas.areaHeight * canvas.scaling
@@ -270,258 +272,250 @@ Q.ScrollView {
             originX: -(firstUnitX + canvas.originX)
             originY: -(firstUnitY + canvas.originY)
         }
-        Item {
-            width: canvas.areaWidth
-            height: canvas.areaHeight
-            scale: canvas.scaling
-            transformOrigin: Item.TopLeft
+        ObjectActionGraphItem {
+            id: graph
+            objectName: "transitionFlowGraphItem"
+            actionGraph: false
+            iconHidden: false
+            gridSnapped: canvas.gridSnapped
+            scaling: canvas.scaling
+            // Its own (0, 0) is the graph's.
+            x: -canvas.originX * canvas.scaling
+            y: -canvas.originY * canvas.scaling
+            onGraphChanged: canvas.refresh()
+            onFocusGraphItemChanged: {
+                canvas.readFocus()
+                editItems.focusRevision++
+            }
+            Keys.onDeletePressed: canvas.deleteFocused()
+            // The Edit menu acts on the flow while it has the keyboard.
+            onActiveFocusChanged: {
+                if (typeof applicationWindow === "undefined")
+                    return
+                if (activeFocus)
+                    applicationWindow.activeMenu = editItems
+                else if (applicationWindow.activeMenu === editItems)
+                    applicationWindow.activeMenu = null
+            }
+            onPasteLinkingFinished: canvas.pasteLink(actionId)
+            // A link whose end went onto another screen is drawn again.
+            onLinkChanged: {
+                var focus = focusGraphItem()
+                if (focus[0] === Gui.TypeActionLink)
+                    refreshTypeIdList([[focus[0], focus[1]]])
+                canvas.refresh()
+                canvas.edited()
+            }
+            onStartLinkChanged: canvas.startLinkChanged()
+        }
 
-            ObjectActionGraphItem {
-                id: graph
-                objectName: "transitionFlowGraphItem"
-                actionGraph: false
-                iconHidden: false
-                gridSnapped: canvas.gridSnapped
-                // Drawn in graph units: its own (0, 0) is the graph's.
-                x: -canvas.originX
-                y: -canvas.originY
-                width: canvas.areaWidth
-                height: canvas.areaHeight
-                onGraphChanged: canvas.refresh()
-                onFocusGraphItemChanged: {
-                    canvas.readFocus()
-                    editItems.focusRevision++
+        // Every gesture goes to the graph item, in graph units.
+        MouseArea {
+            objectName: "transitionFlowMouseArea"
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            hoverEnabled: graph.linking || graph.pasteLinking
+            onPressed: {
+                graph.forceActiveFocus()
+                var x = canvas.graphX(mouse.x), y = canvas.graphY(mouse.y)
+                if (mouse.button === Qt.RightButton) {
+                    if (!graph.onRightPressed())
+                        canvas.openMenuAt(x, y)
+                    return
                 }
-                Keys.onDeletePressed: canvas.deleteFocused()
-                // The Edit menu acts on the flow while it has the keyboard.
-                onActiveFocusChanged: {
-                    if (typeof applicationWindow === "undefined")
-                        return
-                    if (activeFocus)
-                        applicationWindow.activeMenu = editItems
-                    else if (applicationWindow.activeMenu === editItems)
-                        applicationWindow.activeMenu = null
-                }
-                onPasteLinkingFinished: canvas.pasteLink(actionId)
-                // A link whose end went onto another screen is drawn again.
-                onLinkChanged: {
-                    var focus = focusGraphItem()
-                    if (focus[0] === Gui.TypeActionLink)
-                        refreshTypeIdList([[focus[0], focus[1]]])
-                    canvas.refresh()
+                var picking = graph.linking || graph.pasteLinking || graph.groupSelecting || graph.actionSelecting
+                var changed = graph.beginGesture(x, y, mouse.modifiers)
+                canvas.readFocus()
+                if (picking && changed)
                     canvas.edited()
-                }
-                onStartLinkChanged: canvas.startLinkChanged()
             }
-
-            // Every gesture goes to the graph item, in graph units.
-            MouseArea {
-                objectName: "transitionFlowMouseArea"
-                anchors.fill: parent
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                hoverEnabled: graph.linking || graph.pasteLinking
-                onPressed: {
-                    graph.forceActiveFocus()
-                    var x = canvas.graphX(mouse.x), y = canvas.graphY(mouse.y)
-                    if (mouse.button === Qt.RightButton) {
-                        if (!graph.onRightPressed())
-                            canvas.openMenuAt(x, y)
-                        return
-                    }
-                    var picking = graph.linking || graph.pasteLinking || graph.groupSelecting || graph.actionSelecting
-                    var changed = graph.beginGesture(x, y, mouse.modifiers)
-                    canvas.readFocus()
-                    if (picking && changed)
-                        canvas.edited()
-                }
-                onPositionChanged: graph.onPositionChanged(canvas.graphX(mouse.x), canvas.graphY(mouse.y), mouse.modifiers)
-                onReleased: {
-                    var changed = graph.endGesture(canvas.graphX(mouse.x), canvas.graphY(mouse.y), mouse.modifiers)
-                    canvas.readFocus()
-                    if (changed)
-                        canvas.edited()
-                }
-                onWheel: {
-                    wheel.accepted = (wheel.modifiers & Qt.ControlModifier) !== 0 && wheel.angleDelta.y !== 0
-                    if (wheel.accepted)
-                        canvas.zoomStepped(wheel.angleDelta.y > 0 ? 1 : -1)
-                }
-                onCanceled: {
-                    graph.stopLinking()
-                    graph.cancelGesture()
-                }
+            onPositionChanged: graph.onPositionChanged(canvas.graphX(mouse.x), canvas.graphY(mouse.y), mouse.modifiers)
+            onReleased: {
+                var changed = graph.endGesture(canvas.graphX(mouse.x), canvas.graphY(mouse.y), mouse.modifiers)
+                canvas.readFocus()
+                if (changed)
+                    canvas.edited()
             }
-
-            // Scenes dragged from the flow page's scene list show where they would land.
-            DropArea {
-                objectName: "sceneDropArea"
-                anchors.fill: parent
-                keys: ["SceneList/Item"]
-                onEntered: {
-                    drag.accepted = drag.source && drag.source.itemId !== undefined && canvas.canPlaceScene(drag.source.itemId)
-                    if (drag.accepted)
-                        graph.dragStart(true, drag.source.itemId, canvas.graphX(drag.x), canvas.graphY(drag.y))
-                }
-                onPositionChanged: graph.dragPositionChanged(canvas.graphX(drag.x), canvas.graphY(drag.y))
-                onExited: graph.dragEnd(false)
-                onDropped: {
-                    graph.dragEnd(true)
-                    if (drop.source && canvas.placeScene(drop.source.itemId, canvas.graphX(drop.x), canvas.graphY(drop.y)) >= 0)
-                        drop.accept(Qt.CopyAction)
-                }
+            onWheel: {
+                wheel.accepted = (wheel.modifiers & Qt.ControlModifier) !== 0 && wheel.angleDelta.y !== 0
+                if (wheel.accepted)
+                    canvas.zoomStepped(wheel.angleDelta.y > 0 ? 1 : -1)
             }
+            onCanceled: {
+                graph.stopLinking()
+                graph.cancelGesture()
+            }
+        }
 
-            // The Edit menu's entries while the flow has the keyboard.
-            QtObject {
-                id: editItems
-                // Counts focus changes: the entries read the focus again.
-                property int focusRevision: 0
-                property Q.MenuItem deleteMi: Q.MenuItem {
-                    enabled: editItems.focusRevision >= 0 && canvas.deletableFocus()[0] >= 0
-                    onTriggered: canvas.deleteFocused()
+        // Scenes dragged from the flow page's scene list show where they would land.
+        DropArea {
+            objectName: "sceneDropArea"
+            anchors.fill: parent
+            keys: ["SceneList/Item"]
+            onEntered: {
+                drag.accepted = drag.source && drag.source.itemId !== undefined && canvas.canPlaceScene(drag.source.itemId)
+                if (drag.accepted)
+                    graph.dragStart(true, drag.source.itemId, canvas.graphX(drag.x), canvas.graphY(drag.y))
+            }
+            onPositionChanged: graph.dragPositionChanged(canvas.graphX(drag.x), canvas.graphY(drag.y))
+            onExited: graph.dragEnd(false)
+            onDropped: {
+                graph.dragEnd(true)
+                if (drop.source && canvas.placeScene(drop.source.itemId, canvas.graphX(drop.x), canvas.graphY(drop.y)) >= 0)
+                    drop.accept(Qt.CopyAction)
+            }
+        }
+
+        // The Edit menu's entries while the flow has the keyboard.
+        QtObject {
+            id: editItems
+            // Counts focus changes: the entries read the focus again.
+            property int focusRevision: 0
+            property Q.MenuItem deleteMi: Q.MenuItem {
+                enabled: editItems.focusRevision >= 0 && canvas.deletableFocus()[0] >= 0
+                onTriggered: canvas.deleteFocused()
+            }
+        }
+
+        Q.Menu {
+            id: contextMenu
+            property point at
+            property int screenId: -1
+            property int linkId: -1
+            property int groupId: -1
+            property var scenes: []
+            property var chosenScene: null
+            Q.MenuItem {
+                text: contextMenu.chosenScene ? qsTr("Place \"%1\" here").arg(contextMenu.chosenScene.name) : ""
+                visible: contextMenu.chosenScene !== null
+                onTriggered: {
+                    Tutorial.report("onActionTriggered", "AddScreen")
+                    canvas.placeChosenScene(contextMenu.at.x, contextMenu.at.y)
                 }
             }
-
             Q.Menu {
-                id: contextMenu
-                property point at
-                property int screenId: -1
-                property int linkId: -1
-                property int groupId: -1
-                property var scenes: []
-                property var chosenScene: null
-                Q.MenuItem {
-                    text: contextMenu.chosenScene ? qsTr("Place \"%1\" here").arg(contextMenu.chosenScene.name) : ""
-                    visible: contextMenu.chosenScene !== null
-                    onTriggered: {
-                        Tutorial.report("onActionTriggered", "AddScreen")
-                        canvas.placeChosenScene(contextMenu.at.x, contextMenu.at.y)
-                    }
-                }
-                Q.Menu {
-                    title: qsTr("Place scene")
-                    enabled: contextMenu.scenes.length > 0
-                    Instantiator {
-                        model: contextMenu.scenes
-                        Q.MenuItem {
-                            text: modelData.name
-                            onTriggered: {
-                                Tutorial.report("onActionTriggered", "AddScreen")
-                                canvas.placeScene(modelData.id, contextMenu.at.x, contextMenu.at.y)
-                            }
+                title: qsTr("Place scene")
+                enabled: contextMenu.scenes.length > 0
+                Instantiator {
+                    model: contextMenu.scenes
+                    Q.MenuItem {
+                        text: modelData.name
+                        onTriggered: {
+                            Tutorial.report("onActionTriggered", "AddScreen")
+                            canvas.placeScene(modelData.id, contextMenu.at.x, contextMenu.at.y)
                         }
-                        onObjectAdded: parent.insertItem(index, object)
-                        onObjectRemoved: parent.removeItem(object)
                     }
+                    onObjectAdded: parent.insertItem(index, object)
+                    onObjectRemoved: parent.removeItem(object)
                 }
-                Q.MenuItem {
-                    text: qsTr("Add group box")
-                    onTriggered: {
-                        Tutorial.report("onActionTriggered", "AddGroup")
-                        canvas.edit("appendNewTransitionFlowGroup", function() {
-                            ProjectData.appendNewTransitionFlowGroup(Math.round(contextMenu.at.x), Math.round(contextMenu.at.y))
-                        })
-                    }
-                }
-                Q.MenuItem {
-                    text: qsTr("Add link")
-                    visible: (contextMenu.screenId >= 0 && !canvas.isStart(contextMenu.screenId)) || contextMenu.groupId >= 0
-                    onTriggered: {
-                        Tutorial.report("onActionTriggered", "AddLink")
-                        var start = contextMenu.screenId >= 0 ? [Gui.TypeAction, contextMenu.screenId] : [Gui.TypeActionGroup, contextMenu.groupId]
-                        graph.startLinking(start[0], start[1], -1, contextMenu.at.x, contextMenu.at.y)
-                    }
-                }
-                Q.MenuItem {
-                    text: qsTr("Make a link from Start")
-                    visible: contextMenu.screenId >= 0 && !canvas.isStart(contextMenu.screenId)
-                    onTriggered: {
-                        Tutorial.report("onActionTriggered", "MakeLinkFromStart")
-                        canvas.edit("makeLinkFromStart", function() {
-                            ProjectData.setTransitionFlowScreenValue(contextMenu.screenId, "start", true)
-                        })
-                        canvas.startLinkChanged()
-                    }
-                }
-                Q.MenuItem {
-                    text: qsTr("Move into group")
-                    visible: contextMenu.screenId >= 0 && canvas.groupOf(contextMenu.screenId) < 0 && canvas.groups.length > 0
-                    onTriggered: {
-                        Tutorial.report("onActionTriggered", "MoveIntoGroup")
-                        graph.startGroupSelecting(contextMenu.screenId)
-                    }
-                }
-                Q.MenuItem {
-                    text: qsTr("Move into this group")
-                    visible: contextMenu.groupId >= 0
-                    onTriggered: {
-                        Tutorial.report("onActionTriggered", "MoveIntoThisGroup")
-                        graph.startActionSelecting(contextMenu.groupId)
-                    }
-                }
-                Q.MenuItem {
-                    text: qsTr("Move out of group")
-                    visible: contextMenu.screenId >= 0 && canvas.groupOf(contextMenu.screenId) >= 0
-                    onTriggered: {
-                        Tutorial.report("onActionTriggered", "MoveOutOfGroup")
-                        canvas.edit("moveOutOfGroup", function() { graph.moveOutOfGroup(contextMenu.screenId) })
-                    }
-                }
-                Q.MenuItem {
-                    text: qsTr("Remove screen")
-                    visible: contextMenu.screenId >= 0 && !canvas.isStart(contextMenu.screenId)
-                    onTriggered: canvas.edit("removeTransitionFlowScreen", function() {
-                        ProjectData.removeTransitionFlowScreen(contextMenu.screenId)
+            }
+            Q.MenuItem {
+                text: qsTr("Add group box")
+                onTriggered: {
+                    Tutorial.report("onActionTriggered", "AddGroup")
+                    canvas.edit("appendNewTransitionFlowGroup", function() {
+                        ProjectData.appendNewTransitionFlowGroup(Math.round(contextMenu.at.x), Math.round(contextMenu.at.y))
                     })
                 }
-                Q.MenuSeparator {}
-                Q.MenuItem {
-                    text: qsTr("Copy link")
-                    visible: contextMenu.linkId >= 0
-                    onTriggered: {
-                        ProjectData.copyTransitionFlowLink(contextMenu.linkId)
-                        canvas.linkCopied = true
-                    }
+            }
+            Q.MenuItem {
+                text: qsTr("Add link")
+                visible: (contextMenu.screenId >= 0 && !canvas.isStart(contextMenu.screenId)) || contextMenu.groupId >= 0
+                onTriggered: {
+                    Tutorial.report("onActionTriggered", "AddLink")
+                    var start = contextMenu.screenId >= 0 ? [Gui.TypeAction, contextMenu.screenId] : [Gui.TypeActionGroup, contextMenu.groupId]
+                    graph.startLinking(start[0], start[1], -1, contextMenu.at.x, contextMenu.at.y)
                 }
-                Q.MenuItem {
-                    text: qsTr("Paste link")
-                    visible: contextMenu.screenId >= 0 && canvas.linkCopied
-                    onTriggered: {
-                        canvas.pasteSource = contextMenu.screenId
-                        graph.startPasteLinking(Gui.TypeAction, contextMenu.screenId, -1, contextMenu.at.x, contextMenu.at.y)
-                    }
-                }
-                Q.MenuItem {
-                    text: qsTr("Reverse link")
-                    visible: contextMenu.linkId >= 0 && canvas.linkTypeOf(contextMenu.linkId) === Gui.LinkTypeNormal
-                    onTriggered: {
-                        Tutorial.report("onActionTriggered", "ReverseLink")
-                        canvas.edit("reverseLink", function() { graph.reverseLink(contextMenu.linkId) })
-                    }
-                }
-                Q.MenuItem {
-                    text: qsTr("Remove link")
-                    visible: contextMenu.linkId >= 0
-                    onTriggered: {
-                        canvas.edit("removeTransitionFlowLink", function() { ProjectData.removeTransitionFlowLink(contextMenu.linkId) })
-                        canvas.linkSelected(-1)
-                    }
-                }
-                Q.MenuSeparator {}
-                Q.MenuItem {
-                    text: canvas.isCollapsed(contextMenu.groupId) ? qsTr("Expand group box") : qsTr("Collapse group box")
-                    visible: contextMenu.groupId >= 0
-                    onTriggered: canvas.edit("setTransitionFlowGroupCollapsed", function() {
-                        ProjectData.setTransitionFlowGroupCollapsed(contextMenu.groupId, !canvas.isCollapsed(contextMenu.groupId))
+            }
+            Q.MenuItem {
+                text: qsTr("Make a link from Start")
+                visible: contextMenu.screenId >= 0 && !canvas.isStart(contextMenu.screenId)
+                onTriggered: {
+                    Tutorial.report("onActionTriggered", "MakeLinkFromStart")
+                    canvas.edit("makeLinkFromStart", function() {
+                        ProjectData.setTransitionFlowScreenValue(contextMenu.screenId, "start", true)
                     })
+                    canvas.startLinkChanged()
                 }
-                Q.MenuItem {
-                    text: qsTr("Remove group box")
-                    visible: contextMenu.groupId >= 0
-                    onTriggered: canvas.edit("removeTransitionFlowGroup", function() {
-                        ProjectData.removeTransitionFlowGroup(contextMenu.groupId)
-                    })
+            }
+            Q.MenuItem {
+                text: qsTr("Move into group")
+                visible: contextMenu.screenId >= 0 && canvas.groupOf(contextMenu.screenId) < 0 && canvas.groups.length > 0
+                onTriggered: {
+                    Tutorial.report("onActionTriggered", "MoveIntoGroup")
+                    graph.startGroupSelecting(contextMenu.screenId)
                 }
+            }
+            Q.MenuItem {
+                text: qsTr("Move into this group")
+                visible: contextMenu.groupId >= 0
+                onTriggered: {
+                    Tutorial.report("onActionTriggered", "MoveIntoThisGroup")
+                    graph.startActionSelecting(contextMenu.groupId)
+                }
+            }
+            Q.MenuItem {
+                text: qsTr("Move out of group")
+                visible: contextMenu.screenId >= 0 && canvas.groupOf(contextMenu.screenId) >= 0
+                onTriggered: {
+                    Tutorial.report("onActionTriggered", "MoveOutOfGroup")
+                    canvas.edit("moveOutOfGroup", function() { graph.moveOutOfGroup(contextMenu.screenId) })
+                }
+            }
+            Q.MenuItem {
+                text: qsTr("Remove screen")
+                visible: contextMenu.screenId >= 0 && !canvas.isStart(contextMenu.screenId)
+                onTriggered: canvas.edit("removeTransitionFlowScreen", function() {
+                    ProjectData.removeTransitionFlowScreen(contextMenu.screenId)
+                })
+            }
+            Q.MenuSeparator {}
+            Q.MenuItem {
+                text: qsTr("Copy link")
+                visible: contextMenu.linkId >= 0
+                onTriggered: {
+                    ProjectData.copyTransitionFlowLink(contextMenu.linkId)
+                    canvas.linkCopied = true
+                }
+            }
+            Q.MenuItem {
+                text: qsTr("Paste link")
+                visible: contextMenu.screenId >= 0 && canvas.linkCopied
+                onTriggered: {
+                    canvas.pasteSource = contextMenu.screenId
+                    graph.startPasteLinking(Gui.TypeAction, contextMenu.screenId, -1, contextMenu.at.x, contextMenu.at.y)
+                }
+            }
+            Q.MenuItem {
+                text: qsTr("Reverse link")
+                visible: contextMenu.linkId >= 0 && canvas.linkTypeOf(contextMenu.linkId) === Gui.LinkTypeNormal
+                onTriggered: {
+                    Tutorial.report("onActionTriggered", "ReverseLink")
+                    canvas.edit("reverseLink", function() { graph.reverseLink(contextMenu.linkId) })
+                }
+            }
+            Q.MenuItem {
+                text: qsTr("Remove link")
+                visible: contextMenu.linkId >= 0
+                onTriggered: {
+                    canvas.edit("removeTransitionFlowLink", function() { ProjectData.removeTransitionFlowLink(contextMenu.linkId) })
+                    canvas.linkSelected(-1)
+                }
+            }
+            Q.MenuSeparator {}
+            Q.MenuItem {
+                text: canvas.isCollapsed(contextMenu.groupId) ? qsTr("Expand group box") : qsTr("Collapse group box")
+                visible: contextMenu.groupId >= 0
+                onTriggered: canvas.edit("setTransitionFlowGroupCollapsed", function() {
+                    ProjectData.setTransitionFlowGroupCollapsed(contextMenu.groupId, !canvas.isCollapsed(contextMenu.groupId))
+                })
+            }
+            Q.MenuItem {
+                text: qsTr("Remove group box")
+                visible: contextMenu.groupId >= 0
+                onTriggered: canvas.edit("removeTransitionFlowGroup", function() {
+                    ProjectData.removeTransitionFlowGroup(contextMenu.groupId)
+                })
             }
         }
     }
