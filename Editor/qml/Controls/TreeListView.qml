@@ -282,7 +282,7 @@ Q.TreeView {
             id: rowIcon
             objectName: "treeRowIcon"
             readonly property var box: ListIcons.iconBox(implicitWidth, implicitHeight,
-                                                          cell.folder || treeView.rowHeight <= treeView.simpleDisplayHeight,
+                                                          cell.folder || treeView.simpleDisplay,
                                                           treeView.richDisplayHeight)
             // The row's content starts 8 to the right of the indentation.
             x: treeView.contentIndent + (visible ? box.x : 0)
@@ -338,6 +338,8 @@ Q.TreeView {
             // Without several rows to choose, Ctrl and Shift change nothing of a press.
             property bool pressedOnCurrent: false
             property bool dragged: false
+            // The press ended a rename and chose the row itself.
+            property bool chosenOnPress: false
             onPressed: {
                 // While a click waits to rename its row, the left button does nothing; the
                 // right one still offers the menu.
@@ -348,14 +350,29 @@ Q.TreeView {
                 dragged = false
                 pressedOnCurrent = mouse.button === Qt.LeftButton && treeView.plainClick(mouse.modifiers)
                         && treeView.renamingId < 0 && treeView.isCurrentRow(styleData.index)
-                treeView.forceActiveFocus()
-                // A left press only prepares a drag: the selection it carries is the one before
-                // the press, and the click chooses the row.
-                if (mouse.button === Qt.RightButton)
+                chosenOnPress = false
+                // A right press leaves a rename open, and with it the menu shut.
+                if (mouse.button === Qt.RightButton) {
+                    treeView.forceActiveFocus()
                     treeView.rightClickRow(styleData.index)
+                    return
+                }
+                // A left press only prepares a drag: the selection it carries is the one before
+                // the press, and the click chooses the row. The row takes the keyboard focus,
+                // which ends a rename open on another row; the pane may then make the rows
+                // anew, this one too, and no click would follow: that press chooses the row
+                // itself.
+                var id = cell.rowId
+                var modifiers = mouse.modifiers
+                var renaming = treeView.nameEditing
+                cell.forceActiveFocus()
+                if (renaming && !treeView.nameEditing) {
+                    chosenOnPress = true
+                    treeView.clickRow(treeView.treeListModel.getModelIndexById(id), modifiers)
+                }
             }
             onClicked: {
-                if (mouse.button !== Qt.LeftButton || dragged)
+                if (mouse.button !== Qt.LeftButton || dragged || chosenOnPress)
                     return
                 if (!pressedOnCurrent || !treeView.scheduleClickRename(cell.rowId))
                     treeView.clickRow(styleData.index, mouse.modifiers)
@@ -408,7 +425,7 @@ Q.TreeView {
             anchors.verticalCenter: parent.verticalCenter
             width: 20
             height: 20
-            visible: text !== "" && !cell.renaming
+            visible: text !== ""
             source: visible ? treeView.stateIcon() : ""
         }
         // Lock and visibility of scene parts, for a row or every part below a folder.
@@ -737,8 +754,14 @@ Q.TreeView {
         return nameChangeable && id >= 0 && (!nameChangeableCallback || nameChangeableCallback(id))
     }
 
+    // Only a drawn row has a field to edit in: a rename of a row no display item shows would
+    // wait unseen, with the menu and click-to-rename shut, until the row is drawn.
+    function canStartRename(id) {
+        return canRename(id) && getItemById(id) !== null
+    }
+
     function startRename(id) {
-        if (canRename(id))
+        if (canStartRename(id))
             renamingId = id
     }
 
@@ -1243,11 +1266,17 @@ Q.TreeView {
         return -1
     }
 
-    // Rows read their icons and state marks again: one row, or every row for a negative id.
+    // Rows read their icons and state marks again: the row of the id when one shows it, or
+    // every row for a negative id.
     function updateItem(id) {
-        iconRevision++
-        if (treeListModel)
-            treeListModel.infoIconChanged(id >= 0 ? id : -1)
+        if (id < 0) {
+            if (treeListModel)
+                treeListModel.infoIconChanged(-1)
+            return
+        }
+        var item = getItemById(id)
+        if (item !== null)
+            item.updateIcon()
     }
 
     function selectedIdList() {
@@ -1420,9 +1449,9 @@ Q.TreeView {
         }
     }
 
-    // F2 renames the chosen row at once, and tells the tutorial of it.
+    // F2 renames the chosen row at once, when a row shows it, and tells the tutorial of it.
     function renameByKey() {
-        if (!textChangedCallback || !canRename(focusId))
+        if (!textChangedCallback || !canStartRename(focusId))
             return false
         Tutorial.report("onShortcutPressed", "F2")
         startRename(focusId)

@@ -3,6 +3,7 @@ import QtTest 1.2
 import QtQuick.Window 2.15
 import Brask.qel 1.0
 import "../../qml/Controls"
+import "../../qml/MainWindow/Scene"
 import "../../qml/Singletons"
 import "../../qml/Js/TreeDragRules.js" as TreeDragRules
 
@@ -62,6 +63,43 @@ Item {
                 treeListModel.sceneId: 5
             }
         }
+        Component { id: scenePartsComponent; ScenePartList { width: 300; height: 360; partType: Gui.PartTypeOthers } }
+        TreeListModel { id: sceneRows; dataType: ProjectData.DataTypeScene }
+        // The scene that makeSceneParts made and its list, which lets it go before cleanup
+        // deletes it.
+        property int partSceneId: -1
+        property var partList: null
+
+        function inSequence(edit) {
+            UndoRedo.beginSequence("test")
+            var result = edit()
+            UndoRedo.endSequence()
+            return result
+        }
+
+        // The cameras list of a new scene: its first camera, and a folder holding two more.
+        // The history is cleared after it, so that the project shows no change.
+        function makeSceneParts() {
+            sceneRows.refresh()
+            partSceneId = inSequence(function() { return sceneRows.addItem(sceneRows.getRootIndex(), "stage") })
+            var list = createTemporaryObject(scenePartsComponent, area, { "sceneId": partSceneId })
+            partList = list
+            list.treeListView.inputMask = pane.treeListView.inputMask
+            var rows = list.treeListModel
+            rows.refresh()
+            var folder = inSequence(function() { return rows.addFolder(rows.getRootIndex()) })
+            rows.refreshPartial()
+            var inFolder = ["camera 2", "camera 3"].map(function(name) {
+                var id = inSequence(function() { return rows.addItem(rows.getModelIndexById(folder), name) })
+                rows.refreshPartial()
+                return id
+            })
+            list.refreshPartial()
+            tryCompare(mask, "count", 0)
+            UndoRedo.clear()
+            return { "list": list, "folder": folder, "inFolder": inFolder }
+        }
+
         // The content positions a list passes through.
         Connections {
             id: scrollSteps
@@ -113,6 +151,13 @@ Item {
             UndoRedo.clear()
             UndoRedo.beginSequence("clean")
             model.deleteIdList([ids.F, ids.c])
+            if (partSceneId >= 0) {
+                partList.sceneId = -1
+                partList = null
+                sceneRows.refresh()
+                sceneRows.deleteIdList([partSceneId])
+                partSceneId = -1
+            }
             UndoRedo.endSequence()
             UndoRedo.clear()
         }
@@ -216,21 +261,26 @@ Item {
         }
 
         // Small icons are 16 high, 16 to 64 wide, ending where a square one ends; pictures of
-        // a large display are 80 wide or the row's height high.
+        // a large display are 80 wide or the large row's height high, in every kind of list.
         function test_rowIconsKeepTheirProportions_data() {
             return [
                 { tag: "wide, cut to 64", file: "icon/loupe_bar_white.png", rich: false, x: -48, width: 64, height: 16 },
                 { tag: "a little wide", file: "resource/png/font6x10.png", rich: false, x: -9.6, width: 25.6, height: 16 },
                 { tag: "narrow, widened to 16", file: "icon/rope_tex.png", rich: false, x: 0, width: 16, height: 16 },
                 { tag: "wide picture", file: "icon/loupe_bar_white.png", rich: true, x: 0, width: 80, height: 80 * 40 / 394 },
-                { tag: "tall picture", file: "icon/rope_tex.png", rich: true, x: 0, width: 32, height: 64 }
+                { tag: "tall picture", file: "icon/rope_tex.png", rich: true, x: 0, width: 32, height: 64 },
+                // Rows of 24 in the large display of any other kind.
+                { tag: "wide picture, another kind", file: "icon/loupe_bar_white.png", rich: true, kind: ProjectData.DataTypeTileset,
+                  x: 0, width: 80, height: 80 * 40 / 394 },
+                { tag: "tall picture, another kind", file: "icon/rope_tex.png", rich: true, kind: ProjectData.DataTypeTileset,
+                  x: 0, width: 12, height: 24 }
             ]
         }
 
         function test_rowIconsKeepTheirProportions(data) {
             var shown = pane
             if (data.rich) {
-                shown = createTemporaryObject(paneComponent, area, { "dataType": ProjectData.DataTypeScene })
+                shown = createTemporaryObject(paneComponent, area, { "dataType": data.kind !== undefined ? data.kind : ProjectData.DataTypeScene })
                 shown.treeListView.simpleDisplay = false
             }
             var view = shown.treeListView
@@ -741,13 +791,16 @@ Item {
                 verify(made.isExpanded(index(data.open[i])), data.open[i] + " stayed closed")
         }
 
-        // A view placed without its pane renames with F2 too: the chosen row, not the root folder,
-        // and only with a rename callback.
+        // A view placed without its pane renames with F2 too: the chosen row, not the root folder
+        // nor a row that no display item shows (b in the closed G), and only with a rename
+        // callback.
         function test_f2RenamesTheChosenRowOfABareView() {
             var bare = createTemporaryObject(bareViewComponent, area, { "treeListModel": model, "inputMask": null })
+            tryVerify(function() { return bare.getItemById(ids.c) !== null })
             var cases = [
                 { tag: "an item", focus: ids.c, callback: function() {}, renaming: ids.c },
                 { tag: "the root folder", focus: -1, callback: function() {}, renaming: -1 },
+                { tag: "a row inside a closed folder", focus: ids.b, callback: function() {}, renaming: -1 },
                 { tag: "no rename callback", focus: ids.c, callback: null, renaming: -1 }
             ]
             for (var i = 0; i < cases.length; i++) {
@@ -758,6 +811,33 @@ Item {
                 compare(bare.renamingId, cases[i].renaming, cases[i].tag)
                 bare.renamingId = -1
             }
+        }
+
+        // A rebuild of a part list (the filter's "x") closes the folders and empties the
+        // selection, yet keeps the focus id: F2 then names a part that no row shows. It starts
+        // no rename there, which would wait unseen and keep the menu shut meanwhile.
+        function test_f2OnAChosenPartThatNoRowShowsRenamesNothing() {
+            var made = makeSceneParts()
+            var view = made.list.treeListView
+            var menu = made.list.contextMenu
+            findChild(made.list, "treeFilterInput").text = "camera"
+            view.focusOn(made.inFolder[0])
+            tryCompare(mask, "count", 0)
+            tryVerify(function() { return view.getItemById(made.inFolder[0]) !== null })
+            mouseClick(findChild(made.list, "treeFilterClearButton"))
+            compare(view.focusId, made.inFolder[0])
+            compare(view.getItemById(made.inFolder[0]), null, "a row still shows the part")
+            view.forceActiveFocus()
+            keyClick(Qt.Key_F2)
+            verify(!view.nameEditing, "a rename started on a part that no row shows")
+            // The root folder's row, below the list's title.
+            var rootY = 0
+            while (rootY < view.height && view.rowIdAt(100, rootY) !== -1)
+                rootY++
+            mouseClick(view, 100, rootY + 4, Qt.RightButton)
+            tryVerify(function() { return menu.__popupVisible }, 1000, "no menu")
+            menu.__dismissMenu()
+            tryVerify(function() { return !menu.__popupVisible })
         }
 
         function test_aDoubleClickOpensAFolderAndRenamesNothing() {
@@ -995,6 +1075,76 @@ Item {
             verify(!view.nameEditing)
         }
 
+        // A press on another row while a name is edited gives that row the keyboard focus: the
+        // field loses it, which ends the rename as Enter does, and the row is chosen once,
+        // whether the pane makes the rows anew on a rename (the animation pane, rows of 24 with
+        // F closed: "/", F, c) or keeps them (a bare view, rows "/", F, a, G, c).
+        function test_aPressOnAnotherRowEndsTheRename_data() {
+            return [
+                { tag: "onto the current row", bare: false, renamed: "F", pressed: "c", y: 60, key: Qt.Key_Up, next: "F" },
+                { tag: "onto another row", bare: false, renamed: "c", pressed: "F", y: 36, key: Qt.Key_Down, next: "c" },
+                { tag: "rows kept", bare: true, renamed: "c", pressed: "a", y: 60, key: Qt.Key_Down, next: "G" }
+            ]
+        }
+        function test_aPressOnAnotherRowEndsTheRename(data) {
+            var told = []
+            var view = pane.treeListView
+            if (data.bare) {
+                view = createTemporaryObject(bareViewComponent, area, { "treeListModel": model, "inputMask": null })
+                view.textChangedCallback = function(index, text) { told.push(text) }
+            } else {
+                var rename = view.textChangedCallback
+                view.textChangedCallback = function(index, text) { told.push(text); rename(index, text) }
+                view.focusOn(ids.c)
+                tryCompare(mask, "count", 0)
+                view.collapse(index("F"))
+            }
+            tryVerify(function() { return view.getItemById(ids[data.renamed]) !== null })
+            view.getItemById(ids[data.renamed]).startEditName()
+            var input = null
+            tryVerify(function() {
+                input = view.Window.activeFocusItem
+                return input !== null && input.objectName === "treeNameInput"
+            })
+            input.text = "renamed"
+            var clicked = createTemporaryObject(spyComponent, testCase, { "target": view, "signalName": "itemClicked" })
+            mouseClick(view, 100, data.y)
+            compare(view.renamingId, -1, "the rename stayed open")
+            compare(told, ["renamed"])
+            verify(view.activeFocus, "the list lost the keyboard")
+            compare(view.selectionModel.getTreeSelectedIdList(), [ids[data.pressed]])
+            compare(clicked.count, 1)
+            compare(clicked.signalArguments[0][0], ids[data.pressed])
+            verify(!view.renamePending, "the click renames the pressed row")
+            keyClick(data.key)
+            compare(view.selectionModel.getTreeSelectedIdList(), [ids[data.next]], "the keys do not reach the list")
+        }
+
+        // The start scene's mark stays beside its row while the row's name is edited.
+        function test_theStateMarkStaysWhileItsRowIsRenamed() {
+            var scenes = createTemporaryObject(paneComponent, area, { "dataType": ProjectData.DataTypeScene })
+            var view = scenes.treeListView
+            var rows = scenes.treeListModel
+            var id = inSequence(function() { return rows.addItem(rows.getRootIndex(), "start") })
+            view.refreshPartial()
+            rows.setData(rows.getModelIndexById(id), 1, rows.RoleInfoBit)
+            rows.infoIconChanged(id)
+            var mark = null
+            tryVerify(function() {
+                var item = view.getItemById(id)
+                mark = item !== null ? findChild(item, "stateMark") : null
+                return mark !== null && mark.visible
+            }, 5000, "the start scene shows no mark")
+            view.startRename(id)
+            tryVerify(function() {
+                var input = view.Window.activeFocusItem
+                return input !== null && input.objectName === "treeNameInput"
+            })
+            verify(mark.visible, "the mark went with the name")
+            keyClick(Qt.Key_Escape)
+            UndoRedo.undo()
+        }
+
         // Reading the rows again drops the row still waiting to be brought into view; the input
         // it masked comes back all the same.
         function test_aRefreshDropsTheRowWaitingToBeShown() {
@@ -1127,6 +1277,7 @@ Item {
             var told = []
             var bare = createTemporaryObject(bareViewComponent, area, { "treeListModel": model, "inputMask": null,
                                                  "textChangedCallback": function(index, text) { told.push(text) } })
+            tryVerify(function() { return bare.getItemById(ids.c) !== null })
             bare.startRename(ids.c)
             var input = null
             tryVerify(function() {
@@ -1145,6 +1296,7 @@ Item {
         // of the keyboard renames nothing.
         function test_aRowDeletedDuringItsRenameRenamesNothing() {
             var view = pane.treeListView
+            tryVerify(function() { return view.getItemById(ids.c) !== null })
             view.startRename(ids.c)
             tryVerify(function() {
                 var input = view.Window.activeFocusItem
@@ -1415,6 +1567,24 @@ Item {
             portals.deleteIdList([id], false)
         }
 
+        // A lock click is one named undo step, on a folder too, where it locks every part below
+        // it: the project shows as changed, so that closing it asks to save, and one undo
+        // unlocks them all.
+        function test_aLockClickOnAFolderIsOneUndoStep() {
+            var made = makeSceneParts()
+            var view = made.list.treeListView
+            function locked(id) { return ProjectData.getScenePartDataValue(true, partSceneId, id, "locked") }
+            verify(!ProjectData.modified, "the project shows a change before the click")
+            tryVerify(function() { return view.getItemById(made.folder) !== null })
+            mouseClick(findChild(view.getItemById(made.folder), "partFlag_locked"))
+            verify(locked(made.inFolder[0]) && locked(made.inFolder[1]), "the parts in the folder stayed unlocked")
+            verify(ProjectData.modified, "the project shows no change")
+            compare(UndoRedo.lastTransactionName(), "lockScenePart")
+            UndoRedo.undo()
+            verify(!locked(made.inFolder[0]) && !locked(made.inFolder[1]), "one undo left a part locked")
+            verify(!ProjectData.modified)
+        }
+
         // Several rows chosen at once make the first listed one the current row, from which a
         // Shift click ranges. Rows of 24 with F open and G closed: "/", F, a, G, c.
         function test_severalIdsChosenAtOnceMakeTheFirstTheCurrentRow() {
@@ -1458,12 +1628,16 @@ Item {
         }
 
         // A row reads its picture again when the model tells of new icons for it, or for every
-        // row. Rows of 24 with F closed: "/", F, c.
+        // row; the view's updateItem does the same for the row it names, when a row shows it.
+        // Rows of 24 with F closed: "/", F, c.
         function test_aRowReadsItsPictureAgainWhenToldOfNewIcons_data() {
             return [
                 { tag: "its own id", told: "c", asked: ["c"] },
                 { tag: "another row's id", told: "F", asked: ["F"] },
-                { tag: "every row", told: "", asked: ["F", "c"] }
+                { tag: "every row", told: "", asked: ["F", "c"] },
+                { tag: "the view, a shown row", byView: true, told: "c", asked: ["c"] },
+                { tag: "the view, a row no display item shows", byView: true, told: "a", asked: [] },
+                { tag: "the view, every row", byView: true, told: "", asked: ["F", "c"] }
             ]
         }
         function test_aRowReadsItsPictureAgainWhenToldOfNewIcons(data) {
@@ -1478,7 +1652,11 @@ Item {
             view.refreshIcons()
             tryVerify(function() { return asked.indexOf(ids.c) >= 0 && asked.indexOf(ids.F) >= 0 })
             asked = []
-            model.infoIconChanged(data.told === "" ? -1 : ids[data.told])
+            var told = data.told === "" ? -1 : ids[data.told]
+            if (data.byView)
+                view.updateItem(told)
+            else
+                model.infoIconChanged(told)
             compare(asked.sort(), data.asked.map(function(name) { return ids[name] }).sort())
         }
 
