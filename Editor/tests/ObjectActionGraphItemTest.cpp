@@ -3,6 +3,7 @@
 #include "GraphChangeRecorder.h"
 #include "ProjectData/ActionGraphEdit.h"
 #include "ProjectData/ActionGraphUpkeep.h"
+#include "ProjectData/AnimationData.h"
 #include "quick/ActionGraphNodes.h"
 #include "quick/ObjectActionGraphItem.h"
 
@@ -995,4 +996,120 @@ TEST_F(ObjectActionGraphGestureTest, ShortcutBoxesLieOverTheirActionsBox)
     ASSERT_GE(box, 0);
     ASSERT_GE(overlying, 0);
     EXPECT_GT(overlying, box);
+}
+
+namespace {
+
+// An animation whose one motion, "Stand" with id 1 as every animation's first motion has, shows
+// a picture of one colour in its first direction.
+AnimationData *oneColourAnimation(int id, const QColor &color)
+{
+    const QJsonObject direction { { "id", 1 }, { "name", "Down" }, { "timelineInfoList", QJsonArray() },
+                                  { "frameList", QJsonArray() } };
+    const QJsonObject motion { { "id", 1 }, { "name", "Stand" }, { "directionList", QJsonArray { direction } } };
+    AnimationData *animation = AnimationData::fromJson(JsonWrapper(QJsonObject {
+            { "id", id }, { "name", QString("animation %1").arg(id) }, { "type", 0 }, { "folder", false },
+            { "resourceInfoList", QJsonArray() }, { "motionList", QJsonArray { motion } } }));
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(color);
+    animation->motionList[0].directionList[0].image = picture;
+    return animation;
+}
+
+} // namespace
+
+// A box shows the picture of its motion in the object's animation as it is now: another
+// animation with a motion of the same id shows its own picture, and a reset or a request to
+// draw the box again takes the picture afresh.
+TEST_F(ObjectActionGraphGestureTest, ABoxShowsTheIconOfTheObjectsAnimationAsItIsNow)
+{
+    project.collection<AnimationData>().appendData(oneColourAnimation(1, Qt::red));
+    project.collection<AnimationData>().appendData(oneColourAnimation(2, Qt::blue));
+    object->setValue("animationId", 1);
+    object->getAction(6)->setField("animMotionId", 1);
+    const auto iconColour = [this] {
+        const QList<ActionGraphPicture::Image> icons = imagesOf(item.picture(), "icon:");
+        return icons.size() == 1 ? icons.first().image.pixelColor(0, 0) : QColor();
+    };
+    ASSERT_EQ(iconColour(), QColor(Qt::red));
+    object->setAnimationId(2);
+    ASSERT_EQ(object->getAction(6)->intField("animMotionId"), 1) << "the motion of the same name kept its id";
+    EXPECT_EQ(iconColour(), QColor(Qt::blue)) << "the old animation's picture";
+    item.refresh();
+    EXPECT_EQ(iconColour(), QColor(Qt::blue)) << "the old animation's picture after a reset";
+
+    // The same animation, motion and direction with a new picture that no capture announced.
+    QImage &shown = project.collection<AnimationData>().getData(2)->motionList[0].directionList[0].image;
+    const QList<std::pair<const char *, std::function<void()>>> drawnAgain {
+        { "reset", [this] { item.refresh(); } },
+        { "box asked for", [this] { item.refreshActionIdList({ 6 }); } },
+        { "focused box asked for", [this] {
+             item.setFocusGraphItem(A, 6, -1);
+             item.updateFocusItem();
+         } },
+    };
+    const QList<QColor> colours { Qt::green, Qt::yellow, Qt::cyan };
+    for (int i = 0; i < drawnAgain.size(); i++) {
+        const QColor before = iconColour();
+        shown.fill(colours.at(i));
+        EXPECT_EQ(iconColour(), before) << drawnAgain.at(i).first << ": the picture is kept between frames";
+        QSignalSpy redrawn(&item, &ObjectActionGraphItem::graphChanged);
+        drawnAgain.at(i).second();
+        ASSERT_TRUE(QTest::qWaitFor([&redrawn] { return redrawn.count() > 0; })) << drawnAgain.at(i).first;
+        EXPECT_EQ(iconColour(), colours.at(i)) << drawnAgain.at(i).first;
+    }
+}
+
+// A shortcut box made since the last reset draws over every element made before it; a reset
+// puts it back just over its action's box.
+TEST_F(ObjectActionGraphGestureTest, AShortcutBoxMadeLaterDrawsOverWhatWasThereBefore)
+{
+    const int linkId = ActionGraphEdit(*object).appendNewLink({ A, 1, -1 }, { A, 6, -1 });
+    const QString linkPiece = QStringLiteral("link:%1").arg(linkId);
+    item.refresh();
+    drawingOrder();
+    const int index = item.makeShortcut(1);
+    ASSERT_EQ(index, 0);
+    QStringList order = drawingOrder();
+    const int shortcut = order.indexOf("shortcut:1:0");
+    ASSERT_GE(shortcut, 0);
+    EXPECT_GT(shortcut, order.indexOf("box:6")) << "under the boxes after its action's";
+    EXPECT_GT(shortcut, order.indexOf(linkPiece)) << "under the links";
+    EXPECT_LT(shortcut, order.indexOf("focus")) << "the focus frame stays on top";
+    item.refresh();
+    order = drawingOrder();
+    EXPECT_EQ(order.indexOf("shortcut:1:0"), order.indexOf("box:1") + 1) << "after a reset it follows its action";
+}
+
+// Pieces that only change places are stacked in their new order.
+TEST(ActionGraphNodesTest, PiecesThatOnlyChangePlacesAreRestacked)
+{
+    FakeNodeFactory factory;
+    ActionGraphNodes nodes;
+    const QHash<QString, QRectF> boxes { { "a", QRectF(0, 0, 10, 10) }, { "b", QRectF(5, 5, 10, 10) },
+                                         { "c", QRectF(10, 10, 10, 10) } };
+    const auto pictureOf = [&](const QStringList &keys) {
+        ActionGraphPicture picture;
+        for (const QString &key : keys) {
+            picture.beginPiece(key);
+            picture.addRect(boxes.value(key), Qt::blue);
+        }
+        return picture;
+    };
+    std::unique_ptr<QSGNode> root(nodes.update(nullptr, pictureOf({ "a", "b", "c" }), factory));
+    const auto stacked = [&] {
+        QList<QRectF> rects;
+        for (QSGNode *child = root->firstChild(); child; child = child->nextSibling())
+            rects.append(nodesOf<FakeRectangleNode>(child).first()->rect());
+        return rects;
+    };
+    const QList<QSGNode *> built = [&] {
+        QList<QSGNode *> list;
+        for (QSGNode *child = root->firstChild(); child; child = child->nextSibling())
+            list.append(child);
+        return list;
+    }();
+    EXPECT_EQ(nodes.update(root.get(), pictureOf({ "c", "a", "b" }), factory), root.get());
+    EXPECT_EQ(stacked(), QList<QRectF>({ boxes["c"], boxes["a"], boxes["b"] }));
+    EXPECT_EQ(root->firstChild(), built.at(2)) << "the piece's own node, moved";
 }

@@ -167,7 +167,8 @@ QSGNode *ActionGraphNodes::update(QSGNode *root, const ActionGraphPicture &pictu
         root = new QSGTransformNode;
         mPieceNodes.clear();
     }
-    bool changed = !keptAny || keys.size() != shownKeys.size();
+    // Pieces that only changed places are put in their new order as well.
+    bool changed = !keptAny || keys != shownKeys;
     QHash<QString, QSGNode *> nodes;
     QList<QSGNode *> order;
     for (int i = 0; i < keys.size(); i++) {

@@ -148,7 +148,6 @@ void ObjectActionGraphItem::setObjectId(int objectId)
     resetDrawing();
     // Another object's lights mean nothing here.
     mGroupFade.clear();
-    mIconImages.clear();
     watch();
     emit objectIdChanged();
     updateSize();
@@ -424,6 +423,11 @@ void ObjectActionGraphItem::reload()
         QMutexLocker lock(&mChangeMutex);
         const ActionGraphChanges::Item commonGroup { Gui::TypeActionGroup, ObjectData::kCommonActionGroupId, -1 };
         mCommonGroupRecoloured = mCommonGroupRecoloured || (mActionGraph && mPendingChanges.contains(commonGroup));
+        // A box asked to be drawn again takes its icon afresh.
+        for (const ActionGraphChanges::Item &change : qAsConst(mPendingChanges)) {
+            if (mActionGraph && change.type == Gui::TypeAction)
+                mIconImages.remove(change.id);
+        }
         mPendingChanges.clear();
     }
     if (mFocus.isSet() && !exists(mFocus)) {

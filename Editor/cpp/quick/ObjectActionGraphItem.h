@@ -249,8 +249,8 @@ private:
     bool isFading() const;
     // The timer's tick: a frame while something is lit or fading, else the timer stops.
     void askForFadeFrame();
-    // The drawing starts afresh: every element takes its place in list order again and the
-    // common actions' group its own colour.
+    // The drawing starts afresh: every element takes its place in list order again, the common
+    // actions' group its own colour and every box its icon.
     void resetDrawing();
     // Elements keep the place they took in the drawing when first drawn since the last reset;
     // elements new since then come after all of them and so draw on top.
@@ -390,10 +390,17 @@ private:
     QTimer *mFadeTimer = nullptr;
 
     // Pictures made for the drawing, kept while they are shown: titles and counts by their
-    // picture's key, icons by action with the motion they were taken from.
+    // picture's key, icons by action with the animation, motion and direction they were taken
+    // from, until the next reset or request to draw the action again.
+    struct Icon {
+        int animationId;
+        int motionId;
+        int directionId;
+        QImage image;
+    };
     QHash<QString, QImage> mTextImages;
     QHash<QString, QImage> mPreviousTextImages;
-    QHash<int, QPair<int, QImage>> mIconImages;
+    QHash<int, Icon> mIconImages;
     // Scene pictures of the flow's screens, by scene id.
     QHash<int, QImage> mScreenImages;
     // The picture the next frame shows; written in updatePolish, read by the render thread

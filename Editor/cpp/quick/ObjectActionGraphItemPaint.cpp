@@ -119,6 +119,11 @@ void addHandle(ActionGraphPicture &picture, const QPointF &corner, double pixel)
     picture.addRect(QRectF(corner.x(), corner.y() + kHandle, kHandle, pixel), kBlack);
 }
 
+QString shortcutPiece(int actionId, int shortcutIndex)
+{
+    return QStringLiteral("shortcut:%1:%2").arg(actionId).arg(shortcutIndex);
+}
+
 bool isBoxLinked(const ObjectData &data, int actionId)
 {
     return std::any_of(data.actionLinkList.cbegin(), data.actionLinkList.cend(), [actionId](const ObjActionLink &link) {
@@ -140,6 +145,7 @@ void ObjectActionGraphItem::resetDrawing()
 {
     mDrawingRank.clear();
     mCommonGroupRecoloured = false;
+    mIconImages.clear();
     // The lights of boxes and links go out; a lit group's light fades on.
     mBoxFade.clear();
     mLinkFade.clear();
@@ -250,14 +256,16 @@ QImage ObjectActionGraphItem::numberImage(int number)
 
 QImage ObjectActionGraphItem::iconImage(const ObjAction &action)
 {
-    const int motionId = action.intField("animMotionId");
+    // Another animation of the object may have a motion of the same id.
+    const ObjAction::AnimationInfo source = action.getAnimationInfo(mObjectId);
     const auto found = mIconImages.constFind(action.id());
     // A missing picture is kept as well, so that its capture is asked for once, not every frame.
-    if (found != mIconImages.constEnd() && found->first == motionId)
-        return found->second;
+    if (found != mIconImages.constEnd() && found->animationId == source.animationId
+        && found->motionId == source.motionId && found->directionId == source.directionId)
+        return found->image;
     // Asks for a capture when the motion has no picture yet; the arrival redraws.
     const QImage image = action.getActionImage(mObjectId);
-    mIconImages.insert(action.id(), { motionId, image });
+    mIconImages.insert(action.id(), { source.animationId, source.motionId, source.directionId, image });
     return image;
 }
 
@@ -378,10 +386,15 @@ void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &
     QList<const ObjAction *> painted = shownActions(data);
     std::rotate(painted.begin(), painted.begin() + data.actionList.size(), painted.end());
     for (const ObjAction *action : qAsConst(painted)) {
-        // A box folded into its group keeps its place in the picture, drawn empty.
+        // A box folded into its group keeps its place in the picture, drawn empty, and so do
+        // its shortcut boxes.
+        const bool folded = upkeep.isInCollapsedGroup(action->id());
         picture.beginPiece(QStringLiteral("box:%1").arg(action->id()));
-        if (upkeep.isInCollapsedGroup(action->id()))
+        if (folded) {
+            for (int i = 0; i < action->shortcutList.size(); i++)
+                picture.beginPiece(shortcutPiece(action->id(), i));
             continue;
+        }
         QColor color = colorOf(*action);
         // The action waiting for a group is dimmed; the boxes of a group being filled show as they are.
         if (action->id() == mGroupSelectingActionId)
@@ -395,8 +408,10 @@ void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &
         const bool isInitial = action->id() == initial;
         paintBox(picture, action->getCoord(-1), color, std::max(isInitial ? 2.0 : 1.0, lit + (isInitial ? 1 : 0)),
                  iconImage(*action), name, mIconHidden, opacity, isInitial);
-        // Shortcut boxes lie over their action's own box, in their order.
+        // Shortcut boxes follow their action's own box, in their order; each is an element of
+        // its own, so that one made later draws over what was there before it.
         for (int i = 0; i < action->shortcutList.size(); i++) {
+            picture.beginPiece(shortcutPiece(action->id(), i));
             const QRectF rect = action->getCoord(i);
             picture.addRect(rect, color);
             picture.addPatternOutline(rect, pixels(1), iconPicture(QStringLiteral("bound_pattern.png")));

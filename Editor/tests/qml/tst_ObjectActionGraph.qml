@@ -352,6 +352,99 @@ Item {
             }
         }
 
+        // A double click on a link's end puts that end back in the middle of its box, in a step of
+        // its own name: the second press's step ends first, and the release after it leaves the
+        // end where the reset put it.
+        function test_aDoubleClickOnALinksEndResetsItInAStepOfItsOwn() {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            var link = view.addLink(first, second)
+            tryVerify(function() { return view.links.length === 1 })
+            var shown = function() { return view.graph.links().filter(function(l) { return l.id === link })[0] }
+            var ends = function() {
+                var points = shown().points
+                return JSON.stringify([points[0], points[1], points[points.length - 2], points[points.length - 1]])
+            }
+            var finishEnd = function() {
+                var points = shown().points
+                return pointOnBox({ "x": points[points.length - 2], "y": points[points.length - 1] }, 0, 0)
+            }
+            var initial = ends()
+            var area = findChild(view, "objectActionGraphMouseArea")
+            view.graph.setFocusGraphItem(Gui.TypeActionLink, link, -1)
+            var end = finishEnd()
+            mousePress(area, end.x, end.y)
+            mouseMove(area, end.x, end.y + 6)
+            mouseMove(area, end.x, end.y + 12)
+            mouseRelease(area, end.x, end.y + 12)
+            verify(ends() !== initial, "the end did not slide")
+            var handle = finishEnd()
+            mousePress(area, handle.x, handle.y)
+            mouseRelease(area, handle.x, handle.y)
+            var slid = ends()
+            verify(slid !== initial, "the click on the handle reset the end")
+            mousePress(area, handle.x, handle.y)
+            mouseDoubleClick(area, handle.x, handle.y)
+            compare(ends(), initial, "the double click did not reset the end")
+            verify(!UndoRedo.inTransaction(), "the reset went into the press's step")
+            compare(UndoRedo.lastTransactionName(), "objectActionGraphItem.resetLinkPointFactor")
+            mouseRelease(area, handle.x, handle.y)
+            compare(ends(), initial, "the release dragged the end back to the mouse")
+            verify(!UndoRedo.inTransaction())
+            UndoRedo.undo()
+            compare(ends(), slid, "one undo did not take the reset back")
+        }
+
+        // Another object opens on its initial action, also when it lies folded in a collapsed
+        // group: its settings show, as the list shows its row.
+        function test_anotherObjectOpensOnItsInitialAction_data() {
+            return [
+                { tag: "shown", collapsed: false },
+                { tag: "in a collapsed group", collapsed: true }
+            ]
+        }
+        function test_anotherObjectOpensOnItsInitialAction(data) {
+            view.addAction(0, 0)
+            UndoRedo.beginSequence("setup")
+            var group = ProjectData.appendNewObjGroup(objectId, 300, 0)
+            var initial = view.addAction(300, 48, group)
+            ProjectData.setObjectActionGroupCollapsed(objectId, group, data.collapsed)
+            ProjectData.setObjectDataValue(objectId, "initialActionId", initial)
+            UndoRedo.endSequence()
+            view.objectId = -1
+            compare(view.actionId, -1)
+            view.objectId = objectId
+            tryCompare(view, "actionId", initial)
+            compare(view.graph.focusGraphItem()[1], initial, "the graph does not focus the initial action")
+        }
+
+        // A right click on a handle of the chosen box, where it sticks out past the box, keeps
+        // the box chosen and opens the menu for it, as a press there would.
+        function test_aRightClickOnAHandleOfTheChosenBoxKeepsItChosen() {
+            var first = view.addAction(0, 0)
+            tryVerify(function() { return view.actions.length === 1 })
+            var area = findChild(view, "objectActionGraphMouseArea")
+            var menu = findChild(view, "objectActionGraphMenu")
+            var box = actionBox(first)
+            var outside = pointOnBox(box, -3, -3)
+            compare(view.graph.getGraphItemAt(view.graphX(outside.x), view.graphY(outside.y))[1], -1,
+                    "the point is on the box")
+            view.graph.setFocusGraphItem(Gui.TypeAction, first, -1)
+            UndoRedo.clear()
+            mouseClick(area, outside.x, outside.y, Qt.RightButton)
+            tryVerify(function() { return menu.__popupVisible }, 5000, "the click opened no menu")
+            menu.__dismissMenu()
+            tryVerify(function() { return !menu.__popupVisible })
+            compare(menu.actionId, first, "the menu is not for the chosen box")
+            compare(view.graph.focusGraphItem()[1], first, "the click dropped the choice")
+            compare(view.actionId, first)
+            // The press of the click leaves no drag of the handle behind.
+            var rect = view.graph.getRect(Gui.TypeAction, first, -1)
+            view.graph.onPositionChanged(box.x - 48, box.y - 48, 0)
+            compare(view.graph.getRect(Gui.TypeAction, first, -1), rect, "a move after the click resized the box")
+            verify(!UndoRedo.canUndo, "the right click was an edit")
+        }
+
         // A right press while the graph links or picks ends that and nothing else: no menu opens,
         // nothing is made, and the press passes on to what lies beneath the canvas.
         function test_aRightPressEndsAModeAndPassesOn_data() {

@@ -298,13 +298,15 @@ Q.ScrollView {
         contextMenu.popup()
     }
 
-    // A click on the canvas: the press already did the work, the click only reads the focus.
-    function openMenuAt(x, y) {
-        var hit = graph.getGraphItemAt(x, y)
-        graph.setFocusGraphItem(hit[0], hit[1], hit[2])
+    // A right click chooses as a press there does (a handle of the chosen box keeps it chosen),
+    // and the menu opens for the choice. No release follows, so the press leaves no drag behind.
+    function openMenuAt(x, y, modifiers) {
+        graph.onPressed(x, y, modifiers)
+        graph.cancelGesture()
         readFocus()
-        openMenu(x, y, hit[0] === Gui.TypeAction ? hit[1] : -1, hit[0] === Gui.TypeActionLink ? hit[1] : -1,
-                 hit[0] === Gui.TypeActionGroup ? hit[1] : -1, hit[0] === Gui.TypeAction ? hit[2] : -1)
+        var focus = graph.focusGraphItem()
+        openMenu(x, y, focus[0] === Gui.TypeAction ? focus[1] : -1, focus[0] === Gui.TypeActionLink ? focus[1] : -1,
+                 focus[0] === Gui.TypeActionGroup ? focus[1] : -1, focus[0] === Gui.TypeAction ? focus[3] : -1)
     }
 
     // Another object opens on its initial action, unless a jump has chosen something first.
@@ -312,7 +314,8 @@ Q.ScrollView {
         if (objectId < 0 || graph.focusGraphItem()[1] >= 0)
             return
         var initial = ProjectData.getObjectDataValue(objectId, "initialActionId")
-        if (initial === undefined || initial < 0 || !graph.actions().some(function(a) { return a.id === initial }))
+        // An initial action folded into a collapsed group is chosen all the same.
+        if (initial === undefined || !hasElement(Gui.TypeAction, initial))
             return
         actionId = initial
         scrollToFocus()
@@ -326,12 +329,15 @@ Q.ScrollView {
 
     // A double click on an action sets it in the running game, on a link resets the end its press
     // chose; anywhere else it cancels a picking mode as a right press does.
-    function doubleClickAt(x, y) {
+    function doubleClickAt(x, y, modifiers) {
         var hit = graph.getGraphItemAt(x, y)
         if (hit[0] === Gui.TypeAction && hit[1] >= 0)
             return setRunningAction(hit[1])
         if (linkId < 0)
             return graph.onRightPressed()
+        // The second press's step ends here, as its release would end it: the reset is a step of
+        // its own, and the release that follows drags the end back nowhere.
+        graph.endGesture(x, y, modifiers)
         UndoRedo.beginSequence("objectActionGraphItem.resetLinkPointFactor")
         graph.resetLinkPointFactor()
         UndoRedo.endSequence()
@@ -697,12 +703,12 @@ Q.ScrollView {
             }
             onClicked: {
                 if (mouse.button === Qt.RightButton)
-                    view.openMenuAt(view.graphX(mouse.x), view.graphY(mouse.y))
+                    view.openMenuAt(view.graphX(mouse.x), view.graphY(mouse.y), mouse.modifiers)
             }
             // Only the left button double-clicks.
             onDoubleClicked: {
                 if (mouse.button === Qt.LeftButton)
-                    view.doubleClickAt(view.graphX(mouse.x), view.graphY(mouse.y))
+                    view.doubleClickAt(view.graphX(mouse.x), view.graphY(mouse.y), mouse.modifiers)
             }
         }
     }
