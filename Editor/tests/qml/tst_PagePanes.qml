@@ -1634,6 +1634,15 @@ Item {
                 "at": function(dx, dy) {
                     return [canvas.sceneOrigin.x + (first[0] + dx) * canvas.tileWidth * canvas.scaling,
                             canvas.sceneOrigin.y + (first[1] + dy) * canvas.tileHeight * canvas.scaling]
+                },
+                // A course's points in order, each as [id, offsetX, offsetY].
+                "coursePoints": function(course) {
+                    var ids = JSON.parse(ProjectData.getScenePartDataValue(true, id, course, "pointIdListJson") || "[]")
+                    return ids.map(function(point) {
+                        return [point].concat(["offsetX", "offsetY"].map(function(key) {
+                            return ProjectData.getSceneCoursePointDataValue(id, course, point, key)
+                        }))
+                    })
                 }
             }
         }
@@ -1693,6 +1702,95 @@ Item {
             compare(points(), 3, "the right press kept the point that followed the pointer")
             UndoRedo.undo()
             compare(points(), 2, "the undo did not take back the last point clicked")
+            c.palette.clearPick()
+            c.scene.currentTab = 0
+        }
+
+        // Undo and redo of every step of a course laid out on the canvas give back the course as
+        // it was placed, point for point: the point that followed the pointer, also while the
+        // placing press was held and dragged, was never in a step.
+        function test_undoAndRedoGiveBackTheCoursePlaced_data() {
+            // cells clicked, the cell the placing press is dragged to before its release
+            return [{ "tag": "line course", "kind": Gui.OthersTypeLineCourse, "cells": [[2, 2], [5, 2], [5, 5]] },
+                    { "tag": "curve course", "kind": Gui.OthersTypeCurveCourse, "cells": [[2, 2], [5, 2], [5, 5]] },
+                    { "tag": "line course, the placing press dragged", "kind": Gui.OthersTypeLineCourse,
+                      "cells": [[2, 2], [5, 2], [5, 5]], "dragTo": [3, 4] },
+                    { "tag": "line course ended after its placing", "kind": Gui.OthersTypeLineCourse, "cells": [[2, 2]] }]
+        }
+        function test_undoAndRedoGiveBackTheCoursePlaced(data) {
+            var c = othersCanvas()
+            c.palette.pickKind(data.kind)
+            tryVerify(function() { return c.canvas.placing })
+            var course = -1
+            var shape = function() { return c.coursePoints(course) }
+            data.cells.forEach(function(cell, i) {
+                var p = c.at(cell[0], cell[1])
+                mouseMove(c.content, p[0], p[1])
+                mousePress(c.content, p[0], p[1])
+                if (i === 0)
+                    course = c.canvas.focusHandle.focusId
+                if (i === 0 && data.dragTo) {
+                    var to = c.at(data.dragTo[0], data.dragTo[1])
+                    mouseMove(c.content, to[0], to[1], -1, Qt.LeftButton)
+                    p = to
+                }
+                mouseRelease(c.content, p[0], p[1])
+            })
+            verify(course >= 0, "no course was placed")
+            var end = c.at(7, 6)
+            mouseMove(c.content, end[0], end[1])
+            mouseClick(c.content, end[0], end[1], Qt.RightButton)
+            compare(c.canvas.focusHandle.mode, -1, "the right press did not end the course")
+            var placed = shape()
+            compare(placed.length, data.cells.length, "the course does not hold the points clicked")
+            data.cells.forEach(function() { UndoRedo.undo() })
+            compare(ProjectData.getScenePartDataValue(true, c.id, course, "othersType"), undefined,
+                    "the undos left the course")
+            data.cells.forEach(function() { UndoRedo.redo() })
+            compare(shape(), placed, "the redos did not give back the course placed")
+            c.palette.clearPick()
+            c.scene.currentTab = 0
+        }
+
+        // An undo or redo asked for while course points are appended takes back or gives back the
+        // last point clicked, and the appending goes on: the point that follows the pointer is
+        // never kept in the course, and the course ended then undoes and redoes as placed.
+        function test_anUndoWhileACoursesPointsAreAppendedLeavesNoPointBehind() {
+            var c = othersCanvas()
+            c.palette.pickKind(Gui.OthersTypeLineCourse)
+            tryVerify(function() { return c.canvas.placing })
+            var course = -1
+            var shape = function() { return c.coursePoints(course) }
+            var click = function(cell) {
+                var p = c.at(cell[0], cell[1])
+                mouseMove(c.content, p[0], p[1])
+                mouseClick(c.content, p[0], p[1])
+            }
+            // The main window's undo and redo.
+            var step = function(name) {
+                ProjectData.cancelOperationRequested()
+                UndoRedo[name]()
+            }
+            click([2, 2])
+            course = c.canvas.focusHandle.focusId
+            verify(course >= 0, "no course was placed")
+            click([5, 2])
+            var away = c.at(6, 6)
+            mouseMove(c.content, away[0], away[1])
+            step("undo")
+            compare(c.canvas.focusHandle.mode, FocusHandleItem.ModeCoursePointAppending, "the undo ended the appending")
+            compare(shape().length, 2, "the undo did not take back the last point clicked")
+            step("redo")
+            compare(shape().length, 3, "the redo did not give back the last point clicked")
+            click([5, 5])
+            mouseMove(c.content, away[0], away[1])
+            mouseClick(c.content, away[0], away[1], Qt.RightButton)
+            var placed = shape()
+            compare(placed.length, 3, "the course does not hold the points clicked")
+            ;[1, 2, 3].forEach(function() { step("undo") })
+            compare(ProjectData.getScenePartDataValue(true, c.id, course, "othersType"), undefined, "the undos left the course")
+            ;[1, 2, 3].forEach(function() { step("redo") })
+            compare(shape(), placed, "the redos did not give back the course placed")
             c.palette.clearPick()
             c.scene.currentTab = 0
         }

@@ -346,7 +346,10 @@ Item {
             positionCallback = null
             focusHandle.mode = -1
         }
-        if (focusHandle.mode !== FocusHandleItem.ModeCrossMouse)
+        // Course points go on being appended over an undo or redo, which takes back or gives back
+        // the last point clicked: the point that follows the pointer stays the last one, outside
+        // every step, and the next press or the end of the course takes it out again.
+        if (focusHandle.mode !== FocusHandleItem.ModeCrossMouse && !(byRequest && appending()))
             focusHandle.mode = -1
         if (partEditing)
             endPartStep()
@@ -970,7 +973,10 @@ Item {
             } else if (kind === Gui.OthersTypeLineCourse || kind === Gui.OthersTypeCurveCourse) {
                 focusHandle.mode = FocusHandleItem.ModeCoursePointAppending
                 focusHandle.setFocusHandle(1, placed[0], placed[1])
-                // The second point follows the pointer from here.
+                // The second point follows the pointer from here: as after every point appended,
+                // it is no part of the step, which the next press or the end of the course takes
+                // it out of.
+                closePressStep()
                 focusHandle.onPressed(placed[0], placed[1], 0)
             }
         }
@@ -1012,14 +1018,19 @@ Item {
         if (appending())
             focusHandle.onPressed(mouseX, mouseY, modifiers)
     }
-    // The press appended a course point, in a step of its own: its release closes nothing.
-    property bool appendPressed: false
+    // The press's step is closed already (it appended a course point, or placed a course): its
+    // release closes nothing.
+    property bool pressStepClosed: false
+    function closePressStep() {
+        UndoRedo.endSequence()
+        pressStepClosed = true
+    }
     function endPartStep() {
         partEditing = false
         scenePartItemMoving = false
-        if (!appendPressed)
+        if (!pressStepClosed)
             UndoRedo.endSequence()
-        appendPressed = false
+        pressStepClosed = false
     }
 
     function partPress(mouseX, mouseY, button, modifiers) {
@@ -1040,7 +1051,7 @@ Item {
         }
         partEditing = true
         if (appending()) {
-            appendPressed = true
+            pressStepClosed = true
             appendCoursePoint(mouseX, mouseY, modifiers)
             partsChanged()
             return
