@@ -1322,6 +1322,44 @@ Item {
             compare(tileset(5, 2), -1, "the tile outside the selection was put back")
         }
 
+        // Floating tiles set down while their edit layer is hidden, by another tool, part tab or
+        // edit layer, leave no selection in the scene: the next reload shows no empty frame.
+        function test_tilesSetDownOnAHiddenEditLayerLeaveNoFrame_data() {
+            return [{ "tag": "another tool" }, { "tag": "a part tab" }, { "tag": "another edit layer" }]
+        }
+        function test_tilesSetDownOnAHiddenEditLayerLeaveNoFrame(data) {
+            var c = newSceneCanvas()
+            var canvas = c.canvas
+            var layers = findChild(c.scene, "sceneLayerListView")
+            tryVerify(function() { return canvas.layerCount > 1 })
+            layers.setCurrentIndex(0)
+            compare(canvas.layerIndex, 0)
+            var tiles = findChild(c.scene, "sceneTilesetList")
+            tiles.setMode(Gui.DrawModeBounding)
+            var item = canvas.editItem()
+            inSequence(function() { item.drawTile(2, 2, 1, Qt.rect(0, 0, 1, 1), 2, 2) })
+            verify(canvas.selectAll())
+            verify(item.hasHoverTiles())
+            layers.setLayerShown(0, false)
+            verify(canvas.editProhibited)
+            var palette = findChild(c.scene, "ScenePartsTilesetObjectPhysicsOthers")
+            if (data.tag === "another tool")
+                tiles.setMode(Gui.DrawModePen)
+            else if (data.tag === "a part tab")
+                palette.focusTab(palette.tabPhysics)
+            else
+                layers.setCurrentIndex(1)
+            verify(!item.hasHoverTiles(), "the tiles were left floating")
+            compare(item.getTileInfo(2, 2)[0], 1, "the tile was not put back")
+            layers.setLayerShown(0, true)
+            layers.setCurrentIndex(0)
+            palette.focusTab(palette.tabTileset)
+            tiles.setMode(Gui.DrawModeBounding)
+            canvas.reload()
+            compare(canvas.boundingRects, [], "the scene kept the selection of the tiles set down")
+            tiles.setMode(Gui.DrawModePen)
+        }
+
         // A press with Ctrl inside the range selection takes the pressed cell out of it at once,
         // and the drag shows the rectangle taken out as it grows; a cancelled drag gives the
         // selection back whole, so no floating tile is left outside it.

@@ -513,8 +513,16 @@ Item {
                 rects.forEach(function(r) { item.restoreHoverTileList(r[0], r[1], r[2], r[3]) })
                 item.clearHoverTileList()
             }
-            setBounding([])
+            clearBounding()
         })
+    }
+    // The scene keeps the selection: the edit layer's tile item clears it, also while that layer
+    // is hidden.
+    function clearBounding() {
+        var item = layerItem(layerIndex)
+        if (item)
+            item.setBoundingRects([])
+        syncBounding()
     }
 
     function selectAll() {
