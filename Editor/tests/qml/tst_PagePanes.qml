@@ -872,6 +872,25 @@ Item {
             compare(c.pointer.cursorShape, Qt.ArrowCursor)
         }
 
+        // In a part tab the release of the press that took a scene position does nothing more:
+        // the tile tab's release does not frame or preview the palette's brush there.
+        function test_theReleaseAfterAScenePositionInAPartTabDoesNothingMore() {
+            var c = diskCanvas()
+            c.scene.currentTab = Gui.ItemTypeScenePhysics
+            tryCompare(c.canvas, "partTab", Gui.ItemTypeScenePhysics)
+            var front = findChild(c.canvas, "sceneFrontItem")
+            var given = []
+            c.canvas.selectScenePosition(function(x, y) { given.push([x, y]) })
+            var at = [c.at[0] + 120, c.at[1] + 40]
+            mouseMove(c.content, at[0], at[1])
+            front.setSelection("")
+            mouseClick(c.content, at[0], at[1])
+            compare(given.length, 1, "the press gave no position")
+            compare(front.selectionCount, 0, "the release framed the tile brush")
+            compare(c.canvas.focusHandle.getFocusIdList(), [], "the pick focused a part")
+            c.scene.currentTab = 0
+        }
+
         // The press that places a disk and the drag from it that sizes it are one step, closed at
         // the release, which finishes the disk (opaque, at least a dot wide): one undo takes the
         // disk away, never leaving it half made.

@@ -1789,6 +1789,8 @@ Item {
                 id: pointer
                 objectName: "sceneLayoutMouseArea"
                 property bool refused: false
+                // The press took a scene position: its release ends the pick and does nothing more.
+                property bool positionPicked: false
                 // The gesture works on parts: in a part tab, or begun with Alt in the tile tab.
                 property bool partGesture: false
                 // It goes with the view over the canvas, and the middle button pans past the
@@ -1815,6 +1817,7 @@ Item {
                         return
                     }
                     root.gestureCancelled = false
+                    positionPicked = false
                     if (mouse.button === Qt.LeftButton)
                         edgeScroll.follow(at.x, at.y, mouse.modifiers)
                     // A hidden edit layer takes no press, a scene position's neither; the
@@ -1828,6 +1831,7 @@ Item {
                     ProjectData.setScenePartPasteInfo(Math.floor(x / root.scaling), Math.floor(y / root.scaling), 0)
                     if (root.positionCallback) {
                         root.pickPosition(x, y, mouse.button)
+                        positionPicked = true
                         return
                     }
                     partGesture = root.partMode || (mouse.modifiers & Qt.AltModifier) !== 0
@@ -1893,6 +1897,10 @@ Item {
                         refused = false
                         if (!LayerBits.isSet(root.showLayerBit, root.layerIndex) && typeof applicationWindow !== "undefined")
                             applicationWindow.alert(qsTr("Unable to edit an invisible layer."), null, root)
+                        return
+                    }
+                    if (positionPicked) {
+                        positionPicked = pressed
                         return
                     }
                     var at = canvasPoint(mouse)
