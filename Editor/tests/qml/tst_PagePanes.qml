@@ -1318,6 +1318,59 @@ Item {
             TutorialManager.stopTutorial()
         }
 
+        // An undo or redo asked for while the pen draws or a rectangle is dragged open leaves the
+        // drawing going on to its release. The stroke's step is open: the undo takes nothing back,
+        // and the stroke stays one step. The rectangle writes nothing before its release, where
+        // it fills; the undo took back the step before it.
+        function test_anUndoAskedForDuringATileDragLeavesItToItsRelease_data() {
+            return [{ "tag": "pen", "mode": Gui.DrawModePen, "stepBeforeKept": true },
+                    { "tag": "rectangle", "mode": Gui.DrawModeRectangle, "stepBeforeKept": false }]
+        }
+        function test_anUndoAskedForDuringATileDragLeavesItToItsRelease(data) {
+            var c = newSceneCanvas()
+            var canvas = c.canvas
+            tryCompare(canvas, "partTab", 0)
+            var tiles = findChild(c.scene, "sceneTilesetList")
+            tiles.focusTilesetImageItem = createTemporaryObject(pickedComponent, testCase, { "tilesetId": 1 })
+            var item = canvas.editItem()
+            var content = canvasContent(canvas)
+            var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            canvas.scrollTo(0, 0)
+            var size = [canvas.tileWidth * canvas.scaling, canvas.tileHeight * canvas.scaling]
+            var first = [Math.max(0, Math.ceil((flick.contentX - canvas.sceneOrigin.x) / size[0])) + 1,
+                         Math.max(0, Math.ceil((flick.contentY - canvas.sceneOrigin.y) / size[1])) + 1]
+            // The middle of the cell dx right of the first cell in sight, in the canvas's pixels.
+            var at = function(dx) {
+                return [canvas.sceneOrigin.x + (first[0] + dx + 0.5) * size[0], canvas.sceneOrigin.y + (first[1] + 0.5) * size[1]]
+            }
+            var row = function(from, to) {
+                var out = []
+                for (var dx = from; dx <= to; dx++)
+                    out.push(item.getTileInfo(first[0] + dx, first[1])[0])
+                return out
+            }
+            // The step before: a pen click beside the drag.
+            tiles.setMode(Gui.DrawModePen)
+            mouseClick(content, at(6)[0], at(6)[1])
+            compare(row(0, 6), [-1, -1, -1, -1, -1, -1, 1])
+            tiles.setMode(data.mode)
+            mousePress(content, at(0)[0], at(0)[1])
+            mouseMove(content, at(2)[0], at(2)[1], -1, Qt.LeftButton)
+            // The main window's undo.
+            ProjectData.cancelOperationRequested()
+            UndoRedo.undo()
+            mouseMove(content, at(4)[0], at(4)[1], -1, Qt.LeftButton)
+            mouseRelease(content, at(4)[0], at(4)[1])
+            verify(!UndoRedo.inTransaction(), "the release left the drawing's step open")
+            compare(row(0, 4), [1, 1, 1, 1, 1], "the drawing did not go on to its release")
+            compare(row(6, 6), [data.stepBeforeKept ? 1 : -1], "the undo took back another step")
+            UndoRedo.undo()
+            compare(row(0, 4), [-1, -1, -1, -1, -1], "the drawing is not one step")
+            UndoRedo.redo()
+            compare(row(0, 4), [1, 1, 1, 1, 1], "the redo did not give the drawing back")
+            tiles.setMode(Gui.DrawModePen)
+        }
+
         // Setting the range selection down puts back the floating tiles under its rectangles; a
         // tile floating outside them is dropped.
         function test_settingTheSelectionDownPutsBackWhatLiesUnderIt() {

@@ -313,8 +313,10 @@ Item {
             gestureCancelled = pointer.pressed
             return
         }
-        // An undo or redo asked for while parts are dragged leaves the drag to its release.
-        if (byRequest && partEditing)
+        // An undo or redo asked for while parts are dragged, the pen or the eraser draws, or a
+        // rectangle is dragged open leaves the gesture to its release: the step of a drag or a
+        // stroke is open, so the undo takes nothing back, and a rectangle writes only then.
+        if (byRequest && (partEditing || stroking || rectangling))
             return
         var recorded = stroking || movingLast !== null || partEditing
         var parts = partEditing
