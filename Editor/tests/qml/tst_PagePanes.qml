@@ -2702,16 +2702,44 @@ Item {
             verify(!panel.simulationButton.visible)
             panel.focusTab(panel.tabPhysics)
             tryVerify(function() { return panel.simulationButton.visible })
-
-            // A kind picked and its tab left: the press places nothing.
-            var canvas = findChild(scene, "sceneLayoutCanvas")
-            scene.currentTab = 2
-            panel.pickKind(Gui.PhysicsTypeDisk)
-            tryVerify(function() { return canvas.placing })
-            panel.focusTab(panel.tabOthers)
-            compare(panel.pickedId, -1, "the disk stayed picked on the others tab")
-            verify(!canvas.placing)
             scene.currentTab = 0
+        }
+
+        // A kind chosen in a list is placed by a press in every part tab of the panel, until a
+        // new choice: the press places it, and the page and the panel show its tab. A choice
+        // replaces the one before, an object's too.
+        function test_aKindChosenIsPlacedFromEveryPartTab_data() {
+            return [{ "tag": "an explosion from the others tab", "from": 2, "kind": Gui.PhysicsTypeExplosion, "to": 3 },
+                    { "tag": "a camera from the physics tab", "from": 3, "kind": Gui.OthersTypeCamera, "to": 2 },
+                    { "tag": "an explosion chosen after the start point, from the object tab", "from": 2,
+                      "kind": Gui.PhysicsTypeExplosion, "to": 1, "objectBefore": true }]
+        }
+        function test_aKindChosenIsPlacedFromEveryPartTab(data) {
+            var c = diskCanvas()
+            if (data.objectBefore) {
+                c.scene.currentTab = Gui.ItemTypeSceneObject
+                c.panel.partsObjectList.setSelectedIdList([Gui.StartPointObjectId])
+                compare(c.panel.pickedId, Gui.StartPointObjectId)
+            }
+            c.scene.currentTab = data.from
+            tryCompare(c.canvas, "partTab", data.from)
+            c.panel.pickKind(data.kind)
+            compare([c.panel.pickedType, c.panel.pickedId], [data.from, data.kind], "the kind is not the pick")
+            c.panel.focusTab(data.to)
+            tryCompare(c.canvas, "partTab", data.to)
+            compare([c.panel.pickedType, c.panel.pickedId], [data.from, data.kind], "the pick went with its tab")
+            verify(c.canvas.placing, "the canvas places nothing from the other tab")
+            var at = [c.at[0] + 160, c.at[1] + 60]
+            mouseMove(c.content, at[0], at[1])
+            mouseClick(c.content, at[0], at[1])
+            var placed = c.canvas.focusHandle.focusId
+            verify(placed >= 0 && placed !== c.disk, "nothing was placed")
+            compare(c.canvas.focusHandle.itemType, data.from, "the press placed a part of another type")
+            compare(ProjectData.getScenePartDataValue(true, c.id, placed, data.from === Gui.ItemTypeScenePhysics ? "type" : "othersType"),
+                    data.kind, "the press placed another kind")
+            compare([c.scene.currentTab, c.panel.currentIndex], [data.from, data.from], "the placed part's tab is not shown")
+            c.panel.clearPick()
+            c.scene.currentTab = 0
         }
 
         // The canvas paints with the tiles picked in the tileset tab while another tab of the

@@ -922,10 +922,11 @@ Item {
         partsEdited()
     }
 
-    // What a press places: the pick of the palette's part tab in use; -1 none.
+    // What a press in a part tab places: the palette's pick, of the type placingType(); -1 none.
     function placingKind() {
         return partsPalette && partMode && partTab <= Gui.ItemTypeSceneOthers ? partsPalette.pickedId : -1
     }
+    function placingType() { return partsPalette ? partsPalette.pickedType : -1 }
     // A press places the palette's pick: the canvas shows its ghost, whatever tab the host shows.
     readonly property bool placing: placingKind() >= 0
     // A new pick ends the hover mark and the handle's gesture mode; a scene position still asked
@@ -1080,7 +1081,7 @@ Item {
             followSceneTab()
         UndoRedo.beginSequence(kind >= 0 ? "CreateScenePart" : "scenePart onPressed")
         if (kind >= 0)
-            placePart(mouseX, mouseY, modifiers, kind, partTab)
+            placePart(mouseX, mouseY, modifiers, kind, placingType())
         else if (focusHandle.onPressed(mouseX, mouseY, modifiers))
             pressFocused()
         partsChanged()
@@ -1131,7 +1132,7 @@ Item {
         var item = partItem(layerIndex)
         var picking = !pressed && item && placingKind() >= 0
         var ghost = picking ? item.placedPoint(mouseX, mouseY) : null
-        var hovered = ghost && partTab === Gui.ItemTypeSceneOthers && snapsWhenPlaced(partTab, partsPalette.pickedId)
+        var hovered = ghost && placingType() === Gui.ItemTypeSceneOthers && snapsWhenPlaced(placingType(), placingKind())
                 ? focusHandle.getSnappedXy(mouseX, mouseY, modifiers) : [mouseX, mouseY]
         if (ghost)
             item.onHoverPositionChanged(hovered[0], hovered[1])
@@ -1745,7 +1746,7 @@ Item {
                         idx: root.partTab === Gui.ItemTypePortal ? focusHandle.focusIdx : -1
                         onPaintNodeUpdated: root.scenePartPaintNodeUpdated(layerIndex)
                         // The edit layer shows the ghost of the palette's pick under the pointer.
-                        hoverItemType: root.partTab
+                        hoverItemType: root.placing ? root.placingType() : root.partTab
                         hoverFocusId: root.placing && root.ghostXy !== null && layerIndex === root.layerIndex
                                       ? root.partsPalette.pickedId : -1
                     }
