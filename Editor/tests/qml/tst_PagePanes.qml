@@ -1905,6 +1905,40 @@ Item {
             c.scene.currentTab = 0
         }
 
+        // The tileset tab ends the appending of course points as Escape does: the point that
+        // followed the pointer leaves the course, which undoes and redoes as placed, and the
+        // tab's presses paint.
+        function test_theTilesetTabEndsTheAppendingOfCoursePoints() {
+            var c = othersCanvas()
+            c.palette.pickKind(Gui.OthersTypeLineCourse)
+            tryVerify(function() { return c.canvas.placing })
+            var course = -1
+            ;[[2, 2], [5, 2]].forEach(function(cell, i) {
+                var p = c.at(cell[0], cell[1])
+                mouseMove(c.content, p[0], p[1])
+                mouseClick(c.content, p[0], p[1])
+                if (i === 0)
+                    course = c.canvas.focusHandle.focusId
+            })
+            verify(course >= 0, "no course was placed")
+            var away = c.at(6, 6)
+            mouseMove(c.content, away[0], away[1])
+            c.palette.focusTab(c.palette.tabTileset)
+            tryCompare(c.canvas, "partTab", 0)
+            compare(c.canvas.focusHandle.mode, -1, "the tileset tab left the appending on")
+            var placed = c.coursePoints(course)
+            compare(placed.length, 2, "the point that followed the pointer stayed in the course")
+            c.palette.sceneTilesetList.focusTilesetImageItem = createTemporaryObject(pickedComponent, testCase, { "tilesetId": 1 })
+            var cell = c.at(8, 8)
+            mouseClick(c.content, cell[0] + 2, cell[1] + 2)
+            compare(UndoRedo.lastTransactionName(), "DrawTile", "the tileset tab's press did not paint")
+            ;[1, 2, 3].forEach(function() { UndoRedo.undo() })
+            compare(ProjectData.getScenePartDataValue(true, c.id, course, "othersType"), undefined, "the undos left the course")
+            ;[1, 2, 3].forEach(function() { UndoRedo.redo() })
+            compare(c.coursePoints(course), placed, "the redos did not give back the course placed")
+            c.scene.currentTab = 0
+        }
+
         // A camera is placed at the magnet's point of the press, Shift turning the magnet over.
         function test_aPlacedCameraGoesToTheMagnetsPoint_data() {
             return [{ tag: "magnet off", magnet: false, modifiers: Qt.NoModifier, offset: 1 },

@@ -165,9 +165,14 @@ Item {
     onSceneTabChanged: followSceneTab()
     // The list of the kind focused: what the focus shows in, and what deletes it.
     function focusList() { return partListOf(focusHandle.itemType - Gui.ItemTypeSceneObject) }
-    // The tile tab hides the part frames: a part focused on its tab is no longer the arrows' aim.
+    // The tile tab hides the part frames: a part focused on its tab is no longer the arrows' aim,
+    // and course points are no longer appended to it (as Escape ends that), so that its presses
+    // paint and the point that followed the pointer does not stay in the course.
     onPartTabChanged: {
-        if (partTab === 0 && focusHandle.getFocusIdList().length > 0)
+        if (partTab !== 0)
+            return
+        endAppending()
+        if (focusHandle.getFocusIdList().length > 0)
             focusHandle.setFocusIdList([])
     }
     // Alt+Left and Alt+Right go to the layer before or after the edit layer, round the ends.
