@@ -2054,6 +2054,34 @@ Item {
             canvas.placeBack()
         }
 
+        // Where the screen is no whole number of tiles wide (60 tiles and a half), the layer's
+        // grid ends in a part tile, its 61st column: a range selection starts there as anywhere
+        // in the grid.
+        function test_aRangeSelectionStartsInTheLastColumnOfAnUnevenScene() {
+            var screen = [ProjectData.screenWidth, ProjectData.screenHeight]
+            var tile = ProjectData.tileWidth
+            verify(tile >= 4, "no half tile")
+            try {
+                inSequence(function() { ProjectData.setScreenWidthHeight(60 * tile + tile / 2, screen[1]) })
+                var c = newSceneCanvas()
+                var canvas = c.canvas
+                tryCompare(canvas, "partTab", 0)
+                compare(canvas.editItem().horzTileCount, 61, "the layer's grid does not end in the part tile")
+                findChild(c.scene, "sceneTilesetList").setMode(Gui.DrawModeBounding)
+                var at = function(tx, ty) {
+                    return [(tx + 0.5) * canvas.tileWidth * canvas.scaling, (ty + 0.5) * canvas.tileHeight * canvas.scaling]
+                }
+                var from = at(60, 2), to = at(58, 3)
+                canvas.press(from[0], from[1], Qt.LeftButton, 0)
+                canvas.move(to[0], to[1], 0)
+                canvas.release(to[0], to[1])
+                compare(canvas.boundingRects, [[58, 2, 60, 3]], "no selection started in the last column")
+                canvas.placeBack()
+            } finally {
+                ProjectData.setScreenWidthHeight(screen[0], screen[1])
+            }
+        }
+
         // Another edit layer lets go of a part focused on the old one, and a tool that draws no
         // cells takes the brush's red frame away at once.
         function test_anotherEditLayerOrToolDropsWhatTheOldOneShowed() {

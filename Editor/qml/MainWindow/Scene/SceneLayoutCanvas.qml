@@ -443,6 +443,8 @@ Item {
     property var removingBase: []
     property bool inTransaction: false
 
+    // The edit layer's own grid, which ends in a part tile where the scene is no whole number
+    // of tiles wide or high: that tile is drawn, painted and selected as every other.
     function inGrid(tile) {
         var item = editItem()
         return item !== null && tile[0] >= 0 && tile[1] >= 0 && tile[0] < item.horzTileCount && tile[1] < item.vertTileCount
