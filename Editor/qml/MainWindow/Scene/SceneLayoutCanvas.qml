@@ -991,9 +991,9 @@ Item {
             } else if (kind === Gui.OthersTypeLineCourse || kind === Gui.OthersTypeCurveCourse) {
                 focusHandle.mode = FocusHandleItem.ModeCoursePointAppending
                 focusHandle.setFocusHandle(1, placed[0], placed[1])
-                // The second point follows the pointer from here: as after every point appended,
-                // it is no part of the step, which the next press or the end of the course takes
-                // it out of.
+                // The second point follows the pointer from here. As after every point appended,
+                // it is no part of the undo step: the next press or the end of the course takes it
+                // out again.
                 closePressStep()
                 focusHandle.onPressed(placed[0], placed[1], 0)
             }
