@@ -1100,9 +1100,9 @@ TestCase {
         return found
     }
 
-    // Ctrl+Z while a rectangle is being dragged open takes back the last stroke and ends the
-    // rectangle: its release paints nothing. A hidden edit layer takes no stroke and says why.
-    function test_2aac_canvasaudit_anUndoMidRectangleEndsIt() {
+    // Ctrl+Z while a rectangle is being dragged open takes back the last stroke, and the
+    // rectangle goes on: its release fills it. A hidden edit layer takes no stroke and says why.
+    function test_2aac_canvasaudit_anUndoMidRectangleLeavesItToItsRelease() {
         var shellWidth = shell.width
         shell.width = 1600
         try {
@@ -1144,10 +1144,9 @@ TestCase {
         verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier))
         compare(canvasauditRow(canvas, 5, 2, 6), before, "the undo did not take the stroke back")
         mouseRelease(area, to[0], to[1])
-        compare(canvasauditRow(canvas, 5, 2, 6), before, "the cancelled rectangle was painted")
-        UndoRedo.redo()
-        compare(canvasauditRow(canvas, 5, 2, 6), [4].concat(before.slice(1)), "redo did not bring the stroke back alone")
+        compare(canvasauditRow(canvas, 5, 2, 6), [4, 4, 4, 4, 4], "the release did not fill the rectangle")
         UndoRedo.undo()
+        compare(canvasauditRow(canvas, 5, 2, 6), before, "one undo does not take the rectangle back")
         palette.setMode(Gui.DrawModePen)
         waitForUndoLinks()
 

@@ -872,6 +872,25 @@ Item {
             compare(c.pointer.cursorShape, Qt.ArrowCursor)
         }
 
+        // In a part tab the release of the press that took a scene position does nothing more:
+        // the tile tab's release does not frame or preview the palette's brush there.
+        function test_theReleaseAfterAScenePositionInAPartTabDoesNothingMore() {
+            var c = diskCanvas()
+            c.scene.currentTab = Gui.ItemTypeScenePhysics
+            tryCompare(c.canvas, "partTab", Gui.ItemTypeScenePhysics)
+            var front = findChild(c.canvas, "sceneFrontItem")
+            var given = []
+            c.canvas.selectScenePosition(function(x, y) { given.push([x, y]) })
+            var at = [c.at[0] + 120, c.at[1] + 40]
+            mouseMove(c.content, at[0], at[1])
+            front.setSelection("")
+            mouseClick(c.content, at[0], at[1])
+            compare(given.length, 1, "the press gave no position")
+            compare(front.selectionCount, 0, "the release framed the tile brush")
+            compare(c.canvas.focusHandle.getFocusIdList(), [], "the pick focused a part")
+            c.scene.currentTab = 0
+        }
+
         // The press that places a disk and the drag from it that sizes it are one step, closed at
         // the release, which finishes the disk (opaque, at least a dot wide): one undo takes the
         // disk away, never leaving it half made.
@@ -1299,6 +1318,59 @@ Item {
             TutorialManager.stopTutorial()
         }
 
+        // An undo or redo asked for while the pen draws or a rectangle is dragged open leaves the
+        // drawing going on to its release. The stroke's step is open: the undo takes nothing back,
+        // and the stroke stays one step. The rectangle writes nothing before its release, where
+        // it fills; the undo took back the step before it.
+        function test_anUndoAskedForDuringATileDragLeavesItToItsRelease_data() {
+            return [{ "tag": "pen", "mode": Gui.DrawModePen, "stepBeforeKept": true },
+                    { "tag": "rectangle", "mode": Gui.DrawModeRectangle, "stepBeforeKept": false }]
+        }
+        function test_anUndoAskedForDuringATileDragLeavesItToItsRelease(data) {
+            var c = newSceneCanvas()
+            var canvas = c.canvas
+            tryCompare(canvas, "partTab", 0)
+            var tiles = findChild(c.scene, "sceneTilesetList")
+            tiles.focusTilesetImageItem = createTemporaryObject(pickedComponent, testCase, { "tilesetId": 1 })
+            var item = canvas.editItem()
+            var content = canvasContent(canvas)
+            var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            canvas.scrollTo(0, 0)
+            var size = [canvas.tileWidth * canvas.scaling, canvas.tileHeight * canvas.scaling]
+            var first = [Math.max(0, Math.ceil((flick.contentX - canvas.sceneOrigin.x) / size[0])) + 1,
+                         Math.max(0, Math.ceil((flick.contentY - canvas.sceneOrigin.y) / size[1])) + 1]
+            // The middle of the cell dx right of the first cell in sight, in the canvas's pixels.
+            var at = function(dx) {
+                return [canvas.sceneOrigin.x + (first[0] + dx + 0.5) * size[0], canvas.sceneOrigin.y + (first[1] + 0.5) * size[1]]
+            }
+            var row = function(from, to) {
+                var out = []
+                for (var dx = from; dx <= to; dx++)
+                    out.push(item.getTileInfo(first[0] + dx, first[1])[0])
+                return out
+            }
+            // The step before: a pen click beside the drag.
+            tiles.setMode(Gui.DrawModePen)
+            mouseClick(content, at(6)[0], at(6)[1])
+            compare(row(0, 6), [-1, -1, -1, -1, -1, -1, 1])
+            tiles.setMode(data.mode)
+            mousePress(content, at(0)[0], at(0)[1])
+            mouseMove(content, at(2)[0], at(2)[1], -1, Qt.LeftButton)
+            // The main window's undo.
+            ProjectData.cancelOperationRequested()
+            UndoRedo.undo()
+            mouseMove(content, at(4)[0], at(4)[1], -1, Qt.LeftButton)
+            mouseRelease(content, at(4)[0], at(4)[1])
+            verify(!UndoRedo.inTransaction(), "the release left the drawing's step open")
+            compare(row(0, 4), [1, 1, 1, 1, 1], "the drawing did not go on to its release")
+            compare(row(6, 6), [data.stepBeforeKept ? 1 : -1], "the undo took back another step")
+            UndoRedo.undo()
+            compare(row(0, 4), [-1, -1, -1, -1, -1], "the drawing is not one step")
+            UndoRedo.redo()
+            compare(row(0, 4), [1, 1, 1, 1, 1], "the redo did not give the drawing back")
+            tiles.setMode(Gui.DrawModePen)
+        }
+
         // Setting the range selection down puts back the floating tiles under its rectangles; a
         // tile floating outside them is dropped.
         function test_settingTheSelectionDownPutsBackWhatLiesUnderIt() {
@@ -1320,6 +1392,44 @@ Item {
             compare(c.canvas.boundingRects, [])
             compare(tileset(2, 2), 1, "the tile under the selection was not put back")
             compare(tileset(5, 2), -1, "the tile outside the selection was put back")
+        }
+
+        // Floating tiles set down while their edit layer is hidden, by another tool, part tab or
+        // edit layer, leave no selection in the scene: the next reload shows no empty frame.
+        function test_tilesSetDownOnAHiddenEditLayerLeaveNoFrame_data() {
+            return [{ "tag": "another tool" }, { "tag": "a part tab" }, { "tag": "another edit layer" }]
+        }
+        function test_tilesSetDownOnAHiddenEditLayerLeaveNoFrame(data) {
+            var c = newSceneCanvas()
+            var canvas = c.canvas
+            var layers = findChild(c.scene, "sceneLayerListView")
+            tryVerify(function() { return canvas.layerCount > 1 })
+            layers.setCurrentIndex(0)
+            compare(canvas.layerIndex, 0)
+            var tiles = findChild(c.scene, "sceneTilesetList")
+            tiles.setMode(Gui.DrawModeBounding)
+            var item = canvas.editItem()
+            inSequence(function() { item.drawTile(2, 2, 1, Qt.rect(0, 0, 1, 1), 2, 2) })
+            verify(canvas.selectAll())
+            verify(item.hasHoverTiles())
+            layers.setLayerShown(0, false)
+            verify(canvas.editProhibited)
+            var palette = findChild(c.scene, "ScenePartsTilesetObjectPhysicsOthers")
+            if (data.tag === "another tool")
+                tiles.setMode(Gui.DrawModePen)
+            else if (data.tag === "a part tab")
+                palette.focusTab(palette.tabPhysics)
+            else
+                layers.setCurrentIndex(1)
+            verify(!item.hasHoverTiles(), "the tiles were left floating")
+            compare(item.getTileInfo(2, 2)[0], 1, "the tile was not put back")
+            layers.setLayerShown(0, true)
+            layers.setCurrentIndex(0)
+            palette.focusTab(palette.tabTileset)
+            tiles.setMode(Gui.DrawModeBounding)
+            canvas.reload()
+            compare(canvas.boundingRects, [], "the scene kept the selection of the tiles set down")
+            tiles.setMode(Gui.DrawModePen)
         }
 
         // A press with Ctrl inside the range selection takes the pressed cell out of it at once,
@@ -1634,6 +1744,15 @@ Item {
                 "at": function(dx, dy) {
                     return [canvas.sceneOrigin.x + (first[0] + dx) * canvas.tileWidth * canvas.scaling,
                             canvas.sceneOrigin.y + (first[1] + dy) * canvas.tileHeight * canvas.scaling]
+                },
+                // A course's points in order, each as [id, offsetX, offsetY].
+                "coursePoints": function(course) {
+                    var ids = JSON.parse(ProjectData.getScenePartDataValue(true, id, course, "pointIdListJson") || "[]")
+                    return ids.map(function(point) {
+                        return [point].concat(["offsetX", "offsetY"].map(function(key) {
+                            return ProjectData.getSceneCoursePointDataValue(id, course, point, key)
+                        }))
+                    })
                 }
             }
         }
@@ -1694,6 +1813,129 @@ Item {
             UndoRedo.undo()
             compare(points(), 2, "the undo did not take back the last point clicked")
             c.palette.clearPick()
+            c.scene.currentTab = 0
+        }
+
+        // Undo and redo of every step of a course laid out on the canvas give back the course as
+        // it was placed, point for point: the point that followed the pointer, also while the
+        // placing press was held and dragged, was never in a step.
+        function test_undoAndRedoGiveBackTheCoursePlaced_data() {
+            // cells clicked, the cell the placing press is dragged to before its release
+            return [{ "tag": "line course", "kind": Gui.OthersTypeLineCourse, "cells": [[2, 2], [5, 2], [5, 5]] },
+                    { "tag": "curve course", "kind": Gui.OthersTypeCurveCourse, "cells": [[2, 2], [5, 2], [5, 5]] },
+                    { "tag": "line course, the placing press dragged", "kind": Gui.OthersTypeLineCourse,
+                      "cells": [[2, 2], [5, 2], [5, 5]], "dragTo": [3, 4] },
+                    { "tag": "line course ended after its placing", "kind": Gui.OthersTypeLineCourse, "cells": [[2, 2]] }]
+        }
+        function test_undoAndRedoGiveBackTheCoursePlaced(data) {
+            var c = othersCanvas()
+            c.palette.pickKind(data.kind)
+            tryVerify(function() { return c.canvas.placing })
+            var course = -1
+            var shape = function() { return c.coursePoints(course) }
+            data.cells.forEach(function(cell, i) {
+                var p = c.at(cell[0], cell[1])
+                mouseMove(c.content, p[0], p[1])
+                mousePress(c.content, p[0], p[1])
+                if (i === 0)
+                    course = c.canvas.focusHandle.focusId
+                if (i === 0 && data.dragTo) {
+                    var to = c.at(data.dragTo[0], data.dragTo[1])
+                    mouseMove(c.content, to[0], to[1], -1, Qt.LeftButton)
+                    p = to
+                }
+                mouseRelease(c.content, p[0], p[1])
+            })
+            verify(course >= 0, "no course was placed")
+            var end = c.at(7, 6)
+            mouseMove(c.content, end[0], end[1])
+            mouseClick(c.content, end[0], end[1], Qt.RightButton)
+            compare(c.canvas.focusHandle.mode, -1, "the right press did not end the course")
+            var placed = shape()
+            compare(placed.length, data.cells.length, "the course does not hold the points clicked")
+            data.cells.forEach(function() { UndoRedo.undo() })
+            compare(ProjectData.getScenePartDataValue(true, c.id, course, "othersType"), undefined,
+                    "the undos left the course")
+            data.cells.forEach(function() { UndoRedo.redo() })
+            compare(shape(), placed, "the redos did not give back the course placed")
+            c.palette.clearPick()
+            c.scene.currentTab = 0
+        }
+
+        // An undo or redo asked for while course points are appended takes back or gives back the
+        // last point clicked, and the appending goes on: the point that follows the pointer is
+        // never kept in the course, and the course ended then undoes and redoes as placed.
+        function test_anUndoWhileACoursesPointsAreAppendedLeavesNoPointBehind() {
+            var c = othersCanvas()
+            c.palette.pickKind(Gui.OthersTypeLineCourse)
+            tryVerify(function() { return c.canvas.placing })
+            var course = -1
+            var shape = function() { return c.coursePoints(course) }
+            var click = function(cell) {
+                var p = c.at(cell[0], cell[1])
+                mouseMove(c.content, p[0], p[1])
+                mouseClick(c.content, p[0], p[1])
+            }
+            // The main window's undo and redo.
+            var step = function(name) {
+                ProjectData.cancelOperationRequested()
+                UndoRedo[name]()
+            }
+            click([2, 2])
+            course = c.canvas.focusHandle.focusId
+            verify(course >= 0, "no course was placed")
+            click([5, 2])
+            var away = c.at(6, 6)
+            mouseMove(c.content, away[0], away[1])
+            step("undo")
+            compare(c.canvas.focusHandle.mode, FocusHandleItem.ModeCoursePointAppending, "the undo ended the appending")
+            compare(shape().length, 2, "the undo did not take back the last point clicked")
+            step("redo")
+            compare(shape().length, 3, "the redo did not give back the last point clicked")
+            click([5, 5])
+            mouseMove(c.content, away[0], away[1])
+            mouseClick(c.content, away[0], away[1], Qt.RightButton)
+            var placed = shape()
+            compare(placed.length, 3, "the course does not hold the points clicked")
+            ;[1, 2, 3].forEach(function() { step("undo") })
+            compare(ProjectData.getScenePartDataValue(true, c.id, course, "othersType"), undefined, "the undos left the course")
+            ;[1, 2, 3].forEach(function() { step("redo") })
+            compare(shape(), placed, "the redos did not give back the course placed")
+            c.palette.clearPick()
+            c.scene.currentTab = 0
+        }
+
+        // The tileset tab ends the appending of course points as Escape does: the point that
+        // followed the pointer leaves the course, which undoes and redoes as placed, and the
+        // tab's presses paint.
+        function test_theTilesetTabEndsTheAppendingOfCoursePoints() {
+            var c = othersCanvas()
+            c.palette.pickKind(Gui.OthersTypeLineCourse)
+            tryVerify(function() { return c.canvas.placing })
+            var course = -1
+            ;[[2, 2], [5, 2]].forEach(function(cell, i) {
+                var p = c.at(cell[0], cell[1])
+                mouseMove(c.content, p[0], p[1])
+                mouseClick(c.content, p[0], p[1])
+                if (i === 0)
+                    course = c.canvas.focusHandle.focusId
+            })
+            verify(course >= 0, "no course was placed")
+            var away = c.at(6, 6)
+            mouseMove(c.content, away[0], away[1])
+            c.palette.focusTab(c.palette.tabTileset)
+            tryCompare(c.canvas, "partTab", 0)
+            compare(c.canvas.focusHandle.mode, -1, "the tileset tab left the appending on")
+            var placed = c.coursePoints(course)
+            compare(placed.length, 2, "the point that followed the pointer stayed in the course")
+            c.palette.sceneTilesetList.focusTilesetImageItem = createTemporaryObject(pickedComponent, testCase, { "tilesetId": 1 })
+            var cell = c.at(8, 8)
+            mouseClick(c.content, cell[0] + 2, cell[1] + 2)
+            compare(UndoRedo.lastTransactionName(), "DrawTile", "the tileset tab's press did not paint")
+            ;[1, 2, 3].forEach(function() { UndoRedo.undo() })
+            compare(ProjectData.getScenePartDataValue(true, c.id, course, "othersType"), undefined, "the undos left the course")
+            ;[1, 2, 3].forEach(function() { UndoRedo.redo() })
+            compare(c.coursePoints(course), placed, "the redos did not give back the course placed")
             c.scene.currentTab = 0
         }
 
@@ -1810,6 +2052,34 @@ Item {
             compare(canvas.boundingRects, [[w - 2, h - 2, w, h - 2], [w - 2, h - 1, w - 2, h]],
                     "the cells taken out did not reach the tile counts")
             canvas.placeBack()
+        }
+
+        // Where the screen is no whole number of tiles wide (60 tiles and a half), the layer's
+        // grid ends in a part tile, its 61st column: a range selection starts there as anywhere
+        // in the grid.
+        function test_aRangeSelectionStartsInTheLastColumnOfAnUnevenScene() {
+            var screen = [ProjectData.screenWidth, ProjectData.screenHeight]
+            var tile = ProjectData.tileWidth
+            verify(tile >= 4, "no half tile")
+            try {
+                inSequence(function() { ProjectData.setScreenWidthHeight(60 * tile + tile / 2, screen[1]) })
+                var c = newSceneCanvas()
+                var canvas = c.canvas
+                tryCompare(canvas, "partTab", 0)
+                compare(canvas.editItem().horzTileCount, 61, "the layer's grid does not end in the part tile")
+                findChild(c.scene, "sceneTilesetList").setMode(Gui.DrawModeBounding)
+                var at = function(tx, ty) {
+                    return [(tx + 0.5) * canvas.tileWidth * canvas.scaling, (ty + 0.5) * canvas.tileHeight * canvas.scaling]
+                }
+                var from = at(60, 2), to = at(58, 3)
+                canvas.press(from[0], from[1], Qt.LeftButton, 0)
+                canvas.move(to[0], to[1], 0)
+                canvas.release(to[0], to[1])
+                compare(canvas.boundingRects, [[58, 2, 60, 3]], "no selection started in the last column")
+                canvas.placeBack()
+            } finally {
+                ProjectData.setScreenWidthHeight(screen[0], screen[1])
+            }
         }
 
         // Another edit layer lets go of a part focused on the old one, and a tool that draws no
@@ -2494,16 +2764,44 @@ Item {
             verify(!panel.simulationButton.visible)
             panel.focusTab(panel.tabPhysics)
             tryVerify(function() { return panel.simulationButton.visible })
-
-            // A kind picked and its tab left: the press places nothing.
-            var canvas = findChild(scene, "sceneLayoutCanvas")
-            scene.currentTab = 2
-            panel.pickKind(Gui.PhysicsTypeDisk)
-            tryVerify(function() { return canvas.placing })
-            panel.focusTab(panel.tabOthers)
-            compare(panel.pickedId, -1, "the disk stayed picked on the others tab")
-            verify(!canvas.placing)
             scene.currentTab = 0
+        }
+
+        // A kind chosen in a list is placed by a press in every part tab of the panel, until a
+        // new choice: the press places it, and the page and the panel show its tab. A choice
+        // replaces the one before, an object's too.
+        function test_aKindChosenIsPlacedFromEveryPartTab_data() {
+            return [{ "tag": "an explosion from the others tab", "from": 2, "kind": Gui.PhysicsTypeExplosion, "to": 3 },
+                    { "tag": "a camera from the physics tab", "from": 3, "kind": Gui.OthersTypeCamera, "to": 2 },
+                    { "tag": "an explosion chosen after the start point, from the object tab", "from": 2,
+                      "kind": Gui.PhysicsTypeExplosion, "to": 1, "objectBefore": true }]
+        }
+        function test_aKindChosenIsPlacedFromEveryPartTab(data) {
+            var c = diskCanvas()
+            if (data.objectBefore) {
+                c.scene.currentTab = Gui.ItemTypeSceneObject
+                c.panel.partsObjectList.setSelectedIdList([Gui.StartPointObjectId])
+                compare(c.panel.pickedId, Gui.StartPointObjectId)
+            }
+            c.scene.currentTab = data.from
+            tryCompare(c.canvas, "partTab", data.from)
+            c.panel.pickKind(data.kind)
+            compare([c.panel.pickedType, c.panel.pickedId], [data.from, data.kind], "the kind is not the pick")
+            c.panel.focusTab(data.to)
+            tryCompare(c.canvas, "partTab", data.to)
+            compare([c.panel.pickedType, c.panel.pickedId], [data.from, data.kind], "the pick went with its tab")
+            verify(c.canvas.placing, "the canvas places nothing from the other tab")
+            var at = [c.at[0] + 160, c.at[1] + 60]
+            mouseMove(c.content, at[0], at[1])
+            mouseClick(c.content, at[0], at[1])
+            var placed = c.canvas.focusHandle.focusId
+            verify(placed >= 0 && placed !== c.disk, "nothing was placed")
+            compare(c.canvas.focusHandle.itemType, data.from, "the press placed a part of another type")
+            compare(ProjectData.getScenePartDataValue(true, c.id, placed, data.from === Gui.ItemTypeScenePhysics ? "type" : "othersType"),
+                    data.kind, "the press placed another kind")
+            compare([c.scene.currentTab, c.panel.currentIndex], [data.from, data.from], "the placed part's tab is not shown")
+            c.panel.clearPick()
+            c.scene.currentTab = 0
         }
 
         // The canvas paints with the tiles picked in the tileset tab while another tab of the

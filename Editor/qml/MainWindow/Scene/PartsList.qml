@@ -8,9 +8,9 @@ import "../Object"
 
 // What can be placed in the chosen scene, one tab each: the tiles of the scene's tilesets, the
 // player start point and the project's objects, the eight physics kinds (with the switch that
-// runs the scene's physics in the test play), and the cameras, courses, slopes and loops. A
-// pick in a part tab is placed by the next press on the canvas. It only offers them; it never
-// changes the objects.
+// runs the scene's physics in the test play), and the cameras, courses, slopes and loops. The
+// last pick in a part tab is placed by the next press on the canvas in any part tab. It only
+// offers them; it never changes the objects.
 QC.TabView {
     id: partsList
     objectName: "ScenePartsTilesetObjectPhysicsOthers"
@@ -33,10 +33,15 @@ QC.TabView {
     // The part tabs count as Gui.ItemTypeSceneObject, ItemTypeScenePhysics and
     // ItemTypeSceneOthers; the tileset tab offers no part.
     readonly property int itemType: currentIndex
-    // The object id (99999999 the start point) or the kind picked; -1 for none.
-    readonly property int pickedId: itemType === Gui.ItemTypeSceneObject ? objectPick : kindPick
+    // What a press on the canvas places from every part tab, until a new choice in a list or
+    // the pick is taken back: the object id (99999999 the start point) or the kind, and its item
+    // type; -1 for none.
+    readonly property int pickedId: objectPick >= 0 ? objectPick : kindPick
+    readonly property int pickedType: objectPick >= 0 ? Gui.ItemTypeSceneObject : kindPick >= 0 ? kindType : -1
     readonly property int objectPick: partsObjectList ? partsObjectList.objectId : -1
     property int kindPick: -1
+    // Gui.ItemTypeScenePhysics or ItemTypeSceneOthers, the list of the kind picked.
+    property int kindType: -1
     // A physics report of the test play was written into the scene.
     signal physicsUpdated()
     // The object tab switched between object marks and motion pictures.
@@ -49,17 +54,30 @@ QC.TabView {
             currentIndex = tab
     }
     function clearPick() {
-        if (partsObjectList) {
-            // A pick still on its way to the list would come back after it was taken back.
-            partsObjectList.treeListView.dropFocusRequests()
-            partsObjectList.setSelectedIdList([])
-        }
+        clearObjectPick()
         kindPick = -1
     }
+    function clearObjectPick() {
+        if (!partsObjectList)
+            return
+        // A pick still on its way to the list would come back after it was taken back.
+        partsObjectList.treeListView.dropFocusRequests()
+        partsObjectList.setSelectedIdList([])
+    }
+    // A kind of the physics or the others list replaces the pick before; the other list shows
+    // no chosen row.
+    function chooseKind(type, kind) {
+        clearObjectPick()
+        var other = type === Gui.ItemTypeScenePhysics ? partsOthersList : partsPhysicsList
+        if (other)
+            other.clearSelection()
+        kindType = type
+        kindPick = kind
+    }
     // A kind from the fixed catalogue of the tab, as the canvas's test hooks pick it.
-    function pickKind(kind) { kindPick = kind }
-
-    onCurrentIndexChanged: kindPick = -1
+    function pickKind(kind) { chooseKind(itemType, kind) }
+    // An object chosen replaces the kind picked.
+    onObjectPickChanged: if (objectPick >= 0) kindPick = -1
     // Escape in the lists takes the pick back before the canvas places it.
     Keys.onEscapePressed: escapePick(event)
     function escapePick(event) {
@@ -67,12 +85,12 @@ QC.TabView {
         if (event.accepted)
             clearPick()
     }
-    // A pick made elsewhere (cleared after placing) shows as no selection.
+    // A pick taken back elsewhere (after placing, by an object chosen) shows as no selection.
     onKindPickChanged: {
         if (kindPick >= 0)
             return
-        var list = itemType === Gui.ItemTypeScenePhysics ? partsPhysicsList
-                 : itemType === Gui.ItemTypeSceneOthers ? partsOthersList : null
+        var list = kindType === Gui.ItemTypeScenePhysics ? partsPhysicsList
+                 : kindType === Gui.ItemTypeSceneOthers ? partsOthersList : null
         if (list)
             list.clearSelection()
     }
@@ -115,7 +133,7 @@ QC.TabView {
                 anchors { fill: parent; bottomMargin: simulationBar.height }
                 Component.onCompleted: partsList.partsPhysicsList = this
                 onItemClicked: {
-                    partsList.kindPick = physicsTypeId
+                    partsList.chooseKind(Gui.ItemTypeScenePhysics, physicsTypeId)
                     partsList.kindListClicked(Gui.ItemTypeScenePhysics)
                 }
             }
@@ -165,7 +183,7 @@ QC.TabView {
         PartsOthersList {
             Component.onCompleted: partsList.partsOthersList = this
             onItemClicked: {
-                partsList.kindPick = othersTypeId
+                partsList.chooseKind(Gui.ItemTypeSceneOthers, othersTypeId)
                 partsList.kindListClicked(Gui.ItemTypeSceneOthers)
             }
         }

@@ -165,9 +165,14 @@ Item {
     onSceneTabChanged: followSceneTab()
     // The list of the kind focused: what the focus shows in, and what deletes it.
     function focusList() { return partListOf(focusHandle.itemType - Gui.ItemTypeSceneObject) }
-    // The tile tab hides the part frames: a part focused on its tab is no longer the arrows' aim.
+    // The tile tab hides the part frames: a part focused on its tab is no longer the arrows' aim,
+    // and course points are no longer appended to it (as Escape ends that), so that its presses
+    // paint and the point that followed the pointer does not stay in the course.
     onPartTabChanged: {
-        if (partTab === 0 && focusHandle.getFocusIdList().length > 0)
+        if (partTab !== 0)
+            return
+        endAppending()
+        if (focusHandle.getFocusIdList().length > 0)
             focusHandle.setFocusIdList([])
     }
     // Alt+Left and Alt+Right go to the layer before or after the edit layer, round the ends.
@@ -313,8 +318,10 @@ Item {
             gestureCancelled = pointer.pressed
             return
         }
-        // An undo or redo asked for while parts are dragged leaves the drag to its release.
-        if (byRequest && partEditing)
+        // An undo or redo asked for while parts are dragged, the pen or the eraser draws, or a
+        // rectangle is dragged open leaves the gesture to its release: the step of a drag or a
+        // stroke is open, so the undo takes nothing back, and a rectangle writes only then.
+        if (byRequest && (partEditing || stroking || rectangling))
             return
         var recorded = stroking || movingLast !== null || partEditing
         var parts = partEditing
@@ -346,7 +353,10 @@ Item {
             positionCallback = null
             focusHandle.mode = -1
         }
-        if (focusHandle.mode !== FocusHandleItem.ModeCrossMouse)
+        // Course points go on being appended over an undo or redo, which takes back or gives back
+        // the last point clicked: the point that follows the pointer stays the last one, outside
+        // every step, and the next press or the end of the course takes it out again.
+        if (focusHandle.mode !== FocusHandleItem.ModeCrossMouse && !(byRequest && appending()))
             focusHandle.mode = -1
         if (partEditing)
             endPartStep()
@@ -433,6 +443,8 @@ Item {
     property var removingBase: []
     property bool inTransaction: false
 
+    // The edit layer's own grid, which ends in a part tile where the scene is no whole number
+    // of tiles wide or high: that tile is drawn, painted and selected as every other.
     function inGrid(tile) {
         var item = editItem()
         return item !== null && tile[0] >= 0 && tile[1] >= 0 && tile[0] < item.horzTileCount && tile[1] < item.vertTileCount
@@ -510,8 +522,16 @@ Item {
                 rects.forEach(function(r) { item.restoreHoverTileList(r[0], r[1], r[2], r[3]) })
                 item.clearHoverTileList()
             }
-            setBounding([])
+            clearBounding()
         })
+    }
+    // The scene keeps the selection: the edit layer's tile item clears it, also while that layer
+    // is hidden.
+    function clearBounding() {
+        var item = layerItem(layerIndex)
+        if (item)
+            item.setBoundingRects([])
+        syncBounding()
     }
 
     function selectAll() {
@@ -909,10 +929,11 @@ Item {
         partsEdited()
     }
 
-    // What a press places: the pick of the palette's part tab in use; -1 none.
+    // What a press in a part tab places: the palette's pick, of the type placingType(); -1 none.
     function placingKind() {
         return partsPalette && partMode && partTab <= Gui.ItemTypeSceneOthers ? partsPalette.pickedId : -1
     }
+    function placingType() { return partsPalette ? partsPalette.pickedType : -1 }
     // A press places the palette's pick: the canvas shows its ghost, whatever tab the host shows.
     readonly property bool placing: placingKind() >= 0
     // A new pick ends the hover mark and the handle's gesture mode; a scene position still asked
@@ -970,7 +991,10 @@ Item {
             } else if (kind === Gui.OthersTypeLineCourse || kind === Gui.OthersTypeCurveCourse) {
                 focusHandle.mode = FocusHandleItem.ModeCoursePointAppending
                 focusHandle.setFocusHandle(1, placed[0], placed[1])
-                // The second point follows the pointer from here.
+                // The second point follows the pointer from here. As after every point appended,
+                // it is no part of the undo step: the next press or the end of the course takes it
+                // out again.
+                closePressStep()
                 focusHandle.onPressed(placed[0], placed[1], 0)
             }
         }
@@ -1012,14 +1036,19 @@ Item {
         if (appending())
             focusHandle.onPressed(mouseX, mouseY, modifiers)
     }
-    // The press appended a course point, in a step of its own: its release closes nothing.
-    property bool appendPressed: false
+    // The press's step is closed already (it appended a course point, or placed a course): its
+    // release closes nothing.
+    property bool pressStepClosed: false
+    function closePressStep() {
+        UndoRedo.endSequence()
+        pressStepClosed = true
+    }
     function endPartStep() {
         partEditing = false
         scenePartItemMoving = false
-        if (!appendPressed)
+        if (!pressStepClosed)
             UndoRedo.endSequence()
-        appendPressed = false
+        pressStepClosed = false
     }
 
     function partPress(mouseX, mouseY, button, modifiers) {
@@ -1040,7 +1069,7 @@ Item {
         }
         partEditing = true
         if (appending()) {
-            appendPressed = true
+            pressStepClosed = true
             appendCoursePoint(mouseX, mouseY, modifiers)
             partsChanged()
             return
@@ -1059,7 +1088,7 @@ Item {
             followSceneTab()
         UndoRedo.beginSequence(kind >= 0 ? "CreateScenePart" : "scenePart onPressed")
         if (kind >= 0)
-            placePart(mouseX, mouseY, modifiers, kind, partTab)
+            placePart(mouseX, mouseY, modifiers, kind, placingType())
         else if (focusHandle.onPressed(mouseX, mouseY, modifiers))
             pressFocused()
         partsChanged()
@@ -1110,7 +1139,7 @@ Item {
         var item = partItem(layerIndex)
         var picking = !pressed && item && placingKind() >= 0
         var ghost = picking ? item.placedPoint(mouseX, mouseY) : null
-        var hovered = ghost && partTab === Gui.ItemTypeSceneOthers && snapsWhenPlaced(partTab, partsPalette.pickedId)
+        var hovered = ghost && placingType() === Gui.ItemTypeSceneOthers && snapsWhenPlaced(placingType(), placingKind())
                 ? focusHandle.getSnappedXy(mouseX, mouseY, modifiers) : [mouseX, mouseY]
         if (ghost)
             item.onHoverPositionChanged(hovered[0], hovered[1])
@@ -1724,7 +1753,7 @@ Item {
                         idx: root.partTab === Gui.ItemTypePortal ? focusHandle.focusIdx : -1
                         onPaintNodeUpdated: root.scenePartPaintNodeUpdated(layerIndex)
                         // The edit layer shows the ghost of the palette's pick under the pointer.
-                        hoverItemType: root.partTab
+                        hoverItemType: root.placing ? root.placingType() : root.partTab
                         hoverFocusId: root.placing && root.ghostXy !== null && layerIndex === root.layerIndex
                                       ? root.partsPalette.pickedId : -1
                     }
@@ -1770,6 +1799,8 @@ Item {
                 id: pointer
                 objectName: "sceneLayoutMouseArea"
                 property bool refused: false
+                // The press took a scene position: its release ends the pick and does nothing more.
+                property bool positionPicked: false
                 // The gesture works on parts: in a part tab, or begun with Alt in the tile tab.
                 property bool partGesture: false
                 // It goes with the view over the canvas, and the middle button pans past the
@@ -1796,6 +1827,7 @@ Item {
                         return
                     }
                     root.gestureCancelled = false
+                    positionPicked = false
                     if (mouse.button === Qt.LeftButton)
                         edgeScroll.follow(at.x, at.y, mouse.modifiers)
                     // A hidden edit layer takes no press, a scene position's neither; the
@@ -1809,6 +1841,7 @@ Item {
                     ProjectData.setScenePartPasteInfo(Math.floor(x / root.scaling), Math.floor(y / root.scaling), 0)
                     if (root.positionCallback) {
                         root.pickPosition(x, y, mouse.button)
+                        positionPicked = true
                         return
                     }
                     partGesture = root.partMode || (mouse.modifiers & Qt.AltModifier) !== 0
@@ -1874,6 +1907,10 @@ Item {
                         refused = false
                         if (!LayerBits.isSet(root.showLayerBit, root.layerIndex) && typeof applicationWindow !== "undefined")
                             applicationWindow.alert(qsTr("Unable to edit an invisible layer."), null, root)
+                        return
+                    }
+                    if (positionPicked) {
+                        positionPicked = pressed
                         return
                     }
                     var at = canvasPoint(mouse)
