@@ -445,6 +445,33 @@ Item {
             verify(!UndoRedo.canUndo, "the right click was an edit")
         }
 
+        // A right click on a group's collapse square folds the group as a left one does, in one
+        // step: the fold and the sizes and link ends it changes go back with one undo.
+        function test_aRightClickOnACollapseSquareFoldsTheGroupInOneStep() {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            view.addLink(first, second)
+            UndoRedo.beginSequence("group")
+            var group = ProjectData.appendNewObjGroup(objectId, 300, 0)
+            ProjectData.moveObjActionToGroup(objectId, second, group)
+            UndoRedo.endSequence()
+            view.graph.refresh()
+            tryVerify(function() { return view.groups.length === 1 })
+            var box = view.groups[0]
+            var area = findChild(view, "objectActionGraphMouseArea")
+            var menu = findChild(view, "objectActionGraphMenu")
+            UndoRedo.clear()
+            var square = pointOnBox(box, 8, 8)
+            mouseClick(area, square.x, square.y, Qt.RightButton)
+            tryVerify(function() { return menu.__popupVisible }, 5000, "the click opened no menu")
+            menu.__dismissMenu()
+            tryVerify(function() { return !menu.__popupVisible })
+            tryVerify(function() { return view.groups[0].collapsed === true }, 1000, "the group did not fold")
+            UndoRedo.undo()
+            tryVerify(function() { return view.groups[0].collapsed === false }, 1000, "one undo left the group folded")
+            verify(!UndoRedo.canUndo, "the fold took more than one step")
+        }
+
         // A right press while the graph links or picks ends that and nothing else: no menu opens,
         // nothing is made, and the press passes on to what lies beneath the canvas.
         function test_aRightPressEndsAModeAndPassesOn_data() {

@@ -298,10 +298,11 @@ Q.ScrollView {
         contextMenu.popup()
     }
 
-    // A right click chooses as a press there does (a handle of the chosen box keeps it chosen),
-    // and the menu opens for the choice. No release follows, so the press leaves no drag behind.
+    // A right click chooses as a press there does (a handle of the chosen box keeps it chosen,
+    // a collapse square folds its group in one step), and the menu opens for the choice. No
+    // release follows, so the press leaves no drag behind.
     function openMenuAt(x, y, modifiers) {
-        graph.onPressed(x, y, modifiers)
+        graph.beginGesture(x, y, modifiers)
         graph.cancelGesture()
         readFocus()
         var focus = graph.focusGraphItem()
