@@ -1318,6 +1318,41 @@ Item {
             TutorialManager.stopTutorial()
         }
 
+        // A press whose pointer grab is taken away (here by hiding the pointer area) ends as a
+        // cancel does: what it drew goes back, its step is closed, and the next edit is a step
+        // of its own.
+        function test_aDragWhoseGrabIsLostIsTakenBackAndClosed() {
+            var c = newSceneCanvas()
+            var canvas = c.canvas
+            tryCompare(canvas, "partTab", 0)
+            var tiles = findChild(c.scene, "sceneTilesetList")
+            tiles.focusTilesetImageItem = createTemporaryObject(pickedComponent, testCase, { "tilesetId": 1 })
+            var item = canvas.editItem()
+            var content = canvasContent(canvas)
+            var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            canvas.scrollTo(0, 0)
+            var size = [canvas.tileWidth * canvas.scaling, canvas.tileHeight * canvas.scaling]
+            var first = [Math.max(0, Math.ceil((flick.contentX - canvas.sceneOrigin.x) / size[0])) + 1,
+                         Math.max(0, Math.ceil((flick.contentY - canvas.sceneOrigin.y) / size[1])) + 1]
+            var at = function(dx) {
+                return [canvas.sceneOrigin.x + (first[0] + dx + 0.5) * size[0], canvas.sceneOrigin.y + (first[1] + 0.5) * size[1]]
+            }
+            tiles.setMode(Gui.DrawModePen)
+            UndoRedo.clear()
+            mousePress(content, at(0)[0], at(0)[1])
+            mouseMove(content, at(2)[0], at(2)[1], -1, Qt.LeftButton)
+            compare(item.getTileInfo(first[0] + 2, first[1])[0], 1, "the pen drew nothing")
+            pointer.visible = false
+            pointer.visible = true
+            verify(!UndoRedo.inTransaction(), "the lost grab left the stroke's step open")
+            compare(item.getTileInfo(first[0] + 2, first[1])[0], -1, "the stroke stayed")
+            mouseClick(content, at(5)[0], at(5)[1])
+            compare(item.getTileInfo(first[0] + 5, first[1])[0], 1)
+            UndoRedo.undo()
+            compare(item.getTileInfo(first[0] + 5, first[1])[0], -1, "the click after is not a step of its own")
+        }
+
         // An undo or redo asked for while the pen draws or a rectangle is dragged open leaves the
         // drawing going on to its release. The stroke's step is open: the undo takes nothing back,
         // and the stroke stays one step. The rectangle writes nothing before its release, where

@@ -1896,7 +1896,15 @@ Item {
                         pointer.moveTo(at.x, at.y, modifiers)
                     }
                 }
-                onCanceled: edgeScroll.stop()
+                // The grab taken away mid-press (another window took the pointer): no release
+                // will come, so the press is cancelled as Escape cancels it.
+                onCanceled: {
+                    edgeScroll.stop()
+                    refused = false
+                    positionPicked = false
+                    partGesture = false
+                    root.cancelGesture(false)
+                }
                 onReleased: {
                     edgeScroll.stop()
                     if (root.gestureCancelled) {
