@@ -282,6 +282,24 @@ TEST_F(PortalCarryTest, ASavedCarriedPlayerNamesTheSceneItWasFirstCreatedIn)
     std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
 }
 
+// Stretched to twice its height, the hero arrives stretched: drawn so and sized so from its first
+// tick, its own scale variables agreeing.
+TEST_F(PortalCarryTest, AnObjectArrivingThroughAPortalKeepsAScaleThatDiffersBetweenItsAxes)
+{
+    vexa::Object* source = hero();
+    source->setScale(cocos2d::Vec2(1.0f, 2.0f));
+    framesUntil([] { return false; }, 1);
+    ASSERT_DOUBLE_EQ(source->getVariableValue(vexa::Object::kVariableScalingY), 200.0) << "its variable follows";
+    vexa::Object* arrived = manager->getCurrentScene()->getSceneLayer(2)->addOtherSceneObject(source, cocos2d::Vec2(64, 80));
+    ASSERT_NE(arrived, nullptr);
+    EXPECT_FLOAT_EQ(arrived->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(arrived->getScaleY(), 2.0f) << "the object's own scale";
+    ASSERT_NE(arrived->getPlayer(), nullptr);
+    EXPECT_FLOAT_EQ(arrived->getPlayer()->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(arrived->getPlayer()->getScaleY(), 2.0f) << "drawn twice as high";
+    EXPECT_DOUBLE_EQ(arrived->getVariableValue(vexa::Object::kVariableScalingY), 200.0);
+}
+
 TEST_F(PortalCarryTest, AMoveWithinTheSceneChangesTheObjectsLayer)
 {
     vexa::Object* carried = hero();
