@@ -182,6 +182,7 @@ void AppDelegate::writeActionLogHeader(int language)
     GameManager* manager = GameManager::getInstance();
     const std::string rule(92, '#');
     Configuration* configuration = Configuration::getInstance();
+    // The window library's section keeps its heading; SDL, which makes the window, gives the version.
     SDL_version linked;
     SDL_GetVersion(&linked);
     const std::string windowing = "SDL " + std::to_string(linked.major) + "." + std::to_string(linked.minor) + "."
@@ -212,7 +213,7 @@ void AppDelegate::addSearchPaths(const std::string& projectFile)
 std::string AppDelegate::windowTitle(const vexa::data::ProjectData* project)
 {
     const auto* information = project ? project->getGameInformation() : nullptr;
-    return information && information->getTitle() && *information->getTitle() ? information->getTitle() : "player";
+    return information ? information->getTitle() : "";
 }
 
 bool AppDelegate::openView()

@@ -52,7 +52,7 @@ public:
      * replay, as tests do), else from the low 32 bits of the time in microseconds. Returns the seed.
      */
     static uint32_t seedRandom();
-    /** The game window's title: the game's title, else "player". */
+    /** The game window's title: the game's title, empty when the game has none. */
     static std::string windowTitle(const vexa::data::ProjectData* project);
     /** Starts the action log anew with the header: graphics driver, windowing, engine, language. */
     static void writeActionLogHeader(int language);

@@ -544,7 +544,9 @@ void GameScene::placeCarriedObjects(bool newScene, float postMoveSeconds)
                 y->setExternalValue(appear.y);
         }
         object->setIsPortalWarped(true);
-        _srcPortalCenter = vexa::Scene::getPositionCocos2dFromScene(entry->getSrcPortalCenterPos(), scene);
+        // The portal stored its own centre in the engine coordinates of the scene it lies in;
+        // the far end's is a scene position of this scene.
+        _srcPortalCenter = entry->getSrcPortalCenterPos();
         _dstPortalCenter = vexa::Scene::getPositionCocos2dFromScene(entry->getDstPortalCenterPos(), scene);
         _portalCentersNoted = true;
         const float delay = postMoveSeconds + static_cast<float>(entry->getVisibleDelay300() * placed) / 300.0f;

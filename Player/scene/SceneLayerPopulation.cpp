@@ -571,7 +571,7 @@ Object* SceneLayer::addOtherSceneObject(Object* other, const cocos2d::Vec2& posi
     const int objectId = static_cast<int>(other->getObjectData()->getId());
     Object* object = Object::create(this, objectId,
                                     other->getCurrentObjectAction() ? other->getCurrentObjectAction()->getId() : -1,
-                                    position, cocos2d::Vec2(other->getScaleX(), other->getScaleX()),
+                                    position, cocos2d::Vec2(other->getScaleX(), other->getScaleY()),
                                     other->getRotation(), other->getMoveDirection(), -1, -1, other->getShownMotionId());
     if (!object)
         return nullptr;

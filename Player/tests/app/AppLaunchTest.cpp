@@ -144,6 +144,12 @@ TEST_F(BuiltGameFolder, PlainProjectLoadsWithoutInfoJson)
     const std::string log = test_support::readFile(folder + "/action_log.txt");
     EXPECT_EQ(log.substr(0, rule.size() + 15), rule + "\n# Action log \n");
     EXPECT_NE(log.find("\n# OpenGL\nVender :"), std::string::npos);
+    // The windowing section names the library that stands in the window's place, with its version.
+    SDL_version linked;
+    SDL_GetVersion(&linked);
+    const std::string sdl = "SDL " + std::to_string(linked.major) + "." + std::to_string(linked.minor) + "." +
+                            std::to_string(linked.patch);
+    EXPECT_NE(log.find("\n" + rule + "\n# GLFW\n" + sdl + "\n" + rule + "\n"), std::string::npos);
     EXPECT_NE(log.find("\n# cocos2d Configuration\n"), std::string::npos);
     EXPECT_EQ(log.substr(log.size() - rule.size() - 14), "# Language\n1\n" + rule + "\n");
     EXPECT_EQ(log.find("jsonData"), std::string::npos);
@@ -188,15 +194,21 @@ TEST_F(BuiltGameFolder, TheWindowTakesTheTitleOfTheGameLoaded)
 {
     test_support::writeFile(projectFile, plainProject);
     ASSERT_TRUE(GameManager::getInstance()->loadJsonFile(projectFile));
-    EXPECT_EQ(AppDelegate::windowTitle(GameManager::getInstance()->getProjectData()), "Starter");
-    EXPECT_EQ(AppDelegate::windowTitle(nullptr), "player");
+    vexa::data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    EXPECT_EQ(AppDelegate::windowTitle(project), "Starter");
+    EXPECT_EQ(AppDelegate::windowTitle(nullptr), "");
 
     GLViewImpl* view = GLViewImpl::createWithRect("Title", Rect(0, 0, 64, 64));
     if (!view)
         GTEST_SKIP() << "no window through SDL (set SDL_VIDEODRIVER=offscreen)";
     view->retain(); // the view is autoreleased: the release below must not leave the pool a freed view
-    view->setViewName(AppDelegate::windowTitle(GameManager::getInstance()->getProjectData()));
+    view->setViewName(AppDelegate::windowTitle(project));
     EXPECT_STREQ(SDL_GetWindowTitle(view->getWindow()), "Starter");
+    // A game without a title has a window without one.
+    project->getGameInformation()->setTitle(cocos2d::__String::create(""));
+    EXPECT_EQ(AppDelegate::windowTitle(project), "");
+    view->setViewName(AppDelegate::windowTitle(project));
+    EXPECT_STREQ(SDL_GetWindowTitle(view->getWindow()), "");
     view->end();
     view->release();
 }

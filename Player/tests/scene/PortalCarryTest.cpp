@@ -17,6 +17,7 @@
 #include "object/ObjectMovement.h"
 #include "object/PortalTouchedData.h"
 #include "physics/PhysicsBase.h"
+#include "scene/Camera.h"
 #include "scene/SceneLayer.h"
 #include "scene/ViewportLight.h"
 #include "scene/ViewportLightObject.h"
@@ -70,6 +71,8 @@ protected:
     {
         return sceneJson(1, layers, "[" + placedJson(5, 1, 100, 100) + "," + placedJson(6, 1, 300, 100) + "]");
     }
+    // The scene the heroes may be carried into, with the same layers.
+    virtual std::string secondScene(const std::string& layers) const { return sceneJson(2, layers); }
     void SetUp() override
     {
         GameParts game;
@@ -78,7 +81,7 @@ protected:
                            "horzDivCount": 1, "vertDivCount": 1}])";
         game.objects = "[" + objectJson(1, actions(), "[]", objectSettings()) + "]";
         const std::string layer = R"("layer1": {"name": "L", "tile": {}}, "layer2": {"name": "M", "tile": {}})";
-        game.scenes = "[" + firstScene(layer) + "," + sceneJson(2, layer) + "]";
+        game.scenes = "[" + firstScene(layer) + "," + secondScene(layer) + "]";
         loadGame(game);
         addPortals();
         manager = GameManager::getInstance();
@@ -280,6 +283,24 @@ TEST_F(PortalCarryTest, ASavedCarriedPlayerNamesTheSceneItWasFirstCreatedIn)
         names.emplace_back(member.name.GetString());
     EXPECT_EQ(names, order);
     std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+}
+
+// Stretched to twice its height, the hero arrives stretched: drawn so and sized so from its first
+// tick, its own scale variables agreeing.
+TEST_F(PortalCarryTest, AnObjectArrivingThroughAPortalKeepsAScaleThatDiffersBetweenItsAxes)
+{
+    vexa::Object* source = hero();
+    source->setScale(cocos2d::Vec2(1.0f, 2.0f));
+    framesUntil([] { return false; }, 1);
+    ASSERT_DOUBLE_EQ(source->getVariableValue(vexa::Object::kVariableScalingY), 200.0) << "its variable follows";
+    vexa::Object* arrived = manager->getCurrentScene()->getSceneLayer(2)->addOtherSceneObject(source, cocos2d::Vec2(64, 80));
+    ASSERT_NE(arrived, nullptr);
+    EXPECT_FLOAT_EQ(arrived->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(arrived->getScaleY(), 2.0f) << "the object's own scale";
+    ASSERT_NE(arrived->getPlayer(), nullptr);
+    EXPECT_FLOAT_EQ(arrived->getPlayer()->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(arrived->getPlayer()->getScaleY(), 2.0f) << "drawn twice as high";
+    EXPECT_DOUBLE_EQ(arrived->getVariableValue(vexa::Object::kVariableScalingY), 200.0);
 }
 
 TEST_F(PortalCarryTest, AMoveWithinTheSceneChangesTheObjectsLayer)
@@ -544,13 +565,17 @@ protected:
     const char* animations() const override { return kWalledAnimation; }
     // The scene of the door's other end.
     virtual int farSceneId() const { return 1; }
+    // The door's ends: where the hero stands, and where it leads.
+    virtual std::string nearEnd() const { return portalAreaJson(50, 50, 100, 0); }
+    virtual std::string farEnd() const { return portalAreaJson(400, 200, 64, 1, farSceneId()); }
+    // The move through the door, either way.
+    virtual std::string moveSetting() const { return kMoveSetting; }
     void addPortals() override
     {
         const std::string json = "{\"id\": 1, \"name\": \"Door\", \"folder\": false, "
-                                 "\"reverseMoveSettingSame\": false, \"areaSettingList\": [" +
-                                 portalAreaJson(50, 50, 100, 0) + "," + portalAreaJson(400, 200, 64, 1, farSceneId()) +
-                                 "], \"movableList\": [true, true], \"moveSettingList\": [" + kMoveSetting + "," +
-                                 kMoveSetting + "]}";
+                                 "\"reverseMoveSettingSame\": false, \"areaSettingList\": [" + nearEnd() + "," +
+                                 farEnd() + "], \"movableList\": [true, true], \"moveSettingList\": [" +
+                                 moveSetting() + "," + moveSetting() + "]}";
         rapidjson::Document document;
         document.Parse(json.c_str());
         vexa::data::TransitionPortalData* door = vexa::data::TransitionPortalData::create(document);
@@ -610,3 +635,59 @@ TEST_F(PortalDoorToSceneTest, PlayersStandingInADoorArriveInTheOtherSceneAndStay
     EXPECT_EQ(first->getPortalWarpedName(), "potal_2_2_0");
     EXPECT_FALSE(manager->getIsPortalMoving());
 }
+
+namespace {
+
+// Scenes side by side joined by a door that slides the screen sideways (kind 9), each with a
+// camera that follows the player: the first scene two screens high, the second as many as the
+// parameter says. The hero stands in the door's near end on the first scene's upper screen; its
+// far end lies on the second scene's lowest screen, 188 above the scene's foot in engine coordinates.
+class PortalSideSlideTest : public PortalDoorTest, public ::testing::WithParamInterface<int> {
+protected:
+    static std::string followingCamera()
+    {
+        return R"({"id": 9, "name": "Camera", "partType": 2, "layerIndex": 0, "othersType": 0,
+            "camera": {"x": 0, "y": 0, "width": 640, "height": 360, "followTargetType": 0,
+                       "switchObjectId": -1, "switchId": 0}})";
+    }
+    std::string firstScene(const std::string& layers) const override
+    {
+        return sceneJson(1, layers, "[" + placedJson(5, 1, 100, 190) + "," + followingCamera() + "]",
+                         R"("vertScreenCount": 2)");
+    }
+    std::string secondScene(const std::string& layers) const override
+    {
+        return sceneJson(2, layers, "[" + followingCamera() + "]", "\"vertScreenCount\": " + std::to_string(GetParam()));
+    }
+    std::string nearEnd() const override { return portalAreaJson(50, 140, 100, 0); }
+    std::string farEnd() const override { return portalAreaJson(400, 360 * GetParam() - 220, 64, 1, 2); }
+    std::string moveSetting() const override
+    {
+        std::string setting = kMoveSetting;
+        const std::string kind = "\"preMoveEffect\": 7";
+        return setting.replace(setting.find(kind), kind.size(), "\"preMoveEffect\": 9");
+    }
+};
+
+} // namespace
+
+// The far end shows at the height on the screen where the near end showed; the camera then stays
+// on the hero who arrived there.
+TEST_P(PortalSideSlideTest, TheNewCameraShowsTheFarEndWhereTheNearEndWasShown)
+{
+    GameScene* game = gameScene();
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMovePre; }), 0)
+        << "the hero stands in the door";
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMovePost; }), 0);
+    ASSERT_EQ(sceneId(), 2);
+    const float nearEndOnScreen = (720.0f - 190.0f) - game->getPreSceneCameraPos().y;
+    vexa::Camera* camera = manager->getCurrentScene()->getCamera();
+    const float linedUp = camera->getCameraCenterPos().y;
+    EXPECT_NEAR(188.0f - linedUp, nearEndOnScreen, 1.0f) << "the far end shows where the near end showed";
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMoveNone; }), 0);
+    framesUntil([] { return false; }, 30);
+    EXPECT_NEAR(camera->getCameraCenterPos().y, linedUp, 24.0f) << "no jump once the camera follows again";
+}
+
+// A second scene as high as the first, and one a screen higher.
+INSTANTIATE_TEST_SUITE_P(SecondSceneScreensHigh, PortalSideSlideTest, ::testing::Values(2, 3));
