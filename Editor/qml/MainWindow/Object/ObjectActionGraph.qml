@@ -309,8 +309,9 @@ Q.ScrollView {
         graph.beginGesture(x, y, modifiers)
         graph.cancelGesture()
         readFocus()
-        contextMenu.takeClick(x, y)
-        contextMenu.popup()
+        var focus = graph.focusGraphItem()
+        openMenu(x, y, focus[0] === Gui.TypeAction ? focus[1] : -1, focus[0] === Gui.TypeActionLink ? focus[1] : -1,
+                 focus[0] === Gui.TypeActionGroup ? focus[1] : -1, focus[0] === Gui.TypeAction ? focus[3] : -1)
     }
 
     // Another object opens on its initial action, unless a jump has chosen something first.
