@@ -619,33 +619,97 @@ Item {
             verify(!UndoRedo.canUndo, "the reversal was one step")
         }
 
-        // The Edit menu offered while the graph has the keyboard copies and cuts what the context
-        // menu would: an action box or a link, never a shortcut box, so that Cut on a shortcut
-        // cannot take its whole action away.
-        function test_theEditMenuCopiesAndCutsOnlyBoxesAndLinks() {
+        // A left click on the canvas at a graph point, with the view's middle off that point.
+        function leftClickAt(x, y) {
+            var at = pointOnBox({ "x": x - 96, "y": y - 48 }, 96, 48)
+            mouseClick(findChild(view, "objectActionGraphMouseArea"), at.x, at.y)
+        }
+
+        // The Edit menu offered while the graph has the keyboard runs the context menu's entries
+        // for the element last clicked, by a left click as by a right one. A shortcut box is never
+        // copied or cut, so that Cut on it cannot take its whole action away.
+        function test_theEditMenuOffersTheEntriesForTheElementLastClicked() {
             var first = view.addAction(0, 0)
             var second = view.addAction(300, 0)
             view.addLink(first, second)
-            tryVerify(function() { return view.links.length === 1 })
-            var link = view.links[0].id
+            var group = ProjectData.appendNewObjGroup(objectId, -480, 240)
             var shortcut = view.graph.makeShortcut(first)
-            verify(shortcut >= 0)
+            verify(group >= 0 && shortcut >= 0)
+            tryVerify(function() { return view.links.length === 1 && view.groups.length === 1 })
+            view.copySelected(second, -1)
             var edit = findChild(view, "objectActionGraphEditMenu")
+            var inside = function(rect) { return [rect[0] + 20, rect[1] + 20] }
+            // Off the square at its corner that would fold the group.
+            var groupBox = view.graph.getRect(Gui.TypeActionGroup, group, -1)
+            var curve = view.links[0].curve
+            var middle = 2 * Math.floor(curve.length / 4)
+            var names = ["addFolderMi", "addItemMi", "copyMi", "cutMi", "pasteMi", "deleteMi"]
             var cases = [
-                { focus: [Gui.TypeAction, first, -1], copyable: true },
-                { focus: [Gui.TypeAction, first, shortcut], copyable: false },
-                { focus: [Gui.TypeActionLink, link, -1], copyable: true },
-                { focus: [-1, -1, -1], copyable: false }
+                { tag: "nothing", at: [-480, -240], offered: [true, true, false, false, true, false] },
+                { tag: "an action", at: inside(view.graph.getRect(Gui.TypeAction, second, -1)),
+                  offered: [false, false, true, true, false, true] },
+                { tag: "a shortcut box", at: inside(view.graph.getRect(Gui.TypeAction, first, shortcut)),
+                  offered: [false, false, false, false, false, true] },
+                { tag: "a link", at: [curve[middle], curve[middle + 1]], offered: [false, false, true, true, false, true] },
+                { tag: "a group", at: [groupBox[2] - 20, groupBox[3] - 8],
+                  offered: [false, true, false, false, true, true] }
             ]
             cases.forEach(function(c) {
-                view.graph.setFocusGraphItem(c.focus[0], c.focus[1], c.focus[2])
-                compare(edit.copyMi.enabled, c.copyable, "Copy for " + c.focus)
-                compare(edit.cutMi.enabled, c.copyable, "Cut for " + c.focus)
+                leftClickAt(c.at[0], c.at[1])
+                compare(names.map(function(name) { return edit[name].enabled }), c.offered, "after a click on " + c.tag)
             })
-            view.graph.setFocusGraphItem(Gui.TypeAction, first, shortcut)
+            leftClickAt(cases[2].at[0], cases[2].at[1])
             edit.cutMi.trigger()
-            compare(view.actions.length, 2, "Cut on a shortcut box keeps its action")
+            compare(view.actions.length, 2, "Cut on a shortcut box took its action")
             compare(view.links.length, 1)
+        }
+
+        // The element last clicked is forgotten once it is gone from the graph shown, taken away
+        // elsewhere or left behind with its object, even where the next object has its id.
+        function test_theEditMenuForgetsAClickedElementThatIsGone_data() {
+            return [{ tag: "removed elsewhere", otherObject: false }, { tag: "another object shown", otherObject: true }]
+        }
+        function test_theEditMenuForgetsAClickedElementThatIsGone(data) {
+            var id = view.addAction(0, 0)
+            tryVerify(function() { return view.actions.length === 1 })
+            var box = view.graph.getRect(Gui.TypeAction, id, -1)
+            leftClickAt(box[0] + 20, box[1] + 20)
+            var edit = findChild(view, "objectActionGraphEditMenu")
+            verify(edit.deleteMi.enabled, "Delete is not offered for the clicked action")
+            if (data.otherObject) {
+                var model = createTemporaryObject(objectModelComponent, area)
+                var other = model.addItem(model.getRootIndex(), ProjectData.getVacantObjectName("graph", 3))
+                compare(ProjectData.appendNewObjAction(other, 0, 0, -1), id)
+                view.objectId = other
+            } else {
+                ProjectData.removeObjAction(objectId, id, -1)
+            }
+            tryVerify(function() { return !edit.deleteMi.enabled }, 5000, "Delete is offered for a gone action")
+            verify(edit.addItemMi.enabled, "no action is added with nothing clicked")
+        }
+
+        // What the Edit menu adds or pastes lands at the last click, not in the middle of the view.
+        function test_theEditMenuAddsAndPastesAtTheLastClick_data() {
+            return [
+                { tag: "Paste action", entry: "pasteMi", groups: 0, actions: 2 },
+                { tag: "Add action", entry: "addItemMi", groups: 0, actions: 2 },
+                { tag: "Add group box", entry: "addFolderMi", groups: 1, actions: 1 }
+            ]
+        }
+        function test_theEditMenuAddsAndPastesAtTheLastClick(data) {
+            view.copySelected(view.addAction(0, 0), -1)
+            tryVerify(function() { return view.actions.length === 1 })
+            UndoRedo.clear()
+            leftClickAt(-480, -240)
+            var edit = findChild(view, "objectActionGraphEditMenu")
+            verify(edit[data.entry].enabled, data.tag + " is not offered on the empty canvas")
+            edit[data.entry].trigger()
+            tryVerify(function() { return view.actions.length === data.actions && view.groups.length === data.groups })
+            var made = data.groups > 0 ? view.groups[0] : view.actions.filter(function(a) { return a.x !== 0 || a.y !== 0 })[0]
+            compare([made.x, made.y], [-480, -240], data.tag + " is not at the click")
+            UndoRedo.undo()
+            tryVerify(function() { return view.actions.length === 1 && view.groups.length === 0 })
+            verify(!UndoRedo.canUndo, data.tag + " took more than one step")
         }
 
         function test_theMenuChoosesTheInitialActionAndTellsIt() {
@@ -934,8 +998,8 @@ Item {
         }
 
         // The common actions' group holds the common actions alone: with it chosen, the toolbar's
-        // new action goes into no group and the Edit menu has no action to paste into it; a common
-        // action starts no pasted link either, as in the context menu.
+        // new action goes into no group and the Edit menu adds, pastes or deletes nothing there; a
+        // common action starts no pasted link either, as in the context menu.
         function test_theCommonActionsTakeNoNewOrPastedElement() {
             var common = 99999999
             var copied = view.addAction(0, 0)
@@ -956,6 +1020,9 @@ Item {
             compare(view.groupId, common)
             verify(view.commonChosen)
             verify(!pasteMi.enabled, "Paste of an action into the common actions")
+            var edit = findChild(view, "objectActionGraphEditMenu")
+            verify(!edit.addItemMi.enabled, "the Edit menu adds an action with the common actions chosen")
+            verify(!edit.deleteMi.enabled, "the Edit menu deletes the common actions")
             var id = view.addActionInView()
             verify(id >= 0)
             tryVerify(function() { return view.groupOf(id) === -1 && view.actionId === id })

@@ -165,7 +165,12 @@ Item {
                       menu.__dismissMenu()
                       menuItem(menu, qsTr("Add action")).trigger()
                   },
-                  function() { menuItem(menu, qsTr("Add group box")).trigger() },
+                  function() {
+                      // The new action is chosen now: the group box is added on nothing.
+                      graph.openMenu(10, 10, -1, -1, -1, -1)
+                      menu.__dismissMenu()
+                      menuItem(menu, qsTr("Add group box")).trigger()
+                  },
                   function() {
                       tryVerify(function() { return graph.groups.length > 0 })
                       graph.graph.setFocusGraphItem(Gui.TypeActionGroup, graph.groups[0].id, -1)

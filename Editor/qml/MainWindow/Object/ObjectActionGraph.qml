@@ -77,6 +77,7 @@ Q.ScrollView {
             linkId = -1
         if (!kept(groups, Gui.TypeActionGroup, groupId))
             groupId = -1
+        contextMenu.forgetGone()
     }
     function kept(drawn, type, id) {
         return drawn.some(function(e) { return e.id === id }) || hasElement(type, id)
@@ -100,6 +101,9 @@ Q.ScrollView {
         groupId = focus[0] === Gui.TypeActionGroup ? focus[1] : -1
         shortcutIndex = actionId >= 0 ? focus[3] : -1
         commonChosen = focus[1] >= 0 && focus[2] === true
+        // A focus taken from the list, a jump or a menu is the element the menus act on next.
+        if (focus[0] >= 0 && focus[1] >= 0)
+            contextMenu.takeFocus()
     }
 
     // A focus already on the element stays as it is: on a shortcut box, it keeps the box's index.
@@ -350,6 +354,7 @@ Q.ScrollView {
         groupId = -1
         pasteLinkSource = -1
         linkSource = -1
+        contextMenu.clear()
         if (typeof applicationWindow !== "undefined")
             applicationWindow.addDelayCallback(focusInitialAction)
         else
@@ -464,55 +469,18 @@ Q.ScrollView {
             }
         }
 
-        // The entries the main window's Edit menu runs on the graph's choice.
+        // The main window's Edit menu runs the context menu's own entries: they act on the element
+        // last clicked and at the last click point, and are enabled as in the menu.
         QtObject {
             id: editItems
             objectName: "objectActionGraphEditMenu"
-            // An action's own box or a link, as the context menu copies them.
-            readonly property bool copyable: (view.actionId >= 0 && view.shortcutIndex < 0 || view.linkId >= 0)
-                                             && !view.commonChosen
-            readonly property bool pastesAction: ProjectData.mimeType === "ObjectActionBox/Item"
-                                                 && view.actionId < 0 && view.linkId < 0 && !view.commonChosen
-            readonly property bool pastesLink: ProjectData.mimeType === "ObjectActionLink/Item" && view.actionId >= 0
-                                               && !view.commonChosen
-            property Q.MenuItem addFolderMi: Q.MenuItem {
-                enabled: view.objectId >= 0
-                onTriggered: view.addGroupInView()
-            }
-            property Q.MenuItem addItemMi: Q.MenuItem {
-                enabled: view.objectId >= 0
-                onTriggered: view.addActionInView()
-            }
-            property Q.MenuItem copyMi: Q.MenuItem {
-                enabled: editItems.copyable
-                onTriggered: view.copySelected(view.actionId, view.linkId)
-            }
-            property Q.MenuItem cutMi: Q.MenuItem {
-                enabled: editItems.copyable
-                onTriggered: view.cutSelected(view.actionId, view.linkId)
-            }
-            property Q.MenuItem pasteMi: Q.MenuItem {
-                enabled: editItems.pastesAction || editItems.pastesLink
-                onTriggered: {
-                    if (editItems.pastesAction) {
-                        var at = view.viewCentre()
-                        view.pasteAction(at.x, at.y, view.groupId)
-                        return
-                    }
-                    var shortcut = graph.focusGraphItem()[3]
-                    var box = graph.getRect(Gui.TypeAction, view.actionId, shortcut)
-                    view.startPasteLink(view.actionId, shortcut, (box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
-                }
-            }
-            property Q.MenuItem deleteMi: Q.MenuItem {
-                enabled: view.deletable
-                onTriggered: {
-                    var focus = graph.focusGraphItem()
-                    view.deleteList(view.elementsToDelete(focus[0], focus[1], focus[3]))
-                }
-            }
+            readonly property Q.MenuItem addFolderMi: addGroupItem
+            readonly property Q.MenuItem addItemMi: addActionItem
+            readonly property Q.MenuItem copyMi: copyItem
+            readonly property Q.MenuItem cutMi: cutItem
+            readonly property Q.MenuItem pasteMi: pasteActionItem.enabled ? pasteActionItem : pasteLinkItem
+            readonly property Q.MenuItem deleteMi: deleteItem
         }
-
 
         Q.Menu {
             id: contextMenu
@@ -529,11 +497,29 @@ Q.ScrollView {
             readonly property bool ownBox: actionId >= 0 && !common && shortcutIndex < 0
             // The clicked element is forgotten once it is deleted.
             function clear() {
-                actionId = -1
-                linkId = -1
-                groupId = -1
-                shortcutIndex = -1
-                common = false
+                updateContextMenuInfo(-1, -1, false, -1)
+            }
+            function updateContextMenuInfo(type, id, commonAction, shortcutIndex) {
+                contextMenu.actionId = type === Gui.TypeAction ? id : -1
+                contextMenu.linkId = type === Gui.TypeActionLink ? id : -1
+                contextMenu.groupId = type === Gui.TypeActionGroup ? id : -1
+                contextMenu.shortcutIndex = type === Gui.TypeAction ? shortcutIndex : -1
+                contextMenu.common = id >= 0 && commonAction === true
+            }
+            function takeFocus() {
+                var focus = graph.focusGraphItem()
+                updateContextMenuInfo(focus[0], focus[1], focus[2], focus[3])
+            }
+            // Taken away elsewhere (an undo, the toolbar), the element is forgotten too.
+            function forgetGone() {
+                if (!view.kept(view.actions, Gui.TypeAction, actionId) && !view.kept(view.links, Gui.TypeActionLink, linkId)
+                        && !view.kept(view.groups, Gui.TypeActionGroup, groupId))
+                    clear()
+            }
+            // A left click outside a mode: the element it chose and its point.
+            function takeClick(x, y) {
+                at = Qt.point(x, y)
+                takeFocus()
             }
             function deleteClicked() {
                 if (actionId >= 0)
@@ -544,6 +530,7 @@ Q.ScrollView {
                     view.deleteList(view.elementsToDelete(Gui.TypeActionGroup, groupId, -1))
             }
             Q.MenuItem {
+                id: addActionItem
                 text: qsTr("Add action")
                 enabled: contextMenu.actionId < 0 && contextMenu.linkId < 0 && !contextMenu.common
                 onTriggered: {
@@ -565,6 +552,7 @@ Q.ScrollView {
                 }
             }
             Q.MenuItem {
+                id: addGroupItem
                 text: qsTr("Add group box")
                 enabled: contextMenu.actionId < 0 && contextMenu.linkId < 0 && contextMenu.groupId < 0
                 onTriggered: {
@@ -606,22 +594,26 @@ Q.ScrollView {
             }
             Q.MenuSeparator {}
             Q.MenuItem {
+                id: copyItem
                 text: qsTr("Copy")
                 enabled: contextMenu.ownBox || contextMenu.linkId >= 0 && !contextMenu.common
                 onTriggered: view.copySelected(contextMenu.actionId, contextMenu.linkId)
             }
             Q.MenuItem {
+                id: cutItem
                 text: qsTr("Cut")
                 enabled: contextMenu.ownBox || contextMenu.linkId >= 0 && !contextMenu.common
                 onTriggered: view.cutSelected(contextMenu.actionId, contextMenu.linkId)
             }
             Q.MenuItem {
+                id: pasteActionItem
                 text: qsTr("Paste action")
                 enabled: ProjectData.mimeType === "ObjectActionBox/Item" && contextMenu.actionId < 0
                          && contextMenu.linkId < 0 && !contextMenu.common
                 onTriggered: view.pasteAction(contextMenu.at.x, contextMenu.at.y, contextMenu.groupId)
             }
             Q.MenuItem {
+                id: pasteLinkItem
                 text: qsTr("Paste link")
                 enabled: ProjectData.mimeType === "ObjectActionLink/Item" && contextMenu.actionId >= 0 && !contextMenu.common
                 onTriggered: view.startPasteLink(contextMenu.actionId, contextMenu.shortcutIndex, contextMenu.at.x,
@@ -638,6 +630,7 @@ Q.ScrollView {
                 }
             }
             Q.MenuItem {
+                id: deleteItem
                 objectName: "deleteMenuItem"
                 text: qsTr("Delete")
                 enabled: (contextMenu.actionId >= 0 || contextMenu.linkId >= 0 || contextMenu.groupId >= 0)
@@ -680,8 +673,12 @@ Q.ScrollView {
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             enabled: view.objectId >= 0
             hoverEnabled: graph.linking || graph.pasteLinking
+            // The press was a pick of a mode (or ended one): its click chose nothing.
+            property bool picked: false
             onPressed: {
                 graph.forceActiveFocus()
+                contextMenu.clear()
+                picked = graph.linking || graph.pasteLinking || graph.groupSelecting || graph.actionSelecting
                 var x = view.graphX(mouse.x), y = view.graphY(mouse.y)
                 if (mouse.button === Qt.RightButton) {
                     // A right press that ends a mode is done with: it passes on to what lies beneath.
@@ -690,8 +687,13 @@ Q.ScrollView {
                         mouse.accepted = false
                     return
                 }
-                graph.beginGesture(x, y, mouse.modifiers)
+                var changed = graph.beginGesture(x, y, mouse.modifiers)
                 view.readFocus()
+                if (picked)
+                    return
+                if (changed)
+                    contextMenu.at = Qt.point(x, y)
+                contextMenu.takeFocus()
             }
             onPositionChanged: graph.onPositionChanged(view.graphX(mouse.x), view.graphY(mouse.y), mouse.modifiers)
             onReleased: {
@@ -705,6 +707,8 @@ Q.ScrollView {
             onClicked: {
                 if (mouse.button === Qt.RightButton)
                     view.openMenuAt(view.graphX(mouse.x), view.graphY(mouse.y), mouse.modifiers)
+                else if (!picked)
+                    contextMenu.takeClick(view.graphX(mouse.x), view.graphY(mouse.y))
             }
             // Only the left button double-clicks.
             onDoubleClicked: {
