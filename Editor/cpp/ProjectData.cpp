@@ -2420,7 +2420,9 @@ void ProjectData::setGameType(int gameType)
 
 void ProjectData::setPlayerCount(int playerCount)
 {
-    if (playerCount == mPlayerCount)
+    // A project being read may hold a variable or start points out of step with its count,
+    // which may also be the count of the project before it.
+    if (playerCount == mPlayerCount && !RecordEdit::isReading())
         return;
     // The variable's edit is undoable even outside a page's transaction; the count joins its
     // step, so that one undo takes back both.

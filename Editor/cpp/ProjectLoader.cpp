@@ -627,9 +627,9 @@ void ProjectLoader::readSettings(const QJsonObject &document)
     p->setGameIcon(p->projectFilePath(document.value("gameIcon").toString()));
     p->setGameIconSrcFilename(document.value("gameIconSrcFilename").toString());
     p->setGameType(gameType.isString() ? gameType.toString().toInt() : gameType.toInt(-1));
-    // Stored as saved: the count's edit would also rewrite the variable and the start points it
-    // keeps in step, and push that from the loading thread.
-    p->setProjectSetting("playerCount", document.value("playerCount").toInt(1));
+    // After the records: the count brings the player count variable and the start points into
+    // step, assigned as read.
+    p->setPlayerCount(document.value("playerCount").toInt(1));
     p->setLoadingSceneId(document.value("loadingSceneId").toInt(-1));
     p->setScreenSettings(document.value("screenSettings").toInt(1));
     p->setMagnifyWindow(document.value("magnifyWindow").toBool(false));

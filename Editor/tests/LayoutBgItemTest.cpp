@@ -119,6 +119,12 @@ TEST(ScenePartItemTest, AStartPointStandsItsMarkerOnTheCharacterAndItsLetterAtTh
     EXPECT_EQ(pictures[0].transform.map(QPointF(0, 0)), QPointF(80, 140)) << "the character's origin at the point";
     EXPECT_EQ(pictures[1].transform.map(QPointF(0, 0)), QPointF(92, 116)) << "the marker centred on its top edge";
     EXPECT_EQ(pictures[2].transform.map(QPointF(0, 0)), QPointF(100, 130)) << "the letter at the marker's bottom-right";
+    // An odd character width puts the marker's middle half a dot off its own.
+    const QImage odd(41, 60, QImage::Format_ARGB32), oddMarker(17, 24, QImage::Format_ARGB32);
+    const QVector<ScenePartItem::Picture> halves =
+            ScenePartItem::startPointPictures(QPointF(100, 200), odd, QPointF(20, 60), oddMarker, letter);
+    EXPECT_EQ(halves[1].transform.map(QPointF(0, 0)), QPointF(92.5, 116)) << "80 + 41 / 2 - 17 / 2 in whole dots";
+    EXPECT_EQ(halves[2].transform.map(QPointF(0, 0)), QPointF(101.5, 130));
 }
 
 TEST_F(LayoutBgNodeTest, PlacedStartPointsOfTheLayerDrawTheirLetter)

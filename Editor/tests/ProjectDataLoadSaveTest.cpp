@@ -9,6 +9,7 @@
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/PluginData.h"
 #include "ProjectData/SceneData.h"
+#include "ProjectData/ScenePartData.h"
 #include "ProjectData/SwitchData.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectData/VariableData.h"
@@ -16,6 +17,7 @@
 #include "StarterSample.h"
 #include "SignalCounter.h"
 #include "UndoRedo.h"
+#include "quick/Gui.h"
 #include "tool/SwitchVariableSupport.h"
 
 #include <QFileInfo>
@@ -598,8 +600,8 @@ TEST_F(ProjectDataLoadSaveTest, LoadingRecordsNoUndoStep)
     EXPECT_EQ(project.getTileWidth(), 24);
 }
 
-// A project for several players is read as it was saved: its count is stored, not set as an
-// edit, so no step is pushed (a background load would push it from its own thread).
+// A project for several players is read as it was saved: its count is set as reading, not as
+// an edit, so no step is pushed (a background load would push it from its own thread).
 TEST_F(ProjectDataLoadSaveTest, APlayerCountIsReadWithoutAnUndoStep)
 {
     ProjectFolder folder;
@@ -611,6 +613,47 @@ TEST_F(ProjectDataLoadSaveTest, APlayerCountIsReadWithoutAnUndoStep)
     EXPECT_EQ(steps.count(), 0) << "the load pushed an edit";
     EXPECT_EQ(project.getPlayerCount(), 2);
     EXPECT_EQ(project.collection<VariableData>().getData(6)->initialValue(), 2.0);
+}
+
+// A file whose player count variable or start points disagree with its count is brought into
+// step with the count when it is read, whatever count the project before it had, and as reading:
+// no step is pushed.
+TEST_F(ProjectDataLoadSaveTest, AReadPlayerCountBringsItsVariableAndStartPointsIntoStep)
+{
+    SceneData holder;
+    auto *start = new ScenePartData();
+    start->setId(4);
+    start->name = "Start";
+    start->partType = Gui::PartTypeObject;
+    start->sceneObject.setObjectId(-1, -1, Gui::StartPointObjectId);
+    start->sceneObject.setStartPointPlayerBit(-1, -1, 0b1111);
+    holder.scenePartList.items.append(start);
+    TreeItem<ScenePartData> node;
+    node.id = start->getId();
+    holder.scenePartList.root.addChild(node);
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("playerCount", 2);
+    json.insert("variableList", QJsonArray { QJsonObject {
+            { "id", 6 }, { "name", "Players" }, { "initialValue", 4 }, { "folder", false } } });
+    json.insert("sceneList", QJsonArray { QJsonObject {
+            { "id", 1 }, { "name", "Stage" }, { "folder", false },
+            { "layer1", QJsonObject { { "name", "Ground" }, { "tile", QJsonObject() } } },
+            { "scenePartList", holder.partListJson() } } });
+    ProjectFolder folder;
+    folder.writeJson(json);
+    for (int before : { 1, 2 }) {
+        SCOPED_TRACE(before);
+        project.setPlayerCount(before);
+        undoRedo.clear();
+        SignalCounter steps(undoRedo.undoStack(), &QUndoStack::indexChanged);
+        ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+        EXPECT_EQ(steps.count(), 0) << "the load pushed an edit";
+        EXPECT_EQ(project.getPlayerCount(), 2);
+        EXPECT_EQ(project.collection<VariableData>().getData(6)->initialValue(), 2.0);
+        const SceneData *scene = project.collection<SceneData>().getData(1);
+        ASSERT_TRUE(scene && scene->scenePartList.getData(4));
+        EXPECT_EQ(scene->scenePartList.getData(4)->sceneObject.intField("startPointPlayerBit"), 0b0011);
+    }
 }
 
 // An effect whose frames no longer match the animation of the resource it draws from is

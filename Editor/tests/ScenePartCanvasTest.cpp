@@ -1401,6 +1401,44 @@ public:
     using ScenePartItem::updatePaintNode;
 };
 
+// An object's ghost is framed on its own edge dots; each ghost and each group letter becomes a
+// texture once, however often it comes back or its start point is drawn again.
+TEST_F(ScenePartCanvasTest, ghostFramesLieOnThePictureAndGhostsAndLettersAreMadeOnce)
+{
+    const int start = create(40, 120, 1, Gui::StartPointObjectId);
+    auto factory = std::make_shared<FakeNodeFactory>();
+    PaintedPartItem item;
+    item.setNodeFactory(factory);
+    item.setSceneId(kScene);
+    QSGNode *root = item.updatePaintNode(nullptr, nullptr);
+    const int drawn = factory->textures;
+    item.updateItem(start);
+    item.updatePaintNode(root, nullptr);
+    EXPECT_EQ(factory->textures, drawn) << "the start point drawn again made its letter again";
+
+    item.setHoverItemType(Gui::ItemTypeSceneObject);
+    item.setHoverFocusId(kObject);
+    item.onHoverPositionChanged(30, 20);
+    const QVector<ScenePartItem::Picture> ghost = item.hoverPictures();
+    ASSERT_EQ(ghost.size(), 5);
+    const QRectF unit(0, 0, 1, 1);
+    EXPECT_EQ(ghost[1].transform.mapRect(unit), QRectF(30, 20, 32, 1));
+    EXPECT_EQ(ghost[2].transform.mapRect(unit), QRectF(30, 51, 32, 1));
+    EXPECT_EQ(ghost[3].transform.mapRect(unit), QRectF(30, 20, 1, 32));
+    EXPECT_EQ(ghost[4].transform.mapRect(unit), QRectF(61, 20, 1, 32));
+
+    item.setHoverItemType(Gui::ItemTypeScenePhysics);
+    item.setHoverFocusId(Gui::PhysicsTypePin);
+    item.updatePaintNode(root, nullptr);
+    item.setHoverFocusId(Gui::PhysicsTypeExplosion);
+    item.updatePaintNode(root, nullptr);
+    const int bothGhosts = factory->textures;
+    item.setHoverFocusId(Gui::PhysicsTypePin);
+    item.updatePaintNode(root, nullptr);
+    EXPECT_EQ(factory->textures, bothGhosts) << "the pin's ghost came back as a new texture";
+    delete root;
+}
+
 // The item's own focus frame: an instance's scaled box turned with it, with eight handles, and a
 // start point's character framed without handles; it follows an edit of the instance, and goes
 // with another layer or with the part.

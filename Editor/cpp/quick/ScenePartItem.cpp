@@ -71,11 +71,18 @@ QImage instanceImage(ProjectData &project, const ScenePartData &part, double *or
     return objectImage(project, part.sceneObject.objectId(), own, originX, originY);
 }
 
+// Made once: every start point shows one of the same 26 images, and so one texture each.
 QImage groupLetter(int group)
 {
-    // An installed font: the letters must show on every system.
-    return FontSupport::createOutlinedTextImage(QString(QChar('A' + qBound(0, group, kLetterCount - 1))), Qt::white,
-                                                Qt::black, QStringLiteral("DejaVu Sans"), kLetterPointSize);
+    static const QVector<QImage> letters = [] {
+        QVector<QImage> images;
+        for (int i = 0; i < kLetterCount; i++) {
+            images.append(FontSupport::createOutlinedTextImage(QString(QChar('A' + i)), Qt::white, Qt::black,
+                                                               QStringLiteral("Ariel"), kLetterPointSize));
+        }
+        return images;
+    }();
+    return letters.at(qBound(0, group, kLetterCount - 1));
 }
 
 // What an object without a picture shows: nothing, over the 32 x 32 box its handles frame.
@@ -100,11 +107,14 @@ ScenePicture frameLine(double x, double y, double w, double h)
     return { dot, QTransform(w, 0, 0, h, x, y), true };
 }
 
-QVector<ScenePicture> framed(const ScenePicture &picture, const QRectF &frame)
+// The picture in the four lines of a frame: round it, or on its own edge dots when `inside`.
+QVector<ScenePicture> framed(const ScenePicture &picture, const QRectF &frame, bool inside = false)
 {
+    const double edge = inside ? 1 : 0;
     return { picture, frameLine(frame.x(), frame.y(), frame.width(), 1),
-             frameLine(frame.x(), frame.bottom(), frame.width(), 1), frameLine(frame.x(), frame.y(), 1, frame.height()),
-             frameLine(frame.right(), frame.y(), 1, frame.height()) };
+             frameLine(frame.x(), frame.bottom() - edge, frame.width(), 1),
+             frameLine(frame.x(), frame.y(), 1, frame.height()),
+             frameLine(frame.right() - edge, frame.y(), 1, frame.height()) };
 }
 
 // The ghosts of the camera and of the others kinds 1 to 5, and where their point of placing lies.
@@ -340,6 +350,7 @@ void ScenePartItem::updatePortal(int portalId)
         return;
     }
     gatherPortals();
+    repaint();
 }
 
 // In the project's portal order; the chosen area red, every other one dark red.
@@ -365,7 +376,7 @@ void ScenePartItem::gatherPortals()
         }
     }
     mPortalsChanged = true;
-    repaint();
+    update();
 }
 
 // The page hears of the repaint through paintNodeUpdated.
@@ -417,7 +428,7 @@ QVector<ScenePartItem::Picture> ScenePartItem::startPointPictures(const QPointF 
                                                                   const QImage &letter)
 {
     const QPointF topLeft = at - origin;
-    const QPointF markerAt(topLeft.x() + character.width() / 2 - marker.width() / 2, topLeft.y() - marker.height());
+    const QPointF markerAt(topLeft.x() + character.width() / 2.0 - marker.width() / 2, topLeft.y() - marker.height());
     const QPointF letterAt(markerAt.x() + marker.width() - letter.width(), topLeft.y() - letter.height());
     return { { character, QTransform::fromTranslate(topLeft.x(), topLeft.y()) },
              { marker, QTransform::fromTranslate(markerAt.x(), markerAt.y()) },
@@ -550,13 +561,12 @@ QVector<ScenePartItem::Picture> ScenePartItem::ghostPictures() const
         if (!project->collection<ObjectData>().getData(mHoverFocusId))
             return {};
         QPointF origin;
-        QImage image = objectImage(*project, mHoverFocusId, -1, &origin.rx(), &origin.ry());
+        const QImage image = objectImage(*project, mHoverFocusId, -1, &origin.rx(), &origin.ry());
         if (image.isNull())
             origin = QPointF();
-        image = image.isNull() ? emptyImage() : PhysicsPartPictures::halfOpacity(image);
-        const QRectF box(-origin, QSizeF(image.size()));
-        return framed({ image, QTransform::fromTranslate(box.x(), box.y()) },
-                      box.adjusted(0, 0, -1, -1));
+        const QImage ghost = image.isNull() ? emptyImage() : ghostImage(image);
+        const QRectF box(-origin, QSizeF(ghost.size()));
+        return framed({ ghost, QTransform::fromTranslate(box.x(), box.y()), true }, box, true);
     }
     if (mHoverItemType == Gui::ItemTypeScenePhysics) {
         const QImage type = PhysicsData::getTypeImage(mHoverFocusId);
@@ -565,9 +575,9 @@ QVector<ScenePartItem::Picture> ScenePartItem::ghostPictures() const
         const int divisor = mHoverFocusId == Gui::PhysicsTypeSpring ? 4 : 2;
         const QSizeF size(type.width() / divisor, type.height() / divisor);
         const QRectF box(-size.width() / 2, -size.height() / 2, size.width(), size.height());
-        const QImage ghost = PhysicsPartPictures::halfOpacity(type);
+        const QImage ghost = ghostImage(type);
         return framed({ ghost, QTransform::fromScale(size.width() / ghost.width(), size.height() / ghost.height())
-                                       * QTransform::fromTranslate(box.x(), box.y()) },
+                                       * QTransform::fromTranslate(box.x(), box.y()), true },
                       box.adjusted(-4, -4, 4, 4));
     }
     if (mHoverItemType == Gui::ItemTypeSceneOthers && mOthersVisible) {
@@ -576,6 +586,16 @@ QVector<ScenePartItem::Picture> ScenePartItem::ghostPictures() const
                    QTransform::fromTranslate(ghost.offset.x(), ghost.offset.y()), true } };
     }
     return {};
+}
+
+// Made once per kind and id until the next refresh, so that each ghost has one texture.
+QImage ScenePartItem::ghostImage(const QImage &image) const
+{
+    const QPair<int, int> key(mHoverItemType, mHoverFocusId);
+    auto found = mGhostImages.find(key);
+    if (found == mGhostImages.end())
+        found = mGhostImages.insert(key, PhysicsPartPictures::halfOpacity(image));
+    return found.value();
 }
 
 QVector<ScenePartItem::Picture> ScenePartItem::hoverPictures() const
@@ -640,6 +660,7 @@ void ScenePartItem::setPartPictures(int id, const ScenePartData *part)
 void ScenePartItem::refresh()
 {
     mPartPictures.clear();
+    mGhostImages.clear();
     mRebuild = true;
     TreeDataTemplate<ScenePartData> *parts = partList();
     if (parts) {

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QList>
+#include <QPair>
 #include <QPoint>
 #include <QSet>
 #include <QTransform>
@@ -167,6 +168,7 @@ private:
     QVector<Picture> partPictures(const ScenePartData &part) const;
     QVector<Picture> instancePictures(const ScenePartData &part) const;
     QVector<Picture> ghostPictures() const;
+    QImage ghostImage(const QImage &image) const;
     bool drawnHere(const ScenePartData *part) const;
     void setPartPictures(int id, const ScenePartData *part);
     void gatherPictures();
@@ -196,6 +198,8 @@ private:
     QList<int> mOrder;
     QVector<Picture> mPictures;
     QVector<Picture> mGhost;
+    // The half-transparent ghost images, by hover kind and id.
+    mutable QHash<QPair<int, int>, QImage> mGhostImages;
     bool mPortalVisible = false;
     bool mOthersVisible = true;
     int mPortalId = -1;

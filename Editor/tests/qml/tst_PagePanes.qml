@@ -842,6 +842,41 @@ Item {
             c.scene.currentTab = 0
         }
 
+        // The ghost of the pick being placed lives through what clears it in the part items: a
+        // scene of as many layers, whose items stay, or a layer added, which moves their indices.
+        function test_theGhostOfThePickOutlivesASceneOrLayerChange_data() {
+            return [{ "tag": "another scene", "layer": false }, { "tag": "a layer added", "layer": true }]
+        }
+        function test_theGhostOfThePickOutlivesASceneOrLayerChange(data) {
+            var c = diskCanvas()
+            c.scene.currentTab = Gui.ItemTypeScenePhysics
+            tryCompare(c.canvas, "partTab", Gui.ItemTypeScenePhysics)
+            c.panel.pickKind(Gui.PhysicsTypeExplosion)
+            tryVerify(function() { return c.canvas.placing })
+            var ghostShown = function(when) {
+                var flick = findChild(c.canvas, "sceneLayoutView").flickableItem
+                c.pointer.moveTo(flick.contentX + 100, flick.contentY + 100, Qt.NoModifier)
+                verify(c.canvas.ghostXy !== null, when + ": the pointer is off the scene")
+                var item = c.canvas.partItem(c.canvas.layerIndex)
+                compare(item.hoverItemType, Gui.ItemTypeScenePhysics, when + ": the ghost's kind")
+                compare(item.hoverFocusId, Gui.PhysicsTypeExplosion, when + ": the ghost's type")
+            }
+            ghostShown("before")
+            if (data.layer) {
+                var layers = c.canvas.layerCount
+                findChild(c.scene, "sceneLayerBar").addLayer()
+                tryCompare(c.canvas, "layerCount", layers + 1)
+            } else {
+                var other = findChild(c.scene, "sceneList").addItem(null)
+                tryCompare(c.scene, "sceneId", other)
+                tryVerify(function() { return !c.canvas.originPending }, 5000, "the view never went to the scene's corner")
+            }
+            verify(c.canvas.placing, "the pick was dropped")
+            ghostShown("after")
+            c.panel.clearPick()
+            c.scene.currentTab = 0
+        }
+
         // A scene position asked for is taken by a press as any press is: not on a hidden edit
         // layer (the release says why), and the next paste goes there too. The pointer stays the
         // arrow: the focus handles draw the cross-hair.

@@ -1753,9 +1753,21 @@ Item {
                         idx: root.partTab === Gui.ItemTypePortal ? focusHandle.focusIdx : -1
                         onPaintNodeUpdated: root.scenePartPaintNodeUpdated(layerIndex)
                         // The edit layer shows the ghost of the palette's pick under the pointer.
-                        hoverItemType: root.placing ? root.placingType() : root.partTab
-                        hoverFocusId: root.placing && root.ghostXy !== null && layerIndex === root.layerIndex
-                                      ? root.partsPalette.pickedId : -1
+                        readonly property int ghostType: root.placing ? root.placingType() : root.partTab
+                        readonly property int ghostId: root.placing && root.ghostXy !== null && layerIndex === root.layerIndex
+                                                       ? root.partsPalette.pickedId : -1
+                        hoverItemType: ghostType
+                        hoverFocusId: ghostId
+                        // A new scene or layer clears the ghost in the item itself, which leaves
+                        // the bindings as they are: the pick still placed is given again.
+                        onHoverItemTypeChanged: {
+                            if (hoverItemType !== ghostType)
+                                hoverItemType = Qt.binding(function() { return ghostType })
+                        }
+                        onHoverFocusIdChanged: {
+                            if (hoverFocusId !== ghostId)
+                                hoverFocusId = Qt.binding(function() { return ghostId })
+                        }
                     }
                 }
             }
