@@ -1,6 +1,7 @@
 #include "LoadingScene.h"
 
 #include "GameManager.h"
+#include "gui/FontManager.h"
 #include "input/InputManager.h"
 
 #include "2d/CCActionInstant.h"
@@ -24,7 +25,7 @@ bool LoadingScene::init()
 {
     if (!vexa::BaseLayer::init())
         return false;
-    if (cocos2d::Label* label = cocos2d::Label::createWithSystemFont("Loading", "Arial", 24)) {
+    if (cocos2d::Label* label = FontManager::getInstance()->createWithArialFont("Loading", 24)) {
         label->setPosition(cocos2d::Vec2(16, 32));
         addChild(label, 0, 0);
     }

@@ -5,6 +5,7 @@
 #include "ProjectData/InputMappingData.h"
 #include "ProjectData/LayerData.h"
 #include "ProjectData/SceneData.h"
+#include "ProjectData/TextData.h"
 #include "ProjectData/ScenePartData.h"
 #include "ProjectData/TreeItem.h"
 #include "UndoRedo.h"
@@ -190,6 +191,34 @@ TEST_F(EmptyProjectTest, theNewProjectOpensWithItsMenuSceneCameraMappingsAndFont
     EXPECT_EQ(cameras, 1) << "a scene without a camera gets one at load";
     EXPECT_EQ(mProject.inputMappingData().inputMappingList.size(), 22);
     EXPECT_TRUE(mProject.saveProject()) << mProject.getError().toStdString();
+}
+
+// Font id 0 is the first built-in font of every new project, so a text item that names no font
+// (or no whole number) must not come to name that font when the project is read.
+TEST_F(EmptyProjectTest, aTextThatNamesNoFontTakesNoneOfTheBuiltInFonts)
+{
+    ASSERT_TRUE(mProject.createProject("Texts", mDir.path(), "{}"));
+    QJsonObject json = newProjectJson("Texts");
+    QJsonArray texts;
+    for (const char *item : { R"({"id": 1, "name": "no font", "folder": false, "letterSpacing": 0,
+                                  "lineSpacing": 0, "text": {"en_US": "a"}})",
+                              R"({"id": 2, "name": "half a font", "folder": false, "fontId": 1.5,
+                                  "letterSpacing": 0, "lineSpacing": 0, "text": {"en_US": "b"}})" })
+        texts.append(QJsonDocument::fromJson(item).object());
+    json.insert("textList", texts);
+    QFile file(projectPath("Texts") + "/data/project.json");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(json).toJson());
+    file.close();
+    ASSERT_TRUE(mProject.loadProject(projectPath("Texts") + "/Game.tslproject")) << mProject.getError().toStdString();
+    ASSERT_TRUE(mProject.getFontIdList().contains(0)) << "the first built-in font has the id 0";
+    for (int id : { 1, 2 }) {
+        SCOPED_TRACE(id);
+        const TextData *text = mProject.collection<TextData>().getData(id);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->fontId(), -1);
+        EXPECT_FALSE(mProject.getFontIdList().contains(text->fontId()));
+    }
 }
 
 TEST_F(EmptyProjectTest, theAutoTilePlugInKeepsThePlugInContractAndLaysOutEachType)

@@ -212,10 +212,12 @@ protected:
 
 private:
     // One end of a joint: the node whose body it acts on, the point relative to the node's
-    // position (turned with the node) and the node's position.
+    // position (turned with the node, and unturned for a part that turns it each frame itself)
+    // and the node's position.
     struct ConnectTarget {
         cocos2d::Node* node = nullptr;
         cocos2d::Vec2 anchor;
+        cocos2d::Vec2 localAnchor;
         cocos2d::Vec2 position;
         bool isObject = false;
     };

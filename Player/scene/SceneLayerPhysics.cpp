@@ -284,7 +284,8 @@ SceneLayer::ConnectTarget SceneLayer::resolveConnectTarget(int id, int subId, in
         node = checkConnectToRope(segment, x, made, target.anchor, target.position);
     }
     target.node = node;
-    target.anchor = rotateAnchor(target.anchor, node->getRotation());
+    target.localAnchor = target.anchor;
+    target.anchor = rotateAnchor(target.localAnchor, node->getRotation());
     return target;
 }
 
@@ -611,7 +612,8 @@ void SceneLayer::createForcePart(data::PhysicsPartData* part, cocos2d::__Array* 
                                                           owner);
         if (target.node) {
             force->setPosition(target.position + target.anchor);
-            force->setConnectedAnchor(target.anchor);
+            // The part turns its anchor with the target itself, each frame.
+            force->setConnectedAnchor(target.localAnchor);
             force->setConnectedTarget(target.node);
             force->setConnectedInitAngle(target.node->getRotation());
         }

@@ -12,6 +12,7 @@
 #include "scene/Shader.h"
 #include "scene/ShaderValue.h"
 
+#include "2d/CCLabel.h"
 #include "2d/CCScene.h"
 #include "base/CCAutoreleasePool.h"
 #include "base/CCDirector.h"
@@ -656,6 +657,13 @@ TEST_F(GameFlow, ALoadingCanvasBuildsTheNextCanvasAfterItsWait)
     ASSERT_NE(loadingCanvas, nullptr);
     auto* loading = dynamic_cast<LoadingScene*>(manager->getCurrentLayer());
     ASSERT_NE(loading, nullptr);
+    // "Loading" begins at (16, 32), its whole width on the screen.
+    auto* label = dynamic_cast<cocos2d::Label*>(loading->getChildByTag(0));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "Loading");
+    EXPECT_GT(label->getContentSize().width, 32.0f);
+    EXPECT_FLOAT_EQ(label->getBoundingBox().getMinX(), 16.0f);
+    EXPECT_FLOAT_EQ(label->getBoundingBox().getMinY(), 32.0f);
     canvas = loadingCanvas;
     canvas->retain();
     cocos2d::Director::getInstance()->runWithScene(canvas);

@@ -1,7 +1,9 @@
 # Plays the physics game with the player program itself, headless, and checks the state it
 # writes when it ends: the box dropped from scene y 200 rests on the tile floor at y 320 (its
-# centre 16 above it), the rope hangs below the pinned hook at (150, 100), and the motor that no
-# key drives has turned the bar.
+# centre 16 above it), the rope hangs below the pinned hook at (150, 100), the motor that no
+# key drives has turned the bar, and the explosion tied to the plank that is pinned turned by 30
+# degrees has thrown the crate beside it: its narrow band of rays meets the crate only when cast
+# from the point of the plank it is tied to.
 # Arguments: -DPLAYER=<program> -DGAME=<game folder> -DDATA_HOME=<folder for saves and logs>
 set(state "${DATA_HOME}/physics-state.json")
 file(REMOVE "${state}")
@@ -65,4 +67,13 @@ string(JSON rotation GET "${bar}" rotation)
 whole("${rotation}" rotation)
 if(rotation GREATER -10 AND rotation LESS 10)
   message(FATAL_ERROR "the motor did not turn the bar: its rotation is ${rotation}")
+endif()
+
+entry_of(19 crate)
+string(JSON x GET "${crate}" x)
+string(JSON y GET "${crate}" y)
+whole("${x}" x)
+whole("${y}" y)
+if(x GREATER 545 OR x LESS 400 OR y LESS 313 OR y GREATER 316)
+  message(FATAL_ERROR "the explosion did not throw the crate left along the floor from x 555: it is at (${x}, ${y})")
 endif()

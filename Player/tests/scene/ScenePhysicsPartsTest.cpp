@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace scenetest;
 using test_support::physicsPartJson;
 using test_support::physicsVisualJson;
@@ -30,6 +32,7 @@ using test_support::physicsVisualJson;
 namespace {
 
 constexpr int kFloorRow = 10; // tiles of 32: the floor's top is at scene y 320
+constexpr float kPi = 3.14159265f;
 
 std::string floorTiles()
 {
@@ -114,6 +117,16 @@ protected:
                 found.push_back(part);
         }
         return found;
+    }
+    // The layer's explosion or force (these keep no scene part id).
+    vexa::PhysicsForceBase* forcePart() const
+    {
+        cocos2d::__Array* parts = layer(1)->getPhysicsObjectList();
+        for (ssize_t i = 0; i < parts->count(); ++i) {
+            if (auto* force = dynamic_cast<vexa::PhysicsForceBase*>(parts->getObjectAtIndex(i)))
+                return force;
+        }
+        return nullptr;
     }
     cocos2d::Vec2 scenePosition(const cocos2d::Node* node) const
     {
@@ -390,10 +403,7 @@ TEST_F(ScenePhysicsParts, AnEndOnARopePointHoldsTheSegmentAtThatPoint)
         const std::string unconnected = R"("connectId": 0)";
         force.replace(force.find(unconnected), unconnected.size(), R"("connectId": 20, "connectSubId": -1)");
         play({physicsPartJson(20, 3, ropeFrom(4, 2, 5)), physicsPartJson(21, 6, force)});
-        vexa::PhysicsForceBase* tied = nullptr;
-        cocos2d::__Array* made = layer(1)->getPhysicsObjectList();
-        for (ssize_t i = 0; i < made->count() && !tied; ++i)
-            tied = dynamic_cast<vexa::PhysicsForceBase*>(made->getObjectAtIndex(i));
+        vexa::PhysicsForceBase* tied = forcePart();
         ASSERT_NE(tied, nullptr) << c.name;
         auto* segment = dynamic_cast<vexa::PhysicsRopeParts*>(tied->getConnectedTarget());
         ASSERT_NE(segment, nullptr) << c.name << ": the explosion holds a segment of the rope";
@@ -401,5 +411,41 @@ TEST_F(ScenePhysicsParts, AnEndOnARopePointHoldsTheSegmentAtThatPoint)
         const float half = segment->getContentSize().height * 0.5f;
         EXPECT_NEAR(tied->getConnectedAnchor().getLength(), half, 0.01f) << c.name << ": at the segment's end";
         TearDown(); // each case on a canvas of its own
+    }
+}
+
+// An explosion or a force tied to a point of a rectangle laid turned by 30 degrees (and held
+// there by a pin with nothing below it) casts its rays from that point from its first frame on.
+TEST_F(ScenePhysicsParts, APartTiedToATurnedBodyCastsFromThePointItIsTiedTo)
+{
+    const struct {
+        const char* name;
+        int type;
+        const char* kind;
+    } cases[] = {{"an explosion", 6, kExplosion}, {"a force", 7, kMagnet}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string force = forceJson(30, 0, 90, 0, c.kind);
+        const std::string unconnected = R"("connectId": 0)";
+        force.replace(force.find(unconnected), unconnected.size(), R"("connectId": 10, "connectSubId": -1)");
+        std::string box = test_support::physicsBodyJson(300, 100, 60, 20, 1);
+        box.replace(box.find(R"("rotation": 0)"), std::string(R"("rotation": 0)").size(), R"("rotation": 30)");
+        play({physicsPartJson(10, 1, box), physicsPartJson(11, 2, pinJson(10, -1)),
+              physicsPartJson(12, c.type, force)});
+        const auto boxes = partsOf(1, 10);
+        ASSERT_EQ(boxes.size(), 1u);
+        const vexa::PhysicsForceBase* tied = forcePart();
+        ASSERT_NE(tied, nullptr);
+        ASSERT_NEAR(boxes[0]->getRotation(), 30.0f, 1e-3f);
+        // 30 along the box's length from its centre: turned clockwise by 30 degrees, so below right
+        // of the centre in the scene (y down).
+        const cocos2d::Vec2 point = scenePosition(boxes[0]) + cocos2d::Vec2(30.0f * std::cos(kPi / 6), 30.0f * 0.5f);
+        for (int frame : {0, 1, 30}) {
+            frames(frame);
+            const cocos2d::Vec2 at = scenePosition(tied);
+            EXPECT_LT(at.distance(point), 0.01f) << "after " << frame << " frames the rays start at " << at.x << ", "
+                                                 << at.y << ", not at " << point.x << ", " << point.y;
+        }
+        TearDown();
     }
 }
