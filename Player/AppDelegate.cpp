@@ -130,11 +130,11 @@ bool AppDelegate::applicationDidFinishLaunching()
         std::fprintf(stderr, "player: no project data could be read from \"%s\"\n", projectFile.c_str());
         return false;
     }
-    AudioManager::getInstance()->init(manager->getProjectData()->getSoundSetting());
     if (!InputManager::getInstance()->init(manager->getProjectData()->getInputMapping())) {
         std::fprintf(stderr, "player: the input devices could not be set up\n");
         return false;
     }
+    AudioManager::getInstance()->init(manager->getProjectData()->getSoundSetting());
     if (!openView())
         return false;
 
@@ -145,9 +145,9 @@ bool AppDelegate::applicationDidFinishLaunching()
     director->setProjection(Director::Projection::_2D);
     director->setDepthTest(false);
     writeActionLogHeader(static_cast<int>(getCurrentLanguage()));
-    seedRandom();
     director->setAnimationInterval(1.0 / 60.0);
     setAnimationInterval(1.0f / 60.0f);
+    seedRandom();
 
     GLView* view = director->getOpenGLView();
     view->setDesignResolutionSize(screen.width, screen.height, ResolutionPolicy::SHOW_ALL);
