@@ -372,12 +372,10 @@ bool FocusHandleItem::appendingPress(int mouseX, int mouseY, int modifiers)
     if (mItemType != Gui::ItemTypeSceneOthers)
         return true;
     const int id = focusId();
-    ProjectData *project = ProjectData::instance();
     ScenePartData *record = part(id);
     if (!record || record->partType != Gui::PartTypeOthers) {
-        const bool owner = project && project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene(), ownerId() });
         qWarning() << kSource << "FocusHandleItem::onPressed" << __LINE__
-                   << (!owner ? "sceneData/objectData not found" : record ? "sceneOthersData not found" : "scenePartData not found")
+                   << (!ownerExists() ? "sceneData/objectData not found" : record ? "sceneOthersData not found" : "scenePartData not found")
                    << mSceneId << mObjectId << id;
         return true;
     }
