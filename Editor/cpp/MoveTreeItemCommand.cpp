@@ -56,7 +56,7 @@ bool MoveTreeItemCommand::isMovable(TreeDataTemplate<T> *list) const
 template<class T>
 void MoveTreeItemCommand::redoT()
 {
-    TreeDataTemplate<T> *list = ProjectData::instance()->treeData<T>(mDataType, mParams);
+    TreeDataTemplate<T> *list = ProjectData::instance()->ownerTreeData<T>(mDataType, mParams);
     if (!list || mIdList.isEmpty() || !isMovable(list))
         return;
     for (int i = 0; i < mIdList.count(); i++) {
@@ -78,7 +78,7 @@ void MoveTreeItemCommand::redoT()
 template<class T>
 void MoveTreeItemCommand::undoT()
 {
-    TreeDataTemplate<T> *list = ProjectData::instance()->treeData<T>(mDataType, mParams);
+    TreeDataTemplate<T> *list = ProjectData::instance()->ownerTreeData<T>(mDataType, mParams);
     if (!list)
         return;
     for (int n = qMin(mOriginList.count(), mIdList.count()) - 1; n >= 0; n--) {

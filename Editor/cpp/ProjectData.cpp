@@ -1909,10 +1909,8 @@ bool ProjectData::saveDigest()
 template<class T>
 TreeDataTemplate<T> *ProjectData::objectCollection(int objectId, TreeDataTemplate<T> ObjectData::*list)
 {
-    if (ObjectData *object = mCollections->objectList.getData(objectId))
-        return &(object->*list);
-    qWarning() << kSource << "ProjectData::treeData" << __LINE__ << "objectData not found" << objectId;
-    return nullptr;
+    ObjectData *object = mCollections->objectList.getData(objectId);
+    return object ? &(object->*list) : nullptr;
 }
 
 TreeDataTemplate<SceneData> *ProjectData::treeData(SceneData *, const QVariant &) { return &mCollections->sceneList; }
@@ -1933,13 +1931,19 @@ TreeDataTemplate<PluginData> *ProjectData::treeData(PluginData *, const QVariant
 TreeDataTemplate<VariableData> *ProjectData::treeData(VariableData *, const QVariant &key)
 {
     const int objectId = key.toInt();
-    return objectId <= 0 ? &mCollections->variableList : objectCollection(objectId, &ObjectData::variableList);
+    if (objectId <= 0)
+        return &mCollections->variableList;
+    TreeDataTemplate<VariableData> *list = objectCollection(objectId, &ObjectData::variableList);
+    return list ? list : &mCollections->standByVariableList;
 }
 
 TreeDataTemplate<SwitchData> *ProjectData::treeData(SwitchData *, const QVariant &key)
 {
     const int objectId = key.toInt();
-    return objectId <= 0 ? &mCollections->switchList : objectCollection(objectId, &ObjectData::switchList);
+    if (objectId <= 0)
+        return &mCollections->switchList;
+    TreeDataTemplate<SwitchData> *list = objectCollection(objectId, &ObjectData::switchList);
+    return list ? list : &mCollections->standBySwitchList;
 }
 
 TreeDataTemplate<ScenePartData> *ProjectData::treeData(ScenePartData *, const QVariant &key)
@@ -1950,49 +1954,69 @@ TreeDataTemplate<ScenePartData> *ProjectData::treeData(ScenePartData *, const QV
         return nullptr;
     }
     const int ownerId = pair[1].toInt();
-    if (!pair[0].toBool())
-        return objectCollection(ownerId, &ObjectData::physicsPartList);
-    if (SceneData *scene = mCollections->sceneList.getData(ownerId))
-        return &scene->scenePartList;
-    // No scene chosen yet (the part lists before a scene is picked) is no fault.
-    if (ownerId < 0)
+    if (!pair[0].toBool()) {
+        TreeDataTemplate<ScenePartData> *list = objectCollection(ownerId, &ObjectData::physicsPartList);
+        return list ? list : &mCollections->standByPhysicsPartList;
+    }
+    SceneData *scene = mCollections->sceneList.getData(ownerId);
+    return scene ? &scene->scenePartList : &mCollections->standByScenePartList;
+}
+
+TreeDataTemplate<VariableData> *ProjectData::ownerTreeData(VariableData *kind, const QVariant &key)
+{
+    TreeDataTemplate<VariableData> *list = treeData(kind, key);
+    if (list != &mCollections->standByVariableList)
+        return list;
+    qWarning() << kSource << "ProjectData::ownerTreeData" << __LINE__ << "objectData not found" << key.toInt();
+    return nullptr;
+}
+
+TreeDataTemplate<SwitchData> *ProjectData::ownerTreeData(SwitchData *kind, const QVariant &key)
+{
+    TreeDataTemplate<SwitchData> *list = treeData(kind, key);
+    if (list != &mCollections->standBySwitchList)
+        return list;
+    qWarning() << kSource << "ProjectData::ownerTreeData" << __LINE__ << "objectData not found" << key.toInt();
+    return nullptr;
+}
+
+TreeDataTemplate<ScenePartData> *ProjectData::ownerTreeData(ScenePartData *kind, const QVariant &key)
+{
+    TreeDataTemplate<ScenePartData> *list = treeData(kind, key);
+    const int ownerId = key.toList().value(1).toInt();
+    if (list == &mCollections->standByPhysicsPartList) {
+        qWarning() << kSource << "ProjectData::ownerTreeData" << __LINE__ << "objectData not found" << ownerId;
         return nullptr;
-    qWarning() << kSource << "ProjectData::treeData" << __LINE__ << "sceneData not found" << ownerId;
+    }
+    if (list != &mCollections->standByScenePartList)
+        return list;
+    // No scene chosen yet (the part lists before a scene is picked) is no fault.
+    if (ownerId >= 0)
+        qWarning() << kSource << "ProjectData::ownerTreeData" << __LINE__ << "sceneData not found" << ownerId;
     return nullptr;
 }
 
 TreeDataTemplate<VariableData> *ProjectData::creationCollection(VariableData *kind, const QVariant &key)
 {
-    TreeDataTemplate<VariableData> *list = key.toInt() < 0 ? nullptr : treeData(kind, key);
-    return list ? list : &mCollections->standByVariableList;
+    return key.toInt() < 0 ? &mCollections->standByVariableList : treeData(kind, key);
 }
 
 TreeDataTemplate<SwitchData> *ProjectData::creationCollection(SwitchData *kind, const QVariant &key)
 {
-    TreeDataTemplate<SwitchData> *list = key.toInt() < 0 ? nullptr : treeData(kind, key);
-    return list ? list : &mCollections->standBySwitchList;
-}
-
-TreeDataTemplate<ScenePartData> *ProjectData::creationCollection(ScenePartData *kind, const QVariant &key)
-{
-    if (TreeDataTemplate<ScenePartData> *list = treeData(kind, key))
-        return list;
-    const QVariantList pair = key.toList();
-    if (pair.count() != 2)
-        return nullptr;
-    return pair[0].toBool() ? &mCollections->standByScenePartList : &mCollections->standByPhysicsPartList;
+    return key.toInt() < 0 ? &mCollections->standBySwitchList : treeData(kind, key);
 }
 
 QString ProjectData::getValidScenePartName(bool isScene, int ownerId, const QString &name)
 {
+    // The name a part is given or renamed to: a missing owner's part takes none.
     const TreeDataTemplate<ScenePartData> *parts =
-            treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId });
+            ownerTreeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId });
     return parts ? parts->getValidName(name) : QString();
 }
 
 void ProjectData::applyScenePartPriority(bool isScene, int ownerId)
 {
-    TreeDataTemplate<ScenePartData> *parts = treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId });
+    TreeDataTemplate<ScenePartData> *parts = ownerTreeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId });
     if (!parts)
         return;
     // The placed instances make their copies of the layout again, in whatever order it ends.
@@ -2040,9 +2064,9 @@ QVariant springLengthOnLayout(TreeDataTemplate<ScenePartData> &parts, const Scen
 QVariant ProjectData::getScenePartDataValue(bool isScene, int id, int scenePartId, const QString &name)
 {
     TreeDataTemplate<ScenePartData> *parts = treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, id });
-    const ScenePartData *part = parts ? parts->getData(scenePartId) : nullptr;
+    const ScenePartData *part = parts->getData(scenePartId);
     if (name == "folder")
-        return !parts || parts->isFolderOrAbsent(scenePartId);
+        return parts->isFolderOrAbsent(scenePartId);
     // A missing scene, object or part answers as a default part would.
     if (!part)
         return name == "initialCamera" ? QVariant(false)
@@ -2069,7 +2093,8 @@ QVariant ProjectData::getScenePartDataValue(bool isScene, int id, int scenePartI
 void ProjectData::setScenePartDataValue(bool isScene, int id, int scenePartId, const QString &name,
                                         const QVariant &value)
 {
-    TreeDataTemplate<ScenePartData> *parts = treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, id });
+    // A part of a missing scene or object is not written where nothing keeps it.
+    TreeDataTemplate<ScenePartData> *parts = ownerTreeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, id });
     ScenePartData *part = parts ? parts->getData(scenePartId) : nullptr;
     if (!part) {
         qWarning() << kSource << "ProjectData::setScenePartDataValue" << __LINE__ << "scenePartData not found" << id << scenePartId;
@@ -2169,12 +2194,15 @@ void ProjectData::deleteSceneCoursePoint(int sceneId, int scenePartId, int point
     }
 }
 
-bool ProjectData::isVariantEqual(const QVariant &a, const QVariant &b)
+namespace {
+
+// Values of one type, lists element by element; QVariant's own equality, which is fuzzy for
+// doubles, or doubles to the last digit.
+bool variantsEqual(const QVariant &a, const QVariant &b, bool exactDoubles)
 {
     if (a.userType() != b.userType())
         return false;
-    // QVariant's own comparison of doubles is fuzzy: 0.3 would equal 0.30000000000000004.
-    if (a.userType() == QMetaType::Double)
+    if (exactDoubles && a.userType() == QMetaType::Double)
         return a.toDouble() == b.toDouble();
     if (a.userType() != QMetaType::QVariantList)
         return a == b;
@@ -2183,10 +2211,22 @@ bool ProjectData::isVariantEqual(const QVariant &a, const QVariant &b)
     if (listA.size() != listB.size())
         return false;
     for (int i = 0; i < listA.size(); i++) {
-        if (!isVariantEqual(listA[i], listB[i]))
+        if (!variantsEqual(listA[i], listB[i], exactDoubles))
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool ProjectData::isVariantEqual(const QVariant &a, const QVariant &b)
+{
+    return variantsEqual(a, b, false);
+}
+
+bool ProjectData::isVariantIdentical(const QVariant &a, const QVariant &b)
+{
+    return variantsEqual(a, b, true);
 }
 
 QString ProjectData::getImageTreeJson(bool includeDefault) const

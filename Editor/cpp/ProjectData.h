@@ -321,8 +321,9 @@ public:
 
     // Collections by kind; the tree key selects an owner's collection: for variables and
     // switches an object id (0 or below: the project's own), for scene parts [isScene, id].
-    // An owner that does not exist gives null (with a warning); only the creation commands
-    // fall back on a stand-by collection (creationTreeData).
+    // An owner that does not exist gives the stand-by collection of its kind and branch: it
+    // belongs to no record, so what is put there is listed nowhere and never saved. Only a
+    // scene-part key that is no such pair gives null.
     TreeDataTemplate<SceneData> *treeData(SceneData *, const QVariant &key);
     TreeDataTemplate<TilesetData> *treeData(TilesetData *, const QVariant &key);
     TreeDataTemplate<ImageData> *treeData(ImageData *, const QVariant &key);
@@ -346,6 +347,14 @@ public:
     TreeDataTemplate<TransitionPortalData> *treeData(TransitionPortalData *, const QVariant &key);
     TreeDataTemplate<PluginData> *treeData(PluginData *, const QVariant &key);
 
+    // The collection of an owner that exists; null where treeData would give a stand-by
+    // collection. Writes and edits go here: one made for a missing owner is refused, not
+    // reported done and lost; so do the callers that must tell a missing owner from an empty one.
+    TreeDataTemplate<VariableData> *ownerTreeData(VariableData *, const QVariant &key);
+    TreeDataTemplate<SwitchData> *ownerTreeData(SwitchData *, const QVariant &key);
+    TreeDataTemplate<ScenePartData> *ownerTreeData(ScenePartData *, const QVariant &key);
+    template<class T> TreeDataTemplate<T> *ownerTreeData(T *kind, const QVariant &key) { return treeData(kind, key); }
+
     // The project's own collection of a kind.
     template<class T> TreeDataTemplate<T> &collection() { return *treeData(static_cast<T *>(nullptr), 0); }
     template<class T> const TreeDataTemplate<T> &collection() const
@@ -353,22 +362,25 @@ public:
         return *const_cast<ProjectData *>(this)->treeData(static_cast<T *>(nullptr), 0);
     }
 
-    // The collection a tree command works on, from its kind and tree-key parameters.
-    template<class T> TreeDataTemplate<T> *treeData(int dataType, const QVariantMap &params)
+    // The collection a tree command works on, from its kind and tree-key parameters; a missing
+    // owner has none.
+    template<class T> TreeDataTemplate<T> *ownerTreeData(int dataType, const QVariantMap &params)
     {
-        return treeData(static_cast<T *>(nullptr), treeKeyParams(dataType, params));
+        return ownerTreeData(static_cast<T *>(nullptr), treeKeyParams(dataType, params));
     }
-    // The collection a folder or item creation adds to and its undo takes from. An owner key
-    // that names no object or scene (for switches and variables also a missing one) gives a
-    // stand-by collection of its owner kind: it belongs to no record, so what is made there is
-    // listed nowhere and never saved. A scene part without any owner key has no collection.
+    // The collection a folder or item creation adds to and its undo takes from: treeData's,
+    // but for switches and variables a missing owner key gives the stand-by collection too.
+    // A scene part without any owner key has no collection.
     template<class T> TreeDataTemplate<T> *creationTreeData(int dataType, const QVariantMap &params)
     {
         return creationCollection(static_cast<T *>(nullptr), treeKeyParams(dataType, params));
     }
 
-    // Whether several selected items share one value: types must match, lists compare element by element.
+    // Whether several selected items share one value: types must match, lists compare element by
+    // element, other values as QVariant compares them (doubles fuzzily).
     static bool isVariantEqual(const QVariant &a, const QVariant &b);
+    // The same with doubles equal only to the last digit: whether a new value changes nothing.
+    static bool isVariantIdentical(const QVariant &a, const QVariant &b);
 
     // Calls f with a null pointer of the record class of a kind; false for a code that names no kind.
     template<class F> static bool forDataType(int dataType, F &&f);
@@ -1203,7 +1215,6 @@ private:
     template<class T> TreeDataTemplate<T> *creationCollection(T *kind, const QVariant &key) { return treeData(kind, key); }
     TreeDataTemplate<VariableData> *creationCollection(VariableData *kind, const QVariant &key);
     TreeDataTemplate<SwitchData> *creationCollection(SwitchData *kind, const QVariant &key);
-    TreeDataTemplate<ScenePartData> *creationCollection(ScenePartData *kind, const QVariant &key);
     // Assigns a setting, or records the change as an undoable command inside a transaction.
     bool changeProjectSetting(const QString &name, const QVariant &value, int index = -1);
     void emitScreenEffectValueChanged(int index);

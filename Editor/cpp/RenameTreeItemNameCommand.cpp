@@ -51,7 +51,7 @@ NameData *RenameTreeItemNameCommand::findRecord(const char *function) const
     NameData *found = nullptr;
     ProjectData::forDataType(mDataType, [&](auto *kind) {
         using T = std::remove_pointer_t<decltype(kind)>;
-        TreeDataTemplate<T> *list = ProjectData::instance()->treeData<T>(mDataType, mParams);
+        TreeDataTemplate<T> *list = ProjectData::instance()->ownerTreeData<T>(mDataType, mParams);
         found = list ? list->getData(mId) : nullptr;
         if (!found) {
             QString className = T::staticMetaObject.className();

@@ -168,6 +168,18 @@ TEST_F(AnimationFocusTest, zoomedInAnAreaMovesByWholeDots)
     EXPECT_EQ(area(kWall, "y"), 1.0);
 }
 
+// The animation image's id among the focused is named by the move and left alone.
+TEST_F(AnimationFocusTest, severalFocusedMovesPassOverTheAnimationImageId)
+{
+    handle.setFocusIdList({ kWall, FocusHandleItem::kAnimationImageId });
+    MessageCapture messages;
+    handle.moveByDot(3, 0);
+    handle.moveMultiple(2, 0, 0);
+    EXPECT_EQ(area(kWall, "x"), 5.0);
+    for (const char *operation : { "FocusHandleItem::moveByDot", "FocusHandleItem::moveMultiple" })
+        EXPECT_EQ(messages.warnings().filter(operation).filter("Unsupported focusId 99999999").size(), 1) << operation;
+}
+
 TEST_F(AnimationFocusTest, severalFocusedAreasMoveTogether)
 {
     handle.setFocusIdList({ kWall, kHit });

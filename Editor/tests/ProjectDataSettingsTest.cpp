@@ -400,6 +400,10 @@ TEST_F(ProjectDataSettingsTest, ValuesOfSeveralItemsAreEqualOnlyWithTheirTypes)
     EXPECT_FALSE(ProjectData::isVariantEqual(1, 1.0));
     EXPECT_FALSE(ProjectData::isVariantEqual("1", 1));
     EXPECT_TRUE(ProjectData::isVariantEqual("a", "a"));
+    // Values compare as QVariant compares them: doubles that differ by rounding are one value.
+    EXPECT_TRUE(ProjectData::isVariantEqual(0.3, 0.1 + 0.2));
+    EXPECT_TRUE(ProjectData::isVariantEqual(QVariantList { 1, 0.3 }, QVariantList { 1, 0.1 + 0.2 }));
+    EXPECT_FALSE(ProjectData::isVariantEqual(0.3, 0.31));
 }
 
 #include "ProjectDataSettingsTest.moc"

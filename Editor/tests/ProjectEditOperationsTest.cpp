@@ -329,6 +329,32 @@ TEST_F(ProjectEditOperationsTest, SwitchesAndVariablesTakeUserIdsAndNumberedName
     EXPECT_EQ(project.addVariable(77), QVariant(-1)) << "no object 77";
 }
 
+// A switch or variable asked for an object that does not exist is refused: made in the stand-by
+// collection that reading such an owner gives, it would be reported made and then lost.
+TEST_F(ProjectEditOperationsTest, ASwitchOrVariableOfAMissingObjectIsRefusedNotMadeOnStandBy)
+{
+    for (const bool isSwitch : { true, false }) {
+        for (const bool inTransaction : { true, false }) {
+            MessageCapture messages;
+            QVariant id;
+            const auto add = [&] { id = isSwitch ? project.addSwitch(77, "lost") : project.addVariable(77); };
+            if (inTransaction)
+                inSequence(add);
+            else
+                add();
+            const char *what = isSwitch ? "switch" : "variable";
+            EXPECT_EQ(id, QVariant(-1)) << what << inTransaction;
+            const bool standByEmpty = isSwitch
+                    ? project.treeData(static_cast<SwitchData *>(nullptr), 77)->items.isEmpty()
+                    : project.treeData(static_cast<VariableData *>(nullptr), 77)->items.isEmpty();
+            EXPECT_TRUE(standByEmpty) << what << inTransaction;
+            EXPECT_FALSE(undoRedo.canUndo()) << what << inTransaction;
+            EXPECT_TRUE(messages.hasWarning("objectData not found 77")) << what << inTransaction;
+        }
+    }
+    EXPECT_EQ(project.switchSupport().getRegisteredId("lost"), -1);
+}
+
 // Undo shows a new switch or variable in the material tab, whichever tab it was made in.
 TEST_F(ProjectEditOperationsTest, UndoingANewSwitchOrVariableShowsTheMaterialTab)
 {

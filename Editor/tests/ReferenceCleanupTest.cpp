@@ -652,24 +652,32 @@ TEST_F(ReferenceCleanupTest, AnObjectLosingItsAnimationLetsGoOfItsMotionsAndConn
     EXPECT_EQ(savedJson(), before);
 }
 
-// A placed object whose object is gone is written to the log by each clean-up that walks the
-// placed objects; the rest of the project is cleaned all the same.
+// A placed object whose object is gone, and a start point, which has none, are written to the
+// log by each walk of the placed objects; the rest of the project is walked all the same.
 TEST_F(ReferenceCleanupTest, APlacedObjectOfAMissingObjectIsReportedAndTheWalkGoesOn)
 {
     objectCommands().append(commandWith(970, 26, { { "textId", 1 } }));
     part(1, 1)->sceneObject.setField("objectId", 77);
+    auto *startPoint = new ScenePartData();
+    startPoint->setId(90);
+    startPoint->partType = Gui::PartTypeObject;
+    startPoint->sceneObject.setField("objectId", Gui::StartPointObjectId);
+    scene(1)->scenePartList.items.append(startPoint);
     MessageCapture messages;
     undoRedo.beginSequence("deleteText");
     ReferrerListModel::removeTextReference(1);
     ReferrerListModel::removeVoiceReference(1);
     ReferrerListModel::removeSwitchReference(0, 2000);
     ReferrerListModel::removeVariableReference(0, 2001);
+    ReferrerListModel::reassignVariableReference(0, 2002, 2003);
     undoRedo.endSequence();
     EXPECT_EQ(commandValue(objectCommands(), 970, "textId"), -1);
     for (const char *function : { "removeTextReference", "removeVoiceReference", "removeSwitchReference",
-                                  "removeVariableReference" }) {
-        const QStringList lines = messages.warnings().filter(QString("ReferrerListModel::") + function);
-        EXPECT_EQ(lines.filter("objectData not found").size(), 1) << function;
+                                  "removeVariableReference", "reassignVariableReference" }) {
+        const QStringList lines =
+                messages.warnings().filter(QString("ReferrerListModel::") + function).filter("objectData not found");
+        EXPECT_EQ(lines.filter("not found 77").size(), 1) << function;
+        EXPECT_EQ(lines.filter("not found 99999999").size(), 1) << function << ": the start point";
     }
 }
 

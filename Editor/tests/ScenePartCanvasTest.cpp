@@ -522,13 +522,16 @@ TEST_F(ScenePartCanvasTest, aPressOnAHandleOfSeveralFocusedMovesThemAll)
     handle.onReleased(98, 98, 0);
     EXPECT_TRUE(handle.getFocusIdList().isEmpty());
 
-    // Without the scene the keyboard's moves name what is missing, for each focused part.
+    // Without the scene the keyboard's moves and the drags name what is missing, for each
+    // focused part, under their own names.
     handle.setSceneId(99);
     handle.setFocusIdList({ left, right });
     ASSERT_EQ(handle.getFocusIdList().size(), 2);
     MessageCapture messages;
     EXPECT_TRUE(handle.moveByDot(1, 0));
-    EXPECT_EQ(messages.count("sceneData/objectData not found"), 2);
+    EXPECT_TRUE(handle.moveMultiple(10, 10, 0));
+    for (const char *operation : { "FocusHandleItem::moveByDot", "FocusHandleItem::moveMultiple" })
+        EXPECT_EQ(messages.warnings().filter(operation).filter("sceneData/objectData not found").size(), 2) << operation;
     EXPECT_EQ(value(left, "x"), 64.0);
 }
 

@@ -4,9 +4,11 @@
 #include "ProjectData/ImageData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
+#include "ProjectData/ScenePartData.h"
 #include "ProjectData/SwitchData.h"
 #include "ProjectData/TextData.h"
 #include "ProjectData/TilesetData.h"
+#include "ProjectData/VariableData.h"
 #include "ProjectData/TreeItem.h"
 #include "tool/JsonWrapper.h"
 
@@ -169,10 +171,45 @@ TEST_F(TreeItemTest, TreeKeysSelectOwnersCollections)
     EXPECT_EQ(project.treeData(static_cast<SwitchData *>(nullptr), 7), &objects->getData(7)->switchList);
     EXPECT_EQ(project.treeData(static_cast<ScenePartData *>(nullptr), QVariantList({ false, 7 })),
               &objects->getData(7)->physicsPartList);
-    // Owners that do not exist give no collection at all, so nothing can be stored where it is never saved.
-    EXPECT_EQ(project.treeData(static_cast<SwitchData *>(nullptr), 8), nullptr);
-    EXPECT_EQ(project.treeData(static_cast<ScenePartData *>(nullptr), QVariantList({ true, 3 })), nullptr);
+    EXPECT_EQ(project.treeData(static_cast<SwitchData *>(nullptr), -1), project.treeData(static_cast<SwitchData *>(nullptr), 0))
+            << "the tree views and commands name the project's own by -1";
     EXPECT_EQ(project.treeData(static_cast<ScenePartData *>(nullptr), QVariantList()), nullptr);
+}
+
+// An owner that does not exist is read as an empty collection of its own kind and branch, the
+// same one on every call; only the owner lookup tells it from an owner without records.
+TEST_F(TreeItemTest, MissingOwnersAreReadAsTheirKindsStandByCollection)
+{
+    addRecords(project.treeData(static_cast<SceneData *>(nullptr), QVariant()), { { 3, "stage" } });
+    addRecords(project.treeData(static_cast<ObjectData *>(nullptr), QVariant()), { { 3, "hero" } });
+    const auto variables = [this](int key) { return project.treeData(static_cast<VariableData *>(nullptr), key); };
+    const auto switches = [this](int key) { return project.treeData(static_cast<SwitchData *>(nullptr), key); };
+    const auto parts = [this](bool isScene, int id) {
+        return project.treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, id });
+    };
+    const SceneData *scene = project.collection<SceneData>().getData(3);
+    const ObjectData *object = project.collection<ObjectData>().getData(3);
+    EXPECT_EQ(parts(true, 3), &scene->scenePartList);
+    EXPECT_EQ(parts(false, 3), &object->physicsPartList);
+    EXPECT_EQ(variables(3), &object->variableList);
+
+    for (const auto *standBy : { variables(999), variables(1000) })
+        ASSERT_TRUE(standBy && standBy->items.isEmpty() && standBy->root.children.isEmpty());
+    EXPECT_EQ(variables(999), variables(1000));
+    EXPECT_NE(variables(999), variables(0));
+    ASSERT_NE(switches(999), nullptr);
+    EXPECT_NE(switches(999), switches(0));
+    ASSERT_NE(parts(true, 999), nullptr);
+    ASSERT_NE(parts(false, 999), nullptr);
+    EXPECT_EQ(parts(true, 999), parts(true, 998));
+    EXPECT_NE(parts(true, 999), parts(false, 999));
+    EXPECT_TRUE(parts(true, 999)->items.isEmpty());
+
+    EXPECT_EQ(project.ownerTreeData(static_cast<VariableData *>(nullptr), 999), nullptr);
+    EXPECT_EQ(project.ownerTreeData(static_cast<VariableData *>(nullptr), 3), &object->variableList);
+    EXPECT_EQ(project.ownerTreeData(static_cast<ScenePartData *>(nullptr), QVariantList { true, 999 }), nullptr);
+    EXPECT_EQ(project.ownerTreeData(static_cast<ScenePartData *>(nullptr), QVariantList { false, 3 }),
+              &object->physicsPartList);
 }
 
 TEST_F(TreeItemTest, CompactTextOfTheTreeViews)

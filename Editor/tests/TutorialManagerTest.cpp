@@ -1,3 +1,4 @@
+#include "MessageCapture.h"
 #include "ProjectData.h"
 #include "Tutorial/TutorialManager.h"
 #include "WaitFor.h"
@@ -21,14 +22,17 @@ namespace {
 
 // Without a companion the request is dropped: the window's queue answers it when it times out,
 // as it does for a companion that never answers.
+// The log tells what was sent, source included.
 TEST(TutorialManagerTest, CoffeeScriptWithoutACompanionIsLeftToTheWindowsTimeout)
 {
     TutorialManager::setCompanionProgram(QString(""));
     TutorialManager manager;
     QSignalSpy answers(&manager, &TutorialManager::coffeeJsReceived);
-    manager.requestCoffeeJs(7, "\"a = 1\"");
+    MessageCapture messages;
+    manager.requestCoffeeJs(7, "a = 1");
     QCoreApplication::processEvents();
     EXPECT_EQ(answers.count(), 0);
+    EXPECT_EQ(messages.count("send coffeeJs 7 \"a = 1\""), 1);
     TutorialManager::setCompanionProgram(QString());
 }
 

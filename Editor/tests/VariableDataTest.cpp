@@ -1,3 +1,4 @@
+#include "CommandFixture.h"
 #include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/ModifyVariableDataCommand.h"
@@ -198,6 +199,32 @@ TEST_F(VariableDataTest, RenamingToAnotherObjectsVariableSharesItsIdAndUndoesCle
 
     undoRedo.redo();
     EXPECT_EQ(mp->getId(), 2005) << "every redo lands on the same id";
+}
+
+// A lock on a group names the variable of its id on whichever object it meets: it follows a
+// rename of that id on any object, while another object's variable keeps the old id; a lock on
+// one object follows only that object's variable.
+TEST_F(VariableDataTest, AGroupLockFollowsTheRenamedIdOfAnyOwner)
+{
+    for (int id : { 5, 6, 7 })
+        addObject(id);
+    VariableData *hp = addVariable(5, 2003, "hp");
+    addVariable(6, 2003, "hp");
+    QList<ObjCommand> &commands = project.collection<ObjectData>().getData(7)->disappearSetting.objCommandList;
+    commands = { commandWith(1, 1, { { "objectType", 0 }, { "useType", 1 }, { "variableId", 2003 } }),
+                 commandWith(2, 1, { { "objectType", 1 }, { "objectId", 6 }, { "useType", 1 }, { "variableId", 2003 } }) };
+    const auto lockedIds = [&commands] {
+        return QList<int> { commands[0].getValue("variableId").toInt(), commands[1].getValue("variableId").toInt() };
+    };
+
+    undoRedo.beginSequence("variableName");
+    const int shieldId = hp->setName(5, "shield");
+    undoRedo.endSequence();
+    ASSERT_NE(shieldId, 2003);
+    EXPECT_EQ(lockedIds(), (QList<int> { shieldId, 2003 })) << "the group lock follows although object 6 keeps hp";
+
+    undoRedo.undo();
+    EXPECT_EQ(lockedIds(), (QList<int> { 2003, 2003 }));
 }
 
 TEST_F(VariableDataTest, ARenameToAnUnusedNameTakesTheSmallestFreeId)

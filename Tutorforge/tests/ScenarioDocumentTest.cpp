@@ -1,4 +1,5 @@
 #include "CompanionFixture.h"
+#include "MessageCapture.h"
 #include "TutorialEditor/Manager.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
@@ -73,6 +74,16 @@ TEST_F(ScenarioDocumentTest, FaultsOfTheFileAreReported)
     document.clear();
     EXPECT_EQ(document.save(), QCoreApplication::translate("TutorialEditor::Manager", "Tutorial not loaded yet."));
     EXPECT_EQ(document.getScenario(false), "var scenario = [\n\n];");
+}
+
+// The text read is logged before and after its translation calls become texts.
+TEST_F(ScenarioDocumentTest, TheTextIsLoggedBeforeAndAfterItsTranslation)
+{
+    const QString path = write("Steps.js", "var scenario = [{\"id\": 3, \"hint\": qsTr(\"#3\")}];");
+    MessageCapture messages;
+    EXPECT_TRUE(document.setContents(path).isEmpty());
+    EXPECT_EQ(messages.count(R"([{\"id\": 3, \"hint\": qsTr(\"#3\")}])"), 1);
+    EXPECT_EQ(messages.count(R"([{\"id\": 3, \"hint\": \"#3\"}])"), 1);
 }
 
 TEST(ScenarioCommentsTest, CommentsAreCut)

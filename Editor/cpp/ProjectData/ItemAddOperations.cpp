@@ -110,7 +110,8 @@ SwitchVariableSupport<VariableData> &support(ProjectData &project, VariableData 
 template<class T>
 QVariant ItemAddOperations::addSwitchVariable(int owner, int dataType, int subRegion, const QString &base)
 {
-    TreeDataTemplate<T> *list = mProject.treeData(static_cast<T *>(nullptr), owner);
+    // A missing object's records would go where nothing keeps them: nothing is added.
+    TreeDataTemplate<T> *list = mProject.ownerTreeData(static_cast<T *>(nullptr), owner);
     if (!list)
         return -1;
     const QString name = list->getVacantName(base, 3);

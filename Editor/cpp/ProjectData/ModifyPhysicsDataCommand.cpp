@@ -39,7 +39,7 @@ ScenePartData *ModifyPhysicsDataCommand::part() const
 {
     ProjectData *project = ProjectData::instance();
     TreeDataTemplate<ScenePartData> *parts =
-            project ? project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { mIsScene, mId })
+            project ? project->ownerTreeData(static_cast<ScenePartData *>(nullptr), QVariantList { mIsScene, mId })
                     : nullptr;
     return parts ? parts->getData(mScenePartId) : nullptr;
 }

@@ -14,7 +14,7 @@ const char *const kSource = "cpp/ProjectData/ModifyScenePartDataCommand";
 TreeDataTemplate<ScenePartData> *partList(bool isScene, int ownerId)
 {
     ProjectData *project = ProjectData::instance();
-    return project ? project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId })
+    return project ? project->ownerTreeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId })
                    : nullptr;
 }
 

@@ -129,10 +129,11 @@ protected:
 private:
     static constexpr int kFirstUserId = 2000;
 
+    // An edit of a missing object's record is refused, not made where nothing keeps it.
     static TreeDataTemplate<T> *collection(int owner)
     {
         ProjectData *project = ProjectData::instance();
-        return project ? project->treeData(static_cast<T *>(nullptr), owner < 1 ? 0 : owner) : nullptr;
+        return project ? project->ownerTreeData(static_cast<T *>(nullptr), owner < 1 ? 0 : owner) : nullptr;
     }
 
     static SwitchVariableSupport<T> &support();

@@ -1345,7 +1345,7 @@ void ObjectData::setValue(int index, const QVariant &value)
         return;
     }
     const QVariant converted = FieldValue::converted(value, fields().type(key));
-    if (!converted.isValid() || ProjectData::isVariantEqual(converted, field(key)))
+    if (!converted.isValid() || ProjectData::isVariantIdentical(converted, field(key)))
         return;
     // The mirrors' edits and the property's are one step.
     std::unique_ptr<RecordEdit> edit(RecordEdit::isRecorded(this) ? new RecordEdit("setObjectValue") : nullptr);

@@ -52,7 +52,7 @@ public:
         ProjectData *project = ProjectData::instance();
         if (!project || !hasUndoService())
             return false;
-        const auto *collection = project->treeData(static_cast<T *>(nullptr), key);
+        const auto *collection = project->ownerTreeData(static_cast<T *>(nullptr), key);
         return collection && collection->getData(record->getId()) == record;
     }
 

@@ -286,7 +286,7 @@ void ScenePartData::setDispOrderIdList(bool isScene, int ownerId, const QList<in
 {
     ProjectData *project = ProjectData::instance();
     TreeDataTemplate<ScenePartData> *parts =
-            project ? project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId }) : nullptr;
+            project ? project->ownerTreeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId }) : nullptr;
     if (!parts) {
         qWarning() << kSource << "ScenePartData::setDispOrderIdList"
                    << (isScene ? "sceneData not found" : "objectData not found") << ownerId;

@@ -22,7 +22,7 @@ const char *const kSource = "cpp/ProjectData/ScenePartDataBounds";
 TreeDataTemplate<ScenePartData> *ownerParts(bool isScene, int ownerId)
 {
     ProjectData *project = ProjectData::instance();
-    return project ? project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId })
+    return project ? project->ownerTreeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId })
                    : nullptr;
 }
 

@@ -40,7 +40,7 @@ void ScenePhysicsDetach::detachFromPart(bool isScene, int ownerId, int partId)
 {
     ProjectData *project = ProjectData::instance();
     TreeDataTemplate<ScenePartData> *parts =
-            project ? project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId })
+            project ? project->ownerTreeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId })
                     : nullptr;
     // A part already gone still lets go of what names it.
     if (parts)

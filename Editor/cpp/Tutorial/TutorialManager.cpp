@@ -1024,7 +1024,7 @@ void TutorialManager::requestCoffeeJs(int key, const QString &sourceJson)
     ensureCompanion();
     // Without a companion the message is dropped: the window's queue answers the request when
     // it times out.
-    qDebug() << kSource << "TutorialManager::requestCoffeeJs" << __LINE__ << "send coffeeJs" << key;
+    qDebug() << kSource << "TutorialManager::requestCoffeeJs" << __LINE__ << "send coffeeJs" << key << sourceJson;
     sendMessage({ "coffeeJs", QString::number(key), sourceJson });
 }
 

@@ -194,7 +194,7 @@ void DeleteTreeItemCommand::RegisterT(int dataType, const QList<int> &idList, co
                                       QList<QPair<QString, DigestTable::Entry>> *digests)
 {
     ProjectData *project = ProjectData::instance();
-    TreeDataTemplate<T> *list = project->treeData<T>(dataType, params);
+    TreeDataTemplate<T> *list = project->ownerTreeData<T>(dataType, params);
     if (!list)
         return;
     const QList<int> ids = topIdList(list, idList);
@@ -271,7 +271,7 @@ void DeleteTreeItemCommand::undo()
 template<class T>
 void DeleteTreeItemCommand::redoT()
 {
-    TreeDataTemplate<T> *list = ProjectData::instance()->treeData<T>(mDataType, mParams);
+    TreeDataTemplate<T> *list = ProjectData::instance()->ownerTreeData<T>(mDataType, mParams);
     if (!list)
         return;
     if (mEntries.isEmpty()) {
@@ -304,7 +304,7 @@ void DeleteTreeItemCommand::redoT()
 template<class T>
 void DeleteTreeItemCommand::undoT()
 {
-    TreeDataTemplate<T> *list = ProjectData::instance()->treeData<T>(mDataType, mParams);
+    TreeDataTemplate<T> *list = ProjectData::instance()->ownerTreeData<T>(mDataType, mParams);
     if (!list)
         return;
     for (int i = mEntries.count() - 1; i >= 0; i--) {

@@ -372,12 +372,10 @@ bool FocusHandleItem::appendingPress(int mouseX, int mouseY, int modifiers)
     if (mItemType != Gui::ItemTypeSceneOthers)
         return true;
     const int id = focusId();
-    ProjectData *project = ProjectData::instance();
     ScenePartData *record = part(id);
     if (!record || record->partType != Gui::PartTypeOthers) {
-        const bool owner = project && project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene(), ownerId() });
         qWarning() << kSource << "FocusHandleItem::onPressed" << __LINE__
-                   << (!owner ? "sceneData/objectData not found" : record ? "sceneOthersData not found" : "scenePartData not found")
+                   << (!ownerExists() ? "sceneData/objectData not found" : record ? "sceneOthersData not found" : "scenePartData not found")
                    << mSceneId << mObjectId << id;
         return true;
     }
@@ -612,7 +610,7 @@ QList<int> FocusHandleItem::collectConnectedParts(int partId) const
 bool FocusHandleItem::moveByDot(int moveX, int moveY)
 {
     const QPointF d(moveX, moveY);
-    moveAll(d, d);
+    moveAll("FocusHandleItem::moveByDot", d, d);
     emit geometryShown();
     return true;
 }
@@ -626,26 +624,25 @@ bool FocusHandleItem::moveMultiple(int mouseX, int mouseY, int modifiers)
     const QPointF sum = d + mMoveRemainder;
     const QPointF whole(std::trunc(sum.x()), std::trunc(sum.y()));
     mMoveRemainder = sum - whole;
-    moveAll(d, whole);
+    moveAll("FocusHandleItem::moveMultiple", d, whole);
     mPressXy = QPointF(mouseX, mouseY);
     emit geometryShown();
     return true;
 }
 
-// Everything focused but what follows another focused part through its joints.
-void FocusHandleItem::moveAll(const QPointF &d, const QPointF &whole)
+// Everything focused but what follows another focused part through its joints; warnings name
+// the operation under way.
+void FocusHandleItem::moveAll(const char *operation, const QPointF &d, const QPointF &whole)
 {
     if (mItemType == Gui::ItemTypeAnimation) {
         for (int id : qAsConst(mFocusIdList))
-            moveAnimationOne(id, d, whole);
+            moveAnimationOne(operation, id, d, whole);
         return;
     }
-    ProjectData *project = ProjectData::instance();
-    if (mItemType != Gui::ItemTypePortal
-        && !(project && project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene(), ownerId() }))) {
+    if (mItemType != Gui::ItemTypePortal && !ownerExists()) {
         for (int id : qAsConst(mFocusIdList))
-            qWarning() << kSource << "FocusHandleItem::moveAll" << __LINE__ << "sceneData/objectData not found"
-                       << mSceneId << mObjectId << id;
+            qWarning() << kSource << operation << __LINE__ << "sceneData/objectData not found" << mSceneId << mObjectId
+                       << id;
         return;
     }
     QList<int> connected;

@@ -269,7 +269,7 @@ private:
     int animationHandle(int id, const QPointF &m) const;
     bool animationDragStep(const QPointF &pointer);
     // One of several focused things of an animation nudged or dragged by the step.
-    void moveAnimationOne(int id, const QPointF &d, const QPointF &whole);
+    void moveAnimationOne(const char *operation, int id, const QPointF &d, const QPointF &whole);
     void setAnimationItemInfo(int id, const ItemInfo &info);
     // The point handles of a part, by handle id: rope and spring ends and
     // slope ends (0, 1), line and curve course points (6 + i), loop ends (10, 11); canvas units.
@@ -323,7 +323,7 @@ private:
     bool dragPoint(int id, int mouseX, int mouseY, int modifiers);
     void dragSlope(const ScenePartData *record, const QPointF &m, int modifiers);
     ItemInfo resized(const ItemInfo &info, const QPointF &pointer, int modifiers, int *handle) const;
-    void moveAll(const QPointF &d, const QPointF &whole);
+    void moveAll(const char *operation, const QPointF &d, const QPointF &whole);
     void moveOne(int id, int idx, int kind, const QPointF &d, const QPointF &whole);
     // The focused physics part when it is of the given physics type on a physics layer; else
     // null, the reason logged for the operation named.

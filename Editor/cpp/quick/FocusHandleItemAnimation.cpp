@@ -436,8 +436,12 @@ bool FocusHandleItem::animationDragStep(const QPointF &pointer)
 
 // A hit or attack area moves in its frame's own coordinates, the frame image only at a frame
 // start; the others move by whole dots while dragged.
-void FocusHandleItem::moveAnimationOne(int id, const QPointF &d, const QPointF &whole)
+void FocusHandleItem::moveAnimationOne(const char *operation, int id, const QPointF &d, const QPointF &whole)
 {
+    if (id == kAnimationImageId) {
+        qWarning() << "cpp/quick/FocusHandleItem" << operation << __LINE__ << "Unsupported focusId" << id;
+        return;
+    }
     ItemInfo info = animationItemInfo(id);
     if (!info.valid)
         return;

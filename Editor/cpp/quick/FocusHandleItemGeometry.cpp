@@ -79,7 +79,7 @@ bool FocusHandleItem::ownerExists() const
 {
     ProjectData *project = ProjectData::instance();
     return project
-            && project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene(), ownerId() });
+            && project->ownerTreeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene(), ownerId() });
 }
 
 QVariant FocusHandleItem::partValue(int partId, const QString &name) const

@@ -113,7 +113,7 @@ void ReferenceEditWalk::placedObject(const ScenePartData &part, const CommandVis
 
 bool ReferenceEditWalk::isPlacedObject(const ScenePartData &part, const char *logName)
 {
-    if (part.partType != Gui::PartTypeObject || part.sceneObject.isStartPoint())
+    if (part.partType != Gui::PartTypeObject)
         return false;
     ProjectData *project = ProjectData::instance();
     if (project && project->collection<ObjectData>().getData(part.sceneObject.objectId()))

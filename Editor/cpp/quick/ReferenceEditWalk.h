@@ -39,8 +39,8 @@ public:
     // Under "sceneId": the placed object's copies of its object's commands, common actions first,
     // then actions, then the disappear setting.
     void placedObject(const ScenePartData &part, const CommandVisit &commands);
-    // Whether the part is an object placed in a scene, not a start point; a placed object whose
-    // object is gone is passed over with a warning under logName.
+    // Whether the part is an object placed in a scene whose object exists; one without its object
+    // (a start point has none) is passed over with a warning under logName.
     static bool isPlacedObject(const ScenePartData &part, const char *logName);
 
 private:

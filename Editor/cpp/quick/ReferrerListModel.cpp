@@ -448,9 +448,9 @@ void ReferrerListModel::reassignSwitchReference(int owner, int oldId, int newId)
 
 void ReferrerListModel::reassignVariableReference(int owner, int oldId, int newId)
 {
-    // A lock on a group follows only once no other record carries the old id.
-    SwitchVariableCleanup::run({ false, owner, oldId, !ProjectData::instance()->variableSupport().isCarried(oldId) },
-                               "ReferrerListModel::reassignVariableReference", newId);
+    // A lock on a group names the variable of its id on whichever object it meets: it follows
+    // the id of every owner's rename.
+    SwitchVariableCleanup::run({ false, owner, oldId }, "ReferrerListModel::reassignVariableReference", newId);
     reassignPluginParameterReference(ImportExportReferences::parameterTypeOf(ProjectData::DataTypeVariable), oldId,
                                      newId);
 }

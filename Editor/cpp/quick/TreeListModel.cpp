@@ -207,7 +207,7 @@ template<class T>
 TreeDataTemplate<T> *TreeListModel::treeList(int dataType) const
 {
     ProjectData *project = ProjectData::instance();
-    return project ? project->treeData(static_cast<T *>(nullptr), getTreeKey(dataType)) : nullptr;
+    return project ? project->ownerTreeData(static_cast<T *>(nullptr), getTreeKey(dataType)) : nullptr;
 }
 
 // Rows
@@ -1307,10 +1307,8 @@ void TreeListModel::changeItemName(const QModelIndex &index, const QString &name
         // The running object's list (objectId -2) holds that object's own records.
         const int key = getTreeKey(mDataType).toInt();
         const int owner = key > 0 ? key : 0;
-        if (TreeDataTemplate<T> *list = project->treeData(kind, owner)) {
-            if (T *record = list->getData(id))
-                record->setName(owner, name);
-        }
+        if (T *record = project->treeData(kind, owner)->getData(id))
+            record->setName(owner, name);
     };
     if (mDataType == ProjectData::DataTypeSwitch) {
         rename(static_cast<SwitchData *>(nullptr));

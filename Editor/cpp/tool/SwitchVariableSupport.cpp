@@ -233,10 +233,8 @@ void SwitchVariableSupport<T>::construct()
             run.presentIds.append(record->getId());
     };
     present(projectCollection);
-    for (ObjectData *object : qAsConst(objects->items)) {
-        if (const TreeDataTemplate<T> *collection = mProject->treeData(kind, object->getId()))
-            present(collection);
-    }
+    for (ObjectData *object : qAsConst(objects->items))
+        present(mProject->treeData(kind, object->getId()));
 
     constructNode(projectCollection->root, 0, projectCollection, &run);
     for (ObjectData *object : qAsConst(objects->items)) {
@@ -244,8 +242,7 @@ void SwitchVariableSupport<T>::construct()
             constructDebug<T>(__LINE__) << object->getId() << object->getName();
         }
         TreeDataTemplate<T> *collection = mProject->treeData(kind, object->getId());
-        if (collection)
-            constructNode(collection->root, object->getId(), collection, &run);
+        constructNode(collection->root, object->getId(), collection, &run);
     }
 
     for (auto it = run.moves.constBegin(); it != run.moves.constEnd(); ++it)
@@ -369,15 +366,12 @@ template<class T>
 void SwitchVariableSupport<T>::moveRecords(int owner, const IdMapping &mapping)
 {
     // Every id moves once, from its old value, so a chain (a to b, b to c) cannot merge two records.
-    if (TreeDataTemplate<T> *collection = mProject->treeData(static_cast<T *>(nullptr), owner)) {
-        for (T *record : qAsConst(collection->items)) {
-            if (mapping.contains(record->getId()))
-                record->setId(mapping.value(record->getId()));
-        }
-        renameNodes(collection->root, mapping);
-    } else {
-        qWarning() << functionText<T>("reassignId") << __LINE__ << "objectData not found" << owner;
+    TreeDataTemplate<T> *collection = mProject->treeData(static_cast<T *>(nullptr), owner);
+    for (T *record : qAsConst(collection->items)) {
+        if (mapping.contains(record->getId()))
+            record->setId(mapping.value(record->getId()));
     }
+    renameNodes(collection->root, mapping);
 }
 
 template<class T>

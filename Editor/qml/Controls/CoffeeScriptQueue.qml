@@ -14,9 +14,11 @@ Timer {
     repeat: true
 
     function getJavaScriptFromCoffeeScript(source, callback) {
+        // The key is taken and the timer runs before the request: the request waits for the
+        // companion in an event loop, where another request may come and must get its own key,
+        // and the ticks count during that wait.
         var entryKey = key++
         entries.push({ "callback": callback, "key": entryKey, "ticks": 0 })
-        // The ticks count while the compiler's side waits for the companion to connect.
         if (entries.length === 1)
             start()
         try {
@@ -57,11 +59,12 @@ Timer {
         return failure(qsTranslate("ApplicationMain", "Failed to get JavaScript."))
     }
 
+    // From the last entry to the first, as answers are matched.
     onTriggered: {
-        var expired = entries.filter(function(entry) { return ++entry.ticks >= 100 })
-        expired.forEach(function(entry) {
-            answer(entry.key, failure(qsTranslate("ApplicationMain", "Failed to get JavaScript by timeout.")))
-        })
+        for (var i = entries.length - 1; i >= 0; i--) {
+            if (++entries[i].ticks >= 100)
+                answer(entries[i].key, failure(qsTranslate("ApplicationMain", "Failed to get JavaScript by timeout.")))
+        }
     }
 
     property Connections compilerConnections: Connections {

@@ -42,6 +42,46 @@ TestCase {
         verify(!queue.running)
     }
 
+    // Two requests that time out on one tick are answered from the last to the first.
+    function test_requestsExpiringTogetherAreAnsweredFromTheLast() {
+        var order = []
+        queue.getJavaScriptFromCoffeeScript("a = 1", function(result) { order.push("first " + result.error) })
+        queue.getJavaScriptFromCoffeeScript("b = 2", function(result) { order.push("second " + result.error) })
+        for (var tick = 0; tick < 100; tick++)
+            queue.triggered()
+        compare(order, ["second Failed to get JavaScript by timeout.", "first Failed to get JavaScript by timeout."])
+        verify(!queue.running)
+    }
+
+    Component {
+        id: waitingCompilerComponent
+        QtObject {
+            property var queue
+            property var requests: []
+            signal coffeeJsReceived(int key, string result)
+            // Waiting for the companion runs the event loop, where another request may be made.
+            function requestCoffeeJs(key, source) {
+                requests.push(key)
+                if (requests.length === 1)
+                    queue.getJavaScriptFromCoffeeScript("b = 2", function(result) {})
+            }
+        }
+    }
+
+    function test_aRequestMadeWhileTheCompanionIsAwaitedGetsItsOwnKey() {
+        var waiting = createTemporaryObject(waitingCompilerComponent, testCase)
+        var waitingQueue = createTemporaryObject(queueComponent, testCase, { "compiler": waiting })
+        waiting.queue = waitingQueue
+        var results = []
+        waitingQueue.getJavaScriptFromCoffeeScript("a = 1", function(result) { results.push(result.javascript) })
+        compare(waiting.requests, [0, 1])
+        verify(waitingQueue.running, "the requests would never time out")
+        waiting.coffeeJsReceived(1, '{"javascript": "b", "error": "", "line": 0}')
+        compare(results, [], "the answer of the other request was taken")
+        waiting.coffeeJsReceived(0, '{"javascript": "a", "error": "", "line": 0}')
+        compare(results, ["a"])
+    }
+
     function test_unansweredRequestTimesOut() {
         var results = []
         queue.getJavaScriptFromCoffeeScript("a = 1", function(result) { results.push(result) })

@@ -95,7 +95,9 @@ QStringList Manager::setContents(const QString &path)
     }
     QString text = TutorialStringExpression::unwrapArray(stripComments(QString::fromUtf8(file.readAll())),
                                                          "var scenario = [");
+    qDebug() << kSource << "TutorialEditor::Manager::setContents" << __LINE__ << text;
     text = mTutorialManager->translateLiterals(text, errors);
+    qDebug() << kSource << "TutorialEditor::Manager::setContents" << __LINE__ << text;
     deleteAll();
     try {
         const JsonWrapper json(text);
