@@ -107,8 +107,9 @@ void PhysicsRopeParts::update(float /*seconds*/)
             continue;
         const bool moveA = movableByRelaxation(a);
         const bool moveB = movableByRelaxation(b);
-        const cocos2d::Vec2 anchorA = moveA ? turnedWithNode(limit->getAnchr1(), nodeA) : limit->getAnchr1();
-        const cocos2d::Vec2 anchorB = moveB ? turnedWithNode(limit->getAnchr2(), nodeB) : limit->getAnchr2();
+        // Anchors lie in the bodies' own frames: a turned body holds its end turned, moved or not.
+        const cocos2d::Vec2 anchorA = turnedWithNode(limit->getAnchr1(), nodeA);
+        const cocos2d::Vec2 anchorB = turnedWithNode(limit->getAnchr2(), nodeB);
         cocos2d::Vec2 pA = nodeA->getPosition() + anchorA;
         cocos2d::Vec2 pB = nodeB->getPosition() + anchorB;
         const cocos2d::Vec2 d = pB - pA;

@@ -212,8 +212,8 @@ protected:
 
 private:
     // One end of a joint: the node whose body it acts on, the point relative to the node's
-    // position (turned with the node, and unturned for a part that turns it each frame itself)
-    // and the node's position.
+    // position (turned with the node; unturned, in the body's own frame, for the joints and for a
+    // part that turns it each frame itself) and the node's position.
     struct ConnectTarget {
         cocos2d::Node* node = nullptr;
         cocos2d::Vec2 anchor;
@@ -243,6 +243,8 @@ private:
     // A rope's listed points, and one of its ends (a static node where it is connected to nothing).
     std::vector<cocos2d::Vec2> ropePoints(data::PhysicsRopeData* record, Object* owner) const;
     ConnectTarget ropeEnd(int id, int subId, int x, int y, cocos2d::__Array* made, Object* owner);
+    // The end of a segment that lies along its length from its centre.
+    static ConnectTarget segmentEnd(PhysicsRopeParts* segment, float along);
     void createPinJoint(data::PhysicsPartData* part, cocos2d::__Array* made, Object* owner);
     void createRopeJoint(data::PhysicsPartData* part, cocos2d::__Array* made, Object* owner);
     void createSpringJoint(data::PhysicsPartData* part, cocos2d::__Array* made, Object* owner);

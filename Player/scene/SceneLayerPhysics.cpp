@@ -395,8 +395,8 @@ void SceneLayer::jointTwoConnectTarget(const ConnectTarget& a, const ConnectTarg
     cocos2d::PhysicsBody* bodyB = bodyOf(b.node);
     if (!bodyA || !bodyB)
         return;
-    addJoint(cocos2d::PhysicsJointPin::construct(bodyA, bodyB, a.anchor, b.anchor));
-    addJoint(cocos2d::PhysicsJointLimit::construct(bodyA, bodyB, a.anchor, b.anchor, 0.0f, 0.0f));
+    addJoint(cocos2d::PhysicsJointPin::construct(bodyA, bodyB, a.localAnchor, b.localAnchor));
+    addJoint(cocos2d::PhysicsJointLimit::construct(bodyA, bodyB, a.localAnchor, b.localAnchor, 0.0f, 0.0f));
 }
 
 std::vector<cocos2d::Vec2> SceneLayer::ropePoints(data::PhysicsRopeData* record, Object* owner) const
@@ -411,6 +411,16 @@ std::vector<cocos2d::Vec2> SceneLayer::ropePoints(data::PhysicsRopeData* record,
             points.push_back(partPlace(owner, static_cast<float>(x->getValue()), static_cast<float>(y->getValue())));
     }
     return points;
+}
+
+SceneLayer::ConnectTarget SceneLayer::segmentEnd(PhysicsRopeParts* segment, float along)
+{
+    ConnectTarget end;
+    end.node = segment;
+    end.position = segment->getPosition();
+    end.localAnchor = cocos2d::Vec2(0.0f, along);
+    end.anchor = rotateAnchor(end.localAnchor, segment->getRotation());
+    return end;
 }
 
 SceneLayer::ConnectTarget SceneLayer::ropeEnd(int id, int subId, int x, int y, cocos2d::__Array* made, Object* owner)
@@ -456,13 +466,8 @@ void SceneLayer::createRopeJoint(data::PhysicsPartData* part, cocos2d::__Array* 
         segment->setOldPos(middle);
         segment->setRotation(segmentRotation(from, to));
         const float h = segment->getContentSize().height;
-        ConnectTarget upper;
-        upper.node = segment;
-        upper.position = middle;
-        upper.anchor = cocos2d::Vec2(0.0f, h * 0.5f);
-        jointTwoConnectTarget(upper, previous);
-        previous = upper;
-        previous.anchor = cocos2d::Vec2(0.0f, -h * 0.5f);
+        jointTwoConnectTarget(segmentEnd(segment, h * 0.5f), previous);
+        previous = segmentEnd(segment, -h * 0.5f);
         segments.push_back(segment);
         fileWithOwner(owner, segment, true);
     }
@@ -475,7 +480,8 @@ void SceneLayer::createRopeJoint(data::PhysicsPartData* part, cocos2d::__Array* 
         cocos2d::PhysicsBody* b = bodyOf(second.node);
         if (a && b && eitherDynamic(a, b))
             addJoint(cocos2d::PhysicsJointLimit::construct(
-                a, b, first.anchor, second.anchor, 0.0f, segments.back()->getContentSize().height * 0.5f + length));
+                a, b, first.localAnchor, second.localAnchor, 0.0f,
+                segments.back()->getContentSize().height * 0.5f + length));
     } else {
         for (PhysicsRopeParts* segment : segments)
             segment->reArangeMass();
@@ -531,7 +537,7 @@ void SceneLayer::createSpringJoint(data::PhysicsPartData* part, cocos2d::__Array
     const ConnectTarget b = resolveOrFix(record->getConnectId2(), record->getConnectSubId2(), record->getConnectX2(),
                                          record->getConnectY2(), made, owner);
     cocos2d::PhysicsJointSpring* joint = cocos2d::PhysicsJointSpring::construct(
-        bodyOf(a.node), bodyOf(b.node), a.anchor, b.anchor,
+        bodyOf(a.node), bodyOf(b.node), a.localAnchor, b.localAnchor,
         static_cast<float>(record->getSpringConstant() * 1000.0 / kPhysicsUnit),
         static_cast<float>(record->getDampingCoefficient()));
     if (!joint)
@@ -548,14 +554,17 @@ void SceneLayer::createSpringJoint(data::PhysicsPartData* part, cocos2d::__Array
     spring->setRotation(segmentRotation(pA, pB));
     addChild(spring, part->getPriority());
     made->addObject(spring);
-    // A fixed connect angle keeps the other end on the line between the two.
+    // A fixed connect angle keeps the other end on the line between the two, a groove laid in the
+    // holding body's own frame.
     const cocos2d::Vec2 along = (pB - pA).getNormalized() * (pA.distance(pB) + kGrooveExtra);
     if (record->getFixConnectAngle1())
-        addJoint(cocos2d::PhysicsJointGroove::construct(bodyOf(a.node), bodyOf(b.node), a.anchor, a.anchor + along,
-                                                        b.anchor));
+        addJoint(cocos2d::PhysicsJointGroove::construct(
+            bodyOf(a.node), bodyOf(b.node), a.localAnchor,
+            a.localAnchor + rotateAnchor(along, -a.node->getRotation()), b.localAnchor));
     if (record->getFixConnectAngle2())
-        addJoint(cocos2d::PhysicsJointGroove::construct(bodyOf(b.node), bodyOf(a.node), b.anchor, b.anchor - along,
-                                                        a.anchor));
+        addJoint(cocos2d::PhysicsJointGroove::construct(
+            bodyOf(b.node), bodyOf(a.node), b.localAnchor,
+            b.localAnchor - rotateAnchor(along, -b.node->getRotation()), a.localAnchor));
     fileWithOwner(owner, spring, true);
 }
 

@@ -3,7 +3,8 @@
 # centre 16 above it), the rope hangs below the pinned hook at (150, 100), the motor that no
 # key drives has turned the bar, and the explosion tied to the plank that is pinned turned by 30
 # degrees has thrown the crate beside it: its narrow band of rays meets the crate only when cast
-# from the point of the plank it is tied to.
+# from the point of the plank it is tied to. The rope tied 30 along a plank pinned turned by 30
+# degrees at (300, 80) hangs below that point, at x 326, not below one turned twice, at x 315.
 # Arguments: -DPLAYER=<program> -DGAME=<game folder> -DDATA_HOME=<folder for saves and logs>
 set(state "${DATA_HOME}/physics-state.json")
 file(REMOVE "${state}")
@@ -77,3 +78,14 @@ whole("${y}" y)
 if(x GREATER 545 OR x LESS 400 OR y LESS 313 OR y GREATER 316)
   message(FATAL_ERROR "the explosion did not throw the crate left along the floor from x 555: it is at (${x}, ${y})")
 endif()
+
+entry_of(22 swing)
+string(JSON points LENGTH "${swing}" pointList)
+math(EXPR last "${points} - 1")
+foreach(i RANGE ${last})
+  string(JSON x GET "${swing}" pointList ${i} x)
+  whole("${x}" x)
+  if(x LESS 323 OR x GREATER 329)
+    message(FATAL_ERROR "the rope does not hang below the point of the turned plank it is tied to: segment ${i} at x ${x}: ${swing}")
+  endif()
+endforeach()

@@ -17,6 +17,8 @@
 #include "2d/CCScene.h" // before CCDirector.h, whose Vector<Scene*> needs the class
 #include "base/CCDirector.h"
 #include "physics/CCPhysicsBody.h"
+#include "physics/CCPhysicsJointGroove.h"
+#include "physics/CCPhysicsJointLimit.h"
 #include "physics/CCPhysicsJointPin.h"
 #include "physics/CCPhysicsJointSpring.h"
 #include "physics/CCPhysicsWorld.h"
@@ -445,6 +447,133 @@ TEST_F(ScenePhysicsParts, APartTiedToATurnedBodyCastsFromThePointItIsTiedTo)
             const cocos2d::Vec2 at = scenePosition(tied);
             EXPECT_LT(at.distance(point), 0.01f) << "after " << frame << " frames the rays start at " << at.x << ", "
                                                  << at.y << ", not at " << point.x << ", " << point.y;
+        }
+        TearDown();
+    }
+}
+
+namespace {
+
+// Where the joints on the body hold it, in the world: its side of every limit, spring and groove
+// joint (a groove's own body at the groove's start).
+std::vector<cocos2d::Vec2> attachmentsOn(cocos2d::PhysicsBody* body)
+{
+    std::vector<cocos2d::Vec2> points;
+    for (cocos2d::PhysicsJoint* joint : body->getJoints()) {
+        const bool isA = joint->getBodyA() == body;
+        cocos2d::Vec2 anchor;
+        if (auto* limit = dynamic_cast<cocos2d::PhysicsJointLimit*>(joint))
+            anchor = isA ? limit->getAnchr1() : limit->getAnchr2();
+        else if (auto* spring = dynamic_cast<cocos2d::PhysicsJointSpring*>(joint))
+            anchor = isA ? spring->getAnchr1() : spring->getAnchr2();
+        else if (auto* groove = dynamic_cast<cocos2d::PhysicsJointGroove*>(joint))
+            anchor = isA ? groove->getGrooveA() : groove->getAnchr2();
+        else
+            continue;
+        points.push_back(body->local2World(anchor));
+    }
+    return points;
+}
+
+// Where the rope's segments tied to the body hold on, in the world.
+std::vector<cocos2d::Vec2> ropeEndsOn(cocos2d::PhysicsBody* body)
+{
+    std::vector<cocos2d::Vec2> points;
+    for (cocos2d::PhysicsJoint* joint : body->getJoints()) {
+        if (auto* limit = dynamic_cast<cocos2d::PhysicsJointLimit*>(joint)) {
+            const bool isA = joint->getBodyA() == body;
+            cocos2d::PhysicsBody* segment = isA ? joint->getBodyB() : joint->getBodyA();
+            points.push_back(segment->local2World(isA ? limit->getAnchr2() : limit->getAnchr1()));
+        }
+    }
+    return points;
+}
+
+// The angle between a groove on the body and the line from its start to the spring's other end,
+// in degrees; 0 when the groove runs along the spring.
+float grooveAngleOn(cocos2d::PhysicsBody* body)
+{
+    cocos2d::Vec2 groove;
+    cocos2d::Vec2 spring;
+    for (cocos2d::PhysicsJoint* joint : body->getJoints()) {
+        if (auto* g = dynamic_cast<cocos2d::PhysicsJointGroove*>(joint); g && joint->getBodyA() == body)
+            groove = body->local2World(g->getGrooveB()) - body->local2World(g->getGrooveA());
+        if (auto* s = dynamic_cast<cocos2d::PhysicsJointSpring*>(joint))
+            spring = joint->getBodyB()->local2World(s->getAnchr2()) - body->local2World(s->getAnchr1());
+    }
+    return std::abs(groove.getAngle(spring)) * 180.0f / kPi;
+}
+
+} // namespace
+
+// A rope's first end and a spring's first end tied 30 along a rectangle laid turned by 30
+// degrees, the rectangle held by a pin or free to fall: the joint holds the rectangle at that
+// point of it, not at one turned once more, and the rope's end settles there.
+TEST_F(ScenePhysicsParts, AJointTiedToATurnedBodyHoldsItAtThePointItIsTiedTo)
+{
+    std::string rope = ropeFrom(4, 2, 5);
+    const std::string ropeStart = R"("connectId1": 0, "connectX1": 400, "connectY1": 40)";
+    rope.replace(rope.find(ropeStart), ropeStart.size(), R"("connectId1": 10, "connectSubId1": -1, "connectX1": 30,
+        "connectY1": 0)");
+    std::string spring = springJson(1, 2, 10, -1);
+    const std::string springStart = R"("connectX1": 0)";
+    spring.replace(spring.find(springStart), springStart.size(), R"("connectSubId1": -1, "connectX1": 30)");
+    std::string fixed = spring;
+    const std::string loose = R"("fixConnectAngle1": false, "fixConnectAngle2": false)";
+    fixed.replace(fixed.find(loose), loose.size(), R"("fixConnectAngle1": true, "fixConnectAngle2": true)");
+    const struct {
+        const char* name;
+        int type;
+        const std::string& part;
+        bool held;
+    } cases[] = {
+        {"a rope held", 3, rope, true},
+        {"a rope free", 3, rope, false},
+        {"a spring held", 4, spring, true},
+        {"a spring free", 4, spring, false},
+        {"a spring of fixed angles", 4, fixed, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The rope's end on the pinned box has settled within a second.
+        const bool settles = c.type == 3 && c.held;
+        std::string box = test_support::physicsBodyJson(370, 40, 60, 20, 1);
+        box.replace(box.find(R"("rotation": 0)"), std::string(R"("rotation": 0)").size(), R"("rotation": 30)");
+        std::vector<std::string> parts {physicsPartJson(10, 1, box), physicsPartJson(12, c.type, c.part)};
+        if (c.held)
+            parts.push_back(physicsPartJson(11, 2, pinJson(10, -1)));
+        play(parts);
+        const auto boxes = partsOf(1, 10);
+        ASSERT_EQ(boxes.size(), 1u);
+        cocos2d::PhysicsBody* body = boxes[0]->getPhysicsBody();
+        // A free box has begun to fall by the time the scene runs.
+        ASSERT_NEAR(body->getRotation(), 30.0f, c.held ? 1e-3f : 5.0f);
+        // 30 along the box's length from its centre, turned clockwise with the box (y up).
+        const auto tiedPoint = [body] {
+            const float turned = -body->getRotation() * kPi / 180.0f;
+            return body->getPosition() + cocos2d::Vec2(30.0f * std::cos(turned), 30.0f * std::sin(turned));
+        };
+        for (int frame : {0, 1}) {
+            frames(frame);
+            const cocos2d::Vec2 tied = tiedPoint();
+            const auto points = attachmentsOn(body);
+            ASSERT_FALSE(points.empty());
+            for (const cocos2d::Vec2& at : points)
+                EXPECT_LT(at.distance(tied), 0.01f) << "after " << frame << " frames the joint holds the box at "
+                                                    << at.x << ", " << at.y << ", not at " << tied.x << ", "
+                                                    << tied.y;
+            if (&c.part == &fixed) {
+                EXPECT_EQ(points.size(), 3u) << "the spring and both grooves";
+                EXPECT_LT(grooveAngleOn(body), 0.01f)
+                    << "after " << frame << " frames the box's groove runs along the spring";
+            }
+        }
+        if (settles) {
+            frames(60);
+            const auto ends = ropeEndsOn(body);
+            ASSERT_FALSE(ends.empty());
+            for (const cocos2d::Vec2& end : ends)
+                EXPECT_LT(end.distance(tiedPoint()), 1.0f) << "the rope's end settled at " << end.x << ", " << end.y;
         }
         TearDown();
     }
