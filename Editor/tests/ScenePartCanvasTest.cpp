@@ -864,6 +864,17 @@ TEST_F(ScenePartCanvasTest, aCycleOfPinsEnds)
     EXPECT_TRUE(connected.contains(b));
     EXPECT_TRUE(connected.contains(first));
     EXPECT_TRUE(connected.contains(second));
+    EXPECT_FALSE(connected.contains(a)) << "the part moved follows itself round the cycle";
+
+    // Two parts welded by two pins move together when one of them is nudged.
+    handle.setItemType(Gui::ItemTypeScenePhysics);
+    handle.setFocusIdList({ a });
+    const double ax = value(a, "x"), bx = value(b, "x");
+    undoRedo.beginSequence("keys");
+    EXPECT_TRUE(handle.moveByDot(3, 0));
+    undoRedo.endSequence();
+    EXPECT_EQ(value(a, "x"), ax + 3);
+    EXPECT_EQ(value(b, "x"), bx + 3);
 }
 
 TEST_F(ScenePartCanvasTest, focusRubberBandAndSignalsOnTheInterfaceThread)

@@ -577,7 +577,8 @@ QList<int> FocusHandleItem::collectConnectedParts(int partId) const
             && type != Gui::PhysicsTypeExplosion && type != Gui::PhysicsTypeForce)
             candidates.append(id);
     }
-    QList<int> visited, result;
+    // The part moved counts as seen, so that a cycle of joints does not lead back to it.
+    QList<int> visited { partId }, result;
     std::function<void(int)> visit = [&](int a) {
         for (int i = candidates.size() - 1; i >= 0; i--) {
             if (i >= candidates.size())
