@@ -1962,22 +1962,28 @@ TreeDataTemplate<ScenePartData> *ProjectData::treeData(ScenePartData *, const QV
     return scene ? &scene->scenePartList : &mCollections->standByScenePartList;
 }
 
-TreeDataTemplate<VariableData> *ProjectData::ownerTreeData(VariableData *kind, const QVariant &key)
+namespace {
+
+// The collection a key names, or none, with a warning, where it names a missing object's.
+template<class List>
+List *ownedCollection(List *list, const List *standBy, const QVariant &key)
 {
-    TreeDataTemplate<VariableData> *list = treeData(kind, key);
-    if (list != &mCollections->standByVariableList)
+    if (list != standBy)
         return list;
     qWarning() << kSource << "ProjectData::ownerTreeData" << __LINE__ << "objectData not found" << key.toInt();
     return nullptr;
 }
 
+} // namespace
+
+TreeDataTemplate<VariableData> *ProjectData::ownerTreeData(VariableData *kind, const QVariant &key)
+{
+    return ownedCollection(treeData(kind, key), &mCollections->standByVariableList, key);
+}
+
 TreeDataTemplate<SwitchData> *ProjectData::ownerTreeData(SwitchData *kind, const QVariant &key)
 {
-    TreeDataTemplate<SwitchData> *list = treeData(kind, key);
-    if (list != &mCollections->standBySwitchList)
-        return list;
-    qWarning() << kSource << "ProjectData::ownerTreeData" << __LINE__ << "objectData not found" << key.toInt();
-    return nullptr;
+    return ownedCollection(treeData(kind, key), &mCollections->standBySwitchList, key);
 }
 
 TreeDataTemplate<ScenePartData> *ProjectData::ownerTreeData(ScenePartData *kind, const QVariant &key)
