@@ -1,4 +1,6 @@
+#include "ProjectData.h"
 #include "ProjectData/AnimationData.h"
+#include "ProjectData/ImageData.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
 #include "AnimationPartFixture.h"
@@ -319,4 +321,15 @@ TEST(AnimationDataTest, EqualityComparesTheImagesDirectionsDrawFrom)
     b.resourceInfoList[1].setField("id", 1);
     EXPECT_FALSE(a == b) << "the direction draws image 5 in one and image 6 in the other";
     EXPECT_FALSE(b == a);
+}
+
+TEST(AnimationDataTest, AnImageLabelKeepsAPercentInTheNameAndCountsTheMissingAsNone)
+{
+    ProjectData project;
+    auto *image = new ImageData;
+    image->setId(3);
+    image->setName("x%4");
+    project.collection<ImageData>().appendData(image);
+    EXPECT_EQ(AnimationData::getResourceInfoLabel(true, 3, 2, 5), "Image:x%4 2x5");
+    EXPECT_EQ(AnimationData::getResourceInfoLabel(true, 9, 2, 5), "None");
 }

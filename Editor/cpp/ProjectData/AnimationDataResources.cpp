@@ -82,5 +82,7 @@ QString AnimationData::getResourceInfoLabel(bool image, int itemId, int hdivCoun
                                  .toString();
     if (!image)
         return QString("%1:%2").arg(QCoreApplication::translate("AnimationData", "AnimOnly"), name);
-    return QString("%1:%2 %3x%4").arg(QCoreApplication::translate("AnimationData", "Image"), name).arg(hdivCount).arg(vdivCount);
+    // One pass, so a "%" in the name is not taken for a place of the counts.
+    return QString("%1:%2 %3x%4").arg(QCoreApplication::translate("AnimationData", "Image"), name,
+                                     QString::number(hdivCount), QString::number(vdivCount));
 }
