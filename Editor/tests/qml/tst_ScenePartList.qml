@@ -278,6 +278,11 @@ Item {
             verify(!parts.contextMenu.addFolderMi.enabled)
         }
 
+        function test_aCameraShowsTheCameraMark() {
+            compare(parts.iconOf(cameras[1], false), "../../icon/camera.png")
+            compare(parts.iconOf(folder, true), "../../icon/mini_folder.png")
+        }
+
         function test_selectingEveryCameraDisablesDeletion() {
             parts.setSelectedIdList(cameras)
             tryVerify(function() { return parts.selectedIdList.length === 3 })

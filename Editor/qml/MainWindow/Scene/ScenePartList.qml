@@ -98,8 +98,12 @@ TreeListPane {
         var picture = pictureOf(id)
         if (picture !== "")
             return picture
-        var value = function(name) { return ProjectData.getScenePartDataValue(isScene, ownerId, id, name) }
-        return ListIcons.partIcon(partType, value("objectId"), value("type"), value("othersType"), Gui.StartPointObjectId)
+        // Each kind of part is asked only for the value it has: the others would log unknown names.
+        var value = function(type, name) {
+            return partType === type ? ProjectData.getScenePartDataValue(isScene, ownerId, id, name) : -1
+        }
+        return ListIcons.partIcon(partType, value(Gui.PartTypeObject, "objectId"), value(Gui.PartTypePhysics, "type"),
+                                  value(Gui.PartTypeOthers, "othersType"), Gui.StartPointObjectId)
     }
 
     // The motion a placed object starts with, while icons are on; "" otherwise.
