@@ -516,11 +516,13 @@ void GameScene::placeCarriedObjects(bool newScene, float postMoveSeconds)
             continue;
         const cocos2d::Vec2 appear = entry->getAppearPosition();
         vexa::SceneLayer* layer = scene->getSceneLayer(entry->getsceneLayerId());
+        if (!layer)
+            continue;
         if (newScene) {
-            object = layer ? layer->addOtherSceneObject(object, appear) : nullptr;
+            object = layer->addOtherSceneObject(object, appear);
             if (!object)
                 continue;
-        } else if (layer && object->getSceneLayer() != layer) {
+        } else if (object->getSceneLayer() != layer) {
             layer->takeObject(object);
         }
         ++placed;
