@@ -370,6 +370,27 @@ TEST_F(PortalCarryTest, AnEntryWhoseLayerTheSceneLacksIsSkipped)
     EXPECT_EQ(goes->getPosition(), cocos2d::Vec2(64, 80));
 }
 
+// Once the carried players are placed the touched list is let go: the connect slide, a restart
+// and a stop of the game do without it.
+TEST_F(PortalCarryTest, TheTouchedListIsLetGoOnceThePlayersArePlaced)
+{
+    startPortalMove(7, 2, 1, cocos2d::Vec2(200, 150));
+    GameScene* game = gameScene();
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMovePre; }), 0);
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMovePost; }), 0);
+    EXPECT_EQ(manager->getPortalTouchedPlayerList(), nullptr);
+    ASSERT_EQ(game->getMoveObjectList()->count(), 1);
+    auto* slide = static_cast<GameScene::SlideLinkData*>(game->getMoveObjectList()->getObjectAtIndex(0));
+    EXPECT_FLOAT_EQ(slide->getDuration(), 0.1f) << "the copy slides all the same";
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMoveNone; }), 0);
+    EXPECT_EQ(hero()->getPosition(), cocos2d::Vec2(200, 150));
+    manager->restartProjectData();
+    EXPECT_NE(manager->getCurrentScene(), nullptr) << "a scene is built again";
+    manager->stopProjectData();
+    EXPECT_EQ(manager->getCurrentScene(), nullptr);
+    EXPECT_EQ(manager->getPortalTouchedPlayerList(), nullptr);
+}
+
 // The placed objects show a gauge above them.
 class PortalCarryGaugeTest : public PortalCarryTest {
 protected:
