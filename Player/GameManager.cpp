@@ -186,7 +186,6 @@ GameManager::GameManager()
     setCommandReappearObjectList(cocos2d::__Array::create());
     setSceneEndTakeoverStatesObjectList(cocos2d::__Array::create());
     setIgnoreCreatePlayerList(cocos2d::__Array::create());
-    setPortalTouchedPlayerList(cocos2d::__Array::create());
     _timer.reset(vexa::Timer::create());
     _timer.get()->start();
     _loadingTimer.reset(vexa::Timer::create());
@@ -1213,7 +1212,8 @@ void GameManager::restartProjectData()
     for (cocos2d::__Array* list : {getPortalTouchedPlayerList(), getSceneChangeReappearObjectList(),
                                    getNotReappearObjectList(), getCommandReappearObjectList(),
                                    getSceneEndTakeoverStatesObjectList()})
-        list->removeAllObjects();
+        if (list) // none outside a portal touch
+            list->removeAllObjects();
     if (_playData)
         _playData->reset();
     setNextSceneId(sceneId);
@@ -1290,7 +1290,8 @@ void GameManager::stopProjectData()
     for (cocos2d::__Array* list : {getPortalTouchedPlayerList(), getSceneChangeReappearObjectList(),
                                    getNotReappearObjectList(), getCommandReappearObjectList(),
                                    getSceneEndTakeoverStatesObjectList()})
-        list->removeAllObjects();
+        if (list) // none outside a portal touch
+            list->removeAllObjects();
     setCurrentScene(nullptr);
 }
 

@@ -174,7 +174,7 @@ void GameScene::calcMoveEffect(bool preMove, bool portal, bool sceneChange)
         setPreSceneCameraScale(camera ? cocos2d::Vec2(camera->getScaleX(), camera->getScaleY()) : cocos2d::Vec2::ONE);
         setPreSceneCameraRotationQuat(camera ? camera->getRotationQuat() : cocos2d::Quaternion::identity());
     }
-    if (portal && effect->connect && manager->getPortalTouchedPlayerList()) {
+    if (portal && effect->connect) {
         if (preMove)
             makeDisplayCopies();
         else
@@ -417,9 +417,12 @@ void GameScene::endPreMove(const std::shared_ptr<MoveEffect>& effect)
         settleScene(scene);
     if (effect->portal && effect->connect)
         lineUpCamera(effect->kind);
-    // The list stays (empty), so the next portal touch and the clean-ups never meet a missing one.
-    if (effect->portal && manager->getPortalTouchedPlayerList())
-        manager->getPortalTouchedPlayerList()->removeAllObjects();
+    // The carried players are placed: the list goes until the next portal touch hands over another.
+    if (effect->portal) {
+        if (cocos2d::__Array* touched = manager->getPortalTouchedPlayerList())
+            touched->removeAllObjects();
+        manager->setPortalTouchedPlayerList(nullptr);
+    }
     BaseSceneChangeEffectData* settings = effect->settings.get();
     if (settings && settings->getPostMoveChangeSwitchVariable())
         manager->calcSwichVariableChange(settings->getPostMoveSwitchVariableAssignList());
@@ -516,11 +519,13 @@ void GameScene::placeCarriedObjects(bool newScene, float postMoveSeconds)
             continue;
         const cocos2d::Vec2 appear = entry->getAppearPosition();
         vexa::SceneLayer* layer = scene->getSceneLayer(entry->getsceneLayerId());
+        if (!layer)
+            continue;
         if (newScene) {
-            object = layer ? layer->addOtherSceneObject(object, appear) : nullptr;
+            object = layer->addOtherSceneObject(object, appear);
             if (!object)
                 continue;
-        } else if (layer && object->getSceneLayer() != layer) {
+        } else if (object->getSceneLayer() != layer) {
             layer->takeObject(object);
         }
         ++placed;
@@ -643,9 +648,11 @@ void GameScene::makeDisplayCopies()
     GameManager* manager = GameManager::getInstance();
     vexa::Scene* scene = manager->getCurrentScene();
     cocos2d::__Array* touched = manager->getPortalTouchedPlayerList();
+    if (!scene || !touched)
+        return;
     const CanvasView view = canvasView();
     const cocos2d::Quaternion inverse = view.rotation.getInversed();
-    for (ssize_t i = 0; scene && i < touched->count(); ++i) {
+    for (ssize_t i = 0; i < touched->count(); ++i) {
         auto* entry = dynamic_cast<vexa::PortalTouchedData*>(touched->getObjectAtIndex(i));
         vexa::Object* source = entry ? entry->getObject() : nullptr;
         if (!source || !source->getSceneLayer() || !source->getObjectData())

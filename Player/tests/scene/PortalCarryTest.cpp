@@ -339,6 +339,58 @@ TEST_F(PortalCarryTest, CarriedObjectsAppearOneAfterAnotherByTheirDelay)
     EXPECT_NEAR(secondShows, 6, 1) << "the second appears a delay after the first";
 }
 
+// A portal naming a layer the scene lacks leaves that player as it is; the others are placed and
+// counted as if it had not touched.
+TEST_F(PortalCarryTest, AnEntryWhoseLayerTheSceneLacksIsSkipped)
+{
+    vexa::SceneLayer* start = manager->getCurrentScene()->getSceneLayer(1);
+    ASSERT_EQ(start->getObjectList()->count(), 2);
+    auto* stays = static_cast<vexa::Object*>(start->getObjectList()->getObjectAtIndex(0));
+    auto* goes = static_cast<vexa::Object*>(start->getObjectList()->getObjectAtIndex(1));
+    const cocos2d::Vec2 place = stays->getPosition();
+    startPortalMove(11, 1, 2, cocos2d::Vec2(64, 80), 30, true); // 0.1 s for each one placed before
+    auto* missing = static_cast<vexa::PortalTouchedData*>(manager->getPortalTouchedPlayerList()->getObjectAtIndex(0));
+    missing->setsceneLayerId(7);
+    bool hidden = false;
+    const auto watch = [&](const std::function<bool()>& until) {
+        return framesUntil([&] {
+            hidden = hidden || !stays->isVisible() || stays->getDisabled();
+            return until();
+        });
+    };
+    GameScene* game = gameScene();
+    ASSERT_GE(watch([goes] { return !goes->isVisible(); }), 0) << "the other is carried";
+    EXPECT_NEAR(watch([goes] { return goes->isVisible(); }), 6, 1) << "the other is the first placed";
+    ASSERT_GE(watch([game] { return game->getMoveState() == GameScene::kMoveNone; }), 0);
+    EXPECT_FALSE(hidden) << "the skipped player is never hidden or disabled";
+    EXPECT_EQ(stays->getSceneLayer(), start);
+    EXPECT_EQ(stays->getPosition(), place) << "nor moved";
+    EXPECT_FALSE(stays->getIsPortalWarped());
+    EXPECT_EQ(goes->getSceneLayer(), manager->getCurrentScene()->getSceneLayer(2));
+    EXPECT_EQ(goes->getPosition(), cocos2d::Vec2(64, 80));
+}
+
+// Once the carried players are placed the touched list is let go: the connect slide, a restart
+// and a stop of the game do without it.
+TEST_F(PortalCarryTest, TheTouchedListIsLetGoOnceThePlayersArePlaced)
+{
+    startPortalMove(7, 2, 1, cocos2d::Vec2(200, 150));
+    GameScene* game = gameScene();
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMovePre; }), 0);
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMovePost; }), 0);
+    EXPECT_EQ(manager->getPortalTouchedPlayerList(), nullptr);
+    ASSERT_EQ(game->getMoveObjectList()->count(), 1);
+    auto* slide = static_cast<GameScene::SlideLinkData*>(game->getMoveObjectList()->getObjectAtIndex(0));
+    EXPECT_FLOAT_EQ(slide->getDuration(), 0.1f) << "the copy slides all the same";
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMoveNone; }), 0);
+    EXPECT_EQ(hero()->getPosition(), cocos2d::Vec2(200, 150));
+    manager->restartProjectData();
+    EXPECT_NE(manager->getCurrentScene(), nullptr) << "a scene is built again";
+    manager->stopProjectData();
+    EXPECT_EQ(manager->getCurrentScene(), nullptr);
+    EXPECT_EQ(manager->getPortalTouchedPlayerList(), nullptr);
+}
+
 // The placed objects show a gauge above them.
 class PortalCarryGaugeTest : public PortalCarryTest {
 protected:
