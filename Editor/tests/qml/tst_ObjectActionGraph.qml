@@ -166,18 +166,17 @@ Item {
             verify(!UndoRedo.canUndo, "the delete took more than one step")
         }
 
-        // With the side list shown, the menu's "Delete" on an element chosen there takes every
-        // chosen row with it in one step; on another element, with the list hidden, or for
-        // "Cut" (which copies the clicked element alone), only the clicked element goes.
-        function test_theMenusDeleteTakesTheListsChosenRows_data() {
+        // The menu's "Delete" and "Cut" take the clicked element alone, also when it and other
+        // rows are chosen in the side list; the list's choice is dropped with it.
+        function test_theMenusDeleteTakesTheClickedElementAlone_data() {
             return [
-                { tag: "Delete on a chosen row's box", item: "Delete", clicked: 0, listShown: true, left: [2] },
+                { tag: "Delete on a chosen row's box", item: "Delete", clicked: 0, listShown: true, left: [1, 2] },
                 { tag: "Delete on a box not chosen", item: "Delete", clicked: 2, listShown: true, left: [0, 1] },
                 { tag: "Delete with the list hidden", item: "Delete", clicked: 0, listShown: false, left: [1, 2] },
                 { tag: "Cut on a chosen row's box", item: "Cut", clicked: 0, listShown: true, left: [1, 2] }
             ]
         }
-        function test_theMenusDeleteTakesTheListsChosenRows(data) {
+        function test_theMenusDeleteTakesTheClickedElementAlone(data) {
             var actions = [view.addAction(0, 0), view.addAction(300, 0), view.addAction(600, 0)]
             tryVerify(function() { return view.actions.length === 3 })
             var list = createTemporaryObject(listComponent, area, { "objectId": objectId, "graphView": view })
