@@ -502,6 +502,39 @@ Item {
             verify(!UndoRedo.canUndo, "ending the mode was an edit")
         }
 
+        // A left press while the graph links or picks makes its pick in one step and passes on to
+        // what lies beneath the canvas: its release and click choose nothing and open no menu.
+        function test_aLeftPressThatPicksPassesOn_data() {
+            return [
+                { tag: "linking", mode: "linking", links: 2, inGroup: -1,
+                  start: function(a, g) { view.graph.startLinking(Gui.TypeAction, a, -1, 0, 0) } },
+                { tag: "action selecting", mode: "actionSelecting", links: 1, inGroup: 1,
+                  start: function(a, g) { view.graph.startActionSelecting(g) } }
+            ]
+        }
+        function test_aLeftPressThatPicksPassesOn(data) {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            var group = ProjectData.appendNewObjGroup(objectId, 0, 300)
+            view.addLink(first, second)
+            tryVerify(function() { return view.actions.length === 2 && view.links.length === 1 && view.groups.length === 1 })
+            UndoRedo.clear()
+            data.start(first, group)
+            verify(view.graph[data.mode], "the mode did not start")
+            var area = findChild(view, "objectActionGraphMouseArea")
+            var menu = findChild(view, "objectActionGraphMenu")
+            var at = pointOnBox(actionBox(second), 20, 20)
+            mousePress(area, at.x, at.y, Qt.LeftButton)
+            verify(!area.pressed, "the canvas kept the press")
+            mouseRelease(area, at.x, at.y, Qt.LeftButton)
+            verify(!menu.__popupVisible, "the press opened the menu")
+            tryVerify(function() { return view.links.length === data.links && (view.groupOf(second) === group) === (data.inGroup > 0) },
+                      5000, "the press made no pick")
+            UndoRedo.undo()
+            tryVerify(function() { return view.links.length === 1 && view.groupOf(second) !== group })
+            verify(!UndoRedo.canUndo, "the pick took more than one step")
+        }
+
         // Outside a mode the menu opens on the right click, for the element clicked; its shortcut
         // and paste rows are undo steps of their own names.
         function test_aRightClickOpensTheMenuForTheClickedElement() {

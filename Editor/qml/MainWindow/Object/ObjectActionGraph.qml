@@ -663,12 +663,10 @@ Q.ScrollView {
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             enabled: view.objectId >= 0
             hoverEnabled: graph.linking || graph.pasteLinking
-            // The press was a pick of a mode (or ended one): its click chose nothing.
-            property bool picked: false
             onPressed: {
                 graph.forceActiveFocus()
                 contextMenu.clear()
-                picked = graph.linking || graph.pasteLinking || graph.groupSelecting || graph.actionSelecting
+                var picking = graph.linking || graph.pasteLinking || graph.groupSelecting || graph.actionSelecting
                 var x = view.graphX(mouse.x), y = view.graphY(mouse.y)
                 if (mouse.button === Qt.RightButton) {
                     // A right press that ends a mode is done with: it passes on to what lies beneath.
@@ -679,8 +677,12 @@ Q.ScrollView {
                 }
                 var changed = graph.beginGesture(x, y, mouse.modifiers)
                 view.readFocus()
-                if (picked)
+                // A pick is done with at its press, in a step of its own: it passes on too, and
+                // its release and click choose nothing.
+                if (picking) {
+                    mouse.accepted = false
                     return
+                }
                 if (changed)
                     contextMenu.at = Qt.point(x, y)
                 contextMenu.takeFocus()
@@ -697,7 +699,7 @@ Q.ScrollView {
             onClicked: {
                 if (mouse.button === Qt.RightButton)
                     view.openMenuAt(view.graphX(mouse.x), view.graphY(mouse.y), mouse.modifiers)
-                else if (!picked)
+                else
                     contextMenu.takeClick(view.graphX(mouse.x), view.graphY(mouse.y))
             }
             // Only the left button double-clicks.
