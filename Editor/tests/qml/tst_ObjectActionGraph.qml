@@ -444,9 +444,13 @@ Item {
             verify(!UndoRedo.canUndo, "the right click was an edit")
         }
 
-        // A right click on a group's collapse square folds the group as a left one does, in one
-        // step: the fold and the sizes and link ends it changes go back with one undo.
-        function test_aRightClickOnACollapseSquareFoldsTheGroupInOneStep() {
+        // A click on a group's collapse square folds the group, in one step: the fold and the
+        // sizes and link ends it changes go back with one undo. The click after the press folds
+        // nothing back; the right one opens the menu.
+        function test_aClickOnACollapseSquareFoldsTheGroupInOneStep_data() {
+            return [{ tag: "left", button: Qt.LeftButton }, { tag: "right", button: Qt.RightButton }]
+        }
+        function test_aClickOnACollapseSquareFoldsTheGroupInOneStep(data) {
             var first = view.addAction(0, 0)
             var second = view.addAction(300, 0)
             view.addLink(first, second)
@@ -461,10 +465,12 @@ Item {
             var menu = findChild(view, "objectActionGraphMenu")
             UndoRedo.clear()
             var square = pointOnBox(box, 8, 8)
-            mouseClick(area, square.x, square.y, Qt.RightButton)
-            tryVerify(function() { return menu.__popupVisible }, 5000, "the click opened no menu")
-            menu.__dismissMenu()
-            tryVerify(function() { return !menu.__popupVisible })
+            mouseClick(area, square.x, square.y, data.button)
+            if (data.button === Qt.RightButton) {
+                tryVerify(function() { return menu.__popupVisible }, 5000, "the click opened no menu")
+                menu.__dismissMenu()
+                tryVerify(function() { return !menu.__popupVisible })
+            }
             tryVerify(function() { return view.groups[0].collapsed === true }, 1000, "the group did not fold")
             UndoRedo.undo()
             tryVerify(function() { return view.groups[0].collapsed === false }, 1000, "one undo left the group folded")
