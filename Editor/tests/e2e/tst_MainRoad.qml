@@ -4279,7 +4279,7 @@ TestCase {
         clickRow(1, Qt.ControlModifier)
         tryVerify(function() { return chosen().length === 2 })
         var before = graph.actions.length
-        // The canvas menu's Delete on one of the chosen boxes.
+        // The canvas menu's Delete on one of the chosen boxes takes that box alone.
         var menu = findChild(graph, "objectActionGraphMenu")
         mousePress(area, box.x - graph.originX + 10, box.y - graph.originY + 10, Qt.RightButton)
         mouseRelease(area, box.x - graph.originX + 10, box.y - graph.originY + 10, Qt.RightButton)
@@ -4290,10 +4290,12 @@ TestCase {
         remove.trigger()
         menu.__dismissMenu()
         tryVerify(function() { return !menu.__popupVisible }, jobTimeout)
-        tryVerify(function() { return graph.actions.length === before - 2 }, jobTimeout, "Delete did not take both actions")
+        tryVerify(function() { return graph.actions.length === before - 1 }, jobTimeout, "Delete did not take the clicked action")
+        verify(graph.actions.every(function(action) { return action.id !== box.id }), "Delete left the clicked action")
+        compare(chosen(), [], "the list still chooses the deleted rows")
         compare(UndoRedo.lastTransactionName(), "removeObjectAction/Link/Group")
         UndoRedo.undo()
-        tryVerify(function() { return graph.actions.length === before }, jobTimeout, "one undo did not bring both back")
+        tryVerify(function() { return graph.actions.length === before }, jobTimeout, "one undo did not bring it back")
         mouseClick(listButton)
         shell.setRegion(Gui.RegionScene)
     }

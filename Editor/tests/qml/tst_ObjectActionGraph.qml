@@ -166,18 +166,17 @@ Item {
             verify(!UndoRedo.canUndo, "the delete took more than one step")
         }
 
-        // With the side list shown, the menu's "Delete" on an element chosen there takes every
-        // chosen row with it in one step; on another element, with the list hidden, or for
-        // "Cut" (which copies the clicked element alone), only the clicked element goes.
-        function test_theMenusDeleteTakesTheListsChosenRows_data() {
+        // The menu's "Delete" and "Cut" take the clicked element alone, also when it and other
+        // rows are chosen in the side list; the list's choice is dropped with it.
+        function test_theMenusDeleteTakesTheClickedElementAlone_data() {
             return [
-                { tag: "Delete on a chosen row's box", item: "Delete", clicked: 0, listShown: true, left: [2] },
+                { tag: "Delete on a chosen row's box", item: "Delete", clicked: 0, listShown: true, left: [1, 2] },
                 { tag: "Delete on a box not chosen", item: "Delete", clicked: 2, listShown: true, left: [0, 1] },
                 { tag: "Delete with the list hidden", item: "Delete", clicked: 0, listShown: false, left: [1, 2] },
                 { tag: "Cut on a chosen row's box", item: "Cut", clicked: 0, listShown: true, left: [1, 2] }
             ]
         }
-        function test_theMenusDeleteTakesTheListsChosenRows(data) {
+        function test_theMenusDeleteTakesTheClickedElementAlone(data) {
             var actions = [view.addAction(0, 0), view.addAction(300, 0), view.addAction(600, 0)]
             tryVerify(function() { return view.actions.length === 3 })
             var list = createTemporaryObject(listComponent, area, { "objectId": objectId, "graphView": view })
@@ -445,9 +444,13 @@ Item {
             verify(!UndoRedo.canUndo, "the right click was an edit")
         }
 
-        // A right click on a group's collapse square folds the group as a left one does, in one
-        // step: the fold and the sizes and link ends it changes go back with one undo.
-        function test_aRightClickOnACollapseSquareFoldsTheGroupInOneStep() {
+        // A click on a group's collapse square folds the group, in one step: the fold and the
+        // sizes and link ends it changes go back with one undo. The click after the press folds
+        // nothing back; the right one opens the menu.
+        function test_aClickOnACollapseSquareFoldsTheGroupInOneStep_data() {
+            return [{ tag: "left", button: Qt.LeftButton }, { tag: "right", button: Qt.RightButton }]
+        }
+        function test_aClickOnACollapseSquareFoldsTheGroupInOneStep(data) {
             var first = view.addAction(0, 0)
             var second = view.addAction(300, 0)
             view.addLink(first, second)
@@ -462,10 +465,12 @@ Item {
             var menu = findChild(view, "objectActionGraphMenu")
             UndoRedo.clear()
             var square = pointOnBox(box, 8, 8)
-            mouseClick(area, square.x, square.y, Qt.RightButton)
-            tryVerify(function() { return menu.__popupVisible }, 5000, "the click opened no menu")
-            menu.__dismissMenu()
-            tryVerify(function() { return !menu.__popupVisible })
+            mouseClick(area, square.x, square.y, data.button)
+            if (data.button === Qt.RightButton) {
+                tryVerify(function() { return menu.__popupVisible }, 5000, "the click opened no menu")
+                menu.__dismissMenu()
+                tryVerify(function() { return !menu.__popupVisible })
+            }
             tryVerify(function() { return view.groups[0].collapsed === true }, 1000, "the group did not fold")
             UndoRedo.undo()
             tryVerify(function() { return view.groups[0].collapsed === false }, 1000, "one undo left the group folded")
@@ -501,6 +506,39 @@ Item {
             verify(!menu.__popupVisible, "the press opened the menu")
             compare([view.actions.length, view.links.length, view.groups.length], [2, 1, 1])
             verify(!UndoRedo.canUndo, "ending the mode was an edit")
+        }
+
+        // A left press while the graph links or picks makes its pick in one step and passes on to
+        // what lies beneath the canvas: its release and click choose nothing and open no menu.
+        function test_aLeftPressThatPicksPassesOn_data() {
+            return [
+                { tag: "linking", mode: "linking", links: 2, inGroup: -1,
+                  start: function(a, g) { view.graph.startLinking(Gui.TypeAction, a, -1, 0, 0) } },
+                { tag: "action selecting", mode: "actionSelecting", links: 1, inGroup: 1,
+                  start: function(a, g) { view.graph.startActionSelecting(g) } }
+            ]
+        }
+        function test_aLeftPressThatPicksPassesOn(data) {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            var group = ProjectData.appendNewObjGroup(objectId, 0, 300)
+            view.addLink(first, second)
+            tryVerify(function() { return view.actions.length === 2 && view.links.length === 1 && view.groups.length === 1 })
+            UndoRedo.clear()
+            data.start(first, group)
+            verify(view.graph[data.mode], "the mode did not start")
+            var area = findChild(view, "objectActionGraphMouseArea")
+            var menu = findChild(view, "objectActionGraphMenu")
+            var at = pointOnBox(actionBox(second), 20, 20)
+            mousePress(area, at.x, at.y, Qt.LeftButton)
+            verify(!area.pressed, "the canvas kept the press")
+            mouseRelease(area, at.x, at.y, Qt.LeftButton)
+            verify(!menu.__popupVisible, "the press opened the menu")
+            tryVerify(function() { return view.links.length === data.links && (view.groupOf(second) === group) === (data.inGroup > 0) },
+                      5000, "the press made no pick")
+            UndoRedo.undo()
+            tryVerify(function() { return view.links.length === 1 && view.groupOf(second) !== group })
+            verify(!UndoRedo.canUndo, "the pick took more than one step")
         }
 
         // Outside a mode the menu opens on the right click, for the element clicked; its shortcut

@@ -46,7 +46,7 @@ Q.ScrollView {
     property int pasteLinkSource: -1
     property int pasteLinkSourceShortcut: -1
     property alias graph: graph
-    // The side list whose chosen rows a "Delete" takes along while it is shown; none: null.
+    // The side list, whose choice a deletion drops; none: null.
     property var itemList: null
 
     // The canvas spans a fixed area of graph units; its top left is graph point (originX, originY).
@@ -157,20 +157,9 @@ Q.ScrollView {
         deleteList([[focus[0], focus[1], focus[3]]], "removeObjAction/Link/Group")
     }
 
-    // What "Delete" on an element takes: the rows chosen in the shown side list when the element
-    // is among them, else the element alone. The element's row stands for the element with its
-    // shortcut index, so that a chosen shortcut box goes without its action.
-    function elementsToDelete(type, id, shortcutIndex) {
-        var rows = itemList && itemList.visible ? itemList.selectedTypeIds() : []
-        var isElement = function(row) { return row[0] === type && row[1] === id }
-        if (!rows.some(isElement))
-            return [[type, id, shortcutIndex]]
-        return rows.map(function(row) { return isElement(row) ? [type, id, shortcutIndex] : [row[0], row[1], -1] })
-    }
-
     // Elements given as [type, id, shortcutIndex] go in one step: the shortcut boxes first, then
     // the actions, the links they did not take with them, and the groups. The toolbar's deletion of
-    // the chosen element names its step apart from the menu's deletion of a list.
+    // the chosen element names its step apart from the menu's.
     function deleteList(elements, stepName) {
         if (itemList)
             itemList.clearSelection()
@@ -521,13 +510,14 @@ Q.ScrollView {
                 at = Qt.point(x, y)
                 takeFocus()
             }
+            // The clicked element goes alone, a shortcut box without its action.
             function deleteClicked() {
                 if (actionId >= 0)
-                    view.deleteList(view.elementsToDelete(Gui.TypeAction, actionId, shortcutIndex))
+                    view.deleteList([[Gui.TypeAction, actionId, shortcutIndex]])
                 else if (linkId >= 0)
-                    view.deleteList(view.elementsToDelete(Gui.TypeActionLink, linkId, -1))
+                    view.deleteList([[Gui.TypeActionLink, linkId, -1]])
                 else if (groupId >= 0)
-                    view.deleteList(view.elementsToDelete(Gui.TypeActionGroup, groupId, -1))
+                    view.deleteList([[Gui.TypeActionGroup, groupId, -1]])
             }
             Q.MenuItem {
                 id: addActionItem
@@ -673,12 +663,10 @@ Q.ScrollView {
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             enabled: view.objectId >= 0
             hoverEnabled: graph.linking || graph.pasteLinking
-            // The press was a pick of a mode (or ended one): its click chose nothing.
-            property bool picked: false
             onPressed: {
                 graph.forceActiveFocus()
                 contextMenu.clear()
-                picked = graph.linking || graph.pasteLinking || graph.groupSelecting || graph.actionSelecting
+                var picking = graph.linking || graph.pasteLinking || graph.groupSelecting || graph.actionSelecting
                 var x = view.graphX(mouse.x), y = view.graphY(mouse.y)
                 if (mouse.button === Qt.RightButton) {
                     // A right press that ends a mode is done with: it passes on to what lies beneath.
@@ -689,8 +677,12 @@ Q.ScrollView {
                 }
                 var changed = graph.beginGesture(x, y, mouse.modifiers)
                 view.readFocus()
-                if (picked)
+                // A pick is done with at its press, in a step of its own: it passes on too, and
+                // its release and click choose nothing.
+                if (picking) {
+                    mouse.accepted = false
                     return
+                }
                 if (changed)
                     contextMenu.at = Qt.point(x, y)
                 contextMenu.takeFocus()
@@ -707,7 +699,7 @@ Q.ScrollView {
             onClicked: {
                 if (mouse.button === Qt.RightButton)
                     view.openMenuAt(view.graphX(mouse.x), view.graphY(mouse.y), mouse.modifiers)
-                else if (!picked)
+                else
                     contextMenu.takeClick(view.graphX(mouse.x), view.graphY(mouse.y))
             }
             // Only the left button double-clicks.
