@@ -972,6 +972,23 @@ Item {
             verify(!view.isExpanded(index("F")), "the folder was opened")
         }
 
+        // A press beside a row's name hands the keys to the row's display item, as a press on
+        // the name does; the click that follows leaves them there.
+        function test_aPressBesideANameGivesTheRowTheKeys() {
+            var view = pane.treeListView
+            view.focusOn(ids.a)
+            tryCompare(mask, "count", 0)
+            view.collapse(index("F"))
+            var row = view.getItemById(ids.c)
+            verify(row !== null, "the row has no display item")
+            mousePress(view, 4, 60)
+            verify(row.activeFocus, "the press left the keys with " + Window.activeFocusItem)
+            mouseRelease(view, 4, 60)
+            tryCompare(mask, "count", 0)
+            verify(row.activeFocus, "the click left the keys with " + Window.activeFocusItem)
+            compare(view.focusId, ids.c)
+        }
+
         // A press beside a row that no display item shows (here one inside a closed folder)
         // chooses nothing: the selected item, its fields and the focus id are let go; a right
         // press still offers the menu.
