@@ -147,14 +147,15 @@ Q.TreeView {
         color: styleData.row === undefined || styleData.row < 0 ? Theme.outsideAreaTreeList
              : styleData.selected ? (treeView.activeFocus ? Theme.treeSelectedBack1 : Theme.treeSelectedBack2)
              : (styleData.alternate ? Theme.normalBack2 : Theme.normalBack1)
-        // Beside a row's content a right press chooses as a left one does and offers the menu;
-        // the left button is the tree view's.
+        // Beside a row's content a press chooses the row, before the tree view's own handling
+        // sees it; a right press also offers the menu, a left one goes on to the tree view.
         MouseArea {
             anchors.fill: parent
-            acceptedButtons: Qt.RightButton
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
             onPressed: {
                 treeView.forceActiveFocus()
-                treeView.pressRowBackground(treeView.backgroundRow(mapToItem(treeView, mouse.x, mouse.y).y), Qt.RightButton)
+                treeView.pressRowBackground(treeView.backgroundRow(mapToItem(treeView, mouse.x, mouse.y).y), mouse.button)
+                mouse.accepted = mouse.button === Qt.RightButton
             }
         }
     }
@@ -614,33 +615,28 @@ Q.TreeView {
             contextMenu.popup()
     }
 
-    // A left press beside a row's content reaches the tree view's own mouse handling, which
-    // passes it on as a click when the button is let go.
-    Connections {
-        target: treeView.__mouseArea
-        function onPressed(mouse) {
-            var point = treeView.__mouseArea.mapToItem(treeView, mouse.x, mouse.y)
-            treeView.pressRowBackground(treeView.backgroundRow(point.y), Qt.LeftButton)
-        }
-    }
-
     // The row beside whose content a press came: the one at the right end of the name column.
     function backgroundRow(y) {
         return rowAt(viewport.width - (checkColumn ? 48 : 0) - 8, y)
     }
 
-    // A press beside a row's content makes a row not chosen yet the only chosen one; the root
-    // folder, or no row, chooses nothing. A row that no display item shows cannot take the
-    // keyboard focus: the selected item is let go instead. A right press then offers the menu.
+    // A press beside a row's content makes a row not chosen yet the only chosen one, a left
+    // press with the keys on its display item; the root folder, or no row, chooses nothing. A
+    // row that no display item shows cannot take the keyboard focus: the selected item is let
+    // go instead. A right press then offers the menu.
     function pressRowBackground(index, button) {
         var id = index.valid ? treeListModel.data(index, treeListModel.RoleId) : -1
         if (id < 0) {
             clearChoice()
         } else if (!selectionModel.isSelected(index)) {
-            if (getItemById(id) !== null)
-                selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
-            else
+            var row = getItemById(id)
+            if (row === null) {
                 resetSelectedItem()
+            } else {
+                selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
+                if (button === Qt.LeftButton)
+                    row.forceActiveFocus()
+            }
         }
         if (button === Qt.RightButton)
             openMenu()
@@ -1087,12 +1083,13 @@ Q.TreeView {
     // they were asked for may have changed. It is done at once, in a hidden view too, so that a
     // list behind another page holds the items made meanwhile when it is shown, and during a
     // focus run, so that a pane that rebuilds and then reads or chooses its rows finds them.
-    // Input stays open: the panes rebuild on every undo, and the key pressed next must count.
+    // Input waits for the rows made anew, as after a drop.
     function refreshPartial() {
         dropFocusRequests()
         dropDelayedShow()
         collapse(treeListModel.getRootIndex())
         treeListModel.refreshPartial()
+        maskUntilNextTick()
         expand(treeListModel.getRootIndex())
     }
 

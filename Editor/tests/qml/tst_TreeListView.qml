@@ -108,6 +108,8 @@ Item {
             function onContentYChanged() { ys.push(target.contentY) }
         }
 
+        // The view's masks until the window's next tick; the panes' own go to the window.
+        property int viewMasks: 0
         property var pane
         property var model
         property var view
@@ -136,7 +138,7 @@ Item {
             pane = createTemporaryObject(paneComponent, area, { "dataType": ProjectData.DataTypeAnimation })
             pane.treeListView.inputMask = { "disableInput": mask.disable, "enableInput": mask.enable,
                                                "addInputEnabledCallback": mask.addCallback,
-                                               "disableDelayEnable": applicationWindow.disableDelayEnable }
+                                               "disableDelayEnable": function() { testCase.viewMasks++ } }
             model = pane.treeListModel
             var f = addFolder(-1)
             ids = { "F": f, "a": add(f, "a") }
@@ -369,10 +371,10 @@ Item {
             // right of its children's level takes the rows in.
             var rowF = view.rowAt(150, 24 + 18)
             compare(model.data(rowF, model.RoleId), ids.F)
-            var masks = applicationWindow.masks
+            var masks = viewMasks
             verify(view.endDrag(150, 24 + 18))
             compare(UndoRedo.lastTransactionName(), "moveTreeItem(2)")
-            compare(applicationWindow.masks, masks + 1, "input was open while the rows were made anew")
+            verify(viewMasks > masks, "input was open while the rows were made anew")
             compare(rowShape(model.getRootIndex()), "F(a G(b) c)")
             verify(view.isExpanded(index("F")), "the folder that took the row opens")
             tryCompare(mask, "count", 0)
@@ -605,6 +607,24 @@ Item {
             compare(view.focusId, ids.a)
             compare(pane.selectedIdList, [ids.a])
             compare(view.isExpanded(index("G")), !data.dropped, "the request for b")
+        }
+
+        // The rows made anew take no input before the window's next tick: the rebuild masks it
+        // once, before the tree opens again.
+        function test_aPartialRebuildMasksInputUntilTheNextTick() {
+            var view = pane.treeListView
+            view.focusOn(ids.b)
+            tryCompare(mask, "count", 0)
+            var masks = viewMasks
+            var maskedOpen = -1
+            view.inputMask.disableDelayEnable = function() {
+                viewMasks++
+                maskedOpen = view.isExpanded(model.getRootIndex()) ? 1 : 0
+            }
+            view.refreshPartial()
+            compare(viewMasks, masks + 1)
+            compare(maskedOpen, 0, "input was masked after the tree opened again")
+            verify(view.isExpanded(index("G")), "a folder open before the rebuild was closed")
         }
 
         // Reading the rows again drops the focus requests still waiting.
@@ -950,6 +970,23 @@ Item {
             mouseRelease(view, 4, data.y)
             tryCompare(mask, "count", 0)
             verify(!view.isExpanded(index("F")), "the folder was opened")
+        }
+
+        // A press beside a row's name hands the keys to the row's display item, as a press on
+        // the name does; the click that follows leaves them there.
+        function test_aPressBesideANameGivesTheRowTheKeys() {
+            var view = pane.treeListView
+            view.focusOn(ids.a)
+            tryCompare(mask, "count", 0)
+            view.collapse(index("F"))
+            var row = view.getItemById(ids.c)
+            verify(row !== null, "the row has no display item")
+            mousePress(view, 4, 60)
+            verify(row.activeFocus, "the press left the keys with " + Window.activeFocusItem)
+            mouseRelease(view, 4, 60)
+            tryCompare(mask, "count", 0)
+            verify(row.activeFocus, "the click left the keys with " + Window.activeFocusItem)
+            compare(view.focusId, ids.c)
         }
 
         // A press beside a row that no display item shows (here one inside a closed folder)
