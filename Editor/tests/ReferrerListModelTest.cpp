@@ -25,10 +25,12 @@
 #include "quick/TextReferrerListModel.h"
 #include "tool/SwitchVariableSupport.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTranslator>
 
 namespace referrerlisting {
 
@@ -722,6 +724,62 @@ TEST_F(SwitchVariableRowsTest, TheVariableListsOneRowPerPlaceInTheWalksOrder)
     EXPECT_EQ(warnings.count("objectData not found"), 1) << "the instance of object 99 gives no row";
 }
 
+// Marks every text with the context, and the disambiguation, it is translated in.
+class ContextMarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *disambiguation, int) const override
+    {
+        const QString scope = disambiguation ? QString("%1/%2").arg(context, disambiguation) : QString(context);
+        return QString("%1:%2").arg(scope, QString::fromUtf8(source));
+    }
+};
+
+// The rows with every text marked by the context it is translated in.
+QList<Row> markedRowsOf(int dataType, int owner, int id)
+{
+    ContextMarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const QList<Row> rows = rowsOf(dataType, owner, id);
+    QCoreApplication::removeTranslator(&translator);
+    return rows;
+}
+
+// No location word is translated in the model's own context but a course point's numbering.
+void expectGuiWords(const QList<Row> &rows)
+{
+    for (const Row &row : rows) {
+        for (const QString &word : row.place) {
+            const bool numbering = word.startsWith("ReferrerListModel:Point") || word.startsWith("ReferrerListModel:#");
+            EXPECT_TRUE(!word.startsWith("ReferrerListModel:") || numbering)
+                    << word.toStdString() << " in " << row.place.join(" / ").toStdString();
+        }
+    }
+}
+
+// The words of a location read in the context "Gui", the flow and the portal told apart by
+// "Transition"; only a course point's numbering reads in "ReferrerListModel".
+TEST_F(SwitchVariableRowsTest, LocationWordsAreTranslatedInTheGuiContext)
+{
+    const QList<Row> variableRows = markedRowsOf(ProjectData::DataTypeVariable, 0, 2005);
+    const QList<Row> switchRows = markedRowsOf(ProjectData::DataTypeSwitch, 0, 2006);
+
+    ASSERT_EQ(variableRows.size(), 12);
+    const auto words = [&variableRows](int row, int count) {
+        return variableRows[row].place.mid(0, count).join(" / ").toStdString();
+    };
+    EXPECT_EQ(words(0, 4), "Gui:Object / Hero / Gui:Common action / Gui:Condition to Jump");
+    EXPECT_EQ(words(7, 7), "Gui:Scene / Field / Gui:Others / Rail / ReferrerListModel:Point1 / ReferrerListModel:#2"
+                           " / Gui:Assign");
+    EXPECT_EQ(words(10, 2), "Gui:Transition / Gui/Transition:Flow");
+    EXPECT_EQ(words(11, 5), "Gui:Transition / Gui/Transition:Portal / Gate / B->A"
+                            " / Gui:Switch/variable condition of touching player before move");
+    expectGuiWords(variableRows);
+    ASSERT_FALSE(switchRows.isEmpty());
+    expectGuiWords(switchRows);
+}
+
 ScenePartData *physicsPart(int id, const QString &name, int type)
 {
     auto *part = new ScenePartData();
@@ -1092,6 +1150,19 @@ TEST_F(MediaRowsTest, EachKindListsItsPlacesInItsOrderWithItsWordsAndKeys)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
         expectRows(rowsOf(c.dataType, 0, 5), c.rows);
+    }
+}
+
+TEST_F(MediaRowsTest, EachKindsWordsAreTranslatedInTheGuiContext)
+{
+    for (int dataType : { ProjectData::DataTypeImage, ProjectData::DataTypeFont, ProjectData::DataTypeText,
+                          ProjectData::DataTypeMovie, ProjectData::DataTypeBgm, ProjectData::DataTypeSe,
+                          ProjectData::DataTypeVoice, ProjectData::DataTypeAnimOnly }) {
+        SCOPED_TRACE(dataType);
+        const QList<Row> rows = markedRowsOf(dataType, 0, 5);
+        ASSERT_FALSE(rows.isEmpty());
+        EXPECT_TRUE(rows.first().place.first().startsWith("Gui:")) << rows.first().place.first().toStdString();
+        expectGuiWords(rows);
     }
 }
 

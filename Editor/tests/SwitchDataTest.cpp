@@ -221,10 +221,10 @@ TEST_F(SwitchDataTest, AnEditWhoseObjectIsGoneSaysSoOnUndo)
     EXPECT_TRUE(capture.hasWarning("objectData not found 7")) << capture.warningText().toStdString();
 }
 
-// A lock on a group matches the switch of its id on whichever object it meets: renaming one
-// object's switch leaves it on the id while another object's switch still carries it, and
-// takes it along once the renamed switch was the last; one on the object always follows.
-TEST_F(SwitchDataTest, AGroupLockFollowsARenameOnlyWhenNoOtherSwitchKeepsTheId)
+// A lock on a group names the switch of its id on whichever object it meets: it follows a
+// rename of that id on any object, while another object's switch keeps the old id; a lock on
+// one object follows only that object's switch.
+TEST_F(SwitchDataTest, AGroupLockFollowsTheRenamedIdOfAnyOwner)
 {
     for (int id : { 5, 6, 7 }) {
         auto *object = new ObjectData();
@@ -235,24 +235,22 @@ TEST_F(SwitchDataTest, AGroupLockFollowsARenameOnlyWhenNoOtherSwitchKeepsTheId)
     addSwitch(6, 2003, "hp");
     QList<ObjCommand> &commands = project.collection<ObjectData>().getData(7)->disappearSetting.objCommandList;
     commands = { commandWith(1, 1, { { "objectType", 0 }, { "useType", 0 }, { "switchId", 2003 } }),
-                 commandWith(2, 1, { { "objectType", 1 }, { "objectId", 5 }, { "useType", 0 }, { "switchId", 2003 } }) };
+                 commandWith(2, 1, { { "objectType", 1 }, { "objectId", 5 }, { "useType", 0 }, { "switchId", 2003 } }),
+                 commandWith(3, 1, { { "objectType", 1 }, { "objectId", 6 }, { "useType", 0 }, { "switchId", 2003 } }) };
     const auto lockedIds = [&commands] {
-        return QList<int> { commands[0].getValue("switchId").toInt(), commands[1].getValue("switchId").toInt() };
+        QList<int> ids;
+        for (const ObjCommand &command : commands)
+            ids.append(command.getValue("switchId").toInt());
+        return ids;
     };
 
     undoRedo.beginSequence("switchName");
     const int shieldId = project.setSwitchName(5, 2003, "shield");
     undoRedo.endSequence();
     ASSERT_NE(shieldId, 2003);
-    EXPECT_EQ(lockedIds(), (QList<int> { 2003, shieldId })) << "object 6 still has hp";
-
-    undoRedo.beginSequence("switchName");
-    const int manaId = project.setSwitchName(6, 2003, "mana");
-    undoRedo.endSequence();
-    EXPECT_EQ(lockedIds(), (QList<int> { manaId, shieldId })) << "no switch is left on the id";
+    EXPECT_EQ(lockedIds(), (QList<int> { shieldId, shieldId, 2003 }))
+            << "the group lock follows although object 6 keeps hp";
 
     undoRedo.undo();
-    EXPECT_EQ(lockedIds(), (QList<int> { 2003, shieldId }));
-    undoRedo.undo();
-    EXPECT_EQ(lockedIds(), (QList<int> { 2003, 2003 }));
+    EXPECT_EQ(lockedIds(), (QList<int> { 2003, 2003, 2003 }));
 }

@@ -1073,136 +1073,12 @@ Check the path, and then try again.</source>
 <context>
     <name>ReferrerListModel</name>
     <message>
-        <source>Scene</source>
-        <translation>シーン</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>素材</translation>
-    </message>
-    <message>
-        <source>Tileset</source>
-        <translation>タイルセット</translation>
-    </message>
-    <message>
-        <source>Object</source>
-        <translation>オブジェクト</translation>
-    </message>
-    <message>
-        <source>Animation</source>
-        <translation>アニメーション</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>テキスト</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>フォント</translation>
-    </message>
-    <message>
-        <source>Transition</source>
-        <translation>画面遷移</translation>
-    </message>
-    <message>
-        <source>Portal</source>
-        <translation>ポータル</translation>
-    </message>
-    <message>
-        <source>Flow</source>
-        <translation>遷移フロー</translation>
-    </message>
-    <message>
         <source>Plug-in</source>
         <translation>プラグイン</translation>
     </message>
     <message>
-        <source>Common action</source>
-        <translation>コモンアクション</translation>
-    </message>
-    <message>
-        <source>Condition to %1</source>
-        <translation>%1への遷移条件</translation>
-    </message>
-    <message>
-        <source>Condition from %1</source>
-        <translation>%1からの遷移条件</translation>
-    </message>
-    <message>
-        <source>Action program</source>
-        <translation>アクションプログラム</translation>
-    </message>
-    <message>
-        <source>Action</source>
-        <translation>アクション</translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation>リンク</translation>
-    </message>
-    <message>
-        <source>Disappear</source>
-        <translation>消滅</translation>
-    </message>
-    <message>
-        <source>Display and parent-child relationship</source>
-        <translation>表示と親子関係</translation>
-    </message>
-    <message>
         <source>Fire bullet</source>
         <translation>弾発射</translation>
-    </message>
-    <message>
-        <source>Effect</source>
-        <translation>エフェクト</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>接続</translation>
-    </message>
-    <message>
-        <source>ViewportLight</source>
-        <translation>視界</translation>
-    </message>
-    <message>
-        <source>Invincible</source>
-        <translation>無敵</translation>
-    </message>
-    <message>
-        <source>Damage</source>
-        <translation>ダメージ</translation>
-    </message>
-    <message>
-        <source>Physics</source>
-        <translation>物理演算</translation>
-    </message>
-    <message>
-        <source>Rotation(right)</source>
-        <translation>回転(右)</translation>
-    </message>
-    <message>
-        <source>Rotation(left)</source>
-        <translation>回転(左)</translation>
-    </message>
-    <message>
-        <source>Brake</source>
-        <translation>ブレーキ</translation>
-    </message>
-    <message>
-        <source>Explosion</source>
-        <translation>爆発</translation>
-    </message>
-    <message>
-        <source>Attractive</source>
-        <translation>引力</translation>
-    </message>
-    <message>
-        <source>Repulsive</source>
-        <translation>斥力</translation>
-    </message>
-    <message>
-        <source>Others</source>
-        <translation>その他</translation>
     </message>
     <message>
         <source>Point%1</source>
@@ -1211,74 +1087,6 @@ Check the path, and then try again.</source>
     <message>
         <source>#%1</source>
         <translation>#%1</translation>
-    </message>
-    <message>
-        <source>Assign</source>
-        <translation>代入</translation>
-    </message>
-    <message>
-        <source>Condition</source>
-        <translation>条件</translation>
-    </message>
-    <message>
-        <source>Conditions</source>
-        <translation>遷移条件</translation>
-    </message>
-    <message>
-        <source>Post-effect</source>
-        <translation>遷移後の演出</translation>
-    </message>
-    <message>
-        <source>Pre-effect</source>
-        <translation>遷移前の演出</translation>
-    </message>
-    <message>
-        <source>Change BGM before move</source>
-        <translation>移動前のBGM変更</translation>
-    </message>
-    <message>
-        <source>Play SE before move</source>
-        <translation>移動前のSE再生</translation>
-    </message>
-    <message>
-        <source>Change BGM after move</source>
-        <translation>移動後のBGM変更</translation>
-    </message>
-    <message>
-        <source>Play SE after move</source>
-        <translation>移動後のSE再生</translation>
-    </message>
-    <message>
-        <source>Play BGM</source>
-        <translation>BGM再生</translation>
-    </message>
-    <message>
-        <source>BG image</source>
-        <translation>背景画像</translation>
-    </message>
-    <message>
-        <source>Scene effect image</source>
-        <translation>シーンエフェクト画像</translation>
-    </message>
-    <message>
-        <source>Add physics parts</source>
-        <translation>物理パーツの追加</translation>
-    </message>
-    <message>
-        <source>Change switch/variable before move</source>
-        <translation>移動前のスイッチ・変数変更</translation>
-    </message>
-    <message>
-        <source>Change switch/variable after move</source>
-        <translation>移動後のスイッチ・変数変更</translation>
-    </message>
-    <message>
-        <source>Switch/variable condition before move</source>
-        <translation>移動前のスイッチ・変数条件</translation>
-    </message>
-    <message>
-        <source>Switch/variable condition of touching player before move</source>
-        <translation>移動前の接触プレイヤーのスイッチ・変数条件</translation>
     </message>
 </context>
 <context>
@@ -3601,6 +3409,200 @@ Change it anyway?</source>
     <message>
         <source>NaN</source>
         <translation>NaN</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>シーン</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>素材</translation>
+    </message>
+    <message>
+        <source>Tileset</source>
+        <translation>タイルセット</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>アニメーション</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>画面遷移</translation>
+    </message>
+    <message>
+        <source>Portal</source>
+        <comment>Transition</comment>
+        <translation>ポータル</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <comment>Transition</comment>
+        <translation>遷移フロー</translation>
+    </message>
+    <message>
+        <source>Common action</source>
+        <translation>コモンアクション</translation>
+    </message>
+    <message>
+        <source>Condition to %1</source>
+        <translation>%1への遷移条件</translation>
+    </message>
+    <message>
+        <source>Condition from %1</source>
+        <translation>%1からの遷移条件</translation>
+    </message>
+    <message>
+        <source>Action program</source>
+        <translation>アクションプログラム</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>アクション</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>リンク</translation>
+    </message>
+    <message>
+        <source>Disappear</source>
+        <translation>消滅</translation>
+    </message>
+    <message>
+        <source>Display and parent-child relationship</source>
+        <translation>表示と親子関係</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>エフェクト</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>ViewportLight</source>
+        <translation>視界</translation>
+    </message>
+    <message>
+        <source>Invincible</source>
+        <translation>無敵</translation>
+    </message>
+    <message>
+        <source>Damage</source>
+        <translation>ダメージ</translation>
+    </message>
+    <message>
+        <source>Physics</source>
+        <translation>物理演算</translation>
+    </message>
+    <message>
+        <source>Rotation(right)</source>
+        <translation>回転(右)</translation>
+    </message>
+    <message>
+        <source>Rotation(left)</source>
+        <translation>回転(左)</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>ブレーキ</translation>
+    </message>
+    <message>
+        <source>Explosion</source>
+        <translation>爆発</translation>
+    </message>
+    <message>
+        <source>Attractive</source>
+        <translation>引力</translation>
+    </message>
+    <message>
+        <source>Repulsive</source>
+        <translation>斥力</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>代入</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>条件</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>遷移条件</translation>
+    </message>
+    <message>
+        <source>Post-effect</source>
+        <translation>遷移後の演出</translation>
+    </message>
+    <message>
+        <source>Pre-effect</source>
+        <translation>遷移前の演出</translation>
+    </message>
+    <message>
+        <source>Change BGM before move</source>
+        <translation>移動前のBGM変更</translation>
+    </message>
+    <message>
+        <source>Play SE before move</source>
+        <translation>移動前のSE再生</translation>
+    </message>
+    <message>
+        <source>Change BGM after move</source>
+        <translation>移動後のBGM変更</translation>
+    </message>
+    <message>
+        <source>Play SE after move</source>
+        <translation>移動後のSE再生</translation>
+    </message>
+    <message>
+        <source>Play BGM</source>
+        <translation>BGM再生</translation>
+    </message>
+    <message>
+        <source>BG image</source>
+        <translation>背景画像</translation>
+    </message>
+    <message>
+        <source>Scene effect image</source>
+        <translation>シーンエフェクト画像</translation>
+    </message>
+    <message>
+        <source>Add physics parts</source>
+        <translation>物理パーツの追加</translation>
+    </message>
+    <message>
+        <source>Change switch/variable before move</source>
+        <translation>移動前のスイッチ・変数変更</translation>
+    </message>
+    <message>
+        <source>Change switch/variable after move</source>
+        <translation>移動後のスイッチ・変数変更</translation>
+    </message>
+    <message>
+        <source>Switch/variable condition before move</source>
+        <translation>移動前のスイッチ・変数条件</translation>
+    </message>
+    <message>
+        <source>Switch/variable condition of touching player before move</source>
+        <translation>移動前の接触プレイヤーのスイッチ・変数条件</translation>
     </message>
 </context>
 <context>

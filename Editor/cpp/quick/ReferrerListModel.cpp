@@ -439,9 +439,9 @@ void ReferrerListModel::removeSwitchReference(int owner, int switchId)
 
 void ReferrerListModel::reassignSwitchReference(int owner, int oldId, int newId)
 {
-    // A lock on a group follows only once no other record carries the old id.
-    SwitchVariableCleanup::run({ true, owner, oldId, !ProjectData::instance()->switchSupport().isCarried(oldId) },
-                               "ReferrerListModel::reassignSwitchReference", newId);
+    // A lock on a group names the switch of its id on whichever object it meets: it follows
+    // the id of every owner's rename.
+    SwitchVariableCleanup::run({ true, owner, oldId }, "ReferrerListModel::reassignSwitchReference", newId);
     reassignPluginParameterReference(ImportExportReferences::parameterTypeOf(ProjectData::DataTypeSwitch), oldId,
                                      newId);
 }

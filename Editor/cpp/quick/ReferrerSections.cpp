@@ -104,7 +104,7 @@ const int kMovieShowCommand = 29;
 
 void soundAnimations(ReferrerWalk &walk, const char *key, int id)
 {
-    Level region(walk, ReferrerListModel::tr("Animation"), { { "region", Gui::RegionAnimation } });
+    Level region(walk, Gui::tr("Animation"), { { "region", Gui::RegionAnimation } });
     const auto frames = [&](const QList<AnimFrame> &list) {
         for (int n = 0; n < list.size(); n++) {
             if (list[n].intField(key) != id)
@@ -224,7 +224,7 @@ void shownTextPlaces(ReferrerWalk &walk, const CommandTest &shows,
 
 void forEachObject(ReferrerWalk &walk, const std::function<void(ObjectData &)> &visit)
 {
-    Level region(walk, ReferrerListModel::tr("Object"), { { "region", Gui::RegionObject } });
+    Level region(walk, Gui::tr("Object"), { { "region", Gui::RegionObject } });
     for (ObjectData *object : qAsConst(ProjectData::instance()->collection<ObjectData>().items)) {
         Level at(walk, object->getName(), { { "objectId", object->getId() } });
         visit(*object);
@@ -233,7 +233,7 @@ void forEachObject(ReferrerWalk &walk, const std::function<void(ObjectData &)> &
 
 void forEachScene(ReferrerWalk &walk, const std::function<void(SceneData &)> &visit)
 {
-    Level region(walk, ReferrerListModel::tr("Scene"), { { "region", Gui::RegionScene } });
+    Level region(walk, Gui::tr("Scene"), { { "region", Gui::RegionScene } });
     for (SceneData *scene : qAsConst(ProjectData::instance()->collection<SceneData>().items)) {
         Level at(walk, scene->getName(), { { "sceneId", scene->getId() } });
         visit(*scene);
@@ -249,7 +249,7 @@ QString flowLinkText(const TransitionFlowData &flow, const TransitionFlowLink &l
 void additionalDisplays(ReferrerWalk &walk, const ObjectData &object,
                         const std::function<bool(const ObjAdditionalDisplay &)> &uses, const char *flagKey)
 {
-    Level page(walk, ReferrerListModel::tr("Display and parent-child relationship"),
+    Level page(walk, Gui::tr("Display and parent-child relationship"),
                { { "subRegion", Gui::SubRegionDisplayParentChild } });
     for (const ObjAdditionalDisplay &display : qAsConst(object.additionalDisplayList)) {
         if (!uses(display))
@@ -266,9 +266,9 @@ void objectCommands(ReferrerWalk &walk, ObjectData &object, const ObjectPlaces &
         Level common(walk, QString(), { { "subRegion", Gui::SubRegionCommonAction } });
         for (const ObjCommonActionSetting &setting : qAsConst(object.commonActionSettingList)) {
             const QString name = setting.objAction.textField("name");
-            Level at(walk, ReferrerListModel::tr("Common action"), { { "commonActionId", setting.intField("id") } });
+            Level at(walk, Gui::tr("Common action"), { { "commonActionId", setting.intField("id") } });
             if (places.condition) {
-                Level into(walk, ReferrerListModel::tr("Condition to %1").arg(name), { { "index", 0 } });
+                Level into(walk, Gui::tr("Condition to %1").arg(name), { { "index", 0 } });
                 conditions(walk, setting.objActionLink, holder, places.condition);
             }
             {
@@ -277,29 +277,29 @@ void objectCommands(ReferrerWalk &walk, ObjectData &object, const ObjectPlaces &
                          places.command);
             }
             if (places.condition) {
-                Level from(walk, ReferrerListModel::tr("Condition from %1").arg(name), { { "index", 2 } });
+                Level from(walk, Gui::tr("Condition from %1").arg(name), { { "index", 2 } });
                 conditions(walk, setting.objActionLink2, holder, places.condition);
             }
         }
     }
     {
-        Level program(walk, ReferrerListModel::tr("Action program"), { { "subRegion", Gui::SubRegionActionProgram } });
+        Level program(walk, Gui::tr("Action program"), { { "subRegion", Gui::SubRegionActionProgram } });
         {
-            Level actions(walk, ReferrerListModel::tr("Action"));
+            Level actions(walk, Gui::tr("Action"));
             for (const ObjAction &action : qAsConst(object.actionList)) {
                 Level at(walk, action.textField("name"), withFlag({ { "actionId", action.id() } }, places.flagKey));
                 commands(walk, action.objCommandList, holder, action.intField("animMotionId"), places.command);
             }
         }
         if (places.condition) {
-            Level links(walk, ReferrerListModel::tr("Link"));
+            Level links(walk, Gui::tr("Link"));
             for (const ObjActionLink &link : qAsConst(object.actionLinkList)) {
                 Level at(walk, linkEnds(object, link), { { "linkId", link.id() } });
                 conditions(walk, link, holder, places.condition);
             }
         }
     }
-    Level disappear(walk, ReferrerListModel::tr("Disappear"), { { "subRegion", Gui::SubRegionDisappear } });
+    Level disappear(walk, Gui::tr("Disappear"), { { "subRegion", Gui::SubRegionDisappear } });
     commands(walk, object.disappearSetting.objCommandList, holder, -1, places.command);
 }
 
@@ -317,7 +317,7 @@ void instanceCommands(ReferrerWalk &walk, ScenePartData &part, const InstancePla
     QVariantMap keys { { "subRegion", Gui::SubRegionObject }, { "scenePartId", part.getId() } };
     if (places.sceneObject)
         keys.insert("sceneObject", true);
-    Level at(walk, ReferrerListModel::tr("Object"), keys);
+    Level at(walk, Gui::tr("Object"), keys);
     Level name(walk, part.name);
     const auto copies = [&](const QList<ObjCommand> &list, const QList<ObjCommand> &definitions, int motionId) {
         commands(walk, list, holder, motionId, [&](int holderId, const ObjCommand &command) {
@@ -328,7 +328,7 @@ void instanceCommands(ReferrerWalk &walk, ScenePartData &part, const InstancePla
         return places.containerIds ? QVariantMap { { key, id } } : QVariantMap();
     };
     {
-        Level common(walk, ReferrerListModel::tr("Common action"), { { "containerType", "commonAction" } });
+        Level common(walk, Gui::tr("Common action"), { { "containerType", "commonAction" } });
         for (auto it = instance.commonActionCommandListObject.cbegin(); it != instance.commonActionCommandListObject.cend(); ++it) {
             const ObjCommonActionSetting *setting = object->getCommonActionSetting(it.key());
             if (!setting)
@@ -338,8 +338,8 @@ void instanceCommands(ReferrerWalk &walk, ScenePartData &part, const InstancePla
         }
     }
     {
-        Level program(walk, ReferrerListModel::tr("Action program"));
-        Level actions(walk, ReferrerListModel::tr("Action"), { { "containerType", "actionProgram" } });
+        Level program(walk, Gui::tr("Action program"));
+        Level actions(walk, Gui::tr("Action"), { { "containerType", "actionProgram" } });
         for (auto it = instance.actionCommandListObject.cbegin(); it != instance.actionCommandListObject.cend(); ++it) {
             const ObjAction *action = object->getAction(it.key());
             if (!action)
@@ -348,7 +348,7 @@ void instanceCommands(ReferrerWalk &walk, ScenePartData &part, const InstancePla
             copies(it.value(), action->objCommandList, action->intField("animMotionId"));
         }
     }
-    Level disappear(walk, ReferrerListModel::tr("Disappear"), { { "containerType", "disappear" } });
+    Level disappear(walk, Gui::tr("Disappear"), { { "containerType", "disappear" } });
     copies(instance.disappearActionCommandList, object->disappearSetting.objCommandList, -1);
 }
 
@@ -376,11 +376,11 @@ void sounds(ReferrerWalk &walk, int dataType, int id)
     forEachObject(walk, [&](ObjectData &object) {
         objectCommands(walk, object, { plays, {}, nullptr });
         if (bgm) {
-            settingRows(walk, object.invincibleSettingList, ReferrerListModel::tr("Invincible"), Gui::SubRegionInvincible,
+            settingRows(walk, object.invincibleSettingList, Gui::tr("Invincible"), Gui::SubRegionInvincible,
                         "invincibleId", [id](const ObjInvincibleSetting &setting) { return setting.intField("bgmId") == id; },
                         "bgmId");
         } else if (se) {
-            settingRows(walk, object.damagedSettingList, ReferrerListModel::tr("Damage"), Gui::SubRegionDamage, "damageId",
+            settingRows(walk, object.damagedSettingList, Gui::tr("Damage"), Gui::SubRegionDamage, "damageId",
                         [id](const ObjDamagedSetting &setting) { return setting.intField("seId") == id; }, "seId");
         }
     });
@@ -388,7 +388,7 @@ void sounds(ReferrerWalk &walk, int dataType, int id)
         forEachScene(walk, [&](SceneData &scene) {
             if (scene.getValue("bgmId").toInt() != id)
                 return;
-            Level row(walk, ReferrerListModel::tr("Play BGM"), { { "settingDialog", true }, { "bgmId", true } });
+            Level row(walk, Gui::tr("Play BGM"), { { "settingDialog", true }, { "bgmId", true } });
             walk.append();
         });
     }
@@ -397,7 +397,7 @@ void sounds(ReferrerWalk &walk, int dataType, int id)
             instanceCommands(walk, *part, { plays, function, true, false, true });
     });
     if (se) {
-        Level region(walk, ReferrerListModel::tr("Tileset"), { { "region", Gui::RegionTileset } });
+        Level region(walk, Gui::tr("Tileset"), { { "region", Gui::RegionTileset } });
         for (TilesetData *tileset : qAsConst(project->collection<TilesetData>().items)) {
             QStringList texts;
             QVariantList cells;
@@ -417,10 +417,10 @@ void sounds(ReferrerWalk &walk, int dataType, int id)
     if (!bgm && !se)
         return;
     const QString prefix = bgm ? "BgmId" : "SeId";
-    Level region(walk, ReferrerListModel::tr("Transition"), { { "region", Gui::RegionTransition } });
+    Level region(walk, Gui::tr("Transition"), { { "region", Gui::RegionTransition } });
     const TransitionFlowData &flow = project->transitionFlowData();
     {
-        Level flows(walk, ReferrerListModel::tr("Flow"), { { "subRegion", Gui::SubRegionFlow } });
+        Level flows(walk, Gui::tr("Flow", "Transition"), { { "subRegion", Gui::SubRegionFlow } });
         // Links from and to groups too, whose music and sound a deletion cleans as well.
         for (const TransitionFlowLink &link : flow.flowLinkList) {
             Level at(walk, flowLinkText(flow, link), { { "transitionFlowLinkId", link.id() } });
@@ -428,23 +428,22 @@ void sounds(ReferrerWalk &walk, int dataType, int id)
                 const QString key = step + prefix;
                 if (link.intField(key) != id)
                     continue;
-                Level row(walk, qstrcmp(step, "preMove") == 0 ? ReferrerListModel::tr("Pre-effect")
-                                                               : ReferrerListModel::tr("Post-effect"),
+                Level row(walk, qstrcmp(step, "preMove") == 0 ? Gui::tr("Pre-effect") : Gui::tr("Post-effect"),
                           { { key, true } });
                 walk.append();
             }
         }
     }
-    Level portals(walk, ReferrerListModel::tr("Portal"), { { "subRegion", Gui::SubRegionPortal } });
+    Level portals(walk, Gui::tr("Portal", "Transition"), { { "subRegion", Gui::SubRegionPortal } });
     for (TransitionPortalData *portal : qAsConst(project->collection<TransitionPortalData>().items)) {
         Level at(walk, portal->getName(), { { "portalId", portal->getId() } });
         for (int d = 0; d < portal->usedMoveSettingCount(); d++) {
             Level direction(walk, d == 0 ? QStringLiteral("A->B") : QStringLiteral("B->A"), { { "a2b", d == 0 } });
             const TransitionPortalMoveSetting &setting = portal->moveSettingList[d];
-            const QString before = bgm ? ReferrerListModel::tr("Change BGM before move")
-                                       : ReferrerListModel::tr("Play SE before move");
-            const QString after = bgm ? ReferrerListModel::tr("Change BGM after move")
-                                      : ReferrerListModel::tr("Play SE after move");
+            const QString before = bgm ? Gui::tr("Change BGM before move")
+                                       : Gui::tr("Play SE before move");
+            const QString after = bgm ? Gui::tr("Change BGM after move")
+                                      : Gui::tr("Play SE after move");
             for (const auto &[step, word] : { std::pair(QStringLiteral("preMove"), before),
                                               std::pair(QStringLiteral("postMove"), after) }) {
                 const QString key = step + prefix;
@@ -464,27 +463,27 @@ void images(ReferrerWalk &walk, int imageId)
     forEachObject(walk, [&](ObjectData &object) {
         objectCommands(walk, object, { shows, {}, nullptr });
         const auto filtered = [imageId](const auto &setting) { return setting.filterEffect.intField("imageId") == imageId; };
-        settingRows(walk, object.invincibleSettingList, ReferrerListModel::tr("Invincible"), Gui::SubRegionInvincible,
+        settingRows(walk, object.invincibleSettingList, Gui::tr("Invincible"), Gui::SubRegionInvincible,
                     "invincibleId", filtered, "imageId");
-        settingRows(walk, object.damagedSettingList, ReferrerListModel::tr("Damage"), Gui::SubRegionDamage, "damageId",
+        settingRows(walk, object.damagedSettingList, Gui::tr("Damage"), Gui::SubRegionDamage, "damageId",
                     filtered, "imageId");
-        Level physics(walk, ReferrerListModel::tr("Physics"), { { "subRegion", Gui::SubRegionPhysics } });
-        Level added(walk, ReferrerListModel::tr("Add physics parts"), { { "addPhysicsPart", true } });
+        Level physics(walk, Gui::tr("Physics"), { { "subRegion", Gui::SubRegionPhysics } });
+        Level added(walk, Gui::tr("Add physics parts"), { { "addPhysicsPart", true } });
         for (const ScenePartData *part : qAsConst(object.physicsPartList.items))
             physicsImageRow(walk, *part, imageId);
     });
     forEachScene(walk, [&](SceneData &scene) {
         {
-            Level physics(walk, ReferrerListModel::tr("Physics"), { { "subRegion", Gui::SubRegionPhysics } });
+            Level physics(walk, Gui::tr("Physics"), { { "subRegion", Gui::SubRegionPhysics } });
             for (const ScenePartData *part : qAsConst(scene.scenePartList.items))
                 physicsImageRow(walk, *part, imageId);
         }
         if (scene.getValue("bgImageId").toInt() == imageId) {
-            Level row(walk, ReferrerListModel::tr("BG image"), { { "settingDialog", true }, { "bgImageId", true } });
+            Level row(walk, Gui::tr("BG image"), { { "settingDialog", true }, { "bgImageId", true } });
             walk.append();
         }
-        Level effects(walk, ReferrerListModel::tr("Scene effect image"), { { "settingDialog", true },
-                                                                         { "sceneFilterEffect", true } });
+        Level effects(walk, Gui::tr("Scene effect image"), { { "settingDialog", true },
+                                                             { "sceneFilterEffect", true } });
         for (int n = 0; n < scene.sceneFilterEffectList.size(); n++) {
             const SceneFilterEffect &effect = scene.sceneFilterEffectList[n];
             if (effect.filterEffect.intField("imageId") != imageId)
@@ -494,7 +493,7 @@ void images(ReferrerWalk &walk, int imageId)
         }
     });
     {
-        Level region(walk, ReferrerListModel::tr("Tileset"), { { "region", Gui::RegionTileset } });
+        Level region(walk, Gui::tr("Tileset"), { { "region", Gui::RegionTileset } });
         for (const TilesetData *tileset : qAsConst(project->collection<TilesetData>().items)) {
             if (tileset->imageId() != imageId)
                 continue;
@@ -503,7 +502,7 @@ void images(ReferrerWalk &walk, int imageId)
         }
     }
     {
-        Level region(walk, ReferrerListModel::tr("Animation"), { { "region", Gui::RegionAnimation } });
+        Level region(walk, Gui::tr("Animation"), { { "region", Gui::RegionAnimation } });
         for (const AnimationData *animation : qAsConst(project->collection<AnimationData>().items)) {
             Level at(walk, animation->getName(), { { "animationId", animation->getId() } });
             for (const AnimResourceInfo &info : animation->resourceInfoList) {
@@ -514,8 +513,8 @@ void images(ReferrerWalk &walk, int imageId)
             }
         }
     }
-    Level region(walk, ReferrerListModel::tr("Material"), { { "region", Gui::RegionMaterial } });
-    Level fonts(walk, ReferrerListModel::tr("Font"), { { "subRegion", Gui::SubRegionFont } });
+    Level region(walk, Gui::tr("Material"), { { "region", Gui::RegionMaterial } });
+    Level fonts(walk, Gui::tr("Font"), { { "subRegion", Gui::SubRegionFont } });
     for (const FontData *font : qAsConst(project->collection<FontData>().items)) {
         if (font->getValue("imageId").toInt() != imageId)
             continue;
@@ -532,8 +531,8 @@ void fonts(ReferrerWalk &walk, int fontId)
     }, [fontId](const ObjAdditionalDisplay &display) {
         return display.intField("paramTextFontId") == fontId;
     }, "fontId", "ReferrerListModel::updateFontEntryList");
-    Level region(walk, ReferrerListModel::tr("Material"), { { "region", Gui::RegionMaterial } });
-    Level texts(walk, ReferrerListModel::tr("Text"), { { "subRegion", Gui::SubRegionText } });
+    Level region(walk, Gui::tr("Material"), { { "region", Gui::RegionMaterial } });
+    Level texts(walk, Gui::tr("Text"), { { "subRegion", Gui::SubRegionText } });
     for (const TextData *text : qAsConst(ProjectData::instance()->collection<TextData>().items)) {
         if (text->getValue("fontId").toInt() != fontId)
             continue;
@@ -561,7 +560,7 @@ void movies(ReferrerWalk &walk, int movieId)
 
 void animOnly(ReferrerWalk &walk, int animOnlyId)
 {
-    Level region(walk, ReferrerListModel::tr("Animation"), { { "region", Gui::RegionAnimation } });
+    Level region(walk, Gui::tr("Animation"), { { "region", Gui::RegionAnimation } });
     for (const AnimationData *animation : qAsConst(ProjectData::instance()->collection<AnimationData>().items)) {
         Level at(walk, animation->getName(), { { "animationId", animation->getId() } });
         for (int n = 0; n < animation->resourceInfoList.size(); n++) {

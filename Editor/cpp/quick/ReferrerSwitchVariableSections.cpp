@@ -84,14 +84,14 @@ void physicsSwitchRows(ReferrerWalk &walk, const ScenePartData &part, const Name
     QList<Use> uses;
     const QString kind = PhysicsData::getTypeKey(physics.type);
     if (physics.type == Gui::PhysicsTypeAxis) {
-        uses = { { "rightRotationSwitch", ReferrerListModel::tr("Rotation(right)"), "rightRotationSwitch" },
-                 { "leftRotationSwitch", ReferrerListModel::tr("Rotation(left)"), "leftRotationSwitch" },
-                 { "brakeSwitch", ReferrerListModel::tr("Brake"), "brakeSwitch" } };
+        uses = { { "rightRotationSwitch", Gui::tr("Rotation(right)"), "rightRotationSwitch" },
+                 { "leftRotationSwitch", Gui::tr("Rotation(left)"), "leftRotationSwitch" },
+                 { "brakeSwitch", Gui::tr("Brake"), "brakeSwitch" } };
     } else if (physics.type == Gui::PhysicsTypeExplosion) {
-        uses = { { "switch", ReferrerListModel::tr("Explosion"), "explosionSwitch" } };
+        uses = { { "switch", Gui::tr("Explosion"), "explosionSwitch" } };
     } else if (physics.type == Gui::PhysicsTypeForce) {
-        uses = { { "attractiveForceSwitch", ReferrerListModel::tr("Attractive"), "attractiveForceSwitch" },
-                 { "repulsiveForceSwitch", ReferrerListModel::tr("Repulsive"), "repulsiveForceSwitch" } };
+        uses = { { "attractiveForceSwitch", Gui::tr("Attractive"), "attractiveForceSwitch" },
+                 { "repulsiveForceSwitch", Gui::tr("Repulsive"), "repulsiveForceSwitch" } };
     }
     const Read read = [&physics](const char *key) { return physics.fieldValue(key).toInt(); };
     for (const Use &use : uses) {
@@ -110,9 +110,9 @@ void physicsSwitchRows(ReferrerWalk &walk, const ScenePartData &part, const Name
 
 void courseRows(ReferrerWalk &walk, const ScenePartData &part, const Named &item)
 {
-    Level at(walk, ReferrerListModel::tr("Others"), { { "switchVariableAssign", true },
-                                                     { "subRegion", Gui::SubRegionOthers },
-                                                     { "scenePartId", part.getId() } });
+    Level at(walk, Gui::tr("Others"), { { "switchVariableAssign", true },
+                                        { "subRegion", Gui::SubRegionOthers },
+                                        { "scenePartId", part.getId() } });
     Level name(walk, part.name);
     const QList<SceneCourseData::CoursePointData> &points = part.others.course.pointList;
     for (int p = 0; p < points.size(); p++) {
@@ -122,7 +122,7 @@ void courseRows(ReferrerWalk &walk, const ScenePartData &part, const Named &item
             if (!assignNames(fieldsOf(assigns[a]), item))
                 continue;
             Level row(walk, ReferrerListModel::tr("#%1").arg(a + 1), { { "assignIndex", a } });
-            walk.append({ ReferrerListModel::tr("Assign") });
+            walk.append({ Gui::tr("Assign") });
         }
     }
 }
@@ -140,7 +140,7 @@ void sceneRows(ReferrerWalk &walk, const Named &item)
             if (part->partType == Gui::PartTypeObject) {
                 instanceCommands(walk, *part, { command, function, swtch, false, false });
             } else if (part->partType == Gui::PartTypePhysics && swtch) {
-                Level at(walk, ReferrerListModel::tr("Physics"), { { "subRegion", Gui::SubRegionPhysics } });
+                Level at(walk, Gui::tr("Physics"), { { "subRegion", Gui::SubRegionPhysics } });
                 physicsSwitchRows(walk, *part, item, { { "scenePhysics", true } });
             } else if (part->partType == Gui::PartTypeOthers) {
                 const int type = part->others.othersType;
@@ -148,8 +148,8 @@ void sceneRows(ReferrerWalk &walk, const Named &item)
                     courseRows(walk, *part, item);
                 } else if (type == Gui::OthersTypeCamera && swtch
                            && pairNames(fieldsOf(part->others.camera), "switchObjectId", "switchId", item)) {
-                    Level at(walk, ReferrerListModel::tr("Others"), { { "subRegion", Gui::SubRegionOthers },
-                                                                     { "scenePartId", part->getId() } });
+                    Level at(walk, Gui::tr("Others"), { { "subRegion", Gui::SubRegionOthers },
+                                                        { "scenePartId", part->getId() } });
                     Level name(walk, part->name);
                     walk.append();
                 }
@@ -186,7 +186,7 @@ private:
 
 void tilesetRows(ReferrerWalk &walk, const Named &item)
 {
-    Level region(walk, ReferrerListModel::tr("Tileset"), { { "region", Gui::RegionTileset } });
+    Level region(walk, Gui::tr("Tileset"), { { "region", Gui::RegionTileset } });
     for (TilesetData *tileset : qAsConst(ProjectData::instance()->collection<TilesetData>().items)) {
         Level at(walk, tileset->getName(), { { "tilesetId", tileset->getId() }, { "gimmick", true } });
         TileMatches assigns;
@@ -202,8 +202,8 @@ void tilesetRows(ReferrerWalk &walk, const Named &item)
                     conditions.add(it.key().first, it.key().second, i);
             }
         }
-        assigns.append(walk, "switchVariableAssign", ReferrerListModel::tr("Assign"));
-        conditions.append(walk, "switchVariableCondition", ReferrerListModel::tr("Condition"));
+        assigns.append(walk, "switchVariableAssign", Gui::tr("Assign"));
+        conditions.append(walk, "switchVariableCondition", Gui::tr("Condition"));
     }
 }
 
@@ -232,7 +232,7 @@ void transitionRows(ReferrerWalk &walk, const Named &item)
 {
     ProjectData *project = ProjectData::instance();
     const TransitionFlowData &flow = project->transitionFlowData();
-    Level region(walk, ReferrerListModel::tr("Transition"), { { "region", Gui::RegionTransition } });
+    Level region(walk, Gui::tr("Transition"), { { "region", Gui::RegionTransition } });
     const auto assignLabel = [](int sceneId) {
         return [sceneId](const SwitchVariableAssign &assign) { return SwitchVariableAssign::getLabel(sceneId, assign); };
     };
@@ -242,17 +242,17 @@ void transitionRows(ReferrerWalk &walk, const Named &item)
         };
     };
     {
-        Level flows(walk, ReferrerListModel::tr("Flow"), { { "subRegion", Gui::SubRegionFlow } });
+        Level flows(walk, Gui::tr("Flow", "Transition"), { { "subRegion", Gui::SubRegionFlow } });
         // Links from and to groups too, which a deletion cleans as well.
         for (const TransitionFlowLink &link : flow.flowLinkList) {
             Level at(walk, flowLinkText(flow, link), { { "transitionFlowLinkId", link.id() } });
-            listRows(walk, link.postMoveSwitchVariableAssignList, ReferrerListModel::tr("Post-effect"),
+            listRows(walk, link.postMoveSwitchVariableAssignList, Gui::tr("Post-effect"),
                      "postMoveSwitchVariableAssign", item, true, assignLabel(endScene(flow, link, 1)));
-            listRows(walk, link.switchVariableConditionList, ReferrerListModel::tr("Conditions"), "switchVariableCondition",
+            listRows(walk, link.switchVariableConditionList, Gui::tr("Conditions"), "switchVariableCondition",
                      item, false, conditionLabel(endScene(flow, link, 0)));
         }
     }
-    Level portals(walk, ReferrerListModel::tr("Portal"), { { "subRegion", Gui::SubRegionPortal } });
+    Level portals(walk, Gui::tr("Portal", "Transition"), { { "subRegion", Gui::SubRegionPortal } });
     for (const TransitionPortalData *portal : qAsConst(project->collection<TransitionPortalData>().items)) {
         Level at(walk, portal->getName(), { { "portalId", portal->getId() } });
         for (int d = 0; d < portal->usedMoveSettingCount(); d++) {
@@ -260,15 +260,15 @@ void transitionRows(ReferrerWalk &walk, const Named &item)
             const TransitionPortalMoveSetting &setting = portal->moveSettingList[d];
             const int here = portal->areaSettingList[d].intField("sceneId");
             const int there = portal->areaSettingList[1 - d].intField("sceneId");
-            listRows(walk, setting.preMoveSwitchVariableAssignList, ReferrerListModel::tr("Change switch/variable before move"),
+            listRows(walk, setting.preMoveSwitchVariableAssignList, Gui::tr("Change switch/variable before move"),
                      "preMoveSwitchVariableAssign", item, true, assignLabel(here));
-            listRows(walk, setting.postMoveSwitchVariableAssignList, ReferrerListModel::tr("Change switch/variable after move"),
+            listRows(walk, setting.postMoveSwitchVariableAssignList, Gui::tr("Change switch/variable after move"),
                      "postMoveSwitchVariableAssign", item, true, assignLabel(there));
             listRows(walk, setting.preMoveSwitchVariableConditionList,
-                     ReferrerListModel::tr("Switch/variable condition before move"), "preMoveSwitchVariableCondition",
+                     Gui::tr("Switch/variable condition before move"), "preMoveSwitchVariableCondition",
                      item, false, conditionLabel(here));
             listRows(walk, setting.preMoveTouchedSwitchVariableConditionList,
-                     ReferrerListModel::tr("Switch/variable condition of touching player before move"),
+                     Gui::tr("Switch/variable condition of touching player before move"),
                      "preMoveTouchedSwitchVariableCondition", item, false, conditionLabel(here));
         }
     }
@@ -307,19 +307,19 @@ void switches(ReferrerWalk &walk, int owner, int switchId)
     forEachObject(walk, [&](ObjectData &object) {
         objectCommands(walk, object, places);
         const int holder = object.getId();
-        settingSwitchRows(walk, object.effectSettingList, ReferrerListModel::tr("Effect"), Gui::SubRegionEffect,
+        settingSwitchRows(walk, object.effectSettingList, Gui::tr("Effect"), Gui::SubRegionEffect,
                           "effectSettingId", item, holder);
-        settingSwitchRows(walk, object.connectSettingList, ReferrerListModel::tr("Connect"), Gui::SubRegionConnect,
+        settingSwitchRows(walk, object.connectSettingList, Gui::tr("Connect"), Gui::SubRegionConnect,
                           "connectSettingId", item, holder);
-        settingSwitchRows(walk, object.viewportLightSettingList, ReferrerListModel::tr("ViewportLight"),
+        settingSwitchRows(walk, object.viewportLightSettingList, Gui::tr("ViewportLight"),
                           Gui::SubRegionViewportLight, "viewportLightId", item, holder);
-        settingSwitchRows(walk, object.invincibleSettingList, ReferrerListModel::tr("Invincible"),
+        settingSwitchRows(walk, object.invincibleSettingList, Gui::tr("Invincible"),
                           Gui::SubRegionInvincible, "invincibleId", item, holder);
-        settingSwitchRows(walk, object.damagedSettingList, ReferrerListModel::tr("Damage"), Gui::SubRegionDamage,
+        settingSwitchRows(walk, object.damagedSettingList, Gui::tr("Damage"), Gui::SubRegionDamage,
                           "damageId", item, holder);
         // The object's own physics parts, which a deletion of the switch cleans as well.
-        Level physics(walk, ReferrerListModel::tr("Physics"), { { "subRegion", Gui::SubRegionPhysics } });
-        Level added(walk, ReferrerListModel::tr("Add physics parts"), { { "addPhysicsPart", true } });
+        Level physics(walk, Gui::tr("Physics"), { { "subRegion", Gui::SubRegionPhysics } });
+        Level added(walk, Gui::tr("Add physics parts"), { { "addPhysicsPart", true } });
         for (const ScenePartData *part : qAsConst(object.physicsPartList.items))
             physicsSwitchRows(walk, *part, item, {}, holder);
     });

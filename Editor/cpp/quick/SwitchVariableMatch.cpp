@@ -45,7 +45,7 @@ bool lockNames(const ObjCommandPayload &lock, const char *key, const Item &item)
         return false;
     if (lock.intField("objectType") == kOneObject && locked >= 0)
         return locked == item.owner;
-    return item.anyOwner;
+    return true;
 }
 
 QStringList variableCommandFields(int type, const ObjCommandPayload &payload, const Item &item, int holder)

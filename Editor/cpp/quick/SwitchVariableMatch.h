@@ -19,8 +19,6 @@ struct Item {
     bool swtch;
     int owner;
     int id;
-    // Whether a reference to the id of every owner (a lock on a group) counts as this item's.
-    bool anyOwner = true;
 };
 
 // Reads an int field of a record by name.
