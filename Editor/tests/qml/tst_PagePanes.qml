@@ -727,11 +727,11 @@ Item {
         }
 
         // The parts panel's tab, not the list the page shows beside it, chooses what the canvas
-        // does: its tileset tab paints tiles, with the tool letters and the tile menu; its part
-        // tabs edit parts. The page's tab chooses the kind of part a press takes (its scene tab
-        // keeps the kind, objects on a new page), and a part the press focuses shows its tab in both
-        // at the press; a press on the part already focused leaves the tabs. The page's portal tab
-        // edits portals.
+        // does: its tileset tab paints tiles and takes the tool letters, also beside the portals,
+        // with the tile menu; its part tabs edit parts. The page's tab chooses the kind of part a
+        // press takes (its scene tab keeps the kind, objects on a new page), and a part the press
+        // focuses shows its tab in both at the press; a press on the part already focused leaves
+        // the tabs. The page's portal tab edits portals.
         function test_thePartsPanelsTabChoosesWhatTheCanvasDoes_data() {
             return [{ "tag": "tileset tab beside the placed objects", "host": 1, "panel": 0, "menu": "tile",
                       "letters": true, "focused": false, "hostAfter": 1, "panelAfter": 0 },
@@ -743,7 +743,7 @@ Item {
                       "menu": "others", "letters": false, "focusedBefore": true, "focused": true, "hostAfter": 2,
                       "panelAfter": 3 },
                     { "tag": "tileset tab beside the portals", "host": 4, "panel": 0, "menu": "portal",
-                      "letters": false, "focused": false, "hostAfter": 4, "panelAfter": 0 }]
+                      "letters": true, "focused": false, "hostAfter": 4, "panelAfter": 0 }]
         }
         function test_thePartsPanelsTabChoosesWhatTheCanvasDoes(data) {
             var c = diskCanvas()
