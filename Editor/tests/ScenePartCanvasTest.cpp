@@ -769,6 +769,54 @@ TEST_F(ScenePartCanvasTest, theArrowKeysMoveTheCoursePointThatWasPressed)
     }
 }
 
+// A loop dragged along with other things follows the handle pressed: a corner turns it about its
+// centre, a point handle moves that point alone, its line or no press moves all of it.
+TEST_F(ScenePartCanvasTest, aLoopInAMultipleDragFollowsTheHandlePressed)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int loop = create(96, 96, 3, Gui::OthersTypeLoop);
+    const int camera = create(20, 20, 3, Gui::OthersTypeCamera);
+    ASSERT_GE(loop, 0);
+    ASSERT_GE(camera, 0);
+    setValues(loop, { { "rotation", 300.0 } });
+    const char *keys[] = { "startX", "startY", "endX", "endY", "x", "y", "rotation" };
+    const struct {
+        int pressed;
+        // What moves by the drag's (-32, 32): the start, the end, the centre; and the turn.
+        bool start, end, centre;
+        double rotation;
+    } cases[] = {
+        { 1, false, false, false, 30 }, { 9, false, false, false, 30 },
+        { 10, true, false, false, 300 }, { 11, false, true, false, 300 }, { 12, false, false, true, 300 },
+        { 5, true, true, true, 300 }, { -1, true, true, true, 300 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString("handle %1").arg(c.pressed).toStdString());
+        handle.setFocusIdList({ loop, camera });
+        const QPointF centre(value(loop, "x"), value(loop, "y"));
+        // Pressed right of the centre, dragged to below it: a quarter turn.
+        handle.setFocusHandle(c.pressed, static_cast<int>(centre.x() + 32), static_cast<int>(centre.y()));
+        QMap<QString, double> before;
+        for (const char *key : keys)
+            before[key] = value(loop, key);
+        undoRedo.beginSequence("drag");
+        EXPECT_TRUE(handle.moveMultiple(static_cast<int>(centre.x()), static_cast<int>(centre.y() + 32), 0));
+        undoRedo.endSequence();
+        const QPointF start = c.start ? QPointF(-32, 32) : QPointF(), end = c.end ? QPointF(-32, 32) : QPointF();
+        const QPointF moved = c.centre ? QPointF(-32, 32) : QPointF();
+        EXPECT_EQ(value(loop, "startX"), before["startX"] + start.x());
+        EXPECT_EQ(value(loop, "startY"), before["startY"] + start.y());
+        EXPECT_EQ(value(loop, "endX"), before["endX"] + end.x());
+        EXPECT_EQ(value(loop, "endY"), before["endY"] + end.y());
+        EXPECT_EQ(value(loop, "x"), before["x"] + moved.x());
+        EXPECT_EQ(value(loop, "y"), before["y"] + moved.y());
+        EXPECT_NEAR(value(loop, "rotation"), c.rotation, 1e-9);
+        undoRedo.undo();
+        for (const char *key : keys)
+            EXPECT_EQ(value(loop, key), before[key]) << key << " is not taken back by one undo";
+    }
+}
+
 // With snapping on, a slope's end dragged by its handle lands on the grid from the whole dot
 // under the pointer; a slope dragged by its line moves by whole dots and snaps the nearer of its
 // ends to the grid.
@@ -1594,6 +1642,86 @@ TEST_F(ScenePartCanvasTest, anEditRedrawsOnlyTheNodesOfThePartsItTouches)
     EXPECT_EQ(placing[0].image.size(), QSize(32, 32)) << "an object without a picture shows its box";
     EXPECT_EQ(placing[0].transform.map(QPointF()), QPointF(30, 20));
     delete root;
+}
+
+// Every picture is drawn smoothed at any zoom. The portal areas lie under the parts and stay
+// there over later paints; the focus frame and the ghost lie over them.
+TEST_F(ScenePartCanvasTest, portalAreasLieUnderThePartsAndPicturesAreSmoothed)
+{
+    const int instance = create(100, 60, 1, kObject);
+    const int disk = create(40, 40, 2, Gui::PhysicsTypeDisk);
+    auto *portal = new TransitionPortalData();
+    portal->setId(6);
+    project.collection<TransitionPortalData>().appendData(portal);
+    const QVariantMap area { { "sceneId", kScene }, { "layerIndex", 0 }, { "x", 30 }, { "y", 30 },
+                             { "width", 100 }, { "height", 60 } };
+    for (auto it = area.begin(); it != area.end(); ++it)
+        project.setTransitionPortalAreaValue(6, 0, it.key(), it.value());
+    project.setTransitionPortalValue(6, "visible", true);
+    auto factory = std::make_shared<FakeNodeFactory>();
+    PaintedPartItem item;
+    item.setNodeFactory(factory);
+    item.setSceneId(kScene);
+    item.setPortalVisible(true);
+    item.setScaling(3.0);
+    item.setFocusId(instance);
+    item.setHoverItemType(Gui::ItemTypeScenePhysics);
+    item.setHoverFocusId(Gui::PhysicsTypePin);
+    item.onHoverPositionChanged(50, 50);
+    QSGNode *root = item.updatePaintNode(nullptr, nullptr);
+    for (int paint = 0; paint < 2; paint++) {
+        const QList<FakeImageNode *> pictures = nodesOf<FakeImageNode>(root);
+        ASSERT_FALSE(pictures.isEmpty());
+        for (FakeImageNode *node : pictures)
+            EXPECT_EQ(node->filtering(), QSGTexture::Linear) << "a picture drawn unsmoothed, paint " << paint;
+        const QList<FakeRectangleNode *> first = nodesOf<FakeRectangleNode>(root->firstChild());
+        ASSERT_EQ(first.size(), 5) << "the portal area is not drawn first, paint " << paint;
+        EXPECT_EQ(first[0]->color(), QColor(64, 0, 0, 128));
+        EXPECT_EQ(nodesOf<FakeImageNode>(root->lastChild()).size(), 5) << "the ghost is not drawn last";
+        EXPECT_EQ(nodesOf<FakeRectangleNode>(root->lastChild()->previousSibling()).size(), 4 + 8 * 5)
+                << "the focus frame is not drawn over the parts";
+        setValues(disk, { { "x", 60.0 } });
+        item.updateItem(disk);
+        item.onHoverPositionChanged(70, 50);
+        root = item.updatePaintNode(root, nullptr);
+    }
+    delete root;
+}
+
+// A physics ghost stands on whole dots: the explosion's 19-dot ghost goes 9 dots left of the
+// pointer. An item without its scene or object shows no ghost.
+TEST_F(ScenePartCanvasTest, aPhysicsGhostKeepsToWholeDotsAndNeedsItsSceneOrObject)
+{
+    auto factory = std::make_shared<FakeNodeFactory>();
+    PaintedPartItem item;
+    item.setNodeFactory(factory);
+    item.setSceneId(kScene);
+    item.setHoverItemType(Gui::ItemTypeScenePhysics);
+    item.setHoverFocusId(Gui::PhysicsTypeExplosion);
+    item.onHoverPositionChanged(50, 50);
+    ASSERT_FALSE(item.hoverPictures().isEmpty());
+    EXPECT_EQ(item.hoverPictures()[0].transform.map(QPointF()), QPointF(41, 41));
+
+    PaintedPartItem nowhere;
+    nowhere.setNodeFactory(factory);
+    nowhere.setHoverItemType(Gui::ItemTypeScenePhysics);
+    nowhere.setHoverFocusId(Gui::PhysicsTypePin);
+    nowhere.onHoverPositionChanged(50, 50);
+    EXPECT_TRUE(nowhere.hoverPictures().isEmpty());
+    QSGNode *root = nowhere.updatePaintNode(nullptr, nullptr);
+    EXPECT_TRUE(nodesOf<FakeImageNode>(root).isEmpty()) << "a ghost without a scene or object";
+    delete root;
+}
+
+// The destructor's debug line names the item that goes.
+TEST_F(ScenePartCanvasTest, theDestructorsDebugLineNamesTheItem)
+{
+    const MessageCapture messages;
+    auto *item = new ScenePartItem;
+    const QString address = QString::number(reinterpret_cast<quintptr>(item), 16);
+    delete item;
+    EXPECT_EQ(messages.count("ScenePartItem::~ScenePartItem"), 1);
+    EXPECT_EQ(messages.count(address), 1) << "the line does not name the item";
 }
 
 } // namespace

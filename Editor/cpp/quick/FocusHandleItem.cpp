@@ -625,7 +625,8 @@ bool FocusHandleItem::moveMultiple(int mouseX, int mouseY, int modifiers)
     const QPointF sum = d + mMoveRemainder;
     const QPointF whole(std::trunc(sum.x()), std::trunc(sum.y()));
     mMoveRemainder = sum - whole;
-    moveAll("FocusHandleItem::moveMultiple", d, whole);
+    const QPointF pointer(mouseX, mouseY);
+    moveAll("FocusHandleItem::moveMultiple", d, whole, &pointer);
     mPressXy = QPointF(mouseX, mouseY);
     emit geometryShown();
     return true;
@@ -633,7 +634,7 @@ bool FocusHandleItem::moveMultiple(int mouseX, int mouseY, int modifiers)
 
 // Everything focused but what follows another focused part through its joints; warnings name
 // the operation under way.
-void FocusHandleItem::moveAll(const char *operation, const QPointF &d, const QPointF &whole)
+void FocusHandleItem::moveAll(const char *operation, const QPointF &d, const QPointF &whole, const QPointF *pointer)
 {
     if (mItemType == Gui::ItemTypeAnimation) {
         for (int id : qAsConst(mFocusIdList))
@@ -668,6 +669,6 @@ void FocusHandleItem::moveAll(const char *operation, const QPointF &d, const QPo
     }
     for (const auto &move : qAsConst(moves)) {
         const int kind = mItemType == Gui::ItemTypePortal ? mItemType : partKind(move.first);
-        moveOne(move.first, move.second, kind, d, whole);
+        moveOne(move.first, move.second, kind, d, whole, pointer);
     }
 }

@@ -323,8 +323,10 @@ private:
     bool dragPoint(int id, int mouseX, int mouseY, int modifiers);
     void dragSlope(const ScenePartData *record, const QPointF &m, int modifiers);
     ItemInfo resized(const ItemInfo &info, const QPointF &pointer, int modifiers, int *handle) const;
-    void moveAll(const char *operation, const QPointF &d, const QPointF &whole);
-    void moveOne(int id, int idx, int kind, const QPointF &d, const QPointF &whole);
+    // `pointer` is the drag's new point (item pixels) in a multiple drag, null for a nudge.
+    void moveAll(const char *operation, const QPointF &d, const QPointF &whole, const QPointF *pointer = nullptr);
+    void moveOne(int id, int idx, int kind, const QPointF &d, const QPointF &whole, const QPointF *pointer = nullptr);
+    void moveLoopInDrag(int id, int idx, const QPointF &d, const QPointF &whole, const QPointF &pointer);
     // The focused physics part when it is of the given physics type on a physics layer; else
     // null, the reason logged for the operation named.
     ScenePartData *focusedPhysics(int physicsType, const char *operation, const char *wrongType) const;

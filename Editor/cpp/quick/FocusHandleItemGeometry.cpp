@@ -1096,7 +1096,7 @@ void FocusHandleItem::dragSlope(const ScenePartData *record, const QPointF &m, i
     }
 }
 
-void FocusHandleItem::moveOne(int id, int idx, int kind, const QPointF &d, const QPointF &whole)
+void FocusHandleItem::moveOne(int id, int idx, int kind, const QPointF &d, const QPointF &whole, const QPointF *pointer)
 {
     ScenePartData *record = kind == Gui::ItemTypePortal ? nullptr : part(id);
     if (kind == Gui::ItemTypePortal ? portalLocked(id) : (!record || record->locked))
@@ -1131,6 +1131,10 @@ void FocusHandleItem::moveOne(int id, int idx, int kind, const QPointF &d, const
             }
             return;
         case Gui::OthersTypeLoop:
+            if (pointer && mPressedHandleId != 5) {
+                moveLoopInDrag(id, idx, d, whole, *pointer);
+                return;
+            }
             for (const QString &prefix : prefixes) {
                 setPartValue(id, prefix + "X", record->getValue(prefix + "X").toInt() + whole.x());
                 setPartValue(id, prefix + "Y", record->getValue(prefix + "Y").toInt() + whole.y());
@@ -1154,6 +1158,44 @@ void FocusHandleItem::moveOne(int id, int idx, int kind, const QPointF &d, const
     info.x += whole.x();
     info.y += whole.y();
     setItemInfo(id, idx, kind, info, 5);
+}
+
+// A loop in a multiple drag follows the handle pressed: a corner turns it about its centre, a
+// point handle moves that point alone, any other moves its record.
+void FocusHandleItem::moveLoopInDrag(int id, int idx, const QPointF &d, const QPointF &whole, const QPointF &pointer)
+{
+    ScenePartData *record = part(id);
+    const QPointF centre(record->getValue("x").toDouble(), record->getValue("y").toDouble());
+    switch (mPressedHandleId) {
+    case 1:
+    case 3:
+    case 7:
+    case 9: {
+        const QPointF from = mPressXy / mScaling - centre, to = pointer / mScaling - centre;
+        const double turn = (std::atan2(to.y(), to.x()) - std::atan2(from.y(), from.x())) * 180 / M_PI;
+        const double rotation = std::fmod(record->getValue("rotation").toDouble() + turn, 360.0);
+        setPartValue(id, "rotation", rotation < 0 ? rotation + 360 : rotation);
+        return;
+    }
+    case kLoopStartHandle:
+    case kLoopEndHandle: {
+        const QString prefix = mPressedHandleId == kLoopStartHandle ? "start" : "end";
+        setPartValue(id, prefix + "X", record->getValue(prefix + "X").toInt() + whole.x());
+        setPartValue(id, prefix + "Y", record->getValue(prefix + "Y").toInt() + whole.y());
+        return;
+    }
+    case kLoopCentreHandle:
+        setPartValue(id, "x", centre.x() + whole.x());
+        setPartValue(id, "y", centre.y() + whole.y());
+        return;
+    default: {
+        ItemInfo info = getItemInfo(id, idx, Gui::ItemTypeSceneOthers);
+        info.x += d.x();
+        info.y += d.y();
+        setItemInfo(id, idx, Gui::ItemTypeSceneOthers, info, 5);
+        return;
+    }
+    }
 }
 
 // --- ropes

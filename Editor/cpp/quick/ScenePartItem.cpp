@@ -170,7 +170,7 @@ ScenePartItem::ScenePartItem(QQuickItem *parent)
 
 ScenePartItem::~ScenePartItem()
 {
-    qDebug() << kSource << "ScenePartItem::~ScenePartItem" << __LINE__;
+    qDebug() << kSource << "ScenePartItem::~ScenePartItem" << __LINE__ << this;
 }
 
 void ScenePartItem::setSceneId(int id)
@@ -551,7 +551,8 @@ QVector<ScenePartItem::Picture> ScenePartItem::instancePictures(const ScenePartD
 QVector<ScenePartItem::Picture> ScenePartItem::ghostPictures() const
 {
     ProjectData *project = ProjectData::instance();
-    if (!project || mHoverFocusId < 0)
+    // Without its scene or object the item shows nothing, a ghost neither.
+    if (!project || mHoverFocusId < 0 || !partList())
         return {};
     if (mHoverItemType == Gui::ItemTypeSceneObject && mHoverFocusId == Gui::StartPointObjectId) {
         const QImage marker = PhysicsPartPictures::icon("start_point.png");
@@ -573,8 +574,10 @@ QVector<ScenePartItem::Picture> ScenePartItem::ghostPictures() const
         if (type.isNull())
             return {};
         const int divisor = mHoverFocusId == Gui::PhysicsTypeSpring ? 4 : 2;
-        const QSizeF size(type.width() / divisor, type.height() / divisor);
-        const QRectF box(-size.width() / 2, -size.height() / 2, size.width(), size.height());
+        // Whole dots: an odd width such as the explosion's 19 keeps the ghost on the dot grid.
+        const int w = type.width() / divisor, h = type.height() / divisor;
+        const QSizeF size(w, h);
+        const QRectF box(-(w / 2), -(h / 2), w, h);
         const QImage ghost = ghostImage(type);
         return framed({ ghost, QTransform::fromScale(size.width() / ghost.width(), size.height() / ghost.height())
                                        * QTransform::fromTranslate(box.x(), box.y()), true },
@@ -674,6 +677,7 @@ void ScenePartItem::refresh()
     gatherPictures();
     gatherPortals();
     gatherFocus();
+    updateGhost();
 }
 
 void ScenePartItem::updateItem(int scenePartId)
@@ -786,7 +790,8 @@ ScenePartItem::PartNode *ScenePartItem::buildNode(CanvasRoot *root, const QVecto
         auto *place = new QSGTransformNode;
         place->setMatrix(QMatrix4x4(picture.transform));
         const QRectF whole(QPointF(), QSizeF(picture.image.size()));
-        place->appendChildNode(factory.tintedImageNode(texture, whole, whole, QColor(255, 255, 255, 255)));
+        place->appendChildNode(factory.tintedImageNode(texture, whole, whole, QColor(255, 255, 255, 255),
+                                                       QSGTexture::Linear));
         node->appendChildNode(place);
     }
     root->appendChildNode(node);
@@ -804,16 +809,16 @@ ScenePartItem::PartNode *ScenePartItem::rectanglesNode(CanvasRoot *root, const Q
     return node;
 }
 
-// The parts in their drawing order, then the portal areas, the focus frame and the ghost over
-// them; the nodes only change places.
+// The portal areas under the parts, the parts in their drawing order, then the focus frame and
+// the ghost over them; the nodes only change places.
 void ScenePartItem::reorder(CanvasRoot *root)
 {
-    QList<QSGNode *> order;
+    QList<QSGNode *> order { mPortalNode };
     for (int id : qAsConst(mOrder)) {
         if (PartNode *node = mPartNodes.value(id))
             order.append(node);
     }
-    order << mPortalNode << mFocusNode << mGhostNode;
+    order << mFocusNode << mGhostNode;
     for (QSGNode *node : qAsConst(order)) {
         if (!node)
             continue;

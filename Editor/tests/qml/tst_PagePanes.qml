@@ -727,11 +727,11 @@ Item {
         }
 
         // The parts panel's tab, not the list the page shows beside it, chooses what the canvas
-        // does: its tileset tab paints tiles, with the tool letters and the tile menu; its part
-        // tabs edit parts. The page's tab chooses the kind of part a press takes (its scene tab
-        // keeps the kind, objects on a new page), and a part the press focuses shows its tab in both
-        // at the press; a press on the part already focused leaves the tabs. The page's portal tab
-        // edits portals.
+        // does: its tileset tab paints tiles and takes the tool letters, also beside the portals,
+        // with the tile menu; its part tabs edit parts. The page's tab chooses the kind of part a
+        // press takes (its scene tab keeps the kind, objects on a new page), and a part the press
+        // focuses shows its tab in both at the press; a press on the part already focused leaves
+        // the tabs. The page's portal tab edits portals.
         function test_thePartsPanelsTabChoosesWhatTheCanvasDoes_data() {
             return [{ "tag": "tileset tab beside the placed objects", "host": 1, "panel": 0, "menu": "tile",
                       "letters": true, "focused": false, "hostAfter": 1, "panelAfter": 0 },
@@ -743,7 +743,7 @@ Item {
                       "menu": "others", "letters": false, "focusedBefore": true, "focused": true, "hostAfter": 2,
                       "panelAfter": 3 },
                     { "tag": "tileset tab beside the portals", "host": 4, "panel": 0, "menu": "portal",
-                      "letters": false, "focused": false, "hostAfter": 4, "panelAfter": 0 }]
+                      "letters": true, "focused": false, "hostAfter": 4, "panelAfter": 0 }]
         }
         function test_thePartsPanelsTabChoosesWhatTheCanvasDoes(data) {
             var c = diskCanvas()
@@ -1306,6 +1306,30 @@ Item {
             TutorialManager.stopTutorial()
         }
 
+        // The tool letters and Ctrl+A follow the parts panel's tileset tab, also while the host
+        // shows its portals.
+        function test_theToolKeysFollowThePanelsTilesetTabBesideThePortalTab() {
+            var c = newSceneCanvas()
+            var canvas = c.canvas
+            tryCompare(canvas, "partTab", 0)
+            var tools = findChild(c.scene, "sceneTilesetList")
+            tools.setMode(Gui.DrawModePen)
+            c.scene.currentTab = Gui.ItemTypePortal
+            tryCompare(canvas, "partTab", Gui.ItemTypePortal)
+            compare(canvas.paletteTab, 0)
+            canvas.Window.window.requestActivate()
+            tryVerify(function() { return canvas.Window.active })
+            canvas.forceActiveFocus()
+            keyClick(Qt.Key_R)
+            compare(tools.drawMode, Gui.DrawModeBounding, "R chose no range selection")
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            verify(canvas.inBounding([0, 0]) && canvas.inBounding([canvas.editItem().horzTileCount - 1, 0]),
+                   "Ctrl+A took not the whole layer")
+            canvas.placeBack()
+            c.scene.currentTab = 0
+            tools.setMode(Gui.DrawModePen)
+        }
+
         // A left drag held past the view's edge scrolls the canvas on, and the canvas takes the
         // pointer at the point it is over then, though the pointer itself stays put.
         function test_aDragHeldPastTheViewsEdgeGoesOnOverTheCanvas() {
@@ -1744,6 +1768,28 @@ Item {
             compare(points(), before + 1, "the press appended no point, or none follows the pointer")
             verify(!UndoRedo.inTransaction())
             compare(canvas.focusHandle.mode, FocusHandleItem.ModeCoursePointAppending)
+            keyClick(Qt.Key_Escape)
+        }
+
+        // A press that appends a course point shows the course as any part press shows what it
+        // focuses: the host goes back to the others tab from its scene tab.
+        function test_anAppendingPressShowsTheCoursesTab() {
+            var c = newSceneCanvas()
+            var canvas = c.canvas
+            c.scene.currentTab = Gui.ItemTypeSceneOthers
+            tryCompare(canvas, "partTab", Gui.ItemTypeSceneOthers)
+            findChild(c.scene, "ScenePartsTilesetObjectPhysicsOthers").pickKind(Gui.OthersTypeLineCourse)
+            tryVerify(function() { return canvas.placing })
+            var content = canvasContent(canvas)
+            var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            var x = flick.contentX + 80, y = flick.contentY + 80
+            mouseClick(content, x, y)
+            compare(canvas.focusHandle.mode, FocusHandleItem.ModeCoursePointAppending)
+            c.scene.currentTab = 0
+            compare(canvas.focusHandle.mode, FocusHandleItem.ModeCoursePointAppending, "the scene tab ended the appending")
+            mouseMove(content, x + 40, y)
+            mouseClick(content, x + 40, y)
+            tryCompare(c.scene, "currentTab", Gui.ItemTypeSceneOthers, 5000, "the course's tab is not shown")
             keyClick(Qt.Key_Escape)
         }
 

@@ -224,10 +224,11 @@ Item {
         if (shortcut !== "")
             TutorialManager.onShortcutPressed(shortcut)
         // The arrows nudge the focused parts from the tileset tab too.
-        if (partMode || nudgeStep(event.key)) {
+        if (partMode || nudgeStep(event.key))
             partKey(event)
+        // The tool keys follow the palette's tileset tab, also while the host shows its portals.
+        if (event.accepted || nudgeStep(event.key) || paletteTab !== 0)
             return
-        }
         if (event.key === Qt.Key_Escape && gestureLive()) {
             cancelGesture(false)
             event.accepted = true
@@ -682,8 +683,12 @@ Item {
             item.onHoverPositionChanged(dots[0], dots[1], dots[0] + (brush.width - 1) * tileWidth,
                                         dots[1] + (brush.height - 1) * tileHeight, preview[0], preview[1])
         }
-        // The range tool frames no cell under the pointer (taking it up cleared the brush's frame).
-        var tile = item.tileAt(mouseX, mouseY)
+        showBrushFrame(item.tileAt(mouseX, mouseY))
+    }
+    // The cells the brush would cover from the tile; the range tool frames none (taking it up
+    // cleared the brush's frame).
+    function showBrushFrame(tile) {
+        var brush = brushRect()
         if (drawMode !== Gui.DrawModeBounding)
             showSelection(tile, [tile[0] + brush.width - 1, tile[1] + brush.height - 1])
     }
@@ -759,7 +764,8 @@ Item {
         }
     }
 
-    function move(mouseX, mouseY, modifiers) {
+    // A held button takes no brush preview: only the pen's and the eraser's frame follows it.
+    function move(mouseX, mouseY, modifiers, pressed) {
         var item = editItem()
         if (!item)
             return
@@ -781,7 +787,9 @@ Item {
         }
         if (rectangling)
             selectArea(item, tile)
-        else
+        else if (stroking)
+            showBrushFrame(tile)
+        else if (!pressed)
             hover(mouseX, mouseY, modifiers)
     }
 
@@ -995,7 +1003,7 @@ Item {
                 // it is no part of the undo step: the next press or the end of the course takes it
                 // out again.
                 closePressStep()
-                focusHandle.onPressed(placed[0], placed[1], 0)
+                focusHandle.onPressed(placed[0], placed[1], modifiers)
             }
         }
         showFocusedTab()
@@ -1030,9 +1038,12 @@ Item {
         focusHandle.removeLastPoint()
         beginEdit("AppendPoint", false)
         inTransaction = true
-        focusHandle.onPressed(mouseX, mouseY, modifiers)
+        followSceneTab()
+        var changed = focusHandle.onPressed(mouseX, mouseY, modifiers)
         inTransaction = false
         endEdit()
+        if (changed && focusHandle.focusId >= 0)
+            pressFocused()
         if (appending())
             focusHandle.onPressed(mouseX, mouseY, modifiers)
     }
@@ -1879,7 +1890,7 @@ Item {
                     if (root.partMode || (pressed && partGesture))
                         root.partMove(x, y, modifiers, pressed)
                     else
-                        root.move(x, y, modifiers)
+                        root.move(x, y, modifiers, pressed)
                 }
                 // A left drag held past the view's edge scrolls the canvas and goes on there.
                 Timer {
