@@ -11,6 +11,26 @@
 
 namespace {
 
+// The list and selection models are types of the program, not of the authoring mode alone: the
+// shipped program (authoring off) makes them too.
+TEST(CompanionStartTest, TheShippedProgramRegistersTheModelTypes)
+{
+    TutorialManager::setMakingSupported(false);
+    registerCompanionQmlTypes();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\nimport Brask.qel 1.0\n"
+                      "QtObject {\n"
+                      "    property var items: TutorialItemListModel {}\n"
+                      "    property var selection: TreeListItemSelectionModel { model: items }\n"
+                      "    property var events: TutorialEventListModel {}\n"
+                      "    property var hands: TutorialRaisedHandListModel {}\n"
+                      "}\n",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    EXPECT_TRUE(object) << component.errorString().toStdString();
+}
+
 // Started without a server name the companion has no link and runs until its window closes;
 // the window keeps talking to the manager until then, and its closing goes through it.
 TEST(CompanionStartTest, WithoutAServerNameTheManagerOutlivesTheStartForItsWindow)
