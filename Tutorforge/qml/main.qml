@@ -13,6 +13,9 @@ import Brask.qel 1.0
 Q.ApplicationWindow {
     id: mainWindow
     readonly property bool making: TutorialManager.isMakingSupported()
+    // Null once the manager has gone: started without a server name it deletes itself at the
+    // start, and closing the window then ends the program through the event loop.
+    readonly property QtObject manager: TutorialManager
 
     x: making ? 64 : 0
     y: making ? 64 : -64
@@ -113,17 +116,22 @@ Q.ApplicationWindow {
             authoringView.reset()
     }
 
+    function requestClose() {
+        if (manager)
+            manager.requestClose()
+    }
+
     // Closing with unsaved changes asks first; the window closes once the answer is in.
     property bool closeAnswered: false
     onClosing: {
         if (!making) {
-            TutorialManager.requestClose()
+            requestClose()
             return
         }
-        if (closeAnswered || !TutorialManager.modified) {
+        if (closeAnswered || !manager || !manager.modified) {
             UndoRedo.closeUndoView()
             if (!closeAnswered)
-                TutorialManager.requestClose()
+                requestClose()
             return
         }
         close.accepted = false
