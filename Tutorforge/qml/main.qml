@@ -17,10 +17,10 @@ Q.ApplicationWindow {
     // start, and closing the window then ends the program through the event loop.
     readonly property QtObject manager: TutorialManager
 
-    x: making ? 64 : 0
-    y: making ? 64 : -64
-    width: making ? 966 : 1
-    height: making ? 788 : 1
+    x: 0
+    y: -64
+    width: 1
+    height: 1
     flags: making ? Qt.Window : Qt.Tool | Qt.WindowDoesNotAcceptFocus
     visible: true
     title: !making ? qsTr("-")
@@ -351,5 +351,15 @@ Q.ApplicationWindow {
         id: dialog
     }
 
-    Component.onCompleted: TutorialManager.connected()
+    // The authoring window comes back where it was saved. Still the one-pixel window, it grows to
+    // its working size, placed where its title bar and menus can be reached.
+    Component.onCompleted: {
+        TutorialManager.connected()
+        if (making && width === 1 && height === 1) {
+            x = 64
+            y = 64
+            width = 966
+            height = 788
+        }
+    }
 }
