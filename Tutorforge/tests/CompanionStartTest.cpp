@@ -3,13 +3,12 @@
 #include "UndoRedo.h"
 #include "quick/CompanionQmlModule.h"
 
-#include "WaitFor.h"
-
 #include <QCoreApplication>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlError>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -64,8 +63,14 @@ TEST(CompanionStartTest, WithoutAServerNameTheManagerGoesAndTheWindowClosesWitho
     auto *quickWindow = qobject_cast<QWindow *>(window.get());
     ASSERT_TRUE(quickWindow);
     ASSERT_TRUE(quickWindow->isVisible());
-    quickWindow->close();
-    EXPECT_TRUE(waitFor([&] { return !quickWindow->isVisible(); })) << "the window stayed open";
+    // The program's event loop ends with its last window; past the time limit the test ends it.
+    QTimer::singleShot(0, quickWindow, &QWindow::close);
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    limit.start(30000);
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "closing the window did not end the event loop";
+    EXPECT_FALSE(quickWindow->isVisible());
     for (const QQmlError &error : errors)
         ADD_FAILURE() << error.toString().toStdString();
 }
