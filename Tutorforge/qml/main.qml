@@ -13,11 +13,14 @@ import Brask.qel 1.0
 Q.ApplicationWindow {
     id: mainWindow
     readonly property bool making: TutorialManager.isMakingSupported()
+    // Null once the manager has gone: started without a server name it deletes itself at the
+    // start, and closing the window then ends the program through the event loop.
+    readonly property QtObject manager: TutorialManager
 
-    x: making ? 64 : 0
-    y: making ? 64 : -64
-    width: making ? 966 : 1
-    height: making ? 788 : 1
+    x: 0
+    y: -64
+    width: 1
+    height: 1
     flags: making ? Qt.Window : Qt.Tool | Qt.WindowDoesNotAcceptFocus
     visible: true
     title: !making ? qsTr("-")
@@ -113,17 +116,22 @@ Q.ApplicationWindow {
             authoringView.reset()
     }
 
+    function requestClose() {
+        if (manager)
+            manager.requestClose()
+    }
+
     // Closing with unsaved changes asks first; the window closes once the answer is in.
     property bool closeAnswered: false
     onClosing: {
         if (!making) {
-            TutorialManager.requestClose()
+            requestClose()
             return
         }
-        if (closeAnswered || !TutorialManager.modified) {
+        if (closeAnswered || !manager || !manager.modified) {
             UndoRedo.closeUndoView()
             if (!closeAnswered)
-                TutorialManager.requestClose()
+                requestClose()
             return
         }
         close.accepted = false
@@ -343,5 +351,15 @@ Q.ApplicationWindow {
         id: dialog
     }
 
-    Component.onCompleted: TutorialManager.connected()
+    // The authoring window comes back where it was saved. Still the one-pixel window, it grows to
+    // its working size, placed where its title bar and menus can be reached.
+    Component.onCompleted: {
+        TutorialManager.connected()
+        if (making && width === 1 && height === 1) {
+            x = 64
+            y = 64
+            width = 966
+            height = 788
+        }
+    }
 }

@@ -64,10 +64,12 @@ TutorialManager::TutorialManager(const QString &serverSuffix, const QString &tok
     sInstance = this;
     UndoRedo::setDocument(this);
     qDebug() << kSource << "TutorialManager::TutorialManager" << __LINE__ << mLocale << mLocale2 << serverSuffix;
-    // Without a server name there is no link and nothing to time; the manager stays, as the
-    // window's singleton, until the window closes through it.
-    if (serverSuffix.isEmpty())
+    // Without a server name there is no link and nothing to time: the manager goes once the
+    // event loop runs, and the window lives on without it.
+    if (serverSuffix.isEmpty()) {
+        deleteLater();
         return;
+    }
     mSocket = new QLocalSocket(this);
     connect(mSocket, &QLocalSocket::readyRead, this, &TutorialManager::onReadyRead);
     connect(mSocket, &QLocalSocket::connected, this, &TutorialManager::onConnected);

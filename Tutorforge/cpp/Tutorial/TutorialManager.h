@@ -51,6 +51,7 @@ public:
     static constexpr int kKeepAliveTicks = 10;
 
     // serverSuffix: the editor's process id; the token the editor put into the environment.
+    // An empty serverSuffix schedules the manager's own deletion: it is then made on the heap.
     TutorialManager(const QString &serverSuffix, const QString &token, QObject *parent = nullptr);
     ~TutorialManager() override;
 

@@ -18,8 +18,6 @@ void registerCompanionQmlTypes()
     qmlRegisterSingletonType<Gui>(uri, 1, 0, "Gui", Gui::provider);
     qmlRegisterSingletonType<TutorialManager>(uri, 1, 0, "TutorialManager", TutorialManager::provider);
     qmlRegisterSingletonType<UndoRedo>(uri, 1, 0, "UndoRedo", UndoRedo::provider);
-    if (!TutorialManager::isMakingSupported())
-        return;
     qmlRegisterType<TutorialItemListModel>(uri, 1, 0, "TutorialItemListModel");
     qmlRegisterType<TreeListItemSelectionModel>(uri, 1, 0, "TreeListItemSelectionModel");
     qmlRegisterType<TutorialEventListModel>(uri, 1, 0, "TutorialEventListModel");

@@ -2,8 +2,7 @@
 #define COMPANIONQMLMODULE_H
 
 // Registers the companion's singletons and types under "Brask.qel" 1.0, for the program and its
-// window tests alike. The authoring mode's types exist only where the mode is switched on,
-// which is to be done first.
+// window tests alike, whether the authoring mode is on or off.
 void registerCompanionQmlTypes();
 
 #endif // COMPANIONQMLMODULE_H

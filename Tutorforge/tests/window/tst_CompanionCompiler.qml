@@ -61,6 +61,13 @@ TestCase {
         compare(String(loader.item.url), "qrc:/html/index.html")
     }
 
+    // The shipped window is one pixel above the top of the screen, where nobody sees it (the
+    // platform may shift it by its frame).
+    function test_0_compiler_theShippedWindowIsOnePixelAboveTheScreen() {
+        compare(Qt.size(window.width, window.height), Qt.size(1, 1))
+        verify(window.y < 0, "the window is at " + window.y)
+    }
+
     // The editor starts the companion beside its own window: the shipped window must not take the
     // keyboard from it, or no shortcut works until the user clicks into the editor.
     function test_0_compiler_theShippedWindowTakesNoKeyboardFocus() {
