@@ -1083,13 +1083,12 @@ Q.TreeView {
     // they were asked for may have changed. It is done at once, in a hidden view too, so that a
     // list behind another page holds the items made meanwhile when it is shown, and during a
     // focus run, so that a pane that rebuilds and then reads or chooses its rows finds them.
-    // Input waits for the rows made anew, as after a drop.
+    // Input stays open: the panes rebuild on every undo, and the key pressed next must count.
     function refreshPartial() {
         dropFocusRequests()
         dropDelayedShow()
         collapse(treeListModel.getRootIndex())
         treeListModel.refreshPartial()
-        maskUntilNextTick()
         expand(treeListModel.getRootIndex())
     }
 

@@ -137,8 +137,6 @@ TestCase {
     function test_4_saveAndBuildTheGame() {
         shell.requestActivate()
         tryVerify(function() { return shell.active })
-        // The lists' last rebuild holds input back until the next tick, as it would a user's key.
-        tryVerify(function() { return shell.menuEnabled })
         verify(testFiles.keyClick(shell, Qt.Key_S, Qt.ControlModifier))
         tryVerify(function() { return !ProjectData.modified }, jobTimeout, "Ctrl+S did not save")
         waitForJobEnd()

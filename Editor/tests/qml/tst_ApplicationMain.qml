@@ -138,8 +138,6 @@ TestCase {
         UndoRedo.endSequence()
         verify(ProjectData.modified)
         shell.setRegion(Gui.RegionMaterial)
-        // The lists made their rows anew after the edit; the menu opens once input is back.
-        tryVerify(function() { return shell.menuEnabled })
         menuEntry(0, qsTr("&Open project")).trigger()
         var question = null
         tryVerify(function() { question = testFiles.visibleObject(shell, "SaveChangeDialog"); return question !== null },

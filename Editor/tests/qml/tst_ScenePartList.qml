@@ -183,11 +183,6 @@ Item {
         }
 
         function test_aTakenPartNameAsksForTheValidOne() {
-            // The list's own rebuilds mask input apart from the rename; only the rename counts.
-            parts.treeListView.inputMask = { "disableInput": applicationWindow.disableInput,
-                                             "enableInput": applicationWindow.enableInput,
-                                             "addInputEnabledCallback": function(callback) { callback() },
-                                             "disableDelayEnable": function() {} }
             var masks = applicationWindow.masks
             parts.rename(model.getModelIndexById(cameras[1]), "camera 3")
             compare(applicationWindow.questions.length, 1)

@@ -108,8 +108,6 @@ Item {
             function onContentYChanged() { ys.push(target.contentY) }
         }
 
-        // The view's masks until the window's next tick; the panes' own go to the window.
-        property int viewMasks: 0
         property var pane
         property var model
         property var view
@@ -138,7 +136,7 @@ Item {
             pane = createTemporaryObject(paneComponent, area, { "dataType": ProjectData.DataTypeAnimation })
             pane.treeListView.inputMask = { "disableInput": mask.disable, "enableInput": mask.enable,
                                                "addInputEnabledCallback": mask.addCallback,
-                                               "disableDelayEnable": function() { testCase.viewMasks++ } }
+                                               "disableDelayEnable": applicationWindow.disableDelayEnable }
             model = pane.treeListModel
             var f = addFolder(-1)
             ids = { "F": f, "a": add(f, "a") }
@@ -371,10 +369,10 @@ Item {
             // right of its children's level takes the rows in.
             var rowF = view.rowAt(150, 24 + 18)
             compare(model.data(rowF, model.RoleId), ids.F)
-            var masks = viewMasks
+            var masks = applicationWindow.masks
             verify(view.endDrag(150, 24 + 18))
             compare(UndoRedo.lastTransactionName(), "moveTreeItem(2)")
-            verify(viewMasks > masks, "input was open while the rows were made anew")
+            compare(applicationWindow.masks, masks + 1, "input was open while the rows were made anew")
             compare(rowShape(model.getRootIndex()), "F(a G(b) c)")
             verify(view.isExpanded(index("F")), "the folder that took the row opens")
             tryCompare(mask, "count", 0)
@@ -607,24 +605,6 @@ Item {
             compare(view.focusId, ids.a)
             compare(pane.selectedIdList, [ids.a])
             compare(view.isExpanded(index("G")), !data.dropped, "the request for b")
-        }
-
-        // The rows made anew take no input before the window's next tick: the rebuild masks it
-        // once, before the tree opens again.
-        function test_aPartialRebuildMasksInputUntilTheNextTick() {
-            var view = pane.treeListView
-            view.focusOn(ids.b)
-            tryCompare(mask, "count", 0)
-            var masks = viewMasks
-            var maskedOpen = -1
-            view.inputMask.disableDelayEnable = function() {
-                viewMasks++
-                maskedOpen = view.isExpanded(model.getRootIndex()) ? 1 : 0
-            }
-            view.refreshPartial()
-            compare(viewMasks, masks + 1)
-            compare(maskedOpen, 0, "input was masked after the tree opened again")
-            verify(view.isExpanded(index("G")), "a folder open before the rebuild was closed")
         }
 
         // Reading the rows again drops the focus requests still waiting.
