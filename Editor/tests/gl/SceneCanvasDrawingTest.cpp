@@ -172,6 +172,21 @@ protected:
         return QColor(c.red() * c.alpha() / 255, c.green() * c.alpha() / 255, c.blue() * c.alpha() / 255);
     }
 
+    // A picture drawn at half its size is smoothed: each dot is the mean of a 2 x 2 block.
+    static QColor halvedIconPixel(const char *name, int x, int y)
+    {
+        int red = 0, green = 0, blue = 0;
+        for (int dy = 0; dy <= 1; dy++) {
+            for (int dx = 0; dx <= 1; dx++) {
+                const QColor c = iconPixel(name, x + dx, y + dy);
+                red += c.red();
+                green += c.green();
+                blue += c.blue();
+            }
+        }
+        return QColor(red / 4, green / 4, blue / 4);
+    }
+
     // Whether one of the 3 x 3 pixels round the point has the colour, within a few steps.
     static bool near(const QImage &picture, const QPoint &at, const QColor &colour)
     {
@@ -254,7 +269,7 @@ TEST_F(ScenePartDrawingTest, EachPartKindIsDrawnAsItsValuesSay)
           { { { 59, 64 }, iconPixel("force_repulsive_tex.png", 4, 9) } } },
         { "slope passable from above", 3, Gui::OthersTypeSlope, { 10, 100 },
           { { "endX", 110 }, { "passableFromUpper", true } },
-          { { { 30, 100 }, red }, { { 60, 94 }, iconPixel("slope_lower_passable.png", 16, 4) } } },
+          { { { 30, 100 }, red }, { { 60, 94 }, halvedIconPixel("slope_lower_passable.png", 16, 4) } } },
         { "loop", 3, Gui::OthersTypeLoop, { 64, 64 }, {},
           { { { 64, 80 }, QColor(0, 255, 0) }, { { 80, 64 }, QColor(0, 255, 0) }, { { 64, 48 }, QColor(0, 255, 0) },
             { { 48, 64 }, QColor(0, 255, 0) }, { { 64, 64 }, black } } },
