@@ -579,7 +579,7 @@ void GameManager::assignVariableData(int assignOperator, PlayVariableData* targe
         result = divisor == 0.0 || std::isnan(divisor) ? PlayVariableData::NO_VALUE : std::fmod(std::trunc(a), divisor);
         break;
     }
-    default: break; // an operator the game does not know gives 0
+    default: return; // an operator the game does not know leaves the variable alone
     }
     target->setValue(result);
 }

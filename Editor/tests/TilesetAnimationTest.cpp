@@ -218,3 +218,13 @@ TEST_F(TilesetAnimationTest, PlayingStopsAtTheEndAndStopPutsTilesBack)
     EXPECT_EQ(item.tileStates().value(0).shown, QPoint(0, 0));
     EXPECT_EQ(item.tileStates().value(0).time300, 0);
 }
+
+TEST_F(TilesetAnimationTest, APreviewWithoutItsTilesetWaitsInsteadOfStopping)
+{
+    for (const int id : { -1, 99 }) {
+        TileAnimationItem item;
+        item.setTilesetId(id);
+        EXPECT_TRUE(item.advance(1)) << "tileset " << id << ": the timer runs on";
+        EXPECT_TRUE(item.tileStates().isEmpty());
+    }
+}

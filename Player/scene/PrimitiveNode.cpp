@@ -116,7 +116,7 @@ void PrimitiveNode::redraw()
         drawSolidRect(origin, cocos2d::Vec2(_a, _b), _rgba);
         break;
     case kEllipse:
-        drawCircle(origin, _a, 0.0f, 360, false, 1.0f, _a > 0.0f ? _b / _a : 1.0f, _rgba);
+        drawCircle(origin, 1.0f, 0.0f, 360, false, _a, _b, _rgba);
         break;
     case kPolygon:
         if (!_points.empty())

@@ -334,10 +334,14 @@ void Tile::changeSwitchVariableAssign(cocos2d::__Array* assignments)
                              ? object->getPlayObjectData()->getVariableData(a->getAssignVariableId())
                              : nullptr;
             } else if (owner == kOnTile) {
-                for (ssize_t k = 0; !source && k < overlapping->count(); ++k) {
+                // Only the first single-instance object counts; without the variable the entry is skipped.
+                for (ssize_t k = 0; k < overlapping->count(); ++k) {
                     auto* object = static_cast<Object*>(overlapping->getObjectAtIndex(k));
-                    if (isSingleInstance(object) && object->getPlayObjectData())
+                    if (!isSingleInstance(object))
+                        continue;
+                    if (object->getPlayObjectData())
                         source = object->getPlayObjectData()->getVariableData(a->getAssignVariableId());
+                    break;
                 }
             }
             if (!source)

@@ -215,7 +215,10 @@ bool TileAnimationItem::advanceTile(const TileData &tile, int units, bool repeat
 bool TileAnimationItem::advance(int units)
 {
     const TilesetData *record = tileset();
-    if (!record || mHorzTileCount <= 0 || units <= 0)
+    // Without its tileset the preview waits; the tileset may come back (undo).
+    if (!record || units <= 0)
+        return true;
+    if (mHorzTileCount <= 0)
         return mRepeat;
     bool allFinished = true;
     bool changed = false;

@@ -54,7 +54,7 @@ public:
     bool isPlaying() const { return mTimer.isActive(); }
 
     // Moves every animated tile on by units of 1/300 s; false when every tile has finished
-    // and the animation does not repeat.
+    // and the animation does not repeat. Without a tileset nothing moves and it goes on.
     bool advance(int units);
     // Keyed by tileY × horzTileCount + tileX.
     const QHash<int, TileState> &tileStates() const { return mTileStates; }

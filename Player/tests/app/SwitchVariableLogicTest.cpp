@@ -109,9 +109,10 @@ TEST_F(SwitchVariableLogic, AssignmentsApplyInOrder)
     EXPECT_TRUE(std::isnan(variable(1))) << "dividing by zero leaves no value";
     run({variableAssignment(3, 5, 0.4)});
     EXPECT_TRUE(std::isnan(variable(3))) << "a remainder by an integer part of 0 leaves no value";
+    const double start = variable(5);
     run({variableAssignment(5, 1, 1.5), variableAssignment(5, 3, 2), variableAssignment(5, 2, 1),
          variableAssignment(5, 9, 100)});
-    EXPECT_DOUBLE_EQ(variable(5), 0.0) << "an unknown operator gives 0";
+    EXPECT_DOUBLE_EQ(variable(5), (start + 1.5) * 2 - 1) << "an unknown operator leaves the variable alone";
 
     SwitchVariableAssignData* random = variableAssignment(1, 0, 0);
     random->setVariableAssignValueType(2);

@@ -10,10 +10,14 @@
 #include "data/PlaySwitchData.h"
 #include "data/ProjectData.h"
 #include "data/SceneData.h"
+#include "data/TileData.h"
+#include "data/TileSwitchVariableAssignData.h"
 #include "object/Object.h"
 #include "scene/SceneLayer.h"
 #include "scene/Tile.h"
 #include "scene/TileMap.h"
+
+#include <rapidjson/document.h>
 
 #include <string>
 #include <vector>
@@ -33,6 +37,8 @@ protected:
                const std::string& moreTileData = "")
     {
         GameParts game = runnerGame(parts, tiles, moverExtra);
+        game.objects.insert(game.objects.size() - 1, moreObjects);
+        game.variables = variables;
         const std::string data = R"({"switchVariableAssign": true, "switchVariableAssignList": [
             {"swtch": true, "switchObjectId": 0, "switchQualifierId": -1, "switchId": 1, "switchValue": 0}], )" +
                                  gimmick + "}";
@@ -76,6 +82,8 @@ protected:
         return static_cast<vexa::Object*>(layer->getObjectList()->getObjectAtIndex(0));
     }
 
+    std::string moreObjects; // members of the object list after the runner's
+    std::string variables = "[]";
     bool loopsHorizontally = false;
     bool loopsVertically = false;
     vexa::SceneLayer* layer = nullptr;
@@ -283,6 +291,49 @@ TEST_F(TileGimmickTest, ATileActsOnceWhereverTheSceneLoops)
         EXPECT_EQ(vexa::ObjectCollision::collectEffectTiles(layer, pastEdge, 1).size(), c.horizontal ? 1u : 0u)
             << c.name;
     }
+}
+
+TEST_F(TileGimmickTest, AValueTakenFromTheObjectsOnTheTileComesFromTheFirstSingleInstanceOnly)
+{
+    // A runner and a second kind stand on a tile without walls that copies the jump speed of
+    // the first single instance on it into common variable 1; the runner has no such variable.
+    std::string tiles = tileJson(6, 28, 2);
+    for (int column = 0; column < 12; ++column)
+        tiles += "," + tileJson(column, 29, 0);
+    moreObjects = "," + objectJson(2, R"([{"id": 1, "name": "Stand", "objCommandList": [], "animMotionId": 1}])",
+                                   "[]", R"("type": 0, "animationId": 1, "jumpInitialSpeed": 3)");
+    variables = R"([{"id": 1, "name": "Copied", "initialValue": -1}])";
+    build(R"("playerMoveType": 0, "changeTileType": 1)",
+          "[" + placedJson(10, 1, 192, 880) + "," + placedJson(11, 2, 192, 880) + "]", tiles);
+    const int jumpSpeed = vexa::data::PlayObjectData::InitialJumpSpeedId;
+    const std::string copyJson =
+        R"({"swtch": false, "switchObjectId": 0, "switchQualifierId": -1, "switchId": -1, "switchValue": 0,
+            "variableObjectId": 0, "variableId": 1, "variableQualifierId": -1, "variableAssignValueType": 1,
+            "variableAssignOperator": 0, "assignValue": 0, "randomMin": 0, "randomMax": 0, "assignScript": "",
+            "assignVariableObjectId": -6, "assignVariableQualifierId": -1, "assignVariableId": )" +
+        std::to_string(jumpSpeed) + "}";
+    rapidjson::Document copy;
+    copy.Parse(copyJson.c_str());
+    ASSERT_FALSE(copy.HasParseError());
+    vexa::Tile* tile = map->getTileSprite(6, 28);
+    ASSERT_NE(tile, nullptr);
+    tile->getTileData()->getSwitchVariableAssignList()->addObject(
+        vexa::data::TileSwitchVariableAssignData::create(copy));
+    vexa::data::PlayVariableData* copied = GameManager::getInstance()->getPlayData()->getCommonVariableData(1);
+    auto fireOnce = [&] {
+        copied->setValue(-1);
+        commonSwitch(1)->setValue(false);
+        for (int i = 0; i < 60 && !commonSwitch(1)->getValue(); ++i)
+            tick(_scene, 1);
+        return commonSwitch(1)->getValue();
+    };
+    ASSERT_TRUE(fireOnce()) << "the tile went off";
+    EXPECT_DOUBLE_EQ(copied->getValue(), runner()->getPlayObjectData()->getVariableData(jumpSpeed)->getValue())
+        << "the runner, first on the tile, gives its jump speed";
+    runner()->getPlayObjectData()->getVariableList()->removeObjectForKey(jumpSpeed);
+    ASSERT_EQ(runner()->getPlayObjectData()->getVariableData(jumpSpeed), nullptr);
+    ASSERT_TRUE(fireOnce());
+    EXPECT_DOUBLE_EQ(copied->getValue(), -1) << "the entry is skipped, not served by the other kind";
 }
 
 } // namespace

@@ -42,4 +42,20 @@ TEST(PrimitiveShapeTest, RoundShapesAreSizedByTheirRadiiAndAnchoredAtTheirOrigin
     PrimitiveManager::purge();
 }
 
+TEST(PrimitiveShapeTest, AnEllipseWithOneRadiusZeroIsDrawnAsAStroke)
+{
+    PrimitiveManager* manager = PrimitiveManager::getInstance();
+    const cocos2d::Color4F white(1, 1, 1, 1);
+    const struct {
+        float radiusX, radiusY;
+    } cases[] = {{5, 2}, {0, 6}, {6, 0}};
+    for (const auto& c : cases) {
+        PrimitiveNode* node = manager->createEllipse(0, 0, c.radiusX, c.radiusY, 0, white);
+        ASSERT_NE(node, nullptr);
+        node->redraw();
+        EXPECT_GT(node->getVertexCount(), 0u) << "radii " << c.radiusX << ", " << c.radiusY;
+    }
+    PrimitiveManager::purge();
+}
+
 } // namespace
