@@ -60,34 +60,21 @@ bool DigestTable::isCurrent(const Entry &entry, const Entry &state)
             && (entry.modified < 0 || entry.modified == state.modified);
 }
 
-QByteArray DigestTable::get(const QString &path, bool *computed)
+QByteArray DigestTable::current(const QString &path) const
 {
-    if (computed)
-        *computed = false;
-    {
-        QMutexLocker locker(&mMutex);
-        const QString entryKey = keyLocked(path);
-        auto it = mEntries.constFind(entryKey);
-        if (it != mEntries.constEnd()) {
-            // A file written since its digest was taken needs a new one; a vanished file
-            // keeps the digest it had.
-            const Entry state = fileState(filePathLocked(entryKey));
-            if (state.datetime.isEmpty() || isCurrent(*it, state))
-                return it->digest;
-        }
-    }
-    const QByteArray digest = compute(path, QByteArray());
-    if (computed)
-        *computed = !digest.isEmpty();
-    return digest;
+    QMutexLocker locker(&mMutex);
+    const QString entryKey = keyLocked(path);
+    auto it = mEntries.constFind(entryKey);
+    if (it == mEntries.constEnd())
+        return QByteArray();
+    // A vanished file keeps the digest it had.
+    const Entry state = fileState(filePathLocked(entryKey));
+    return state.datetime.isEmpty() || isCurrent(*it, state) ? it->digest : QByteArray();
 }
 
-bool DigestTable::update(const QString &path, const QByteArray &bytes)
-{
-    return !compute(path, bytes).isEmpty();
-}
-
-QByteArray DigestTable::compute(const QString &path, const QByteArray &bytes)
+// Reads and hashes outside the lock, so that a large file does not stall the other thread;
+// nothing is recorded when the project changed meanwhile.
+QByteArray DigestTable::update(const QString &path, const QByteArray &bytes)
 {
     QString projectPath;
     QString entryKey;
@@ -119,13 +106,10 @@ bool DigestTable::remove(const QString &path)
 void DigestTable::insertCopy(const QString &copyPath, const QByteArray &digest)
 {
     QMutexLocker locker(&mMutex);
-    const QString copyKey = keyLocked(copyPath);
-    // The copy's own time stamp, so that the entry does not look stale at once.
-    Entry entry = fileState(filePathLocked(copyKey));
-    if (entry.datetime.isEmpty())
-        entry.datetime = QDateTime::currentDateTime().toString(kDateTimeFormat);
+    Entry entry;
     entry.digest = digest;
-    mEntries.insert(copyKey, entry);
+    entry.datetime = QDateTime::currentDateTime().toString(kDateTimeFormat);
+    mEntries.insert(keyLocked(copyPath), entry);
 }
 
 bool DigestTable::contains(const QString &path) const
@@ -153,14 +137,10 @@ QByteArray DigestTable::toJson() const
     for (auto it = mEntries.constBegin(); it != mEntries.constEnd(); ++it) {
         if (DataSupport::isAbsolutePath(it.key()))
             continue;
-        // Size and milliseconds follow the members every reader knows, when they are known.
-        QString extra;
-        if (it->size >= 0 && it->modified >= 0)
-            extra = QString(",\"size\":%1,\"modified\":%2").arg(it->size).arg(it->modified);
-        texts.append(QString("%1:{\"digest\":%2,\"datetime\":%3%4}")
+        texts.append(QString("%1:{\"digest\":%2,\"datetime\":%3}")
                              .arg(JsonWrapper::getJsonString(it.key()),
                                   JsonWrapper::getJsonString(QString::fromLatin1(it->digest.toBase64())),
-                                  JsonWrapper::getJsonString(it->datetime), extra));
+                                  JsonWrapper::getJsonString(it->datetime)));
     }
     return ("{" + texts.join(",") + "}").toUtf8();
 }
@@ -181,12 +161,8 @@ bool DigestTable::readJson(const QByteArray &json)
             continue;
         }
         const QJsonObject entry = it.value().toObject();
-        const auto number = [&entry](const char *member) {
-            const QJsonValue value = entry.value(member);
-            return value.isDouble() && value.toDouble() >= 0 ? static_cast<qint64>(value.toDouble()) : qint64(-1);
-        };
         mEntries.insert(it.key(), { QByteArray::fromBase64(entry.value("digest").toString().toLatin1()),
-                                    entry.value("datetime").toString(), number("size"), number("modified") });
+                                    entry.value("datetime").toString() });
     }
     return true;
 }
