@@ -55,6 +55,7 @@ private:
     // The entry's file facts of the file as it is now; an empty datetime when it is missing.
     static Entry fileState(const QString &path);
     static bool isCurrent(const Entry &entry, const Entry &state);
+
     mutable QMutex mMutex;
     QString mProjectPath;
     QHash<QString, Entry> mEntries;
