@@ -137,10 +137,14 @@ QByteArray DigestTable::toJson() const
     for (auto it = mEntries.constBegin(); it != mEntries.constEnd(); ++it) {
         if (DataSupport::isAbsolutePath(it.key()))
             continue;
-        texts.append(QString("%1:{\"digest\":%2,\"datetime\":%3}")
+        // Size and milliseconds follow the members every reader knows, when they are known.
+        QString extra;
+        if (it->size >= 0 && it->modified >= 0)
+            extra = QString(",\"size\":%1,\"modified\":%2").arg(it->size).arg(it->modified);
+        texts.append(QString("%1:{\"digest\":%2,\"datetime\":%3%4}")
                              .arg(JsonWrapper::getJsonString(it.key()),
                                   JsonWrapper::getJsonString(QString::fromLatin1(it->digest.toBase64())),
-                                  JsonWrapper::getJsonString(it->datetime)));
+                                  JsonWrapper::getJsonString(it->datetime), extra));
     }
     return ("{" + texts.join(",") + "}").toUtf8();
 }
@@ -161,8 +165,12 @@ bool DigestTable::readJson(const QByteArray &json)
             continue;
         }
         const QJsonObject entry = it.value().toObject();
+        const auto number = [&entry](const char *member) {
+            const QJsonValue value = entry.value(member);
+            return value.isDouble() && value.toDouble() >= 0 ? static_cast<qint64>(value.toDouble()) : qint64(-1);
+        };
         mEntries.insert(it.key(), { QByteArray::fromBase64(entry.value("digest").toString().toLatin1()),
-                                    entry.value("datetime").toString() });
+                                    entry.value("datetime").toString(), number("size"), number("modified") });
     }
     return true;
 }

@@ -15,8 +15,8 @@ class DigestTable
 public:
     // A file changed when its time stamp, size or time in milliseconds differ: the time
     // stamp alone has seconds, and a file rewritten within the digest's second would keep a
-    // stale digest. Size and milliseconds are known only for digests taken in this session
-    // (-1 for entries read from the digest file or copied).
+    // stale digest. Size and milliseconds are -1 when unknown (copies, digest files of older
+    // editors).
     struct Entry {
         QByteArray digest;
         QString datetime;

@@ -63,8 +63,8 @@ TEST_F(ProjectDataDigestTest, AFileChangedSinceItsDigestGetsANewOne)
               QString::fromLatin1(after.toBase64()));
 }
 
-// Time stamps have whole seconds: a rewrite within the digest's second must still be seen,
-// by its size or by the file's milliseconds.
+// Time stamps in the digest file have whole seconds: a rewrite within the digest's second
+// must still be seen, by its size or by the file's milliseconds, also after a reload.
 TEST_F(ProjectDataDigestTest, AFileRewrittenWithinTheSameSecondGetsANewDigest)
 {
     const QDateTime second = QDateTime::fromString("2024/05/06 07:08:09", DigestTable::kDateTimeFormat);
@@ -76,28 +76,25 @@ TEST_F(ProjectDataDigestTest, AFileRewrittenWithinTheSameSecondGetsANewDigest)
     const struct {
         const char *name;
         QByteArray bytes;
+        bool reload;
     } cases[] = {
-        { "other size", "a longer picture than before" },
-        { "same size", "same size pict" },
+        { "other size", "a longer picture than before", false },
+        { "same size", "same size pict", false },
+        { "same size after a reload", "same size PICT", true },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         folder.write("img/001.png", "same size text");
         setTime(100);
         ASSERT_TRUE(project.updateDigest("img/001.png", QByteArray()));
+        if (c.reload)
+            ASSERT_TRUE(project.loadProject(folder.projectFile()));
         folder.write("img/001.png", c.bytes);
         setTime(600);
         EXPECT_EQ(project.getDigest("img/001.png"), DataSupport::getHash(c.bytes));
     }
     const QJsonObject entry = digestFile().value("img/001.png").toObject();
     EXPECT_EQ(entry.value("datetime").toString(), "2024/05/06 07:08:09") << "the time stamp keeps its form";
-}
-
-TEST_F(ProjectDataDigestTest, TheDigestFileHoldsTheDigestAndTheTimeOfEachFile)
-{
-    project.getDigest("img/001.png");
-    const QJsonObject entry = digestFile().value("img/001.png").toObject();
-    EXPECT_EQ(entry.keys(), QStringList({ "datetime", "digest" }));
 }
 
 TEST_F(ProjectDataDigestTest, ALookupThatDigestsTheFileRecordsItAsAnUpdate)
