@@ -60,34 +60,21 @@ bool DigestTable::isCurrent(const Entry &entry, const Entry &state)
             && (entry.modified < 0 || entry.modified == state.modified);
 }
 
-QByteArray DigestTable::get(const QString &path, bool *computed)
+QByteArray DigestTable::current(const QString &path) const
 {
-    if (computed)
-        *computed = false;
-    {
-        QMutexLocker locker(&mMutex);
-        const QString entryKey = keyLocked(path);
-        auto it = mEntries.constFind(entryKey);
-        if (it != mEntries.constEnd()) {
-            // A file written since its digest was taken needs a new one; a vanished file
-            // keeps the digest it had.
-            const Entry state = fileState(filePathLocked(entryKey));
-            if (state.datetime.isEmpty() || isCurrent(*it, state))
-                return it->digest;
-        }
-    }
-    const QByteArray digest = compute(path, QByteArray());
-    if (computed)
-        *computed = !digest.isEmpty();
-    return digest;
+    QMutexLocker locker(&mMutex);
+    const QString entryKey = keyLocked(path);
+    auto it = mEntries.constFind(entryKey);
+    if (it == mEntries.constEnd())
+        return QByteArray();
+    // A vanished file keeps the digest it had.
+    const Entry state = fileState(filePathLocked(entryKey));
+    return state.datetime.isEmpty() || isCurrent(*it, state) ? it->digest : QByteArray();
 }
 
-bool DigestTable::update(const QString &path, const QByteArray &bytes)
-{
-    return !compute(path, bytes).isEmpty();
-}
-
-QByteArray DigestTable::compute(const QString &path, const QByteArray &bytes)
+// Reads and hashes outside the lock, so that a large file does not stall the other thread;
+// nothing is recorded when the project changed meanwhile.
+QByteArray DigestTable::update(const QString &path, const QByteArray &bytes)
 {
     QString projectPath;
     QString entryKey;
@@ -119,13 +106,10 @@ bool DigestTable::remove(const QString &path)
 void DigestTable::insertCopy(const QString &copyPath, const QByteArray &digest)
 {
     QMutexLocker locker(&mMutex);
-    const QString copyKey = keyLocked(copyPath);
-    // The copy's own time stamp, so that the entry does not look stale at once.
-    Entry entry = fileState(filePathLocked(copyKey));
-    if (entry.datetime.isEmpty())
-        entry.datetime = QDateTime::currentDateTime().toString(kDateTimeFormat);
+    Entry entry;
     entry.digest = digest;
-    mEntries.insert(copyKey, entry);
+    entry.datetime = QDateTime::currentDateTime().toString(kDateTimeFormat);
+    mEntries.insert(keyLocked(copyPath), entry);
 }
 
 bool DigestTable::contains(const QString &path) const

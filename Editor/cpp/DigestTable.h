@@ -15,7 +15,8 @@ class DigestTable
 public:
     // A file changed when its time stamp, size or time in milliseconds differ: the time
     // stamp alone has seconds, and a file rewritten within the digest's second would keep a
-    // stale digest. Size and milliseconds are -1 when unknown (digest files of older editors).
+    // stale digest. Size and milliseconds are -1 when unknown (copies, digest files of older
+    // editors).
     struct Entry {
         QByteArray digest;
         QString datetime;
@@ -27,14 +28,15 @@ public:
 
     void setProjectPath(const QString &projectPath);
 
-    // The digest of the file, computed when the table has none or the file changed since;
-    // *computed tells whether the table changed. Empty when the file cannot be read.
-    QByteArray get(const QString &path, bool *computed = nullptr);
-    // Records the digest of bytes, or of the file when bytes is empty; false when unreadable.
-    bool update(const QString &path, const QByteArray &bytes);
+    // The entry's digest while the file is unchanged since (or gone); empty when the table
+    // has none or the file changed.
+    QByteArray current(const QString &path) const;
+    // Records the digest of bytes, or of the file when bytes is empty, and returns it; empty
+    // when the file cannot be read.
+    QByteArray update(const QString &path, const QByteArray &bytes);
     // True when an entry was removed.
     bool remove(const QString &path);
-    // Enters a copy of a file under the digest of its source.
+    // Enters a copy of a file under the digest of its source, stamped with the current time.
     void insertCopy(const QString &copyPath, const QByteArray &digest);
     bool contains(const QString &path) const;
     Entry entry(const QString &path) const;
@@ -53,9 +55,6 @@ private:
     // The entry's file facts of the file as it is now; an empty datetime when it is missing.
     static Entry fileState(const QString &path);
     static bool isCurrent(const Entry &entry, const Entry &state);
-    // Reads and hashes outside the lock, then records the entry; empty when the file
-    // cannot be read or the project changed meanwhile.
-    QByteArray compute(const QString &path, const QByteArray &bytes);
 
     mutable QMutex mMutex;
     QString mProjectPath;

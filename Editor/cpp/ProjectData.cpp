@@ -1863,20 +1863,22 @@ void ProjectData::setPlayerCharacterDataValue(int player, const QString &key, co
 QByteArray ProjectData::getDigest(const QString &path)
 {
     qDebug() << kSource << "ProjectData::getDigest" << __LINE__ << path;
-    bool computed = false;
-    const QByteArray digest = mCollections->digestTable.get(path, &computed);
-    if (computed)
-        saveDigest();
-    return digest;
+    const QByteArray digest = mCollections->digestTable.current(path);
+    return digest.isEmpty() ? recordDigest(path, QByteArray()) : digest;
 }
 
 bool ProjectData::updateDigest(const QString &path, const QByteArray &bytes)
 {
+    return !recordDigest(path, bytes).isEmpty();
+}
+
+QByteArray ProjectData::recordDigest(const QString &path, const QByteArray &bytes)
+{
     qDebug() << kSource << "ProjectData::updateDigest" << __LINE__ << path;
-    if (!mCollections->digestTable.update(path, bytes))
-        return false;
-    saveDigest();
-    return true;
+    const QByteArray digest = mCollections->digestTable.update(path, bytes);
+    if (!digest.isEmpty())
+        saveDigest();
+    return digest;
 }
 
 bool ProjectData::removeDigest(const QString &path)

@@ -1187,6 +1187,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // updateDigest's work, giving the digest recorded (empty when the file cannot be read).
+    QByteArray recordDigest(const QString &path, const QByteArray &bytes);
     // Test play (ProjectDataPlayerLink.cpp)
     void resetPlayerState();
     // Hands the data of the last start to the linked runtime, or starts one on it.

@@ -1,4 +1,5 @@
 #include "DigestTable.h"
+#include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectFolder.h"
 #include "UndoRedo.h"
@@ -94,6 +95,28 @@ TEST_F(ProjectDataDigestTest, AFileRewrittenWithinTheSameSecondGetsANewDigest)
     }
     const QJsonObject entry = digestFile().value("img/001.png").toObject();
     EXPECT_EQ(entry.value("datetime").toString(), "2024/05/06 07:08:09") << "the time stamp keeps its form";
+}
+
+TEST_F(ProjectDataDigestTest, ALookupThatDigestsTheFileRecordsItAsAnUpdate)
+{
+    MessageCapture messages;
+    project.getDigest("img/001.png");
+    EXPECT_EQ(messages.count("ProjectData::updateDigest"), 1);
+    project.getDigest("img/001.png");
+    EXPECT_EQ(messages.count("ProjectData::getDigest"), 2);
+    EXPECT_EQ(messages.count("ProjectData::updateDigest"), 1) << "a known file is not digested again";
+}
+
+TEST_F(ProjectDataDigestTest, ACopyTakesItsSourcesDigestAtTheCurrentTime)
+{
+    folder.write("img/002.png", "first picture");
+    touch("img/002.png", -3600 * 24);
+    ASSERT_TRUE(project.copyDigest("img/001.png", "img/002.png"));
+
+    const DigestTable::Entry entry = project.digestTable().entry("img/002.png");
+    EXPECT_EQ(entry.digest, DataSupport::getHash("first picture"));
+    const QDateTime stamped = QDateTime::fromString(entry.datetime, DigestTable::kDateTimeFormat);
+    EXPECT_LE(qAbs(stamped.secsTo(QDateTime::currentDateTime())), 60) << entry.datetime.toStdString();
 }
 
 TEST_F(ProjectDataDigestTest, GivenBytesAreDigestedWhateverTheFileHolds)

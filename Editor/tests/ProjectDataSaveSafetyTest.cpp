@@ -1,6 +1,7 @@
 #include "ProjectData.h"
 #include "ProjectFolder.h"
 #include "SignalCounter.h"
+#include "SystemService.h"
 #include "UndoRedo.h"
 #include "quick/DeleteTreeItemCommand.h"
 #include "tool/DataSupport.h"
@@ -158,6 +159,9 @@ TEST_F(ProjectDataSaveSafetyTest, NothingIsSavedWithoutAnOpenProject)
 
     EXPECT_FALSE(project.saveProject());
     EXPECT_FALSE(project.saveDigest());
+    EXPECT_TRUE(project.updateDigest(folder.file("img/b.png"), "picture"));
+    EXPECT_FALSE(QFileInfo::exists(SystemService::getDefaultProjectBasePath() + "/data/digest.json"))
+            << "the folder that holds the projects is none of them";
     EXPECT_EQ(saved.count(), 0);
     EXPECT_FALSE(QFileInfo::exists(folder.file("data/project.json")));
     EXPECT_FALSE(project.getError().isEmpty());

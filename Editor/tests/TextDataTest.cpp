@@ -1,4 +1,6 @@
+#include "MessageCapture.h"
 #include "ProjectData.h"
+#include "ProjectFolder.h"
 #include "ProjectData/GameInformationData.h"
 #include "ProjectData/PluginData.h"
 #include "ProjectData/TextData.h"
@@ -75,6 +77,38 @@ TEST_F(TextDataTest, MissingOrWrongMembersGiveDefaults)
         EXPECT_EQ(read->text("ja_JP"), c.ja) << c.json;
         EXPECT_EQ(read->text("en_US"), c.en) << c.json;
     }
+}
+
+// A text that commands name by its id stays, with its name and font, when its texts are
+// unreadable: dropping it would fail the whole project's load.
+TEST_F(TextDataTest, AnItemWithoutATextObjectIsKeptWithAWarning)
+{
+    const struct {
+        const char *json;
+        bool warned;
+    } cases[] = {
+        { R"({"id": 4, "name": "Greeting", "fontId": 2})", true },
+        { R"({"id": 4, "name": "Greeting", "fontId": 2, "text": "hello"})", true },
+        { R"({"id": 4, "name": "Greeting", "fontId": 2, "text": ["hello"]})", true },
+        { R"({"id": 4, "name": "Greeting", "fontId": 2, "text": {}})", false },
+    };
+    for (const auto &c : cases) {
+        MessageCapture messages;
+        std::unique_ptr<TextData> read(TextData::fromJson(JsonWrapper(QString(c.json))));
+        ASSERT_TRUE(read) << c.json;
+        EXPECT_EQ(read->getName(), "Greeting") << c.json;
+        EXPECT_EQ(read->fontId(), 2) << c.json;
+        EXPECT_EQ(read->text("ja_JP"), "") << c.json;
+        EXPECT_EQ(messages.hasWarning("TextData::fromJson"), c.warned) << c.json;
+    }
+
+    ProjectFolder folder;
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("textList", QJsonArray { QJsonObject { { "id", 4 }, { "name", "Greeting" }, { "folder", false },
+                                                       { "fontId", 2 }, { "letterSpacing", 0 }, { "lineSpacing", 0 } } });
+    folder.writeJson(json);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    EXPECT_EQ(project.getTextDataValue(4, "name").toString(), "Greeting");
 }
 
 TEST_F(TextDataTest, TheFirstTextOfALocaleIsAnEditToo)

@@ -8,6 +8,7 @@
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
 
+#include <QDebug>
 #include <QStringList>
 
 namespace {
@@ -172,8 +173,11 @@ TextData *TextData::fromJson(const JsonWrapper &json)
         data.mFontId = RecordJson::readInt(json, "fontId", data.mFontId);
         data.mLetterSpacing = RecordJson::readInt(json, "letterSpacing", data.mLetterSpacing);
         data.mLineSpacing = RecordJson::readInt(json, "lineSpacing", data.mLineSpacing);
-        if (!json.containsKey("text") || !json["text"].isObject())
+        // The record stays, without texts: commands and settings name it by its id.
+        if (!json.containsKey("text") || !json["text"].isObject()) {
+            qWarning() << "TextData::fromJson" << "no \"text\" object; text" << data.getId() << "has no texts";
             return;
+        }
         const JsonWrapper texts = json["text"];
         for (const QString &locale : texts.keys()) {
             if (texts[locale].isString())

@@ -41,6 +41,7 @@ Item {
         Component { id: scenesComponent; TreeListModel { dataType: ProjectData.DataTypeScene } }
         Component { id: portalsComponent; TreeListModel { dataType: ProjectData.DataTypeTransitionPortal } }
         Component { id: animationsComponent; TreeListModel { dataType: ProjectData.DataTypeAnimation } }
+        Component { id: textsComponent; TreeListModel { dataType: ProjectData.DataTypeText } }
         Component { id: commonModelComponent; ObjectCommonActionListModel {} }
 
         function inSequence(edit) {
@@ -92,6 +93,32 @@ Item {
             compare(ProjectData.getMovieDataValue(id, "width"), 642)
             compare(inSequence(function() { return moviePage.takeFile(id, folder + "/second.ogv", null) }), true)
             compare([ProjectData.getMovieDataValue(id, "width"), ProjectData.getMovieDataValue(id, "height")], [0, 0])
+        }
+
+        // Each commit of a language's text is a step, quick ones of the same language folded
+        // into one; a quick edit of another language stays a step of its own.
+        function test_theTextPageFoldsQuickEditsOfOneLanguage() {
+            var texts = createTemporaryObject(textsComponent, testCase)
+            var id = inSequence(function() { return texts.addItem(texts.getRootIndex(), "greeting") })
+            verify(id >= 0)
+            var textPage = page("Material/MaterialText")
+            textPage.itemId = id
+            textPage.refresh()
+            verify(textPage.valid)
+            var text = function(code) { return ProjectData.getTextDataValue2(id, "text", code) }
+            textPage.setText("ja_JP", "a")
+            textPage.setText("en_US", "b")
+            textPage.setText("ja_JP", "a1")
+            textPage.setText("ja_JP", "a12")
+            compare(UndoRedo.lastTransactionName(), "textText")
+            compare([text("ja_JP"), text("en_US")], ["a12", "b"])
+            UndoRedo.undo()
+            compare([text("ja_JP"), text("en_US")], ["a", "b"])
+            UndoRedo.undo()
+            compare([text("ja_JP"), text("en_US")], ["a", ""])
+            UndoRedo.redo()
+            UndoRedo.redo()
+            compare([text("ja_JP"), text("en_US")], ["a12", "b"])
         }
 
         // The object page shows the action program of the one object chosen in its list.

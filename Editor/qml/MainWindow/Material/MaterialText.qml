@@ -66,12 +66,20 @@ ResourcePage {
 
     TextDialog { id: textDialog }
 
+    // The text and language of the last text edit, which a quick edit of the same may join.
+    property string lastTextEdit: ""
+
     function setText(code, text) {
         if (!valid || texts[code] === text)
             return
-        UndoRedo.beginSequence("textText")
+        // Quick edits of one language fold into one step; another language's edit stays its own.
+        var edit = itemId + "/" + code
+        if (edit !== lastTextEdit)
+            UndoRedo.setUnmergeable()
+        lastTextEdit = edit
+        UndoRedo.beginSingle("textText")
         ProjectData.setTextDataValue2(itemId, "text", code, text)
-        UndoRedo.endSequence()
+        UndoRedo.endSingle()
         refresh()
     }
 
