@@ -224,14 +224,22 @@ SAMPLES = {
 
 
 def archive(path, name, layers):
+    """Writes the members an asset export writes for one animation: the one-line description, the
+    data folder, the items and an empty digest list (the samples hold no files)."""
     animation = {"id": 1, "name": name, "type": 2, "particleList": layers, "memo": "", "folder": False}
     asset = {"animationList": [animation]}
+    meta = {"title": name, "author": "", "description": "", "datetime": "2026/01/01 00:00:00"}
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as zf:
-        for entry, content in (("meta.json", {"version": "0.8.0", "name": name}),
-                               ("data/asset.json", asset), ("data/digest.json", {})):
-            info = zipfile.ZipInfo(entry, date_time=(2026, 1, 1, 0, 0, 0))
-            info.compress_type = zipfile.ZIP_DEFLATED
-            zf.writestr(info, json.dumps(content, indent=1, sort_keys=False))
+        zf.writestr(member("meta.json", zipfile.ZIP_DEFLATED), json.dumps(meta, separators=(",", ":")))
+        zf.writestr(member("data/", zipfile.ZIP_STORED), b"")
+        zf.writestr(member("data/asset.json", zipfile.ZIP_DEFLATED), json.dumps(asset, indent=1))
+        zf.writestr(member("data/digest.json", zipfile.ZIP_DEFLATED), "{}")
+
+
+def member(name, method):
+    info = zipfile.ZipInfo(name, date_time=(2026, 1, 1, 0, 0, 0))
+    info.compress_type = method
+    return info
 
 
 def main():

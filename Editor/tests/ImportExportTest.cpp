@@ -40,6 +40,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QTemporaryDir>
@@ -1278,6 +1279,35 @@ TEST(ImportExportNamesTest, CoffeeScriptSourcesOfAnyCaseRunTheirJavaScript)
     EXPECT_TRUE(ImportExport::getCompiledScriptName("plugins/002.js").isEmpty());
 }
 
+// The built-in particle samples are archives an import takes: the description on one line,
+// the data folder, one particle animation and no digests.
+TEST_F(ImportExportTest, TheBuiltInParticleSamplesAreArchivesTheImportTakes)
+{
+    std::unique_ptr<ProjectData> project = openProject(target);
+    const QStringList samples { "Bleeding", "Bonfire", "Candle", "Charge", "Explosion", "Explosion2",
+                                "Explosion3", "Firepillar", "Firepillar2", "Firepowder", "Fireworks", "Flame",
+                                "Flame2", "Fountain", "Fountain2", "Galaxy", "Rain", "Recovery", "Smoke",
+                                "Snow", "Stars", "Steam", "Warp" };
+    for (const QString &sample : samples) {
+        const QString archive = folder.filePath(sample + ".tslexport");
+        ASSERT_TRUE(QFile::copy(":/resource/assets/" + sample + ".tslexport", archive)) << sample.toStdString();
+        ZipSupport zip;
+        EXPECT_EQ(zip.getZipFilelist(archive),
+                  QStringList({ "meta.json", "data/", "data/asset.json", "data/digest.json" }))
+                << sample.toStdString();
+        const QByteArray meta = zip.unarchiveFile(archive, "meta.json").toByteArray();
+        EXPECT_TRUE(QRegularExpression(R"(^\{"title":"\w+","author":"","description":"","datetime":"\d{4}/\d\d/\d\d \d\d:\d\d:\d\d"\}$)")
+                            .match(QString::fromUtf8(meta)).hasMatch())
+                << meta.toStdString();
+        EXPECT_EQ(zip.unarchiveFile(archive, "data/digest.json").toByteArray(), "{}");
+        ImportExport exchange(*project);
+        QString error;
+        EXPECT_TRUE(exchange.refreshForImport(archive, &error)) << sample.toStdString() << " " << error.toStdString();
+        EXPECT_EQ(exchange.title(), sample);
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeAnimation).size(), 1) << sample.toStdString();
+    }
+}
+
 TEST_F(ImportExportTest, ItemsWithoutFilesAreWrittenWhole)
 {
     std::unique_ptr<ProjectData> project = openProject(source);
@@ -1615,7 +1645,7 @@ TEST_F(ImportExportTest, ChosenPathsAreCheckedBeforeAnythingIsWrittenOrRead)
         { folder.filePath("beside"), QString() },
         { folder.filePath("new"), folder.filePath("new.tslexport") },
         { folder.filePath("Upper.TSLEXPORT"), folder.filePath("Upper.TSLEXPORT") },
-        { folder.filePath("pack.zip"), folder.filePath("pack.zip") },
+        { folder.filePath("pack.zip"), folder.filePath("pack.zip.tslexport") },
         { folder.filePath("old.zuvexport"), folder.filePath("old.zuvexport") },
         { folder.filePath("notes.txt"), folder.filePath("notes.txt.tslexport") },
     };
@@ -1627,8 +1657,7 @@ TEST_F(ImportExportTest, ChosenPathsAreCheckedBeforeAnythingIsWrittenOrRead)
     QString error;
     for (const char *name : { "missing.tslexport", "sub.tslexport" })
         EXPECT_TRUE(ImportExport::importPath(folder.filePath(name), &error).isEmpty()) << name;
-    // An archive the user named ".zip" on export is taken back, and so is a file of any name,
-    // which the reading then takes or refuses.
+    // A file of any name is taken back, which the reading then takes or refuses.
     for (const char *name : { "pack.zip", "renamed.txt" }) {
         QFile file(folder.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -87,7 +87,9 @@ TEST_F(ResourceTreeJsonTest, SwitchListsStartWithNoneAndHideUserItemsOnRequest)
     add(switches, 2000, "door");
     EXPECT_EQ(rootNames(project.getSwitchTreeJson(0, true)), "None Quit the game door");
     EXPECT_EQ(rootNames(project.getSwitchTreeJson(0, false)), "None Quit the game");
-    EXPECT_EQ(rootNames(project.getSwitchTreeJson(-1, true)), "None");
+    EXPECT_EQ(project.getSwitchTreeJson(-1, true),
+              "{ \"id\": -1, \"name\": \"root\", \"folder\": true, \"children\": [{ \"id\": -1, \"name\": \"None\" }] }")
+            << "no object: the none entry alone";
     EXPECT_EQ(rootNames(project.getSwitchTreeJson(42, true)), "None") << "no object 42";
 }
 

@@ -321,6 +321,28 @@ TEST(TranslationInForce, PluginHeadersAndThePortalAreaButtonReadInTheirEnglishNa
     useLocale("Raw");
 }
 
+// The plug-in page and its parameter menus read as the English editor names them.
+TEST(TranslationInForce, ThePluginPanelsReadInTheirEnglishNames)
+{
+    QTemporaryDir settingsTmp;
+    SettingsFolder settingsFolder { settingsTmp.path() };
+    const struct {
+        const char *context, *source, *english;
+    } cases[] = {
+        { "PluginSetting", "Enable", "Enable Function" },
+        { "PluginSetting", "Open folder", "Open Folder" },
+        { "PluginSetting", "Author:", "Creator: " },
+        { "PluginSetting", "Parameters:", "Change Parameter: " },
+        { "PluginSetting", "Show log", "Show Log" },
+        { "PluginSetting", "Failed to load %1", "Failed to load %1." },
+        { "PluginParamItem", "None", "Not Set" },
+    };
+    useLocale("en_US");
+    for (const auto &c : cases)
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source).toStdString(), c.english) << c.source;
+    useLocale("Raw");
+}
+
 // The base names of new motions and directions and the default timelines' names read in Japanese.
 TEST(TranslationInForce, TheDefaultAnimationNamesReadInJapanese)
 {

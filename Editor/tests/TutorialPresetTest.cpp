@@ -1,3 +1,4 @@
+#include "MessageCapture.h"
 #include "Tutorial/TutorialManager.h"
 #include "UndoRedo.h"
 #include "tool/ZipSupport.h"
@@ -44,14 +45,21 @@ protected:
     QSignalSpy loaded { &manager, &TutorialManager::presetDataLoaded };
 };
 
+// The unpacking logs where the archive goes, the top folder's length and each entry with its
+// name in the project folder.
 TEST_F(TutorialPresetTest, APresetUnpacksIntoTheNewProjectFolder)
 {
     manager.loadPresetData("Game", base.path());
+    MessageCapture messages;
     manager.onPresetDataReceived(presetArchive(QDir(work.path()), {
             { "Top/", {} }, { "Top/data/", {} }, { "Top/data/project.json", "{}" }, { "Top/img/a.png", "png" },
             { "Top/Game.tslproject", "project" } }));
     ASSERT_EQ(loaded.count(), 1);
-    EXPECT_TRUE(loaded.at(0).at(0).toBool());
+    EXPECT_EQ(loaded.at(0).at(0), QVariant(true));
+    EXPECT_EQ(messages.count(undoRedo.getTemporaryDirPath() + "/presetData.zip"), 1);
+    EXPECT_EQ(messages.count(QString("4 \"%1/Game\"").arg(base.path())), 1) << "the top folder's length";
+    EXPECT_EQ(messages.count("\"Top/data/project.json\" \"data/project.json\""), 1);
+    EXPECT_EQ(messages.count("\"Top/Game.tslproject\" \"Game.tslproject\""), 1);
     EXPECT_TRUE(QFile::exists(projectFile("data/project.json")));
     EXPECT_TRUE(QFile::exists(projectFile("img/a.png"))) << "a file's folder is made without its own entry";
     EXPECT_TRUE(QFile::exists(projectFile("Game.tslproject")));
@@ -98,9 +106,13 @@ TEST_F(TutorialPresetTest, APresetPastItsTotalBoundIsRefusedByNameAndLeavesNothi
 
     manager.setPresetMaxTotalSize(128 * 1024);
     manager.loadPresetData("Game", base.path());
-    manager.onPresetDataReceived(preset);
+    {
+        MessageCapture messages;
+        manager.onPresetDataReceived(preset);
+        EXPECT_TRUE(messages.hasWarning(ZipSupport::tooLargeMessage(archive, 128 * 1024))) << messages.warningText().toStdString();
+    }
     ASSERT_EQ(loaded.count(), 1);
-    EXPECT_EQ(loaded.at(0).at(0), QVariant(ZipSupport::tooLargeMessage(archive, 128 * 1024)));
+    EXPECT_EQ(loaded.at(0).at(0), QVariant(false));
     EXPECT_FALSE(QFileInfo::exists(QDir(base.path()).filePath("Game"))) << "a refused preset left its half-made project";
 
     loaded.clear();

@@ -822,6 +822,40 @@ Are you sure?</translation>
     </message>
 </context>
 <context>
+    <name>PluginParamItem</name>
+    <message>
+        <source>None</source>
+        <translation>Not Set</translation>
+    </message>
+</context>
+<context>
+    <name>PluginSetting</name>
+    <message>
+        <source>Failed to load %1</source>
+        <translation>Failed to load %1.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable Function</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Creator: </translation>
+    </message>
+    <message>
+        <source>Parameters:</source>
+        <translation>Change Parameter: </translation>
+    </message>
+    <message>
+        <source>Show log</source>
+        <translation>Show Log</translation>
+    </message>
+</context>
+<context>
     <name>PluginPreview</name>
     <message>
         <source>ActionCommand List</source>

@@ -7902,10 +7902,6 @@ Parameters added for "Add parts for physical calculation" are set for each part.
         <translation>パラメーター：</translation>
     </message>
     <message>
-        <source>Run plug-ins</source>
-        <translation>プラグインを実行する</translation>
-    </message>
-    <message>
         <source>Show log</source>
         <translation>ログを表示</translation>
     </message>

@@ -305,10 +305,10 @@ QString ImportExport::listKey(int type)
 
 namespace {
 
-// The archive is a zip file: the user may name it so; any other name gets the archive's suffix.
+// The archive's own suffix and the earlier one; any other name gets the archive's suffix.
 const QStringList &archiveSuffixes()
 {
-    static const QStringList suffixes { "tslexport", "zuvexport", "zip" };
+    static const QStringList suffixes { "tslexport", "zuvexport" };
     return suffixes;
 }
 

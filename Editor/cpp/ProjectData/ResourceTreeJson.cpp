@@ -62,6 +62,12 @@ QString folderRoot(const QStringList &entries)
     return spacedFolder(-1, "root", entries.join(", "));
 }
 
+// A root of one fixed entry, written tight against its brackets.
+QString rootOfOne(const QString &entry)
+{
+    return "{ \"id\": -1, \"name\": \"root\", \"folder\": true, \"children\": [" + entry + "] }";
+}
+
 } // namespace
 
 ResourceTreeJson::ResourceTreeJson(const ProjectData &project)
@@ -140,9 +146,9 @@ QString ResourceTreeJson::objectTreeDisablingPlayerCharacters(int playerBit, con
 template<class T>
 QString ResourceTreeJson::ownerItemList(int objectId, bool includeUserDefined) const
 {
-    QStringList entries = { noneEntry() };
     if (objectId < 0)
-        return folderRoot(entries);
+        return rootOfOne(noneEntry());
+    QStringList entries = { noneEntry() };
     if (const TreeDataTemplate<T> *list = SwitchVariableAccess::ownerList<T>(mProject, objectId)) {
         const QVariantMap options = { { "objectId", objectId }, { "presetInfo", 1 } };
         for (const TreeItem<T> &node : list->root.children) {
@@ -197,9 +203,8 @@ QString ResourceTreeJson::qualifierTree(int sceneId, int objectId, int reference
     if (objectId == 0 || objectId == -2)
         return folderRoot({ single });
     if (objectId < 0) {
-        return QString("{ \"id\": -1, \"name\": \"root\", \"folder\": true, \"children\": [{ \"id\": -1, \"name\": %1, "
-                       "\"enabled\": false }] }")
-            .arg(quoted(tr(QT_TRANSLATE_NOOP("ProjectData", "Single"))));
+        return rootOfOne(QString("{ \"id\": -1, \"name\": %1, \"enabled\": false }")
+                                 .arg(quoted(tr(QT_TRANSLATE_NOOP("ProjectData", "Single")))));
     }
     QStringList list;
     if (referenceType == ProjectData::VariableReferenceAssignBase

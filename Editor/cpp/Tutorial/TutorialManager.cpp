@@ -1053,19 +1053,21 @@ void TutorialManager::onPresetDataReceived(const QByteArray &data)
     }
     mPresetRequestPending = false;
     const QString projectFolder = mPresetBasePath + '/' + mPresetProjectName;
+    qDebug() << kSource << "TutorialManager::onPresetDataReceived" << __LINE__ << data.size() << projectFolder;
     const UndoRedo *undoRedo = UndoRedo::instance();
     const QString archive = (undoRedo ? undoRedo->getTemporaryDirPath() : QString()) + "/presetData.zip";
+    qDebug() << kSource << "TutorialManager::onPresetDataReceived" << __LINE__ << archive;
     bool loaded = DataSupport::isConfinedName(mPresetProjectName) && !mPresetBasePath.isEmpty()
             && undoRedo && undoRedo->isTemporaryDirAvailable();
     if (loaded && !DataSupport::writeFile(archive, data)) {
         qWarning() << kSource << "TutorialManager::onPresetDataReceived" << __LINE__ << "Failed to write" << archive;
         loaded = false;
     }
-    emit presetDataLoaded(loaded ? unpackPreset(archive, projectFolder) : QVariant(false));
+    emit presetDataLoaded(loaded && unpackPreset(archive, projectFolder));
 }
 
 // The project folder is made by the unpacking, which removes again what it made when it fails.
-QVariant TutorialManager::unpackPreset(const QString &archive, const QString &projectFolder) const
+bool TutorialManager::unpackPreset(const QString &archive, const QString &projectFolder) const
 {
     const ZipSupport zip;
     const QStringList entries = zip.getZipFilelist(archive);
@@ -1076,10 +1078,12 @@ QVariant TutorialManager::unpackPreset(const QString &archive, const QString &pr
     }
     const int slash = entries.first().indexOf('/');
     const QString top = entries.first().left(slash + 1);
+    qDebug() << kSource << "TutorialManager::unpackPreset" << __LINE__ << top.size() << projectFolder;
     // Every entry lies in the one top folder and stays inside the project folder.
     QStringList names;
     for (const QString &entry : entries) {
         const QString name = entry.mid(top.size());
+        qDebug() << kSource << "TutorialManager::unpackPreset" << __LINE__ << entry << name;
         if (!entry.startsWith(top) || !DataSupport::isConfinedName(entry)
                 || (!name.isEmpty() && !DataSupport::isConfinedName(name))) {
             qWarning() << kSource << "TutorialManager::unpackPreset" << __LINE__ << "refused entry" << entry;
@@ -1094,5 +1098,7 @@ QVariant TutorialManager::unpackPreset(const QString &archive, const QString &pr
         return true;
     qWarning() << kSource << "TutorialManager::unpackPreset" << __LINE__ << "not unpacked" << archive;
     const QString refusal = zip.refusalMessage(archive, mPresetMaxTotalSize);
-    return refusal.isEmpty() ? QVariant(false) : QVariant(refusal);
+    if (!refusal.isEmpty())
+        qWarning() << kSource << "TutorialManager::unpackPreset" << __LINE__ << refusal;
+    return false;
 }

@@ -97,7 +97,7 @@ signals:
     void coffeeJsReceived(int key, const QString &result);
     void tutorialListChanged(const QString &json);
     void trackingControlNameChanged();
-    // True when the project folder was filled; else false, or the text telling the user why not.
+    // A bool: true when the project folder was filled.
     void presetDataLoaded(const QVariant &result);
 
 public slots:
@@ -190,7 +190,7 @@ private:
     void inform(const QString &text);
     // A box of the main window under its own title, waited for; a warning shows as an alert.
     void showTitled(const QString &title, const QString &text, bool warning);
-    QVariant unpackPreset(const QString &archive, const QString &projectFolder) const;
+    bool unpackPreset(const QString &archive, const QString &projectFolder) const;
 
     static TutorialManager *sInstance;
     static QString sCompanionProgram;

@@ -85,19 +85,17 @@ Rectangle {
                     ProjectData.removeDir(folder)
                     return
                 }
-                openCreated(folder, basePath)
+                openCreated(folder, basePath, function() { ProjectData.removeDir(folder) })
             }, createProject)
     }
 
-    // failure: the alert shown when the project does not open (none: nothing is said).
-    function openCreated(folder, basePath, failure) {
+    // failed: what is done when the project does not open.
+    function openCreated(folder, basePath, failed) {
         applicationWindow.runJob(qsTr("Loading the project..."), AsyncProcessing, false,
             function() { AsyncProcessing.loadProjectAsync(folder + "/" + ProjectData.getProjectIdName()) },
             function(loaded) {
                 if (!loaded) {
-                    ProjectData.removeDir(folder)
-                    if (failure)
-                        applicationWindow.alert(failure, null, createProject)
+                    failed()
                     return
                 }
                 applicationWindow.projectFolder = SystemService.getUrlFromLocalFile(basePath)
@@ -114,19 +112,20 @@ Rectangle {
         TutorialManager.loadPresetData(name, basePath)
     }
 
-    // result: true, false, or the text that says why the preset was not unpacked.
-    function finishPresetCreation(result) {
+    // The unpacked preset stays when it does not open: the folder holds nothing else.
+    function finishPresetCreation(loaded) {
         var request = presetRequest
         presetRequest = null
         presetTimeout.stop()
         if (!request)
             return
-        if (result !== true) {
-            applicationWindow.alert(typeof result === "string" ? result : qsTr("Failed to create new project"),
-                                    null, createProject)
+        if (loaded !== true) {
+            applicationWindow.alert(qsTr("Failed to create new project"), null, createProject)
             return
         }
-        openCreated(request.folder, request.basePath, qsTr("Failed to open new project"))
+        openCreated(request.folder, request.basePath, function() {
+            applicationWindow.alert(qsTr("Failed to open new project"), null, createProject)
+        })
     }
 
     Connections {

@@ -7649,7 +7649,6 @@ TestCase {
         compare(ProjectData.getPluginDataValue(1, "enabled"), true)
         var setting = findChild(pluginPage(), "pluginSetting")
         tryCompare(setting, "pluginName", "(Unloaded)")
-        verify(findChild(setting, "pluginRunButton").visible)
     }
 
     function test_9zy_plugins_trustedPluginsRunAndAreEditedWithUndo() {

@@ -110,7 +110,7 @@ Item {
             compare(fileDialog.nameFilters.length, 2)
         }
 
-        // An export named ".zip" keeps that name, and Import's file dialog lists it.
+        // An export named ".zip" gets the archive's own suffix, and Import's file dialog lists it.
         function test_theImportListsTheNamesTheExportWrites() {
             var pane = createTemporaryObject(paneComponent, area)
             var id = pane.addItem(null, "enemy")
@@ -122,14 +122,15 @@ Item {
             var path = testFiles.makeFolder("zipped") + "/enemy-export.zip"
             verify(pane.exportDialog.exportTo(path))
             tryCompare(pane.exportDialog, "visible", false)
-            verify(SystemService.fileExists(path), "the export did not keep its name")
+            verify(SystemService.fileExists(path + ".tslexport"), "the export is no archive by its name")
+            verify(!SystemService.fileExists(path))
             var fileDialog = findChild(pane.importDialog, "ImportFileDialog")
             compare(fileDialog.title, "Select a exported file", "the source text its translations look up")
             var filter = fileDialog.nameFilters[0]
             var patterns = filter.slice(filter.indexOf("(") + 1, filter.lastIndexOf(")")).split(" ")
             verify(patterns.some(function(pattern) {
-                return new RegExp("^" + pattern.replace(".", "\\.").replace("*", ".*") + "$").test("enemy-export.zip")
-            }), filter + " hides enemy-export.zip")
+                return new RegExp("^" + pattern.replace(".", "\\.").replace("*", ".*") + "$").test("enemy-export.zip.tslexport")
+            }), filter + " hides enemy-export.zip.tslexport")
         }
 
         // An import that fails after its preview tells why and closes the dialog, whose

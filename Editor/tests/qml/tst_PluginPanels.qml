@@ -161,6 +161,29 @@ TestCase {
         id: pluginSetting
         PluginSetting {}
     }
+    Component {
+        id: paramItem
+        PluginParamItem {
+            width: 160
+            height: 24
+            listModel: PluginParameterListModel {}
+        }
+    }
+
+    // A Json parameter's text is black while it parses and red otherwise; an empty text is red.
+    function test_a_json_text_is_red_unless_it_parses_data() {
+        return [{ tag: "object", text: "{\"a\": 1}", color: "#000000" }, { tag: "number", text: "3", color: "#000000" },
+                { tag: "empty", text: "", color: "#ff0000" }, { tag: "broken", text: "{\"a\":", color: "#ff0000" }]
+    }
+    function test_a_json_text_is_red_unless_it_parses(data) {
+        var item = createTemporaryObject(paramItem, testCase, { "valueJson": JSON.stringify("[1]") })
+        item.paramType = item.listModel.TypeJson
+        var text = findChild(item, "pluginParamJson")
+        verify(text !== null)
+        text.text = data.text
+        compare(String(text.textColor), data.color)
+    }
+
     QtObject {
         id: applicationWindow
         property var alerts: []

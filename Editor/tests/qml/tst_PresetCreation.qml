@@ -5,7 +5,7 @@ import "../../qml/Controls"
 import "../../qml/ProjectSelect"
 
 // A tutorial's preset that was unpacked but does not open: the user hears why from the load
-// first, then that the new project did not open.
+// first, then that the new project did not open, and the unpacked files stay.
 Item {
     id: area
     width: 640
@@ -60,6 +60,8 @@ Item {
             verify(applicationWindow.alerts[0] !== "" && applicationWindow.alerts[0] !== "Failed to open new project",
                    applicationWindow.alerts[0])
             compare(applicationWindow.alerts[1], "Failed to open new project")
+            verify(SystemService.fileExists(folder + "/" + ProjectData.getProjectIdName()), "the unpacked preset stays")
         }
+
     }
 }

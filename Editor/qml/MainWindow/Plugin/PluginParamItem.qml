@@ -150,9 +150,9 @@ Item {
             Component.onCompleted: text = String(paramItem.mValue)
             function setShown(value) { text = String(value) }
             onTextChanged: {
+                // An empty text is no JSON either.
                 try {
-                    if (text !== "")
-                        JSON.parse(text)
+                    JSON.parse(text)
                     valid = true
                 } catch (e) {
                     valid = false

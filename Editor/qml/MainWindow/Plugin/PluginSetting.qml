@@ -222,7 +222,7 @@ Item {
         }
         Text {
             objectName: "pluginAuthorText"
-            text: qsTr("Author:") + " " + pluginSetting.author
+            text: qsTr("Author:") + pluginSetting.author
         }
         Text {
             text: qsTr("Parameters:")
@@ -281,16 +281,6 @@ Item {
         anchors.bottom: parent.bottom
         anchors.margins: 8
         spacing: 4
-        Button {
-            objectName: "pluginRunButton"
-            text: qsTr("Run plug-ins")
-            visible: ProjectData.pluginsIdle
-            onClicked: {
-                ProjectData.runPlugins()
-                pluginSetting.updateSettings()
-                pluginSetting.pluginUpdated()
-            }
-        }
         Button {
             objectName: "pluginShowLogButton"
             text: qsTr("Show log")
