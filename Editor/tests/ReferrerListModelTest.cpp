@@ -584,12 +584,12 @@ protected:
         // A show-text command's variable; a switch change of the object's own switch 2006.
         object->actionList[0].objCommandList = { commandWith(7, 26, { { "variableObjectId", 0 }, { "variableId", 2005 } }),
                                                  commandWith(8, 31, { { "switchObjectId", -2 }, { "switchId", 2006 } }) };
-        // A link from a group.
+        // A link from a group, whose conditions copy those of the links it stands for.
         ObjActionLink fromGroup;
         fromGroup.setField("id", 9);
         fromGroup.ends[0] = { G, 1, -1 };
         fromGroup.ends[1] = { A, 1, -1 };
-        fromGroup.linkConditionList = { switchVariableCondition(5, swtch) };
+        fromGroup.linkConditionList = { switchVariableCondition(5, swtch), switchVariableCondition(11, variable) };
         object->actionLinkList.append(fromGroup);
         object->disappearSetting.objCommandList = { commandWith(10, 42, { { "timerVariableObjectId", 0 },
                                                                           { "timerVariableId", 2005 } }) };
@@ -648,6 +648,17 @@ protected:
                                                   entryWith<SwitchVariableAssign>(variable) };
         link.switchVariableConditionList = { entryWith<SwitchVariableCondition>(swtch) };
         project.transitionFlowData().flowLinkList.append(link);
+        // A link from a flow group, which the game never follows.
+        TransitionFlowLink fromFlowGroup;
+        fromFlowGroup.setField("id", 4);
+        fromFlowGroup.endType[0] = ProjectData::TransitionFlowItemGroup;
+        fromFlowGroup.endType[1] = ProjectData::TransitionFlowItemScreen;
+        fromFlowGroup.endId[0] = fromFlowGroup.endId[1] = 1;
+        fromFlowGroup.postMoveSwitchVariableAssignList = { entryWith<SwitchVariableAssign>(variable),
+                                                           entryWith<SwitchVariableAssign>(swtch) };
+        fromFlowGroup.switchVariableConditionList = { entryWith<SwitchVariableCondition>(swtch),
+                                                      entryWith<SwitchVariableCondition>(variable) };
+        project.transitionFlowData().flowLinkList.append(fromFlowGroup);
         portal = addTreeRecord(project.collection<TransitionPortalData>(), 2, "Gate");
         portal->reverseMoveSettingSame = false;
         portal->moveSettingList[1].preMoveTouchedSwitchVariableConditionList = { entryWith<SwitchVariableCondition>(variable) };
@@ -724,6 +735,44 @@ TEST_F(SwitchVariableRowsTest, TheVariableListsOneRowPerPlaceInTheWalksOrder)
     EXPECT_EQ(warnings.count("objectData not found"), 1) << "the instance of object 99 gives no row";
 }
 
+// The group's link copies the condition of the link it stands for: a new id reaches both, so that
+// the copy stays in step, while the list names the place once.
+TEST_F(SwitchVariableRowsTest, ANewIdReachesTheGroupLinksCopyWhileTheListNamesTheLinkOnce)
+{
+    ObjActionLink link;
+    link.setField("id", 12);
+    link.ends[0] = link.ends[1] = { A, 1, -1 };
+    link.linkConditionList = { switchVariableCondition(5, { { "swtch", true }, { "switchObjectId", 0 },
+                                                            { "switchId", 2006 } }) };
+    object->actionLinkList.append(link);
+    object->actionLinkList[0].setField("linkType", 1);
+    object->actionLinkList[0].actionLinkIdList.insert(12);
+    const auto switchIds = [this] {
+        QList<int> ids;
+        for (const ObjActionLink &each : qAsConst(object->actionLinkList))
+            ids.append(each.linkConditionList.at(0).payload()->intField("switchId"));
+        return ids;
+    };
+    const auto linkRows = [](int switchId) {
+        QList<QJsonValue> links;
+        for (const Row &row : rowsOf(ProjectData::DataTypeSwitch, 0, switchId)) {
+            if (row.keys.contains("linkId"))
+                links.append(row.keys.value("linkId"));
+        }
+        return links;
+    };
+    EXPECT_EQ(linkRows(2006), QList<QJsonValue>({ QJsonValue(12) }));
+
+    undoRedo.beginSequence("switchName");
+    ReferrerListModel::reassignSwitchReference(0, 2006, 2010);
+    undoRedo.endSequence();
+    EXPECT_EQ(switchIds(), QList<int>({ 2010, 2010 }));
+    EXPECT_EQ(linkRows(2010), QList<QJsonValue>({ QJsonValue(12) }));
+    EXPECT_TRUE(linkRows(2006).isEmpty());
+    undoRedo.undo();
+    EXPECT_EQ(switchIds(), QList<int>({ 2006, 2006 }));
+}
+
 // Marks every text with the context, and the disambiguation, it is translated in.
 class ContextMarkingTranslator : public QTranslator
 {
@@ -790,15 +839,15 @@ ScenePartData *physicsPart(int id, const QString &name, int type)
     return part;
 }
 
-TEST_F(SwitchVariableRowsTest, TheSwitchListsSettingsPhysicsAndGroupLinksAndSkipsAMissingObject)
+TEST_F(SwitchVariableRowsTest, TheSwitchListsSettingsAndScenePhysicsAndSkipsGroupLinksAndAMissingObject)
 {
     SceneData *scene = project.collection<SceneData>().getData(1);
     ScenePartData *axis = physicsPart(7, "Wheel", Gui::PhysicsTypeAxis);
     axis->physics.axis.setField("brakeSwitchObjectId", 0);
     axis->physics.axis.setField("brakeSwitchId", 2006);
     scene->scenePartList.items.append(axis);
-    // The object's own parts, which a deletion of the switch cleans as well; the brake works by
-    // the object's own switch 2006.
+    // The object's own parts are no place the switch is listed at, neither the project's switch
+    // nor, through SelfObject, the object's own.
     ScenePartData *wheel = physicsPart(11, "Crank", Gui::PhysicsTypeAxis);
     wheel->physics.axis.setField("rightRotationSwitchObjectId", 0);
     wheel->physics.axis.setField("rightRotationSwitchId", 2006);
@@ -815,37 +864,25 @@ TEST_F(SwitchVariableRowsTest, TheSwitchListsSettingsPhysicsAndGroupLinksAndSkip
     QStringList places;
     for (const Row &row : rows)
         places.append(row.place.mid(0, 4).join(" / "));
-    const QString added = QStringList({ tr("Object"), "Hero", tr("Physics"), tr("Add physics parts") }).join(" / ");
     EXPECT_EQ(places, QStringList({
             QStringList({ tr("Object"), "Hero", tr("Common action"), tr("Condition from %1").arg("Jump") }).join(" / "),
-            QStringList({ tr("Object"), "Hero", tr("Action program"), tr("Link") }).join(" / "),
             QStringList({ tr("Object"), "Hero", tr("Effect"), "Glow" }).join(" / "),
-            added,
-            added,
             QStringList({ tr("Scene"), "Field", tr("Object"), "Placed" }).join(" / "),
             QStringList({ tr("Scene"), "Field", tr("Physics"), "Wheel" }).join(" / "),
             QStringList({ tr("Tileset"), "(3, 4)", "(5, 6)", tr("Condition") }).join(" / "),
             QStringList({ tr("Transition"), tr("Flow"), "Start->Start", tr("Conditions") }).join(" / "),
             QStringList({ tr("Transition"), tr("Portal"), "Gate", "A->B" }).join(" / ") }))
-            << "the object's own switch 2006 in action 1 and in the crank's brake is another switch";
-    ASSERT_EQ(rows.size(), 10);
-    EXPECT_EQ(rows[1].place.value(4), "->action 1") << "the group has no name here";
-    EXPECT_EQ(rows[1].keys, objectKeys({ { "subRegion", 12 }, { "linkId", 9 }, { "linkConditionId", 5 } }));
-    EXPECT_EQ(rows[2].keys, objectKeys({ { "subRegion", 18 }, { "effectSettingId", 8 }, { "systemSwitch", true } }));
-    EXPECT_EQ(rows[3].place.mid(4), QStringList({ "Crank", tr("Rotation(right)") }));
-    EXPECT_EQ(rows[3].keys, objectKeys({ { "subRegion", 21 }, { "addPhysicsPart", true }, { "scenePartId", 11 },
-                                         { "axis", true }, { "rightRotationSwitch", true } }));
-    EXPECT_EQ(rows[4].place.mid(4), QStringList({ "Magnet", tr("Repulsive") }));
-    EXPECT_EQ(rows[4].keys, objectKeys({ { "subRegion", 21 }, { "addPhysicsPart", true }, { "scenePartId", 12 },
-                                         { "force", true }, { "repulsiveForceSwitch", true } }));
-    EXPECT_EQ(rows[5].keys.value("sceneObject"), QJsonValue(true));
-    EXPECT_EQ(rows[6].place.value(4), tr("Brake"));
-    EXPECT_EQ(rows[6].keys, (QJsonObject { { "region", 0 }, { "sceneId", 1 }, { "subRegion", 21 }, { "scenePartId", 7 },
+            << "the object's own switch 2006 in action 1 is another switch";
+    ASSERT_EQ(rows.size(), 7);
+    EXPECT_EQ(rows[1].keys, objectKeys({ { "subRegion", 18 }, { "effectSettingId", 8 }, { "systemSwitch", true } }));
+    EXPECT_EQ(rows[2].keys.value("sceneObject"), QJsonValue(true));
+    EXPECT_EQ(rows[3].place.value(4), tr("Brake"));
+    EXPECT_EQ(rows[3].keys, (QJsonObject { { "region", 0 }, { "sceneId", 1 }, { "subRegion", 21 }, { "scenePartId", 7 },
                                            { "scenePhysics", true }, { "axis", true }, { "brakeSwitch", true } }));
-    EXPECT_EQ(rows[7].keys.value("index"), QJsonValue(0));
-    EXPECT_EQ(rows[9].keys.value("postMoveSwitchVariableAssign"), QJsonValue(true));
+    EXPECT_EQ(rows[4].keys.value("index"), QJsonValue(0));
+    EXPECT_EQ(rows[5].keys.value("transitionFlowLinkId"), QJsonValue(3)) << "the flow group's link is not listed";
+    EXPECT_EQ(rows[6].keys.value("postMoveSwitchVariableAssign"), QJsonValue(true));
 
-    // In the object's own parts the acting object stands for the object, as the deletion reads it.
     QStringList own;
     for (const Row &row : rowsOf(ProjectData::DataTypeSwitch, hero, 2006))
         own.append(row.place.join(" / "));
@@ -853,8 +890,7 @@ TEST_F(SwitchVariableRowsTest, TheSwitchListsSettingsPhysicsAndGroupLinksAndSkip
             QStringList({ tr("Object"), "Hero", tr("Action program"), tr("Action"), "action 1",
                           ObjectData::getActionCommandLabel(object->actionList[0].objCommandList[1], hero,
                                                             object->actionList[0].intField("animMotionId")) })
-                    .join(" / "),
-            QStringList({ added, "Crank", tr("Brake") }).join(" / ") }));
+                    .join(" / ") }));
 }
 
 } // namespace referrerlisting

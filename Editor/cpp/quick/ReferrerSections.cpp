@@ -49,18 +49,20 @@ void conditions(ReferrerWalk &walk, const ObjActionLink &link, int holderId, con
     }
 }
 
-// "first->second" with the names of a link's two ends, actions or groups.
+// "first->second" with the names of a link's two actions.
 QString linkEnds(ObjectData &object, const ObjActionLink &link)
 {
     const auto name = [&object](const ObjActionLink::End &end) {
-        if (end.type == Gui::TypeAction) {
-            const ObjAction *action = object.getAction(end.id);
-            return action ? action->textField("name") : QString();
-        }
-        const ObjActionGroup *group = object.getActionGroup(end.id);
-        return group ? group->field("name").toString() : QString();
+        const ObjAction *action = object.getAction(end.id);
+        return action ? action->textField("name") : QString();
     };
     return QString("%1->%2").arg(name(link.ends[0]), name(link.ends[1]));
+}
+
+// A link from or to a group's box stands for links between actions and copies their conditions.
+bool joinsTwoActions(const ObjActionLink &link)
+{
+    return link.ends[0].type == Gui::TypeAction && link.ends[1].type == Gui::TypeAction;
 }
 
 QVariantMap withFlag(QVariantMap keys, const char *flagKey)
@@ -294,6 +296,8 @@ void objectCommands(ReferrerWalk &walk, ObjectData &object, const ObjectPlaces &
         if (places.condition) {
             Level links(walk, Gui::tr("Link"));
             for (const ObjActionLink &link : qAsConst(object.actionLinkList)) {
+                if (!joinsTwoActions(link))
+                    continue;
                 Level at(walk, linkEnds(object, link), { { "linkId", link.id() } });
                 conditions(walk, link, holder, places.condition);
             }

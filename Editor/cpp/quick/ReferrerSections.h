@@ -44,8 +44,8 @@ using ConditionTest = std::function<bool(int holderId, const ObjActionLinkCondit
 // What an object's action program shows of the item.
 struct ObjectPlaces {
     CommandTest command;
-    // Also the conditions of the links into and out of common actions and between actions
-    // (groups' links too, which a deletion cleans as well); none when empty.
+    // Also the conditions of the links into and out of common actions and between two actions;
+    // none when empty.
     ConditionTest condition;
     // The key set true on common action and action program rows (none when null).
     const char *flagKey = nullptr;

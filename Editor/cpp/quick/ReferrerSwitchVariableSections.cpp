@@ -70,10 +70,9 @@ void settingSwitchRows(ReferrerWalk &walk, const List &list, const QString &word
     }
 }
 
-// The switches that work a physics part (axis, explosion and force), each row under the part's
-// name with its keys; holder is the object whose SelfObject a stored -2 stands for, or -1.
-void physicsSwitchRows(ReferrerWalk &walk, const ScenePartData &part, const Named &item, const QVariantMap &partKeys,
-                       int holder = -1)
+// The switches that work a scene's physics part (axis, explosion and force), each row under the
+// part's name with its keys.
+void physicsSwitchRows(ReferrerWalk &walk, const ScenePartData &part, const Named &item)
 {
     struct Use {
         const char *prefix;
@@ -97,10 +96,9 @@ void physicsSwitchRows(ReferrerWalk &walk, const ScenePartData &part, const Name
     for (const Use &use : uses) {
         const QByteArray owner = QByteArray(use.prefix) + "ObjectId";
         const QByteArray id = QByteArray(use.prefix) + "Id";
-        if (!pairNames(read, owner, id, item, holder))
+        if (!pairNames(read, owner, id, item))
             continue;
-        QVariantMap keys = partKeys;
-        keys.insert("scenePartId", part.getId());
+        QVariantMap keys { { "scenePhysics", true }, { "scenePartId", part.getId() } };
         keys.insert(kind, true);
         keys.insert(use.flag, true);
         Level name(walk, part.name, keys);
@@ -141,7 +139,7 @@ void sceneRows(ReferrerWalk &walk, const Named &item)
                 instanceCommands(walk, *part, { command, function, swtch, false, false });
             } else if (part->partType == Gui::PartTypePhysics && swtch) {
                 Level at(walk, Gui::tr("Physics"), { { "subRegion", Gui::SubRegionPhysics } });
-                physicsSwitchRows(walk, *part, item, { { "scenePhysics", true } });
+                physicsSwitchRows(walk, *part, item);
             } else if (part->partType == Gui::PartTypeOthers) {
                 const int type = part->others.othersType;
                 if (type >= kFirstCourse && type <= kLastCourse) {
@@ -221,10 +219,10 @@ void listRows(ReferrerWalk &walk, const QList<R> &list, const QString &word, con
     }
 }
 
-// The scene a flow link's end shows, -1 for a menu screen or a group.
+// The scene a flow link's end shows, -1 for a menu screen.
 int endScene(const TransitionFlowData &flow, const TransitionFlowLink &link, int end)
 {
-    const TransitionFlowScreen *screen = link.endType[end] == 0 ? flow.findScreenById(link.endId[end]) : nullptr;
+    const TransitionFlowScreen *screen = flow.findScreenById(link.endId[end]);
     return screen && screen->isScene() ? screen->sceneMenuId() : -1;
 }
 
@@ -243,8 +241,11 @@ void transitionRows(ReferrerWalk &walk, const Named &item)
     };
     {
         Level flows(walk, Gui::tr("Flow", "Transition"), { { "subRegion", Gui::SubRegionFlow } });
-        // Links from and to groups too, which a deletion cleans as well.
+        // Links from and to groups are drawn only; the game never follows them.
         for (const TransitionFlowLink &link : flow.flowLinkList) {
+            if (link.endType[0] != ProjectData::TransitionFlowItemScreen
+                || link.endType[1] != ProjectData::TransitionFlowItemScreen)
+                continue;
             Level at(walk, flowLinkText(flow, link), { { "transitionFlowLinkId", link.id() } });
             listRows(walk, link.postMoveSwitchVariableAssignList, Gui::tr("Post-effect"),
                      "postMoveSwitchVariableAssign", item, true, assignLabel(endScene(flow, link, 1)));
@@ -317,11 +318,6 @@ void switches(ReferrerWalk &walk, int owner, int switchId)
                           Gui::SubRegionInvincible, "invincibleId", item, holder);
         settingSwitchRows(walk, object.damagedSettingList, Gui::tr("Damage"), Gui::SubRegionDamage,
                           "damageId", item, holder);
-        // The object's own physics parts, which a deletion of the switch cleans as well.
-        Level physics(walk, Gui::tr("Physics"), { { "subRegion", Gui::SubRegionPhysics } });
-        Level added(walk, Gui::tr("Add physics parts"), { { "addPhysicsPart", true } });
-        for (const ScenePartData *part : qAsConst(object.physicsPartList.items))
-            physicsSwitchRows(walk, *part, item, {}, holder);
     });
     sceneRows(walk, item);
     tilesetRows(walk, item);
