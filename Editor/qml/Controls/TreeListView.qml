@@ -77,6 +77,10 @@ Q.TreeView {
     readonly property int rowHeight: simpleDisplay ? simpleDisplayHeight : richDisplayHeight
     onSimpleDisplayChanged: refreshIcons()
     property int renamingId: -1
+    // The row whose rename Escape closed: its next press counts as one with the field still
+    // open, so that the click chooses the row again instead of reopening the field.
+    property int escapedRenameId: -1
+    onRenamingIdChanged: if (renamingId >= 0) escapedRenameId = -1
     property var dragIds: []
     property var dropTarget: ({ "kind": "none", "index": null })
     // The folder a drop would go into, -2 for none (-1 is the root folder).
@@ -321,7 +325,7 @@ Q.TreeView {
             onAccepted: treeView.finishRename(styleData.index, text)
             // Leaving the field ends the rename as Enter does; Escape has ended it already.
             onActiveFocusChanged: if (!activeFocus && cell.renaming) treeView.finishRename(styleData.index, text)
-            Keys.onEscapePressed: treeView.renamingId = -1
+            Keys.onEscapePressed: treeView.cancelRename()
             // The row beneath would take a right click as its own: it would choose its row and
             // take the keyboard focus from the edit.
             MouseArea {
@@ -335,7 +339,8 @@ Q.TreeView {
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             property point pressPoint
             property bool dragging: false
-            // A plain press on the row that already was the current one, with no rename open.
+            // A plain press on the row that already was the current one, with no rename open
+            // and none that Escape has just closed.
             // Without several rows to choose, Ctrl and Shift change nothing of a press.
             property bool pressedOnCurrent: false
             property bool dragged: false
@@ -349,8 +354,10 @@ Q.TreeView {
                 pressPoint = Qt.point(mouse.x, mouse.y)
                 dragging = false
                 dragged = false
+                var fieldWasOpen = treeView.renamingId >= 0 || treeView.escapedRenameId === cell.rowId
+                treeView.escapedRenameId = -1
                 pressedOnCurrent = mouse.button === Qt.LeftButton && treeView.plainClick(mouse.modifiers)
-                        && treeView.renamingId < 0 && treeView.isCurrentRow(styleData.index)
+                        && !fieldWasOpen && treeView.isCurrentRow(styleData.index)
                 chosenOnPress = false
                 // A right press leaves a rename open, and with it the menu shut.
                 if (mouse.button === Qt.RightButton) {
@@ -759,6 +766,11 @@ Q.TreeView {
     function startRename(id) {
         if (canStartRename(id))
             renamingId = id
+    }
+
+    function cancelRename() {
+        escapedRenameId = renamingId
+        renamingId = -1
     }
 
     // Every changed text goes to the callback, an empty one too: the callback names the row

@@ -746,6 +746,31 @@ Item {
             compare(model.data(index("c"), model.RoleName), "renamed")
         }
 
+        // Rows of 24 with F closed: "/", F, c. The first click on the current row after Escape
+        // closed its field chooses and reports the row again; the next one renames it.
+        function test_aClickJustAfterEscapeClosedTheFieldChoosesTheRow() {
+            var view = pane.treeListView
+            view.focusOn(ids.c)
+            tryCompare(mask, "count", 0)
+            view.collapse(index("F"))
+            var clicked = createTemporaryObject(spyComponent, testCase, { "target": view, "signalName": "itemClicked" })
+            mouseClick(view, 100, 60)
+            verify(view.renamePending)
+            tryCompare(view, "renamingId", ids.c)
+            keyClick(Qt.Key_Escape)
+            compare(view.renamingId, -1)
+            clicked.clear()
+            mouseClick(view, 100, 60)
+            verify(!view.renamePending, "the click reopens the field")
+            compare(clicked.count, 1)
+            compare(clicked.signalArguments[0][0], ids.c)
+            compare(pane.selectedIdList, [ids.c])
+            mouseClick(view, 100, 60)
+            verify(view.renamePending, "the next click renames nothing")
+            tryCompare(view, "renamingId", ids.c)
+            keyClick(Qt.Key_Escape)
+        }
+
         // Rows of 24 with F closed: "/", F, c. Where one row is chosen at a time, Ctrl and Shift
         // clicks are plain ones: on another row they choose it alone, on the current row they
         // rename it after a while.
