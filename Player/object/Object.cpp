@@ -13,6 +13,7 @@
 #include "animation/Player.h"
 #include "base/ccMacros.h"
 #include "data/ObjectActionData.h"
+#include "data/ObjectActionLinkData.h"
 #include "data/ObjectCommonActionSettingData.h"
 #include "data/PlayData.h"
 #include "data/PlaySwitchData.h"
@@ -303,9 +304,13 @@ bool Object::initObjectActionList(data::ObjectData* definition)
             ObjectAction* action = ObjectAction::create(setting->getObjAction(), this, true, static_cast<int>(setting->getId()));
             if (!action)
                 continue;
-            actions->setObject(action, static_cast<intptr_t>(setting->getObjAction()->getId()));
-            if (setting->getObjActionLink())
-                commonLinks->addObject(setting->getObjActionLink());
+            const int actionId = static_cast<int>(setting->getObjAction()->getId());
+            actions->setObject(action, static_cast<intptr_t>(actionId));
+            // The editor leaves the ends of this link blank: it leads from any action into this one.
+            if (data::ObjectActionLinkData* link = setting->getObjActionLink()) {
+                link->setActionIdPair(-1, actionId);
+                commonLinks->addObject(link);
+            }
         }
     }
     cocos2d::DictElement* element = nullptr;

@@ -160,6 +160,30 @@ TEST_F(ObjectInstanceTest, AnActionSwitchedToStartsItsTimeOnTheNextTick)
     EXPECT_NEAR(o->getCurrentObjectAction()->getDuration(), 0.1f, 1e-5f);
 }
 
+TEST_F(ObjectInstanceTest, ACommonActionIsEnteredThroughItsLinkWhoseEndsTheEditorLeftBlank)
+{
+    // The editor writes a common action's links with blank ends.
+    const std::string blankEnds = R"("typeIdPair": [[-1, -1, -1], [-1, -1, -1]])";
+    const std::string common = R"({"id": 1, "objAction": )" + actionJson(5) + R"(, "objActionLink": {"id": 0, )" +
+                               blankEnds + R"(, "priority": 0, "changeConditionType": 3}, "objActionLink2": {"id": 2, )" +
+                               blankEnds + R"(, "priority": 0, "changeConditionType": 4}})";
+    GameParts game;
+    game.objects = "[" + objectJson(1, "[" + actionJson(1) + "," + actionJson(2) + "]", "[]",
+                                    R"("commonActionSettingFlag": true, "commonActionSettingList": [)" + common + "]") +
+                   "]";
+    game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + placedJson(7, 1, 40, 40) + "]") +
+                  "]";
+    loadGame(game);
+    ASSERT_NE(buildScene(1), nullptr);
+    vexa::Object* o = object(0);
+    ASSERT_EQ(o->getCurrentObjectAction()->getId(), 1);
+    tick(_scene, 2, 0.1f);
+    ASSERT_NE(o->getCurrentObjectAction(), nullptr);
+    EXPECT_EQ(o->getCurrentObjectAction()->getId(), 5) << "the common link leads into its common action";
+    EXPECT_TRUE(o->getCurrentObjectAction()->getIsCommon());
+    EXPECT_EQ(o->getPrevObjectActionId(), 1) << "the action it left is the one it returns to";
+}
+
 TEST_F(ObjectInstanceTest, TurningByInputKeepsTheRunningAction)
 {
     // Right is operation key 12.
