@@ -186,6 +186,9 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
         setupInertia(false);
     }
     playActionAnimation(action, -1, false, motionId);
+    // A player given no direction faces the way its first direction is drawn.
+    if (_moveDirection < 0 && definition->getType() == data::ObjectData::PlayerGroup && getCurrentDirectionData())
+        setDispDirection(calcDispDirection(getCurrentDirectionData()));
     setInitialMoveDirection(moveDirectionId);
     setScale(scale);
     setRotation(rotation);
