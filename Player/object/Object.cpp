@@ -183,7 +183,8 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     if (action) {
         setPrevObjectActionId(action->getId());
         action->setPreActionID(action->getId());
-        setupInertia(false);
+        // The first action's speeds hold from the start: there is no earlier move to carry over.
+        setActionSpeeds(0.0f);
     }
     playActionAnimation(action, -1, false, motionId);
     // A player given no direction faces the way its first direction is drawn.

@@ -1,5 +1,7 @@
 #include "../scene/SceneTestSupport.h"
 
+#include "data/PlayObjectData.h"
+#include "data/PlayVariableData.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
 #include "object/ObjectMovement.h"
@@ -81,6 +83,25 @@ TEST_F(ObjectInstanceTest, TheMoveDirectionArgumentIsTheMovementsFirstHeading)
         ASSERT_NE(o, nullptr) << c.moveDirection;
         EXPECT_EQ(o->getObjectMovement()->getDirection(), c.heading) << c.moveDirection;
     }
+}
+
+TEST_F(ObjectInstanceTest, ACreatedObjectMovesAtItsFirstActionsSpeedsAtOnce)
+{
+    GameParts game;
+    game.objects = "[" + objectJson(1, R"([{"id": 1, "name": "A", "objCommandList": [], "moveSpeed": 50,
+                                            "upDownMoveSpeed": 70, "turnSpeed": 30}])") + "]";
+    game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})") + "]";
+    loadGame(game);
+    ASSERT_NE(buildScene(1), nullptr);
+    vexa::Object* o = vexa::Object::create(_scene->getSceneLayer(1), 1, -1, cocos2d::Vec2(10, 10),
+                                           cocos2d::Vec2::ONE, 0.0f, -1, -1, -1, -1);
+    ASSERT_NE(o, nullptr);
+    // Variable 31 carries speeds over between actions; the first action has none to carry over.
+    ASSERT_GT(o->getPlayObjectData()->getVariableData(31)->getValue(), 0.0);
+    vexa::ObjectMovement* movement = o->getObjectMovement();
+    EXPECT_FLOAT_EQ(movement->getMoveSpeed()->getValue(), 50.0f);
+    EXPECT_FLOAT_EQ(movement->getUpDownMoveSpeed()->getValue(), 70.0f);
+    EXPECT_FLOAT_EQ(movement->getTurnSpeed()->getValue(), 30.0f);
 }
 
 TEST_F(ObjectInstanceTest, SetupWithoutAMoveDirectionSwapsBackToThePreviousOne)
