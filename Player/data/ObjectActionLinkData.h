@@ -21,6 +21,12 @@ public:
     int getActionIdPair(int index) const;
     int getPrevActionId() const { return getActionIdPair(0); }
     int getNextActionId() const { return getActionIdPair(1); }
+    // A common action's link is given its ends by the object that runs it.
+    void setActionIdPair(int prevActionId, int nextActionId)
+    {
+        _actionIdPair[0] = prevActionId;
+        _actionIdPair[1] = nextActionId;
+    }
 
     // The conditions as alternatives of AND groups (arrays of arrays of conditions), made from
     // the condition lists when first asked for: most links of a large project are never checked.

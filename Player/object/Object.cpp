@@ -13,6 +13,7 @@
 #include "animation/Player.h"
 #include "base/ccMacros.h"
 #include "data/ObjectActionData.h"
+#include "data/ObjectActionLinkData.h"
 #include "data/ObjectCommonActionSettingData.h"
 #include "data/PlayData.h"
 #include "data/PlaySwitchData.h"
@@ -182,9 +183,13 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     if (action) {
         setPrevObjectActionId(action->getId());
         action->setPreActionID(action->getId());
-        setupInertia(false);
+        // The first action's speeds hold from the start: there is no earlier move to carry over.
+        setActionSpeeds(0.0f);
     }
     playActionAnimation(action, -1, false, motionId);
+    // A player given no direction faces the way its first direction is drawn.
+    if (_moveDirection < 0 && definition->getType() == data::ObjectData::PlayerGroup && getCurrentDirectionData())
+        setDispDirection(calcDispDirection(getCurrentDirectionData()));
     setInitialMoveDirection(moveDirectionId);
     setScale(scale);
     setRotation(rotation);
@@ -303,9 +308,13 @@ bool Object::initObjectActionList(data::ObjectData* definition)
             ObjectAction* action = ObjectAction::create(setting->getObjAction(), this, true, static_cast<int>(setting->getId()));
             if (!action)
                 continue;
-            actions->setObject(action, static_cast<intptr_t>(setting->getObjAction()->getId()));
-            if (setting->getObjActionLink())
-                commonLinks->addObject(setting->getObjActionLink());
+            const int actionId = static_cast<int>(setting->getObjAction()->getId());
+            actions->setObject(action, static_cast<intptr_t>(actionId));
+            // The editor leaves the ends of this link blank: it leads from any action into this one.
+            if (data::ObjectActionLinkData* link = setting->getObjActionLink()) {
+                link->setActionIdPair(-1, actionId);
+                commonLinks->addObject(link);
+            }
         }
     }
     cocos2d::DictElement* element = nullptr;

@@ -664,6 +664,8 @@ private:
     void playActionAnimation(ObjectAction* action, int directionId, bool keepFrame, int motionId = -1);
     // The movement's first heading: the given move direction, or the shown one for a generated shape.
     void setInitialMoveDirection(int moveDirectionId);
+    // The movement's speed targets from the current action's settings, reached over the seconds.
+    void setActionSpeeds(float seconds);
     // The animation node follows the position, in layer coordinates.
     void syncPlayerPosition();
     // The direction number that four keys give (diagonals first), -1 for none.

@@ -94,8 +94,10 @@ void Object::setInitialMoveDirection(int moveDirectionId)
     const int directionId = generated && moveDirectionId < 0 ? _dispDirection : moveDirectionId;
     const cocos2d::Vec2 direction = getDirectionVectorFromDirectionNo(directionId);
     _objectMovement->setDirection(direction);
-    // A vehicle turns its picture to that heading, as in every tick.
-    updateCenterRotation();
+    // The picture generated from one image is turned to that heading, whatever the move type;
+    // without a heading it stays as drawn.
+    if (generated && direction != cocos2d::Vec2::ZERO)
+        _player->setCenterRotation(getDegreeFromVector(direction));
 }
 
 bool Object::isAutoGeneration() const

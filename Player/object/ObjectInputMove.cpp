@@ -39,13 +39,22 @@ void Object::setupInertia(bool force)
     const data::PlayVariableData* takeover = getPlayObjectData() ? getPlayObjectData()->getVariableData(kVariableInertia) : nullptr;
     const float duration300 = takeover ? static_cast<float>(takeover->getValue()) : 0.0f;
     const bool gradual = force || duration300 > 0.0f;
-    _objectMovement->setSpeeds(static_cast<float>(actionData->getMoveSpeed()),
-                               static_cast<float>(actionData->getUpDownMoveSpeed()),
-                               static_cast<float>(actionData->getTurnSpeed()), gradual ? duration300 / 300.0f : 0.0f);
+    setActionSpeeds(gradual ? duration300 / 300.0f : 0.0f);
     if (!gradual) {
         setFalling(false);
         setJumpTop(false);
     }
+}
+
+void Object::setActionSpeeds(float seconds)
+{
+    ObjectAction* action = getCurrentObjectAction();
+    data::ObjectActionData* actionData = action ? action->getObjectActionData() : nullptr;
+    if (!_objectMovement || !actionData)
+        return;
+    _objectMovement->setSpeeds(static_cast<float>(actionData->getMoveSpeed()),
+                               static_cast<float>(actionData->getUpDownMoveSpeed()),
+                               static_cast<float>(actionData->getTurnSpeed()), seconds);
 }
 
 int Object::readDirectionKeys(int up, int down, int left, int right)

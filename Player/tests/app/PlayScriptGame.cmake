@@ -3,7 +3,9 @@
 #   variable 2000 from the first flow link's assignment script ("6 * 7"),
 #   variable 2001 from an assignment script after a script command that ran three times, reading
 #   values that "plugins/prepare.js" and "plugins/init.js" define (3 * 100 + 2);
-# the object reaches those commands only through a link whose condition is a script.
+# the object reaches those commands only through a link whose condition is a script, and it saves
+# and quits in a common action whose link, its ends blank as the editor writes them, holds once
+# variable 2001 has its value.
 # Arguments: -DPLAYER=<program> -DGAME=<game folder> -DDATA_HOME=<folder for saves and logs>
 get_filename_component(name "${GAME}" NAME)
 file(REMOVE_RECURSE "${DATA_HOME}/${name}")

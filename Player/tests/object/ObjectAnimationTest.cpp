@@ -69,7 +69,7 @@ protected:
                       groundPicture() + R"(", "srcFilename": "", "horzDivCount": 1, "vertDivCount": 1}])";
         game.objects = "[" + objectJson(1, R"([{"id": 1, "name": "A", "objCommandList": [], "animMotionId": 1,
                                                  "moveSpeed": 100}])", "[]",
-                                        std::string(R"("animationId": 1, "type": 0, "operatable": true,
+                                        std::string(R"("animationId": 1, "type": )" + std::to_string(objectType) + R"(, "operatable": true,
                                            "rightMoveKeyId": 12, "leftMoveKeyId": 11, "horizontalMove": 3,
                                            "collideWithTile": true)") +
                                             (extra.empty() ? "" : ", " + extra)) + "]";
@@ -95,6 +95,7 @@ protected:
     }
     float sceneHeight() const { return _scene->getSceneSize().y; }
     vexa::Object* object = nullptr;
+    int objectType = 0; // the definition's group: 0 player, 1 enemy
 };
 
 TEST_F(ObjectAnimationTest, TheActionsMotionPlaysAndTheWallAreaFollowsTheObject)
@@ -417,6 +418,43 @@ TEST_F(ObjectAnimationTest, AnObjectThatFollowsConnectedPhysicsGoesWhereItsBodyG
     EXPECT_EQ(object->getPlayer()->getPosition(), node->getPosition());
     EXPECT_EQ(object->getPosition(), vexa::Scene::getPositionSceneFromCocos2d(node->getPosition(), _scene));
     EXPECT_FLOAT_EQ(object->getPlayer()->getCenterRotation(), node->getRotation()) << "turned as its body";
+}
+
+// A player placed without a direction faces the way its first direction is drawn from the start,
+// before any action switch, and heads that way; a shape generated from one image faces right in a
+// side view.
+TEST_F(ObjectAnimationTest, APlayerPlacedWithoutADirectionFacesTheWayItsDirectionIsDrawn)
+{
+    EXPECT_EQ(object->getDispDirection(), 6) << "generated from one image, side view";
+    EXPECT_EQ(object->getObjectMovement()->getDirection(), cocos2d::Vec2(1, 0)) << "heads where it faces";
+
+    std::string leftOnly = animationJson();
+    const std::string generated = R"("autoGeneration": true)";
+    leftOnly.replace(leftOnly.find(generated), generated.size(), R"("autoGeneration": false, "directionBit": 16)");
+    build("", {}, 0.0, leftOnly);
+    EXPECT_EQ(object->getDispDirection(), 4) << "drawn facing left only";
+
+    objectType = 1;
+    build("", {}, 0.0);
+    EXPECT_EQ(object->getDispDirection(), 0) << "an enemy is given no facing";
+    EXPECT_NEAR(object->getPlayer()->getCenterRotation(), 90.0f, 1e-3f) << "without a heading the picture stays as drawn";
+}
+
+// The picture of a shape generated from one image is turned to the heading it is created with,
+// whatever way the object moves.
+TEST_F(ObjectAnimationTest, AGeneratedShapeIsTurnedToItsFirstHeading)
+{
+    struct Case {
+        int moveDirection;
+        float rotation;
+    };
+    for (const Case& c : {Case{4, 270.0f}, Case{2, 180.0f}, Case{8, 0.0f}, Case{-1, 90.0f}}) {
+        vexa::Object* created = vexa::Object::create(_scene->getSceneLayer(1), 1, -1, cocos2d::Vec2(50, 50),
+                                                     cocos2d::Vec2::ONE, 0.0f, c.moveDirection, -1, -1, -1);
+        ASSERT_NE(created, nullptr);
+        ASSERT_NE(created->getPlayer(), nullptr);
+        EXPECT_NEAR(created->getPlayer()->getCenterRotation(), c.rotation, 1e-3f) << "move direction " << c.moveDirection;
+    }
 }
 
 // A car carried by its connected physics parts still faces its heading, and drives toward it

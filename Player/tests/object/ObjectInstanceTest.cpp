@@ -1,5 +1,7 @@
 #include "../scene/SceneTestSupport.h"
 
+#include "data/PlayObjectData.h"
+#include "data/PlayVariableData.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
 #include "object/ObjectMovement.h"
@@ -83,6 +85,25 @@ TEST_F(ObjectInstanceTest, TheMoveDirectionArgumentIsTheMovementsFirstHeading)
     }
 }
 
+TEST_F(ObjectInstanceTest, ACreatedObjectMovesAtItsFirstActionsSpeedsAtOnce)
+{
+    GameParts game;
+    game.objects = "[" + objectJson(1, R"([{"id": 1, "name": "A", "objCommandList": [], "moveSpeed": 50,
+                                            "upDownMoveSpeed": 70, "turnSpeed": 30}])") + "]";
+    game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})") + "]";
+    loadGame(game);
+    ASSERT_NE(buildScene(1), nullptr);
+    vexa::Object* o = vexa::Object::create(_scene->getSceneLayer(1), 1, -1, cocos2d::Vec2(10, 10),
+                                           cocos2d::Vec2::ONE, 0.0f, -1, -1, -1, -1);
+    ASSERT_NE(o, nullptr);
+    // Variable 31 carries speeds over between actions; the first action has none to carry over.
+    ASSERT_GT(o->getPlayObjectData()->getVariableData(31)->getValue(), 0.0);
+    vexa::ObjectMovement* movement = o->getObjectMovement();
+    EXPECT_FLOAT_EQ(movement->getMoveSpeed()->getValue(), 50.0f);
+    EXPECT_FLOAT_EQ(movement->getUpDownMoveSpeed()->getValue(), 70.0f);
+    EXPECT_FLOAT_EQ(movement->getTurnSpeed()->getValue(), 30.0f);
+}
+
 TEST_F(ObjectInstanceTest, SetupWithoutAMoveDirectionSwapsBackToThePreviousOne)
 {
     vexa::Object* o = place(facing(90));
@@ -158,6 +179,30 @@ TEST_F(ObjectInstanceTest, AnActionSwitchedToStartsItsTimeOnTheNextTick)
     EXPECT_NEAR(o->getCurrentObjectAction()->getDuration(), 0.0f, 1e-5f) << "no time on the switching tick";
     tick(_scene, 1, 0.1f);
     EXPECT_NEAR(o->getCurrentObjectAction()->getDuration(), 0.1f, 1e-5f);
+}
+
+TEST_F(ObjectInstanceTest, ACommonActionIsEnteredThroughItsLinkWhoseEndsTheEditorLeftBlank)
+{
+    // The editor writes a common action's links with blank ends.
+    const std::string blankEnds = R"("typeIdPair": [[-1, -1, -1], [-1, -1, -1]])";
+    const std::string common = R"({"id": 1, "objAction": )" + actionJson(5) + R"(, "objActionLink": {"id": 0, )" +
+                               blankEnds + R"(, "priority": 0, "changeConditionType": 3}, "objActionLink2": {"id": 2, )" +
+                               blankEnds + R"(, "priority": 0, "changeConditionType": 4}})";
+    GameParts game;
+    game.objects = "[" + objectJson(1, "[" + actionJson(1) + "," + actionJson(2) + "]", "[]",
+                                    R"("commonActionSettingFlag": true, "commonActionSettingList": [)" + common + "]") +
+                   "]";
+    game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + placedJson(7, 1, 40, 40) + "]") +
+                  "]";
+    loadGame(game);
+    ASSERT_NE(buildScene(1), nullptr);
+    vexa::Object* o = object(0);
+    ASSERT_EQ(o->getCurrentObjectAction()->getId(), 1);
+    tick(_scene, 2, 0.1f);
+    ASSERT_NE(o->getCurrentObjectAction(), nullptr);
+    EXPECT_EQ(o->getCurrentObjectAction()->getId(), 5) << "the common link leads into its common action";
+    EXPECT_TRUE(o->getCurrentObjectAction()->getIsCommon());
+    EXPECT_EQ(o->getPrevObjectActionId(), 1) << "the action it left is the one it returns to";
 }
 
 TEST_F(ObjectInstanceTest, TurningByInputKeepsTheRunningAction)
