@@ -118,9 +118,8 @@ std::string DataCipher::decryptBuildKey(const std::vector<uint8_t>& stored)
 {
     std::vector<uint8_t> plain;
     const std::string passphrase = BuildSecrets::passphrase();
-    bool ok = hasTag(stored) ? decryptFile(passphrase, stored, false, plain)
-                             : twofishDecrypt(MODE_CBC, passphrase, stored.data(), stored.size(), plain);
-    if (!ok)
+    // The stored key is bare cipher text: its first bytes may read "enc" by chance.
+    if (!twofishDecrypt(MODE_CBC, passphrase, stored.data(), stored.size(), plain))
         return {};
     std::string key(plain.begin(), plain.end());
     return key.substr(0, std::strlen(key.c_str()));

@@ -51,9 +51,12 @@ public:
     static bool decryptFile(const std::string& key, const std::vector<uint8_t>& file, bool mixLength,
                             std::vector<uint8_t>& plain);
 
-    /** The build key stored encrypted under the built-in passphrase, or empty when that fails. */
+    /**
+     * The build key from its stored form: the cipher text under the built-in passphrase, without
+     * the header of an encrypted file. Empty when that fails.
+     */
     static std::string decryptBuildKey(const std::vector<uint8_t>& stored);
-    /** The stored form of a build key (what the game build writes, before base64). */
+    /** The build key as an encrypted file under the passphrase; the game build stores its cipher text. */
     static bool encryptBuildKey(const std::string& buildKey, std::vector<uint8_t>& stored);
 
     static bool hasTag(const std::vector<uint8_t>& bytes);

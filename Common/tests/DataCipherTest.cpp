@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -152,13 +153,33 @@ TEST(DataCipher, ALongerBuildKeyEncryptsLikeItsFirst32Bytes)
     }
 }
 
+// The game build stores the key's cipher text without the file header.
 TEST(DataCipher, BuildKeyRoundTripsUnderThePassphrase)
 {
-    std::vector<uint8_t> stored;
-    ASSERT_TRUE(DataCipher::encryptBuildKey(BUILD_KEY, stored));
+    std::vector<uint8_t> file;
+    ASSERT_TRUE(DataCipher::encryptBuildKey(BUILD_KEY, file));
+    const std::vector<uint8_t> stored(file.begin() + DataCipher::HEADER_SIZE, file.end());
     EXPECT_EQ(DataCipher::decryptBuildKey(stored), BUILD_KEY);
-    // The bare cipher text (without the file header) reads the same.
-    EXPECT_EQ(DataCipher::decryptBuildKey(std::vector<uint8_t>(stored.begin() + 4, stored.end())), BUILD_KEY);
     EXPECT_EQ(DataCipher::decryptBuildKey(bytesOf("not a key")), "");
     EXPECT_EQ(DataCipher::decryptBuildKey({}), "");
+}
+
+// A key whose cipher text happens to begin with the tag of an encrypted file is still a key.
+TEST(DataCipher, AStoredKeyWhoseCipherTextBeginsWithTheTagIsRead)
+{
+    const std::string passphrase = tessal::BuildSecrets::passphrase();
+    std::vector<uint8_t> firstBlock = bytesOf("enc0000000000000");
+    std::vector<uint8_t> keyBlock;
+    // The block that encrypts to these bytes is the key; it must hold no zero byte.
+    for (uint8_t choice = 1; keyBlock.empty() || std::find(keyBlock.begin(), keyBlock.end(), 0) != keyBlock.end();
+         ++choice) {
+        firstBlock[3] = choice;
+        ASSERT_TRUE(DataCipher::twofishDecrypt(DataCipher::MODE_CBC, passphrase, firstBlock.data(), 16, keyBlock));
+    }
+    const std::string key(keyBlock.begin(), keyBlock.end());
+    std::vector<uint8_t> file;
+    ASSERT_TRUE(DataCipher::encryptBuildKey(key, file));
+    const std::vector<uint8_t> stored(file.begin() + DataCipher::HEADER_SIZE, file.end());
+    ASSERT_TRUE(DataCipher::hasTag(stored));
+    EXPECT_EQ(DataCipher::decryptBuildKey(stored), key);
 }

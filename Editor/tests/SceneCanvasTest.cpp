@@ -503,6 +503,7 @@ TEST_F(SceneCanvasTest, FloatingTileOperationsWarnOfAMissingSceneOrLayer)
         [](LayoutImageItem &i) { i.restoreHoverTileList(0, 0, 1, 1); },
         [](LayoutImageItem &i) { EXPECT_EQ(i.copyHoverTileList(), (QVariantList { 0, 0 })); },
         [](LayoutImageItem &i) { EXPECT_TRUE(i.pasteHoverTileList(0, 0, 0).isEmpty()); },
+        [](LayoutImageItem &i) { EXPECT_EQ(i.getHoverTileInfo(), (QVariantList { -1, 0, 0 })); },
     };
     const struct {
         int scene;

@@ -186,7 +186,7 @@ bool AudioManager::play(Channel channel, int id, bool loop, int volume, int pan,
         pitch = record.pitch;
     const float target = static_cast<float>(volume) / 100.0f;
     const float start = fadeSeconds > 0.0f ? 0.0f : target;
-    const int audioId = AudioEngine::play2d(record.file, loop, start * masterVolume(channel), pitchFactor(pitch),
+    const int audioId = AudioEngine::play2d(record.file, loop, start, pitchFactor(pitch),
                                             cocos2d::Vec3(panPosition(pan), 0.0f, 0.0f));
     if (audioId < 0) {
         tellMissingFile(channel, id, record.file);

@@ -27,6 +27,12 @@ void VolumeTimer::update(float delta)
     }
 }
 
+void VolumeTimer::start(float seconds, const std::function<void()>& endCallback)
+{
+    _hold = kRunning;
+    ValueTimer::start(seconds, endCallback);
+}
+
 float VolumeTimer::interpolate(float start, float target, float elapsed, float duration)
 {
     return ((duration - elapsed) * start + target * elapsed) / duration;

@@ -11,6 +11,9 @@ public:
     static VolumeTimer* create(float value);
 
     void update(float delta) override;
+    // A change started on a paused volume (a stop's fade) takes it out of its pause, so the fade
+    // runs and the stopped sound can go.
+    void start(float seconds, const std::function<void()>& endCallback = nullptr) override;
     // A paused volume holds; one resumed moves on from the update after the next.
     void pause() { _hold = kPaused; }
     void resume() { _hold = kResuming; }

@@ -231,9 +231,25 @@ cocos2d::Vec2 Tile::getAnchoredPosition() const
     return getPosition() + cocos2d::Vec2((0.5f - getAnchorPoint().x) * size.width, (0.5f - getAnchorPoint().y) * size.height);
 }
 
-cocos2d::Rect Tile::convertToLayerSpaceRect() const
+void Tile::convertToWorldSpaceVertex4(Vertex4& out) const
 {
-    return cocos2d::Rect(getPosition(), getContentSize());
+    const cocos2d::Vec2& p = getPosition();
+    const cocos2d::Size& size = getContentSize();
+    out[0] = cocos2d::Vec2(p.x, p.y + size.height);
+    out[1] = cocos2d::Vec2(p.x + size.width, p.y + size.height);
+    out[2] = cocos2d::Vec2(p.x + size.width, p.y);
+    out[3] = p;
 }
+
+void Tile::convertToLayerSpaceVertex4(Vertex4& out) const { convertToWorldSpaceVertex4(out); }
+
+cocos2d::Rect Tile::convertToWorldSpaceRect() const
+{
+    Vertex4 corners;
+    convertToWorldSpaceVertex4(corners);
+    return corners.getRect();
+}
+
+cocos2d::Rect Tile::convertToLayerSpaceRect() const { return convertToWorldSpaceRect(); }
 
 } // namespace vexa

@@ -7,6 +7,7 @@
 #include "data/Tile.h"
 #include "data/TileData.h"
 #include "physics/CCPhysicsShape.h"
+#include "Vertex4.h"
 
 namespace vexa {
 
@@ -37,6 +38,12 @@ public:
     bool isNoUpdate() const;
     // The tile's centre in layer coordinates.
     cocos2d::Vec2 getAnchoredPosition() const;
+    // The corners of the tile from its position and size, top left first and clockwise; the tile
+    // map's own position is not added, so both spaces give the same corners.
+    void convertToWorldSpaceVertex4(Vertex4& out) const;
+    void convertToLayerSpaceVertex4(Vertex4& out) const;
+    // The rectangle of those corners.
+    cocos2d::Rect convertToWorldSpaceRect() const;
     cocos2d::Rect convertToLayerSpaceRect() const;
     // The material of wall bodies: the tile data's repulsion and friction, or 1.0 and 0.5.
     static cocos2d::PhysicsMaterial wallMaterial(data::TileData* tileData);

@@ -565,7 +565,7 @@ QVariantList LayoutImageItem::pasteHoverTileList(int pasteX, int pasteY, int pas
 
 QVariantList LayoutImageItem::getHoverTileInfo() const
 {
-    const LayerData *data = layer();
+    const LayerData *data = floatingLayer("LayoutImageItem::getHoverTileInfo", __LINE__);
     if (!data || data->hoverTiles().isEmpty())
         return { -1, 0, 0 };
     const LayerData::TileData &first = data->hoverTiles().first();

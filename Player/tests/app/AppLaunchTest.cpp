@@ -59,8 +59,10 @@ protected:
     }
     void writeInfo(const std::string& key)
     {
-        std::vector<uint8_t> stored;
-        ASSERT_TRUE(tessal::DataCipher::encryptBuildKey(key, stored));
+        std::vector<uint8_t> file;
+        ASSERT_TRUE(tessal::DataCipher::encryptBuildKey(key, file));
+        // As the game build writes it: the cipher text without the file header.
+        const std::vector<uint8_t> stored(file.begin() + tessal::DataCipher::HEADER_SIZE, file.end());
         char* text = nullptr;
         base64Encode(stored.data(), static_cast<unsigned>(stored.size()), &text);
         test_support::writeFile(folder + "/data/info.json", std::string("{\"key\":\"") + text + "\"}");

@@ -158,6 +158,18 @@ TEST_F(AudioManagerTest, MuteSilencesTheMastersAndPauseHoldsAFade)
     EXPECT_NEAR(bgm->getVolumeTimer()->getValue(), 0.5f, 1e-4f);
 }
 
+TEST_F(AudioManagerTest, ANewSoundStartsAtItsOwnVolumeAndTheMasterComesWithTheUpdate)
+{
+    audio->setBgmVolume(0.5f, 0.0f);
+    audio->update(0.0f);
+    ASSERT_TRUE(audio->playBgm(1, true));
+    AudioManager::AudioInfo* bgm = instance(audio->getBgmList(), 1);
+    ASSERT_NE(bgm, nullptr);
+    EXPECT_FLOAT_EQ(AudioEngine::getVolume(bgm->getAudioId()), 0.8f) << "the record's 80 %, the master left out";
+    audio->update(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(AudioEngine::getVolume(bgm->getAudioId()), 0.4f);
+}
+
 TEST_F(AudioManagerTest, InvincibilityPlaysItsOwnMusicAndThenTheStageMusicGoesOn)
 {
     ASSERT_NE(buildScene(1), nullptr);
@@ -175,6 +187,40 @@ TEST_F(AudioManagerTest, InvincibilityPlaysItsOwnMusicAndThenTheStageMusicGoesOn
     EXPECT_FALSE(audio->isPlayingBgm(2));
     EXPECT_TRUE(audio->isPlayingBgm(1));
     EXPECT_FALSE(stage->getVolumeTimer()->isPaused());
+}
+
+TEST_F(AudioManagerTest, AStopEndsMusicThatInvincibilityPaused)
+{
+    // A scene change while an object is invincible stops the paused stage music: it must not stay
+    // listed, or the save data would record it as the music playing.
+    ASSERT_NE(buildScene(1), nullptr);
+    auto* star = static_cast<vexa::Object*>(_scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
+    auto* invincible =
+        static_cast<vexa::ObjectInvincible*>(star->getObjectVisible()->getObjectInvincibleList()->getObjectAtIndex(0));
+    ASSERT_TRUE(audio->playBgm(1, true));
+    invincible->start();
+    ASSERT_TRUE(instance(audio->getBgmList(), 1)->getVolumeTimer()->isPaused());
+    audio->stopAllBgm(0.0f);
+    audio->update(1.0f / 60.0f);
+    EXPECT_FALSE(audio->isPlayingBgm(1)) << "the paused stage music stayed";
+    EXPECT_FALSE(audio->isPlayingBgm(2));
+    EXPECT_EQ(audio->getBgmIdList()->count(), 0);
+}
+
+TEST_F(AudioManagerTest, APausedInstanceThatIsStoppedFadesOutAndGoes)
+{
+    ASSERT_TRUE(audio->playBgm(1, true));
+    AudioManager::AudioInfo* bgm = instance(audio->getBgmList(), 1);
+    audio->update(0.0f);
+    audio->pauseBgm(1);
+    audio->stopBgm(1, 1.0f);
+    EXPECT_FALSE(bgm->getVolumeTimer()->isPaused()) << "a stop takes the sound out of its pause";
+    audio->update(0.0f);
+    audio->update(0.5f);
+    EXPECT_NEAR(bgm->getVolumeTimer()->getValue(), 0.4f, 1e-4f) << "half way from the record's 80 %";
+    EXPECT_TRUE(audio->isPlayingBgm(1));
+    audio->update(0.5f);
+    EXPECT_FALSE(audio->isPlayingBgm(1));
 }
 
 TEST_F(AudioManagerTest, AHitObjectPlaysItsDamageSound)

@@ -75,6 +75,25 @@ TEST_F(TileSpriteTest, TilesAreCutFromTheirTilesetCellAndClippedAtTheSceneEdge)
     EXPECT_NE(map->getChildByName("tileset1"), nullptr);
 }
 
+TEST_F(TileSpriteTest, ATilesCornersRunClockwiseFromTopLeftOverItsCutSize)
+{
+    vexa::TileMap* map = build(tile(19, 11, 3, 0));
+    ASSERT_NE(map, nullptr);
+    map->setPosition(cocos2d::Vec2(100, 50)); // the map's own position is left out
+    vexa::Tile* bottom = map->getTileSprite(19, 11);
+    ASSERT_NE(bottom, nullptr);
+    const cocos2d::Vec2 expected[] = {{608, 8}, {640, 8}, {640, 0}, {608, 0}};
+    vexa::Vertex4 world, layer;
+    bottom->convertToWorldSpaceVertex4(world);
+    bottom->convertToLayerSpaceVertex4(layer);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(world[i], expected[i]) << "corner " << i;
+        EXPECT_EQ(layer[i], expected[i]) << "corner " << i;
+    }
+    EXPECT_EQ(bottom->convertToWorldSpaceRect(), cocos2d::Rect(608, 0, 32, 8));
+    EXPECT_EQ(bottom->convertToLayerSpaceRect(), cocos2d::Rect(608, 0, 32, 8));
+}
+
 TEST_F(TileSpriteTest, WallBitsGiveEdgesAndMergedBoxes)
 {
     // A 2 x 2 block of fully walled tiles listed column by column, a lone full tile and a tile
