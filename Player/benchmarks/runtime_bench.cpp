@@ -73,11 +73,14 @@ struct Size {
 // Before an action switch put the object right against walls at once, each wall area applied the
 // slope effects, pushes met slopes before tiles and broad-phase queries met cell by cell, the
 // moving scenes ended on a34b1370edecd104 and 281b5955ec7dada2 (1000), 00a6438d637bc695 (the
-// slopes of "small"), b4a0ec9f7f955bb9 and aac977ea392f2aa0 (10000).
+// slopes of "small"), b4a0ec9f7f955bb9 and aac977ea392f2aa0 (10000). Before an object's first
+// action gave its speeds at once rather than over the take-over time, they ended on
+// dc5e1097593d0104 and 7bd297fc16877dea (1000), 3495a388454a984d and 771a491b093cfd0b (small),
+// 9294103fe3c613b9 and f05b232c5cfb20c9 (10000).
 const Size kSizes[] = {
-    {"", 1000, 600, 4.0, {0x6b49e7e90fadcfc5ull, 0xdc5e1097593d0104ull, 0x7bd297fc16877deaull}, true, 10000},
-    {"small", 50, 60, 4.0, {0xf98fdf987a46b84dull, 0x3495a388454a984dull, 0x771a491b093cfd0bull}, true, 500},
-    {"10000", 10000, 120, 16.0, {0x22b518b728e17565ull, 0x9294103fe3c613b9ull, 0xf05b232c5cfb20c9ull}, true, 10000},
+    {"", 1000, 600, 4.0, {0x6b49e7e90fadcfc5ull, 0xda081ccb4fa3c954ull, 0x4b8ce095b0f85782ull}, true, 10000},
+    {"small", 50, 60, 4.0, {0xf98fdf987a46b84dull, 0x76b70c19c3cf584dull, 0x2f27eb6626c64012ull}, true, 500},
+    {"10000", 10000, 120, 16.0, {0x22b518b728e17565ull, 0x8f20636827a645d5ull, 0x9b4dac8c52814f17ull}, true, 10000},
     {"train", 400, 300, 4.0, {0, 0, 0}, false, 2000},
 };
 
