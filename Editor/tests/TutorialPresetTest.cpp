@@ -124,4 +124,23 @@ TEST_F(TutorialPresetTest, APresetPastItsTotalBoundIsRefusedByNameAndLeavesNothi
     EXPECT_EQ(QFileInfo(projectFile("img/2.png")).size(), 64 * 1024);
 }
 
+// The view gave up waiting and told the user: a preset that arrives later leaves the folder
+// free for a retry under the same name, and the retry's own preset is unpacked.
+TEST_F(TutorialPresetTest, APresetArrivingAfterTheViewGaveUpIsDropped)
+{
+    const QByteArray preset = presetArchive(QDir(work.path()), {
+            { "Top/", {} }, { "Top/Game.tslproject", "project" } });
+    manager.loadPresetData("Game", base.path());
+    manager.cancelPresetData();
+    manager.onPresetDataReceived(preset);
+    EXPECT_EQ(loaded.count(), 0);
+    EXPECT_FALSE(QFileInfo::exists(QDir(base.path()).filePath("Game")));
+
+    manager.loadPresetData("Game", base.path());
+    manager.onPresetDataReceived(preset);
+    ASSERT_EQ(loaded.count(), 1);
+    EXPECT_EQ(loaded.at(0).at(0), QVariant(true));
+    EXPECT_TRUE(QFile::exists(projectFile("Game.tslproject")));
+}
+
 } // namespace

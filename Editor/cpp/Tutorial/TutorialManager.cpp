@@ -1045,6 +1045,12 @@ void TutorialManager::loadPresetData(const QString &projectName, const QString &
     sendMessage({ "requestPresetData", mPresetDataName });
 }
 
+void TutorialManager::cancelPresetData()
+{
+    qDebug() << kSource << "TutorialManager::cancelPresetData" << __LINE__ << mPresetRequestPending;
+    mPresetRequestPending = false;
+}
+
 void TutorialManager::onPresetDataReceived(const QByteArray &data)
 {
     if (!mPresetRequestPending) {

@@ -141,6 +141,8 @@ public:
     Q_INVOKABLE void onHandRaised(const QStringList &names);
     Q_INVOKABLE bool isTutorialRunning() const;
     Q_INVOKABLE void loadPresetData(const QString &projectName, const QString &basePath);
+    // The view gave up waiting: a preset that still arrives is dropped.
+    Q_INVOKABLE void cancelPresetData();
     Q_INVOKABLE void stopTutorial();
     // Compiles CoffeeScript in the companion; the answer comes later through coffeeJsReceived
     // as JSON {"javascript": …, "error": …, "line": …}. Without a companion the answer says

@@ -133,11 +133,18 @@ Rectangle {
         function onPresetDataLoaded(result) { createProject.finishPresetCreation(result) }
     }
 
-    // The companion may not answer (no such preset, no companion).
+    // The companion may not answer (no such preset, no companion). The request ends with the
+    // wait: a preset that comes after the user was told of the failure is dropped.
+    property alias presetWaitMs: presetTimeout.interval
+    function abandonPresetCreation() {
+        TutorialManager.cancelPresetData()
+        finishPresetCreation(false)
+    }
+
     Timer {
         id: presetTimeout
         interval: 30000
-        onTriggered: createProject.finishPresetCreation(false)
+        onTriggered: createProject.abandonPresetCreation()
     }
 
     onVisibleChanged: {

@@ -6,6 +6,7 @@ import "../../qml/MainWindow/Object"
 import "../../qml/MainWindow/Object/LinkCondition"
 import "../../qml/MainWindow/Object/Command"
 import "../../qml/MainWindow/Plugin"
+import "../../qml/MainWindow/Tileset"
 import "../../qml/Controls"
 
 // The plug-in pages build; the custom setting panels hand back what their parameters hold.
@@ -153,6 +154,10 @@ TestCase {
         ObjectActionLinkConditionCustomSetting {}
     }
     Component {
+        id: autoTilePanel
+        TilesetAutoTileCustomSetting {}
+    }
+    Component {
         id: errorDialog
         PluginScriptErrorDialog {}
     }
@@ -253,10 +258,14 @@ TestCase {
     }
 
     // Embedded views take the size they ask for: an image with its one-pixel frame, a text box
-    // with its frame and margin, a font menu as it is.
+    // with its frame and margin, a font menu as it is. The red square of any other source sits
+    // in the plain cell, whatever size the row asks for.
     function test_a_embedded_views_take_the_size_they_ask_for_data() {
         return [{ tag: "image", id: 2, width: 42, height: 32 }, { tag: "text", id: 4, width: 44, height: 34 },
-                { tag: "font", id: 5, width: 40, height: 30 }]
+                { tag: "font", id: 5, width: 40, height: 30 },
+                { tag: "embedded text", id: 6, width: 160, height: 24, square: true },
+                { tag: "editable image", id: 7, width: 160, height: 24, square: true },
+                { tag: "editable other reference", id: 8, width: 160, height: 24, square: true }]
     }
 
     function test_a_embedded_views_take_the_size_they_ask_for(data) {
@@ -268,12 +277,52 @@ TestCase {
                 { "id": 4, "name": "Body", "type": "EmbeddedEditable", "sourceId": 3, "reference": "text",
                   "width": 40, "height": 30 },
                 { "id": 5, "name": "Face", "type": "EmbeddedEditable", "sourceId": 3, "reference": "fontId",
-                  "width": 40, "height": 30 }] }
+                  "width": 40, "height": 30 },
+                { "id": 6, "name": "Quoted", "type": "Embedded", "sourceId": 3, "width": 40, "height": 30,
+                  "defaultValue": 0 },
+                { "id": 7, "name": "Drawn", "type": "EmbeddedEditable", "sourceId": 1, "reference": "text",
+                  "width": 40, "height": 30, "defaultValue": 0 },
+                { "id": 8, "name": "Colour", "type": "EmbeddedEditable", "sourceId": 3, "reference": "color",
+                  "width": 40, "height": 30, "defaultValue": 0 }] }
         panel.reset()
         tryVerify(function() { return findChild(panel, "customParam_" + data.id) !== null })
         var cell = findChild(panel, "customParam_" + data.id)
         compare(cell.width, data.width)
         compare(cell.height, data.height)
+        compare(findChild(cell, "pluginParamEmbedded") !== null, data.square === true)
+    }
+
+    // Only the auto-tile panel starts an empty setting from the default; elsewhere an empty
+    // setting is logged and the values shown stay, and "null" is no setting on any panel.
+    function test_a_an_empty_setting_is_the_default_on_the_auto_tile_panel_only_data() {
+        return [{ tag: "command, empty", panel: commandPanel, json: "", kept: true, logged: true },
+                { tag: "command, null", panel: commandPanel, json: "null", kept: true },
+                { tag: "condition, empty", panel: conditionPanel, json: "", kept: true, logged: true },
+                { tag: "condition, null", panel: conditionPanel, json: "null", kept: true },
+                { tag: "auto tile, empty", panel: autoTilePanel, json: "", kept: false },
+                { tag: "auto tile, null", panel: autoTilePanel, json: "null", kept: true }]
+    }
+
+    function test_a_an_empty_setting_is_the_default_on_the_auto_tile_panel_only(data) {
+        var panel = createTemporaryObject(data.panel, testCase)
+        var parameter = [{ "id": 1, "name": "Height", "type": "Number", "defaultValue": 3 }]
+        if (panel.hasOwnProperty("info"))
+            panel.info = { "id": 7, "name": "Jump", "parameter": parameter }
+        else
+            panel.parameter = parameter
+        var stored = JSON.stringify([{ "id": 1, "value": 5 }])
+        panel.json = JSON.stringify({ "customId": 7, "valueJson": stored })
+        panel.updateSettings()
+        compare(panel.valueString, stored)
+        testFiles.startLogCapture()
+        panel.json = data.json
+        panel.updateSettings()
+        var logged = testFiles.takeLog().filter(function(line) {
+            return line.indexOf(panel.panelName + ".updateSettings: json error: ") >= 0
+        })
+        compare(panel.valueString, data.kept ? stored : "[]")
+        compare(panel.json, data.kept ? data.json : panel.defaultJson)
+        compare(logged.length, data.logged ? 1 : 0)
     }
 
     function test_b_the_error_dialog_selects_the_failing_line_data() {

@@ -50,6 +50,10 @@ Item {
             CreateProject { width: 640; height: 480 }
         }
 
+        function init() {
+            applicationWindow.alerts = []
+        }
+
         function test_aPresetThatDoesNotOpenIsToldAfterTheLoadsOwnAlert() {
             var page = createTemporaryObject(pageComponent, area)
             var folder = testFiles.makeFolder("PresetGame")
@@ -63,5 +67,30 @@ Item {
             verify(SystemService.fileExists(folder + "/" + ProjectData.getProjectIdName()), "the unpacked preset stays")
         }
 
+
+        SignalSpy {
+            id: presetLoadedSpy
+            target: TutorialManager
+            signalName: "presetDataLoaded"
+        }
+
+        // A zip of "Top/" and "Top/Game.tslproject", as the companion sends it.
+        readonly property string latePreset: "UEsDBBQAAAAAAAAAIQAAAAAAAAAAAAAAAAAEAAAAVG9wL1BLAwQUAAAACADJrp9d7tCzLwkAAAAHAAAAEwAAAFRvcC9HYW1lLnRzbHByb2plY3QrKMrPSk0uAQBQSwECFAMUAAAAAAAAACEAAAAAAAAAAAAAAAAABAAAAAAAAAAAAAAAgAEAAAAAVG9wL1BLAQIUAxQAAAAIAMmun13u0LMvCQAAAAcAAAATAAAAAAAAAAAAAACAASIAAABUb3AvR2FtZS50c2xwcm9qZWN0UEsFBgAAAAACAAIAcwAAAFwAAAAAAA=="
+
+        // The user was told the creation failed: a preset that comes later must not fill the
+        // folder, or a retry under the same name is refused.
+        function test_aPresetArrivingAfterTheGiveUpIsDropped() {
+            presetLoadedSpy.clear()
+            var page = createTemporaryObject(pageComponent, area)
+            var base = testFiles.makeFolder("LatePresetBase")
+            page.presetWaitMs = 1
+            page.startPresetCreation("LateGame", base)
+            tryCompare(applicationWindow.alerts, "length", 1)
+            compare(applicationWindow.alerts[0], "Failed to create new project")
+            TutorialManager.onReceived("feedbackPresetData\x01" + latePreset + "\x01" + "0")
+            compare(presetLoadedSpy.count, 0, "the request stayed open after the give-up")
+            verify(!SystemService.fileExists(base + "/LateGame"), "the late preset filled the folder")
+            compare(applicationWindow.alerts.length, 1)
+        }
     }
 }

@@ -19,6 +19,9 @@ Column {
     property var descriptors: null
     property int customId: -1
     property bool withCustomId: true
+    // A setting never stored starts from the default; elsewhere an empty setting is an error
+    // and the values shown stay.
+    property bool emptyJsonIsDefault: false
     property string title: ""
     property string description: ""
     property real descriptionHeight: descriptionText.implicitHeight + 8
@@ -53,7 +56,7 @@ Column {
 
     function updateSettings() {
         updating = true
-        if (json === "" || json === "null")
+        if (emptyJsonIsDefault && json === "")
             json = defaultJson
         var paramText = JSON.stringify(descriptorList())
         if (paramModel.paramString !== paramText)

@@ -47,15 +47,21 @@ Column {
 
                 // Embedded views take the size they ask for, with room for their border: an
                 // image's one-pixel frame, a text box's frame and margin; a font menu none.
+                // The red square of any other source keeps the plain cell (-1: no size).
                 function embedBorder(info) {
                     if (paramType === listModel.TypeEmbedded)
-                        return 2
-                    return info.reference === "fontId" ? 0 : 4
+                        return info.sourceType === listModel.TypeImageId ? 2 : -1
+                    if (paramType !== listModel.TypeEmbeddedEditable || info.sourceType !== listModel.TypeTextId)
+                        return -1
+                    if (info.reference === "text")
+                        return 4
+                    return info.reference === "fontId" ? 0 : -1
                 }
                 function embedSize(text, key, fallback) {
                     try {
                         var info = text === "" ? {} : JSON.parse(text)
-                        return info[key] > 0 ? info[key] + embedBorder(info) : fallback
+                        var border = embedBorder(info)
+                        return border >= 0 && info[key] > 0 ? info[key] + border : fallback
                     } catch (e) {
                         return fallback
                     }

@@ -10,6 +10,7 @@ PluginCustomSetting {
     panelName: "TilesetAutoTileCustomSetting"
     title: qsTr("AutoTile settings")
     withCustomId: false
+    emptyJsonIsDefault: true
     property var parameter: []
     descriptors: parameter
 
