@@ -32,6 +32,9 @@
 #include <QSignalSpy>
 #include <QTranslator>
 
+#include <utility>
+#include <vector>
+
 namespace referrerlisting {
 
 using namespace actiongraph;
@@ -1010,6 +1013,15 @@ protected:
         link.setField("preMoveBgmId", 5);
         link.setField("postMoveSeId", 5);
         project.transitionFlowData().flowLinkList.append(link);
+        // Links from and to a flow group, which the game never follows.
+        for (const auto &[id, groupEnd] : { std::pair(4, 0), std::pair(5, 1) }) {
+            TransitionFlowLink withGroup = link;
+            withGroup.setField("id", id);
+            withGroup.endType[groupEnd] = ProjectData::TransitionFlowItemGroup;
+            withGroup.setField("postMoveBgmId", 5);
+            withGroup.setField("preMoveSeId", 5);
+            project.transitionFlowData().flowLinkList.append(withGroup);
+        }
         TransitionPortalData *gate = addTreeRecord(project.collection<TransitionPortalData>(), 2, "Gate");
         gate->reverseMoveSettingSame = false;
         gate->moveSettingList[0].setField("postMoveBgmId", 5);
@@ -1186,6 +1198,19 @@ TEST_F(MediaRowsTest, EachKindListsItsPlacesInItsOrderWithItsWordsAndKeys)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
         expectRows(rowsOf(c.dataType, 0, 5), c.rows);
+    }
+}
+
+TEST_F(MediaRowsTest, TheSoundListsSkipFlowLinksFromAndToAGroup)
+{
+    for (int dataType : { ProjectData::DataTypeBgm, ProjectData::DataTypeSe }) {
+        SCOPED_TRACE(dataType);
+        std::vector<int> links;
+        for (const Row &row : rowsOf(dataType, 0, 5)) {
+            if (row.keys.contains("transitionFlowLinkId"))
+                links.push_back(row.keys.value("transitionFlowLinkId").toInt());
+        }
+        EXPECT_EQ(links, std::vector<int>({ 3 })) << "links 4 and 5 have a group end";
     }
 }
 

@@ -148,15 +148,18 @@ void settingRows(ReferrerWalk &walk, const List &list, const QString &word, int 
     }
 }
 
-// The name of a flow link's end: a screen's, or a group's.
-QString flowEndName(const TransitionFlowData &flow, int type, int id)
+// The name of a flow link's end screen, empty when it is gone.
+QString screenName(const TransitionFlowData &flow, int id)
 {
-    if (type == 0) {
-        const TransitionFlowScreen *screen = flow.findScreenById(id);
-        return screen ? screen->getName() : QString();
-    }
-    const TransitionFlowGroup *group = flow.findGroupById(id);
-    return group ? group->field("name").toString() : QString();
+    const TransitionFlowScreen *screen = flow.findScreenById(id);
+    return screen ? screen->getName() : QString();
+}
+
+// Links from and to groups are drawn only; the game never follows them.
+bool joinsTwoScreens(const TransitionFlowLink &link)
+{
+    return link.endType[0] == ProjectData::TransitionFlowItemScreen
+           && link.endType[1] == ProjectData::TransitionFlowItemScreen;
 }
 
 
@@ -242,10 +245,18 @@ void forEachScene(ReferrerWalk &walk, const std::function<void(SceneData &)> &vi
     }
 }
 
-QString flowLinkText(const TransitionFlowData &flow, const TransitionFlowLink &link)
+void forEachScreenLink(ReferrerWalk &walk, const std::function<void(const TransitionFlowLink &)> &visit)
 {
-    return QString("%1%2%3").arg(flowEndName(flow, link.endType[0], link.endId[0]), QStringLiteral("->"),
-                                 flowEndName(flow, link.endType[1], link.endId[1]));
+    const TransitionFlowData &flow = ProjectData::instance()->transitionFlowData();
+    Level flows(walk, Gui::tr("Flow", "Transition"), { { "subRegion", Gui::SubRegionFlow } });
+    for (const TransitionFlowLink &link : flow.flowLinkList) {
+        if (!joinsTwoScreens(link))
+            continue;
+        const QString text = QString("%1%2%3").arg(screenName(flow, link.endId[0]), QStringLiteral("->"),
+                                                   screenName(flow, link.endId[1]));
+        Level at(walk, text, { { "transitionFlowLinkId", link.id() } });
+        visit(link);
+    }
 }
 
 void additionalDisplays(ReferrerWalk &walk, const ObjectData &object,
@@ -422,22 +433,16 @@ void sounds(ReferrerWalk &walk, int dataType, int id)
         return;
     const QString prefix = bgm ? "BgmId" : "SeId";
     Level region(walk, Gui::tr("Transition"), { { "region", Gui::RegionTransition } });
-    const TransitionFlowData &flow = project->transitionFlowData();
-    {
-        Level flows(walk, Gui::tr("Flow", "Transition"), { { "subRegion", Gui::SubRegionFlow } });
-        // Links from and to groups too, whose music and sound a deletion cleans as well.
-        for (const TransitionFlowLink &link : flow.flowLinkList) {
-            Level at(walk, flowLinkText(flow, link), { { "transitionFlowLinkId", link.id() } });
-            for (const char *step : { "preMove", "postMove" }) {
-                const QString key = step + prefix;
-                if (link.intField(key) != id)
-                    continue;
-                Level row(walk, qstrcmp(step, "preMove") == 0 ? Gui::tr("Pre-effect") : Gui::tr("Post-effect"),
-                          { { key, true } });
-                walk.append();
-            }
+    forEachScreenLink(walk, [&](const TransitionFlowLink &link) {
+        for (const char *step : { "preMove", "postMove" }) {
+            const QString key = step + prefix;
+            if (link.intField(key) != id)
+                continue;
+            Level row(walk, qstrcmp(step, "preMove") == 0 ? Gui::tr("Pre-effect") : Gui::tr("Post-effect"),
+                      { { key, true } });
+            walk.append();
         }
-    }
+    });
     Level portals(walk, Gui::tr("Portal", "Transition"), { { "subRegion", Gui::SubRegionPortal } });
     for (TransitionPortalData *portal : qAsConst(project->collection<TransitionPortalData>().items)) {
         Level at(walk, portal->getName(), { { "portalId", portal->getId() } });

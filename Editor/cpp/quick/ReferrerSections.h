@@ -10,8 +10,6 @@ class ObjectData;
 class ReferrerWalk;
 class SceneData;
 class ScenePartData;
-class QString;
-class TransitionFlowData;
 class TransitionFlowLink;
 
 // The sections of the "used by" list, one per kind of item; each walks the project in its
@@ -34,8 +32,9 @@ void animOnly(ReferrerWalk &walk, int animOnlyId);
 void forEachObject(ReferrerWalk &walk, const std::function<void(ObjectData &)> &visit);
 void forEachScene(ReferrerWalk &walk, const std::function<void(SceneData &)> &visit);
 
-// "first->second" with the names of a flow link's ends, screens or groups.
-QString flowLinkText(const TransitionFlowData &flow, const TransitionFlowLink &link);
+// The flow's links between two screens, under "Transition"'s "Flow" ("subRegion" 10), each
+// named "first->second" by its screens and keyed by "transitionFlowLinkId".
+void forEachScreenLink(ReferrerWalk &walk, const std::function<void(const TransitionFlowLink &)> &visit);
 
 // Whether a command or a link condition held by the object (its id) refers to the item.
 using CommandTest = std::function<bool(int holderId, const ObjCommand &command)>;

@@ -239,20 +239,12 @@ void transitionRows(ReferrerWalk &walk, const Named &item)
             return SwitchVariableCondition::getLabel(sceneId, condition);
         };
     };
-    {
-        Level flows(walk, Gui::tr("Flow", "Transition"), { { "subRegion", Gui::SubRegionFlow } });
-        // Links from and to groups are drawn only; the game never follows them.
-        for (const TransitionFlowLink &link : flow.flowLinkList) {
-            if (link.endType[0] != ProjectData::TransitionFlowItemScreen
-                || link.endType[1] != ProjectData::TransitionFlowItemScreen)
-                continue;
-            Level at(walk, flowLinkText(flow, link), { { "transitionFlowLinkId", link.id() } });
-            listRows(walk, link.postMoveSwitchVariableAssignList, Gui::tr("Post-effect"),
-                     "postMoveSwitchVariableAssign", item, true, assignLabel(endScene(flow, link, 1)));
-            listRows(walk, link.switchVariableConditionList, Gui::tr("Conditions"), "switchVariableCondition",
-                     item, false, conditionLabel(endScene(flow, link, 0)));
-        }
-    }
+    forEachScreenLink(walk, [&](const TransitionFlowLink &link) {
+        listRows(walk, link.postMoveSwitchVariableAssignList, Gui::tr("Post-effect"),
+                 "postMoveSwitchVariableAssign", item, true, assignLabel(endScene(flow, link, 1)));
+        listRows(walk, link.switchVariableConditionList, Gui::tr("Conditions"), "switchVariableCondition",
+                 item, false, conditionLabel(endScene(flow, link, 0)));
+    });
     Level portals(walk, Gui::tr("Portal", "Transition"), { { "subRegion", Gui::SubRegionPortal } });
     for (const TransitionPortalData *portal : qAsConst(project->collection<TransitionPortalData>().items)) {
         Level at(walk, portal->getName(), { { "portalId", portal->getId() } });
