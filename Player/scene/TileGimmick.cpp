@@ -106,7 +106,10 @@ void Tile::updateGimmick(data::TileData* d)
         fire = getObjectOverlapped();
         setObjectOverlapped(false);
         break;
-    default: fire = d->getPlayerMoveType() == data::TileData::NoMove; break;
+    default:
+        // Without contact only the layer's own map goes off: its loop copies would repeat it.
+        fire = d->getPlayerMoveType() == data::TileData::NoMove && (d->getTileAttackAreaTouched() || !isInLoopCopy());
+        break;
     }
     if (d->getTileAttackAreaTouched())
         fire = fire && getTouchAttackBox();
@@ -181,6 +184,12 @@ void Tile::showGimmickEffects(data::TileData* d, Scene* scene)
                                                          true, particles->getParticleList()))
             ParticleManager::getInstance()->getParticleGroupList()->addObject(group);
     }
+}
+
+bool Tile::isInLoopCopy() const
+{
+    const auto* map = dynamic_cast<const TileMap*>(getParent());
+    return map && map->getLoopCopy();
 }
 
 cocos2d::__Array* Tile::overlappingObjects() const

@@ -418,4 +418,44 @@ TEST_F(TileGimmickTest, ASingleInstanceIsFoundInALayerOfTheOtherType)
     }
 }
 
+TEST_F(TileGimmickTest, AGimmickThatNeedsNoContactGoesOffOnceInALoopingScene)
+{
+    // Every update the tile adds 1 to common variable 1 and makes a runner appear. A looping scene
+    // updates its copies of the tile map too; they go off only when something meets their tiles.
+    const struct {
+        const char* name;
+        bool horizontal, vertical;
+    } cases[] = {{"no loop", false, false}, {"looping sideways", true, false}, {"looping both ways", true, true}};
+    variables = R"([{"id": 1, "name": "Count", "initialValue": 0}])";
+    const std::string addOne =
+        R"({"swtch": false, "switchObjectId": 0, "switchQualifierId": -1, "switchId": -1, "switchValue": 0,
+            "variableObjectId": 0, "variableId": 1, "variableQualifierId": -1, "variableAssignValueType": 0,
+            "variableAssignOperator": 1, "assignValue": 1, "randomMin": 0, "randomMax": 0, "assignScript": ""})";
+    for (const auto& c : cases) {
+        loopsHorizontally = c.horizontal;
+        loopsVertically = c.vertical;
+        build(R"("playerMoveType": 0, "changeTileType": 1, "appearObject": true, "appearObjectId": 1)", "[]",
+              tileJson(5, 5, 1));
+        cocos2d::__Array* maps = layer->getTileMapList();
+        // The copies' tiles share the tileset's data with the tile they copy.
+        map->getTileSprite(5, 5)->getTileData()->getSwitchVariableAssignList()->addObject(
+            entry<vexa::data::TileSwitchVariableAssignData>(addOne));
+        tick(_scene, 1);
+        EXPECT_DOUBLE_EQ(commonVariable(1)->getValue(), 1) << c.name << ": added once";
+        EXPECT_EQ(layer->getObjectList()->count(), 1) << c.name << ": one runner appeared";
+        tick(_scene, 1);
+        EXPECT_DOUBLE_EQ(commonVariable(1)->getValue(), 2) << c.name << ": and once more in the next update";
+        if (maps->count() < 2)
+            continue;
+        // A copy's tile that an object touches still goes off, and once.
+        auto* copy = static_cast<vexa::TileMap*>(maps->getObjectAtIndex(1));
+        vexa::Tile* copied = copy->getTileSprite(5, 5);
+        ASSERT_EQ(copied->getTileData(), map->getTileSprite(5, 5)->getTileData()) << c.name;
+        copied->getTileData()->setPlayerMoveType(vexa::data::TileData::WallTouched);
+        copied->setTouchTrigger(true);
+        copy->update(kFrame);
+        EXPECT_DOUBLE_EQ(commonVariable(1)->getValue(), 3) << c.name << ": the touched copy went off";
+    }
+}
+
 } // namespace
