@@ -338,14 +338,16 @@ public:
     /** Appends one line; a line that cannot be written is lost without stopping the game. */
     void addActionLog(std::string message, bool timeStamp);
 
+    /** The play data of the running scene's instances, in every layer, that (object id, qualifier)
+     *  names: -2 every instance, -1 the single instance, 1 or more that instance id. */
+    std::vector<vexa::data::PlayObjectData*> addressedObjects(int objectId, int qualifier) const;
+
     /** The interface text in the player's language; the text itself without a translation. */
     static const char* tr(const char* text, const char* context);
 
 private:
     /** The canvas (when there is one) replaces the director's running scene. */
     void runCanvas(cocos2d::Scene* canvas);
-    /** The play data of the running scene's instances that (object id, qualifier) names. */
-    std::vector<vexa::data::PlayObjectData*> addressedObjects(int objectId, int qualifier) const;
     /** The play data of the running scene's instances of that object, in scene order. */
     std::vector<vexa::data::PlayObjectData*> scenePlayObjects(int objectId) const;
     void applyAirDrag();

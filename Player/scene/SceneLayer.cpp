@@ -246,6 +246,7 @@ void SceneLayer::createTileMaps(bool loopCopies)
             continue;
         map->setPosition(places[i]);
         map->setVisible(i == 0);
+        map->setLoopCopy(i > 0);
         addChild(map, 0, "tileMap");
         if (gridAccepted)
             map->initTileMap(static_cast<int>(std::ceil(w / static_cast<float>(tw))),

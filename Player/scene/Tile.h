@@ -103,6 +103,8 @@ private:
     // The tile becomes the tileset's cell (x, y), or leaves its map; the layer's grids follow.
     void changeToCell(int x, int y);
     void disappear();
+    // Whether the tile's map is one of the layer's loop copies.
+    bool isInLoopCopy() const;
     // The objects of the tile layer's type that overlap the tile.
     cocos2d::__Array* overlappingObjects() const;
 

@@ -66,18 +66,12 @@ bool isSingleInstance(Object* object)
            singleInstanceId(static_cast<int>(object->getObjectData()->getId()), id) && object->getInstanceId() == id;
 }
 
-Object* singleInstanceOf(Scene* scene, int objectId, int layerType)
+// The single instance of an object type, whichever layer it lives in; none when it has none.
+data::PlayObjectData* singleInstanceOf(int objectId)
 {
-    int id = 0;
-    if (!scene || !singleInstanceId(objectId, id))
-        return nullptr;
-    cocos2d::__Array* objects = scene->getObjectAll(objectId, layerType);
-    for (ssize_t i = 0; i < objects->count(); ++i) {
-        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
-        if (object->getInstanceId() == id)
-            return object;
-    }
-    return nullptr;
+    const std::vector<data::PlayObjectData*> found =
+        GameManager::getInstance()->addressedObjects(objectId, kSingleInstance);
+    return found.empty() ? nullptr : found.front();
 }
 
 } // namespace
@@ -112,7 +106,10 @@ void Tile::updateGimmick(data::TileData* d)
         fire = getObjectOverlapped();
         setObjectOverlapped(false);
         break;
-    default: fire = d->getPlayerMoveType() == data::TileData::NoMove; break;
+    default:
+        // Without contact only the layer's own map goes off: its loop copies would repeat it.
+        fire = d->getPlayerMoveType() == data::TileData::NoMove && (d->getTileAttackAreaTouched() || !isInLoopCopy());
+        break;
     }
     if (d->getTileAttackAreaTouched())
         fire = fire && getTouchAttackBox();
@@ -189,6 +186,12 @@ void Tile::showGimmickEffects(data::TileData* d, Scene* scene)
     }
 }
 
+bool Tile::isInLoopCopy() const
+{
+    const auto* map = dynamic_cast<const TileMap*>(getParent());
+    return map && map->getLoopCopy();
+}
+
 cocos2d::__Array* Tile::overlappingObjects() const
 {
     auto* result = cocos2d::__Array::create();
@@ -226,7 +229,8 @@ std::vector<data::PlayObjectData*> gimmickTargets(Scene* scene, int layerType, i
         for (ssize_t i = 0; i < objects->count(); ++i)
             take(static_cast<Object*>(objects->getObjectAtIndex(i)));
     } else if (objectId > 0 && qualifier == kSingleInstance) {
-        take(singleInstanceOf(scene, objectId, layerType));
+        if (data::PlayObjectData* single = singleInstanceOf(objectId))
+            found.push_back(single);
     }
     return found;
 }
@@ -271,10 +275,8 @@ bool Tile::checkSwitchVariableCondition(cocos2d::__Array* conditions) const
                 if (!source)
                     return false;
             } else if (c->getComparedVariableObjectId() > 0) {
-                Object* object = singleInstanceOf(scene, c->getComparedVariableObjectId(), layerType);
-                source = object && object->getPlayObjectData()
-                             ? object->getPlayObjectData()->getVariableData(c->getComparedVariableId())
-                             : nullptr;
+                data::PlayObjectData* single = singleInstanceOf(c->getComparedVariableObjectId());
+                source = single ? single->getVariableData(c->getComparedVariableId()) : nullptr;
                 if (!source)
                     return false;
             }
@@ -329,10 +331,8 @@ void Tile::changeSwitchVariableAssign(cocos2d::__Array* assignments)
             if (owner == kCommon && play) {
                 source = play->getCommonVariableData(a->getAssignVariableId());
             } else if (owner > 0) {
-                Object* object = singleInstanceOf(scene, owner, layerType);
-                source = object && object->getPlayObjectData()
-                             ? object->getPlayObjectData()->getVariableData(a->getAssignVariableId())
-                             : nullptr;
+                data::PlayObjectData* single = singleInstanceOf(owner);
+                source = single ? single->getVariableData(a->getAssignVariableId()) : nullptr;
             } else if (owner == kOnTile) {
                 // Only the first single-instance object counts; without the variable the entry is skipped.
                 for (ssize_t k = 0; k < overlapping->count(); ++k) {

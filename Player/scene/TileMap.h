@@ -5,6 +5,7 @@
 
 #include "2d/CCNode.h"
 #include "base/CCArray.h"
+#include "data/RecordMacros.h"
 #include "data/Retained.h"
 #include "data/Tile.h"
 #include "data/TileData.h"
@@ -92,6 +93,9 @@ public:
     }
     // The drawn tile at a cell; none where no tile could be drawn.
     Tile* getTileSprite(int column, int row) const;
+    // A loop copy repeats the layer's map past the scene's edges: its tiles meet the objects there,
+    // but a gimmick that needs no contact goes off in the layer's own map only.
+    VEXA_VALUE(bool, LoopCopy, false)
 
 protected:
     TileMap() = default;

@@ -39,6 +39,7 @@ protected:
         GameParts game = runnerGame(parts, tiles, moverExtra);
         game.objects.insert(game.objects.size() - 1, moreObjects);
         game.variables = variables;
+        game.menuLayers = menuLayers;
         const std::string data = R"({"switchVariableAssign": true, "switchVariableAssignList": [
             {"swtch": true, "switchObjectId": 0, "switchQualifierId": -1, "switchId": 1, "switchValue": 0}], )" +
                                  gimmick + "}";
@@ -77,6 +78,19 @@ protected:
         commonSwitch(1)->setValue(false);
         return on;
     }
+    static vexa::data::PlayVariableData* commonVariable(int id)
+    {
+        return GameManager::getInstance()->getPlayData()->getCommonVariableData(id);
+    }
+    // An entry of a tile's switch/variable list read from its JSON.
+    template <typename Entry>
+    static Entry* entry(const std::string& json)
+    {
+        rapidjson::Document document;
+        document.Parse(json.c_str());
+        EXPECT_FALSE(document.HasParseError()) << json;
+        return Entry::create(document);
+    }
     vexa::Object* runner() const
     {
         return static_cast<vexa::Object*>(layer->getObjectList()->getObjectAtIndex(0));
@@ -84,6 +98,7 @@ protected:
 
     std::string moreObjects; // members of the object list after the runner's
     std::string variables = "[]";
+    std::string menuLayers;
     bool loopsHorizontally = false;
     bool loopsVertically = false;
     vexa::SceneLayer* layer = nullptr;
@@ -334,6 +349,113 @@ TEST_F(TileGimmickTest, AValueTakenFromTheObjectsOnTheTileComesFromTheFirstSingl
     ASSERT_EQ(runner()->getPlayObjectData()->getVariableData(jumpSpeed), nullptr);
     ASSERT_TRUE(fireOnce());
     EXPECT_DOUBLE_EQ(copied->getValue(), -1) << "the entry is skipped, not served by the other kind";
+}
+
+TEST_F(TileGimmickTest, ASingleInstanceIsFoundInALayerOfTheOtherType)
+{
+    // The gimmick tile lies in the scene layer; the single instance of kind 2 lives in a menu
+    // layer (a counter on the HUD), its jump speed 3. Every case is met only when the tile finds it.
+    const int jumpSpeed = vexa::data::PlayObjectData::InitialJumpSpeedId;
+    const std::string speed = std::to_string(jumpSpeed);
+    const std::string assignHead =
+        R"({"swtch": false, "switchObjectId": 0, "switchQualifierId": -1, "switchId": -1, "switchValue": 0,
+            "variableAssignOperator": 0, "randomMin": 0, "randomMax": 0, "assignScript": "", )";
+    const std::string conditionHead = R"({"swtch": false, "switchObjectId": 0, "switchQualifierId": -1, "switchId": -1,
+        "switchValue": 0, "compareOperator": 2, )";
+    const struct {
+        const char* name;
+        std::string condition, assignment;
+        double kindSpeed, common; // kind 2's jump speed and common variable 1 afterwards
+        bool fires;
+    } cases[] = {
+        {"its variable is assigned", "",
+         assignHead + R"("variableObjectId": 2, "variableQualifierId": -1, "variableId": )" + speed +
+             R"(, "variableAssignValueType": 0, "assignValue": 7})",
+         7, -1, true},
+        {"its variable is the source of an assignment", "",
+         assignHead + R"("variableObjectId": 0, "variableQualifierId": -1, "variableId": 1,
+            "variableAssignValueType": 1, "assignValue": 0, "assignVariableObjectId": 2,
+            "assignVariableQualifierId": -1, "assignVariableId": )" + speed + "}",
+         3, 3, true},
+        {"its variable fails a condition",
+         conditionHead + R"("variableObjectId": 2, "variableQualifierId": -1, "variableId": )" + speed +
+             R"(, "compareValueType": 0, "comparedValue": 4})",
+         "", 3, -1, false},
+        {"its variable is compared with",
+         conditionHead + R"("variableObjectId": 0, "variableQualifierId": -1, "variableId": 2,
+            "compareValueType": 1, "comparedValue": 0, "comparedVariableObjectId": 2,
+            "comparedVariableQualifierId": -1, "comparedVariableId": )" + speed + "}",
+         "", 3, -1, true},
+    };
+    moreObjects = "," + objectJson(2, R"([{"id": 1, "name": "Count", "objCommandList": [], "animMotionId": 1}])",
+                                   "[]", R"("type": 0, "animationId": 1, "jumpInitialSpeed": 3)");
+    variables = R"([{"id": 1, "name": "Copied", "initialValue": -1}, {"id": 2, "name": "Three", "initialValue": 3}])";
+    menuLayers = R"(, "layer1": {"name": "HUD", "tile": {}})";
+    for (const auto& c : cases) {
+        const std::string condition = c.condition.empty() ? std::string()
+                                                          : R"(, "switchVariableCondition": true,
+            "switchVariableConditionList": [)" + c.condition + "]";
+        build(R"("playerMoveType": 0, "changeTileType": 1)" + condition, "[]", tileJson(5, 5, 1));
+        GameManager::getInstance()->setCurrentScene(_scene);
+        vexa::SceneLayer* hud = _scene->addMenuLayer(1);
+        ASSERT_NE(hud, nullptr) << c.name;
+        vexa::Object* counter =
+            vexa::Object::create(hud, 2, -1, cocos2d::Vec2(100, 100), cocos2d::Vec2::ONE, 0.0f, -1, -1, -1, -1);
+        ASSERT_NE(counter, nullptr) << c.name;
+        counter->initialize(hud);
+        hud->addObject(counter);
+        GameManager::getInstance()->getPlayData()->getObjectData(2)->getVariableData(
+            vexa::data::PlayObjectData::SingleInstanceIDId)->setValue(counter->getInstanceId());
+        ASSERT_TRUE(_scene->getObjectAll(2, vexa::SceneLayer::kTypeScene)->count() == 0) << "none in the scene layer";
+        if (!c.assignment.empty())
+            map->getTileSprite(5, 5)->getTileData()->getSwitchVariableAssignList()->addObject(
+                entry<vexa::data::TileSwitchVariableAssignData>(c.assignment));
+        EXPECT_EQ(fired(), c.fires) << c.name;
+        EXPECT_DOUBLE_EQ(counter->getPlayObjectData()->getVariableData(jumpSpeed)->getValue(), c.kindSpeed) << c.name;
+        EXPECT_DOUBLE_EQ(commonVariable(1)->getValue(), c.common) << c.name;
+        GameManager::getInstance()->setCurrentScene(nullptr);
+        SceneTest::TearDown();
+    }
+}
+
+TEST_F(TileGimmickTest, AGimmickThatNeedsNoContactGoesOffOnceInALoopingScene)
+{
+    // Every update the tile adds 1 to common variable 1 and makes a runner appear. A looping scene
+    // updates its copies of the tile map too; they go off only when something meets their tiles.
+    const struct {
+        const char* name;
+        bool horizontal, vertical;
+    } cases[] = {{"no loop", false, false}, {"looping sideways", true, false}, {"looping both ways", true, true}};
+    variables = R"([{"id": 1, "name": "Count", "initialValue": 0}])";
+    const std::string addOne =
+        R"({"swtch": false, "switchObjectId": 0, "switchQualifierId": -1, "switchId": -1, "switchValue": 0,
+            "variableObjectId": 0, "variableId": 1, "variableQualifierId": -1, "variableAssignValueType": 0,
+            "variableAssignOperator": 1, "assignValue": 1, "randomMin": 0, "randomMax": 0, "assignScript": ""})";
+    for (const auto& c : cases) {
+        loopsHorizontally = c.horizontal;
+        loopsVertically = c.vertical;
+        build(R"("playerMoveType": 0, "changeTileType": 1, "appearObject": true, "appearObjectId": 1)", "[]",
+              tileJson(5, 5, 1));
+        cocos2d::__Array* maps = layer->getTileMapList();
+        // The copies' tiles share the tileset's data with the tile they copy.
+        map->getTileSprite(5, 5)->getTileData()->getSwitchVariableAssignList()->addObject(
+            entry<vexa::data::TileSwitchVariableAssignData>(addOne));
+        tick(_scene, 1);
+        EXPECT_DOUBLE_EQ(commonVariable(1)->getValue(), 1) << c.name << ": added once";
+        EXPECT_EQ(layer->getObjectList()->count(), 1) << c.name << ": one runner appeared";
+        tick(_scene, 1);
+        EXPECT_DOUBLE_EQ(commonVariable(1)->getValue(), 2) << c.name << ": and once more in the next update";
+        if (maps->count() < 2)
+            continue;
+        // A copy's tile that an object touches still goes off, and once.
+        auto* copy = static_cast<vexa::TileMap*>(maps->getObjectAtIndex(1));
+        vexa::Tile* copied = copy->getTileSprite(5, 5);
+        ASSERT_EQ(copied->getTileData(), map->getTileSprite(5, 5)->getTileData()) << c.name;
+        copied->getTileData()->setPlayerMoveType(vexa::data::TileData::WallTouched);
+        copied->setTouchTrigger(true);
+        copy->update(kFrame);
+        EXPECT_DOUBLE_EQ(commonVariable(1)->getValue(), 3) << c.name << ": the touched copy went off";
+    }
 }
 
 } // namespace
