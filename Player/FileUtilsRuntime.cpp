@@ -2,6 +2,7 @@
 
 #include "DataCipher.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -11,7 +12,8 @@ namespace cocos2d {
 namespace {
 
 // Written once on the main thread before asynchronous reads start, then only read.
-std::array<char, 32> keyStore{};
+// A key's first 32 bytes count, with room for the terminator.
+std::array<char, 33> keyStore{};
 
 void fill(ResizableBuffer* buffer, const std::vector<uint8_t>& bytes)
 {
@@ -24,10 +26,8 @@ void fill(ResizableBuffer* buffer, const std::vector<uint8_t>& bytes)
 
 bool FileUtilsRuntime::setKey(const std::string& key)
 {
-    const size_t length = std::strlen(key.c_str());
+    const size_t length = std::min(std::strlen(key.c_str()), keyStore.size() - 1);
     keyStore.fill(0);
-    if (length >= keyStore.size())
-        return false;
     std::memcpy(keyStore.data(), key.data(), length);
     return true;
 }

@@ -105,10 +105,16 @@ TEST_F(FileUtilsRuntimeTest, MissingFileKeepsTheFailureStatus)
     EXPECT_TRUE(content.empty());
 }
 
-TEST_F(FileUtilsRuntimeTest, KeysThatDoNotFitTheStoreAreRefused)
+TEST_F(FileUtilsRuntimeTest, OnlyAKeysFirst32BytesCount)
 {
-    EXPECT_FALSE(FileUtilsRuntime::setKey(std::string(32, '1')));
-    EXPECT_FALSE(FileUtilsRuntime::hasKey());
-    EXPECT_TRUE(FileUtilsRuntime::setKey(std::string(31, '1')));
-    EXPECT_TRUE(FileUtilsRuntime::hasKey());
+    const std::string longKey = std::string(32, '7') + "12345678";
+    std::vector<uint8_t> file;
+    ASSERT_TRUE(tessal::DataCipher::encryptFile(longKey, {'{', '}'}, true, file));
+    const std::string path = write("long.json", std::string(file.begin(), file.end()));
+    for (const std::string& key : {longKey, longKey.substr(0, 32)}) {
+        SCOPED_TRACE(key.size());
+        ASSERT_TRUE(FileUtilsRuntime::setKey(key));
+        EXPECT_TRUE(FileUtilsRuntime::hasKey());
+        EXPECT_EQ(readAll(path), "{}");
+    }
 }
