@@ -1611,6 +1611,59 @@ Item {
             tiles.setMode(Gui.DrawModePen)
         }
 
+        // A Ctrl-drag taking cells out of the selection ends with its release, also when the edit
+        // layer went out of reach mid-drag: its step is closed, and no other layer gets its frame.
+        function test_aCtrlDragWhoseEditLayerGoesIsClosedByItsRelease_data() {
+            return [{ "tag": "edit layer hidden", "step": false, "nextShown": true },
+                    { "tag": "Alt+Right onto a hidden layer", "step": true, "nextShown": false },
+                    { "tag": "Alt+Right onto a shown layer", "step": true, "nextShown": true }]
+        }
+        function test_aCtrlDragWhoseEditLayerGoesIsClosedByItsRelease(data) {
+            var c = newSceneCanvas()
+            var canvas = c.canvas
+            var layers = findChild(c.scene, "sceneLayerListView")
+            tryVerify(function() { return canvas.layerCount > 1 })
+            layers.setCurrentIndex(0)
+            layers.setLayerShown(1, data.nextShown)
+            var tiles = findChild(c.scene, "sceneTilesetList")
+            tiles.setMode(Gui.DrawModeBounding)
+            var content = canvasContent(canvas)
+            var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            canvas.scrollTo(0, 0)
+            var size = [canvas.tileWidth * canvas.scaling, canvas.tileHeight * canvas.scaling]
+            var first = [Math.max(0, Math.ceil((flick.contentX - canvas.sceneOrigin.x) / size[0])) + 1,
+                         Math.max(0, Math.ceil((flick.contentY - canvas.sceneOrigin.y) / size[1])) + 1]
+            var at = function(dx) {
+                return [canvas.sceneOrigin.x + (first[0] + dx + 0.5) * size[0], canvas.sceneOrigin.y + (first[1] + 0.5) * size[1]]
+            }
+            canvas.forceActiveFocus()
+            verify(canvas.selectAll())
+            var whole = canvas.boundingRects.slice()
+            mousePress(content, at(0)[0], at(0)[1], Qt.LeftButton, Qt.ControlModifier)
+            mouseMove(content, at(2)[0], at(2)[1], -1, Qt.LeftButton)
+            verify(UndoRedo.inTransaction())
+            if (data.step) {
+                keyClick(Qt.Key_Right, Qt.AltModifier)
+                compare(canvas.layerIndex, 1)
+            } else {
+                layers.setLayerShown(0, false)
+            }
+            mouseRelease(content, at(2)[0], at(2)[1], Qt.LeftButton, Qt.ControlModifier)
+            verify(!UndoRedo.inTransaction(), "the release left the drag's step open")
+            verify(!canvas.inTransaction, "the page still thinks a step is open")
+            verify(!canvas.gestureLive(), "the drag outlived its release")
+            if (data.step) {
+                compare(canvas.boundingRects, [], "the selection reached the layer shown now")
+            } else {
+                compare(canvas.layerItem(0).boundingRects(), whole, "the hidden layer's selection lost cells")
+                canvas.placeBack()
+            }
+            layers.setLayerShown(0, true)
+            layers.setLayerShown(1, true)
+            layers.setCurrentIndex(0)
+            tiles.setMode(Gui.DrawModePen)
+        }
+
         // The layout canvas follows the part lists and whatever edits parts without it: a part
         // chosen in its list brings its layer along, an edit or undo made elsewhere is drawn,
         // pastes land on the edit layer at the last press, and the tile tab drops the part focus.
