@@ -758,12 +758,14 @@ Item {
         // with the tile menu; its part tabs edit parts. The page's tab chooses the kind of part a
         // press takes (its scene tab keeps the kind, objects on a new page), and a part the press
         // focuses shows its tab in both at the press; a press on the part already focused leaves
-        // the tabs. The page's portal tab edits portals.
+        // the tabs. A rubber band that focuses nothing shows the tab of its kind at its release.
+        // The page's portal tab edits portals.
         function test_thePartsPanelsTabChoosesWhatTheCanvasDoes_data() {
             return [{ "tag": "tileset tab beside the placed objects", "host": 1, "panel": 0, "menu": "tile",
                       "letters": true, "focused": false, "hostAfter": 1, "panelAfter": 0 },
                     { "tag": "physics tab beside the scenes", "host": 0, "panel": 2, "menu": "physics",
-                      "letters": false, "focused": false, "hostAfter": 0, "panelAfter": 2 },
+                      "letters": false, "focused": false, "hostAfter": 0, "panelAfter": 2,
+                      "hostReleased": 1, "panelReleased": 1 },
                     { "tag": "others tab beside the physics parts", "host": 2, "panel": 3, "menu": "others",
                       "letters": false, "focused": true, "hostAfter": 2, "panelAfter": 2 },
                     { "tag": "others tab beside the physics parts, the disk focused", "host": 2, "panel": 3,
@@ -791,8 +793,9 @@ Item {
             compare(c.scene.currentTab, data.hostAfter, "the page's tab at the press")
             compare(c.panel.currentIndex, data.panelAfter, "the panel's tab at the press")
             mouseRelease(c.content, c.at[0] + 4, c.at[1] + 4)
-            compare(c.scene.currentTab, data.hostAfter, "the page's tab after the release")
-            compare(c.panel.currentIndex, data.panelAfter, "the panel's tab after the release")
+            var released = data.hostReleased !== undefined
+            compare(c.scene.currentTab, released ? data.hostReleased : data.hostAfter, "the page's tab after the release")
+            compare(c.panel.currentIndex, released ? data.panelReleased : data.panelAfter, "the panel's tab after the release")
             c.tiles.setMode(Gui.DrawModePen)
             c.scene.currentTab = 0
         }

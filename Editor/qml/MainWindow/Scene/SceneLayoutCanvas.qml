@@ -1197,16 +1197,20 @@ Item {
         var count = focusHandle.getFocusIdList().length
         focusHandle.onReleased(mouseX, mouseY, modifiers)
         if (banding || focusHandle.getFocusIdList().length !== count)
-            showFocusedTab()
+            showTabOfFocus()
         endPartStep()
         partsChanged()
     }
 
     // The host and the parts panel show the tab of the parts just focused, its list choosing them.
     function showFocusedTab() {
+        if (focusHandle.focusId >= 0)
+            showTabOfFocus()
+    }
+    // A release shows the tab of the focus's kind also when it leaves nothing focused.
+    function showTabOfFocus() {
         var type = focusHandle.itemType
-        if (focusHandle.focusId >= 0 && type >= Gui.ItemTypeSceneObject && type <= Gui.ItemTypeSceneOthers
-                && (sceneTab !== type || paletteTab !== type))
+        if (type >= Gui.ItemTypeSceneObject && type <= Gui.ItemTypeSceneOthers && (sceneTab !== type || paletteTab !== type))
             partFocusRequested(type - Gui.ItemTypeSceneObject, focusHandle.getFocusIdList())
     }
 
