@@ -1527,6 +1527,13 @@ TEST_F(ScenePartCanvasTest, ghostFramesLieOnThePictureAndGhostsAndLettersAreMade
     item.setHoverFocusId(Gui::PhysicsTypePin);
     item.updatePaintNode(root, nullptr);
     EXPECT_EQ(factory->textures, bothGhosts) << "the pin's ghost came back as a new texture";
+
+    // A refresh draws every part again with the letter and the ghost it had.
+    const int images = nodesOf<FakeImageNode>(root).size();
+    item.refresh();
+    root = item.updatePaintNode(root, nullptr);
+    EXPECT_EQ(factory->textures, bothGhosts) << "the refresh made the letter or the ghost again";
+    EXPECT_EQ(nodesOf<FakeImageNode>(root).size(), images);
     delete root;
 }
 
