@@ -716,8 +716,8 @@ TEST_F(ScenePartCanvasTest, severalPartsMoveTogetherWithWhatHangsOnThem)
 }
 
 // The arrow keys move what the last press took: a course's point after a press on it, the whole
-// course after a press on its line or a choice in the list, nothing after a handle it lacks or
-// a circle course's size handle.
+// course after a press on its line; nothing after a choice in the list with no press since, a
+// handle it lacks or a circle course's size handle. A slope goes the same way by its ends.
 TEST_F(ScenePartCanvasTest, theArrowKeysMoveTheCoursePointThatWasPressed)
 {
     handle.setItemType(Gui::ItemTypeSceneOthers);
@@ -736,7 +736,7 @@ TEST_F(ScenePartCanvasTest, theArrowKeysMoveTheCoursePointThatWasPressed)
         QPoint courseMoved;
         QList<QPoint> pointsMoved;
     } cases[] = {
-        { line, -1, QPoint(3, -2), { QPoint(), QPoint() } },
+        { line, -1, QPoint(), { QPoint(), QPoint() } },
         { line, 5, QPoint(3, -2), { QPoint(), QPoint() } },
         { line, 6, QPoint(), { QPoint(3, -2), QPoint() } },
         { line, 7, QPoint(), { QPoint(), QPoint(3, -2) } },
@@ -766,6 +766,35 @@ TEST_F(ScenePartCanvasTest, theArrowKeysMoveTheCoursePointThatWasPressed)
             continue;
         undoRedo.undo();
         EXPECT_EQ(part(c.course)->toJson(QString(), QString(), false, false), before) << "the nudge is not one undo step";
+    }
+
+    const int slope = create(40, 40, 3, Gui::OthersTypeSlope);
+    ASSERT_GE(slope, 0);
+    const struct {
+        int pressed;
+        QPoint startMoved, endMoved;
+    } slopeCases[] = {
+        { -1, QPoint(), QPoint() },
+        { 0, QPoint(3, -2), QPoint() },
+        { 1, QPoint(), QPoint(3, -2) },
+        { 5, QPoint(3, -2), QPoint(3, -2) },
+        { 3, QPoint(), QPoint() },
+    };
+    const auto end = [this, slope](const QString &prefix) {
+        return QPoint(part(slope)->getValue(prefix + "X").toInt(), part(slope)->getValue(prefix + "Y").toInt());
+    };
+    for (const auto &c : slopeCases) {
+        SCOPED_TRACE(QString("slope, handle %1").arg(c.pressed).toStdString());
+        handle.setFocusIdList({});
+        handle.setFocusId(slope);
+        if (c.pressed >= 0)
+            handle.setFocusHandle(c.pressed, 0, 0);
+        const QPoint start = end("start"), last = end("end");
+        undoRedo.beginSequence("keys");
+        handle.moveByDot(3, -2);
+        undoRedo.endSequence();
+        EXPECT_EQ(end("start"), start + c.startMoved);
+        EXPECT_EQ(end("end"), last + c.endMoved);
     }
 }
 
@@ -1498,6 +1527,13 @@ TEST_F(ScenePartCanvasTest, ghostFramesLieOnThePictureAndGhostsAndLettersAreMade
     item.setHoverFocusId(Gui::PhysicsTypePin);
     item.updatePaintNode(root, nullptr);
     EXPECT_EQ(factory->textures, bothGhosts) << "the pin's ghost came back as a new texture";
+
+    // A refresh draws every part again with the letter and the ghost it had.
+    const int images = nodesOf<FakeImageNode>(root).size();
+    item.refresh();
+    root = item.updatePaintNode(root, nullptr);
+    EXPECT_EQ(factory->textures, bothGhosts) << "the refresh made the letter or the ghost again";
+    EXPECT_EQ(nodesOf<FakeImageNode>(root).size(), images);
     delete root;
 }
 

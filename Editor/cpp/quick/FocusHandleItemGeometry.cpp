@@ -1124,7 +1124,7 @@ void FocusHandleItem::moveOne(int id, int idx, int kind, const QPointF &d, const
         switch (record->others.othersType) {
         case Gui::OthersTypeSlope:
             for (int end = 0; end < 2; end++) {
-                if (mPressedHandleId == end || mPressedHandleId == 5 || mPressedHandleId < 0) {
+                if (mPressedHandleId == end || mPressedHandleId == 5) {
                     setPartValue(id, prefixes[end] + "X", record->getValue(prefixes[end] + "X").toInt() + whole.x());
                     setPartValue(id, prefixes[end] + "Y", record->getValue(prefixes[end] + "Y").toInt() + whole.y());
                 }
@@ -1143,9 +1143,9 @@ void FocusHandleItem::moveOne(int id, int idx, int kind, const QPointF &d, const
             setPartValue(id, "y", record->getValue("y").toDouble() + whole.y());
             return;
         default:
-            // A course goes whole when its line was pressed (or nothing since it was focused),
-            // a point of it alone when that point was.
-            if (mPressedHandleId == 5 || mPressedHandleId < 0) {
+            // A course goes whole when its line was pressed, a point of it alone when that point
+            // was; one chosen in its list with no press since stays.
+            if (mPressedHandleId == 5) {
                 setPartValue(id, "x", record->getValue("x").toDouble() + whole.x());
                 setPartValue(id, "y", record->getValue("y").toDouble() + whole.y());
             } else if (isPointCourse(record) && mPressedHandleId >= kFirstCoursePointHandle) {

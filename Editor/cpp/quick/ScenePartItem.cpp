@@ -591,7 +591,7 @@ QVector<ScenePartItem::Picture> ScenePartItem::ghostPictures() const
     return {};
 }
 
-// Made once per kind and id until the next refresh, so that each ghost has one texture.
+// Made once per kind and id, so that each ghost has one texture.
 QImage ScenePartItem::ghostImage(const QImage &image) const
 {
     const QPair<int, int> key(mHoverItemType, mHoverFocusId);
@@ -663,7 +663,9 @@ void ScenePartItem::setPartPictures(int id, const ScenePartData *part)
 void ScenePartItem::refresh()
 {
     mPartPictures.clear();
-    mGhostImages.clear();
+    // An object's picture may have changed; the built-in kinds' ghosts stay.
+    for (auto it = mGhostImages.begin(); it != mGhostImages.end();)
+        it = it.key().first == Gui::ItemTypeSceneObject ? mGhostImages.erase(it) : std::next(it);
     mRebuild = true;
     TreeDataTemplate<ScenePartData> *parts = partList();
     if (parts) {
@@ -831,12 +833,17 @@ QSGNode *ScenePartItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
     auto *root = static_cast<CanvasRoot *>(oldNode);
     // A root the scene graph dropped (the item left its window) took the kept nodes along.
-    if (!root || mRebuild) {
-        delete root;
+    if (!root) {
         root = new CanvasRoot;
         mPartNodes.clear();
         mPortalNode = mFocusNode = mGhostNode = nullptr;
+    }
+    // A rebuild draws every part again on the kept root: the textures still shown stay.
+    const bool rebuilt = !oldNode || mRebuild;
+    if (rebuilt) {
         mChangedParts = QSet<int>(mOrder.begin(), mOrder.end());
+        for (int id : mPartNodes.keys())
+            mChangedParts.insert(id);
         mRebuild = false;
         mPortalsChanged = mFocusChanged = mGhostChanged = mOrderChanged = true;
     }
@@ -879,5 +886,30 @@ QSGNode *ScenePartItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         reorder(root);
         mOrderChanged = false;
     }
+    if (rebuilt)
+        dropUnusedTextures(root);
     return root;
+}
+
+// The shared textures no picture shows any more (an object's ghost made again) go with a rebuild.
+void ScenePartItem::dropUnusedTextures(CanvasRoot *root) const
+{
+    QSet<qint64> used;
+    const auto collect = [&used](const QVector<Picture> &pictures) {
+        for (const Picture &picture : pictures) {
+            if (picture.shared)
+                used.insert(picture.image.cacheKey());
+        }
+    };
+    for (const QVector<Picture> &pictures : mPartPictures)
+        collect(pictures);
+    collect(mGhost);
+    for (auto it = root->textures.begin(); it != root->textures.end();) {
+        if (used.contains(it.key())) {
+            ++it;
+        } else {
+            delete it.value();
+            it = root->textures.erase(it);
+        }
+    }
 }

@@ -183,6 +183,7 @@ private:
     PartNode *buildNode(CanvasRoot *root, const QVector<Picture> &pictures, PartNode *old);
     PartNode *rectanglesNode(CanvasRoot *root, const QVector<FilledRect> &rects);
     void reorder(CanvasRoot *root);
+    void dropUnusedTextures(CanvasRoot *root) const;
 
     int mSceneId = -1;
     int mObjectId = -1;

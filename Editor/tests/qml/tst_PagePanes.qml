@@ -758,12 +758,14 @@ Item {
         // with the tile menu; its part tabs edit parts. The page's tab chooses the kind of part a
         // press takes (its scene tab keeps the kind, objects on a new page), and a part the press
         // focuses shows its tab in both at the press; a press on the part already focused leaves
-        // the tabs. The page's portal tab edits portals.
+        // the tabs. A rubber band that focuses nothing shows the tab of its kind at its release.
+        // The page's portal tab edits portals.
         function test_thePartsPanelsTabChoosesWhatTheCanvasDoes_data() {
             return [{ "tag": "tileset tab beside the placed objects", "host": 1, "panel": 0, "menu": "tile",
                       "letters": true, "focused": false, "hostAfter": 1, "panelAfter": 0 },
                     { "tag": "physics tab beside the scenes", "host": 0, "panel": 2, "menu": "physics",
-                      "letters": false, "focused": false, "hostAfter": 0, "panelAfter": 2 },
+                      "letters": false, "focused": false, "hostAfter": 0, "panelAfter": 2,
+                      "hostReleased": 1, "panelReleased": 1 },
                     { "tag": "others tab beside the physics parts", "host": 2, "panel": 3, "menu": "others",
                       "letters": false, "focused": true, "hostAfter": 2, "panelAfter": 2 },
                     { "tag": "others tab beside the physics parts, the disk focused", "host": 2, "panel": 3,
@@ -791,8 +793,9 @@ Item {
             compare(c.scene.currentTab, data.hostAfter, "the page's tab at the press")
             compare(c.panel.currentIndex, data.panelAfter, "the panel's tab at the press")
             mouseRelease(c.content, c.at[0] + 4, c.at[1] + 4)
-            compare(c.scene.currentTab, data.hostAfter, "the page's tab after the release")
-            compare(c.panel.currentIndex, data.panelAfter, "the panel's tab after the release")
+            var released = data.hostReleased !== undefined
+            compare(c.scene.currentTab, released ? data.hostReleased : data.hostAfter, "the page's tab after the release")
+            compare(c.panel.currentIndex, released ? data.panelReleased : data.panelAfter, "the panel's tab after the release")
             c.tiles.setMode(Gui.DrawModePen)
             c.scene.currentTab = 0
         }
@@ -1608,6 +1611,59 @@ Item {
             compare(taken(cell(0, 0), cell(2, 2)), [true, true, false, true, true, false, false, false, false],
                     "the release did not keep the rectangle out")
             canvas.placeBack()
+            tiles.setMode(Gui.DrawModePen)
+        }
+
+        // A Ctrl-drag taking cells out of the selection ends with its release, also when the edit
+        // layer went out of reach mid-drag: its step is closed, and no other layer gets its frame.
+        function test_aCtrlDragWhoseEditLayerGoesIsClosedByItsRelease_data() {
+            return [{ "tag": "edit layer hidden", "step": false, "nextShown": true },
+                    { "tag": "Alt+Right onto a hidden layer", "step": true, "nextShown": false },
+                    { "tag": "Alt+Right onto a shown layer", "step": true, "nextShown": true }]
+        }
+        function test_aCtrlDragWhoseEditLayerGoesIsClosedByItsRelease(data) {
+            var c = newSceneCanvas()
+            var canvas = c.canvas
+            var layers = findChild(c.scene, "sceneLayerListView")
+            tryVerify(function() { return canvas.layerCount > 1 })
+            layers.setCurrentIndex(0)
+            layers.setLayerShown(1, data.nextShown)
+            var tiles = findChild(c.scene, "sceneTilesetList")
+            tiles.setMode(Gui.DrawModeBounding)
+            var content = canvasContent(canvas)
+            var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            canvas.scrollTo(0, 0)
+            var size = [canvas.tileWidth * canvas.scaling, canvas.tileHeight * canvas.scaling]
+            var first = [Math.max(0, Math.ceil((flick.contentX - canvas.sceneOrigin.x) / size[0])) + 1,
+                         Math.max(0, Math.ceil((flick.contentY - canvas.sceneOrigin.y) / size[1])) + 1]
+            var at = function(dx) {
+                return [canvas.sceneOrigin.x + (first[0] + dx + 0.5) * size[0], canvas.sceneOrigin.y + (first[1] + 0.5) * size[1]]
+            }
+            canvas.forceActiveFocus()
+            verify(canvas.selectAll())
+            var whole = canvas.boundingRects.slice()
+            mousePress(content, at(0)[0], at(0)[1], Qt.LeftButton, Qt.ControlModifier)
+            mouseMove(content, at(2)[0], at(2)[1], -1, Qt.LeftButton)
+            verify(UndoRedo.inTransaction())
+            if (data.step) {
+                keyClick(Qt.Key_Right, Qt.AltModifier)
+                compare(canvas.layerIndex, 1)
+            } else {
+                layers.setLayerShown(0, false)
+            }
+            mouseRelease(content, at(2)[0], at(2)[1], Qt.LeftButton, Qt.ControlModifier)
+            verify(!UndoRedo.inTransaction(), "the release left the drag's step open")
+            verify(!canvas.inTransaction, "the page still thinks a step is open")
+            verify(!canvas.gestureLive(), "the drag outlived its release")
+            if (data.step) {
+                compare(canvas.boundingRects, [], "the selection reached the layer shown now")
+            } else {
+                compare(canvas.layerItem(0).boundingRects(), whole, "the hidden layer's selection lost cells")
+                canvas.placeBack()
+            }
+            layers.setLayerShown(0, true)
+            layers.setLayerShown(1, true)
+            layers.setCurrentIndex(0)
             tiles.setMode(Gui.DrawModePen)
         }
 

@@ -340,11 +340,9 @@ Item {
         }
         spoiting = false
         if (removingStart) {
-            removingStart = null
             // Floating tiles outside the selection would be dropped with it.
             setBounding(removingBase)
-            inTransaction = false
-            endEdit()
+            endRemoving()
         }
         if (rectangling) {
             rectangling = false
@@ -486,6 +484,11 @@ Item {
         else
             UndoRedo.rollBackLastSequence()
     }
+    function endRemoving() {
+        removingStart = null
+        inTransaction = false
+        endEdit()
+    }
     function floatingEdit(name, edit) {
         var opened = !inTransaction
         if (opened) {
@@ -503,6 +506,9 @@ Item {
     // and no layer keeps the brush's ghost. (The focus handle lets go of parts of other layers.)
     onLayerIndexChanged: {
         placeBack()
+        // The cells taken out belonged to the old layer's selection, which is set down now.
+        if (removingStart)
+            endRemoving()
         for (var i = 0; i < layers.count; i++) {
             if (layers.itemAt(i))
                 layers.itemAt(i).tiles.clearHoverTileset()
@@ -857,13 +863,17 @@ Item {
         if (removingStart && item) {
             var last = gridTile(item.tileAt(mouseX, mouseY))
             var taken = [removingStart[0], removingStart[1], last[0], last[1]]
-            removingStart = null
             item.setBoundingRects(removingBase)
             item.restoreHoverTileList(taken[0], taken[1], taken[2], taken[3])
             item.removeBoundingRect(taken[0], taken[1], taken[2], taken[3])
             syncBounding()
-            inTransaction = false
-            endEdit()
+        }
+        // A hidden edit layer takes nothing out, but the press's step is closed all the same.
+        if (removingStart) {
+            var hidden = layerItem(layerIndex)
+            if (!item && hidden)
+                hidden.setBoundingRects(removingBase)
+            endRemoving()
         }
         if (rectangling) {
             rectangling = false
@@ -1187,16 +1197,20 @@ Item {
         var count = focusHandle.getFocusIdList().length
         focusHandle.onReleased(mouseX, mouseY, modifiers)
         if (banding || focusHandle.getFocusIdList().length !== count)
-            showFocusedTab()
+            showTabOfFocus()
         endPartStep()
         partsChanged()
     }
 
     // The host and the parts panel show the tab of the parts just focused, its list choosing them.
     function showFocusedTab() {
+        if (focusHandle.focusId >= 0)
+            showTabOfFocus()
+    }
+    // A release shows the tab of the focus's kind also when it leaves nothing focused.
+    function showTabOfFocus() {
         var type = focusHandle.itemType
-        if (focusHandle.focusId >= 0 && type >= Gui.ItemTypeSceneObject && type <= Gui.ItemTypeSceneOthers
-                && (sceneTab !== type || paletteTab !== type))
+        if (type >= Gui.ItemTypeSceneObject && type <= Gui.ItemTypeSceneOthers && (sceneTab !== type || paletteTab !== type))
             partFocusRequested(type - Gui.ItemTypeSceneObject, focusHandle.getFocusIdList())
     }
 
