@@ -1117,7 +1117,9 @@ Q.TreeView {
     // The pane opens and closes the undo sequence around the deletion.
     function deleteIdList(idList) {
         treeListModel.deleteIdList(idList)
-        selectionModel.clearSelection()
+        // The current row goes too: the row the rebuild would make current beside the deleted
+        // ones is not chosen, and a click on it must choose it rather than rename it.
+        selectionModel.clear()
         refreshPartial()
         resetSelectedItem()
     }

@@ -1272,6 +1272,27 @@ Item {
             compare(rowShape(model.getRootIndex()), "F(a G(b)) c")
         }
 
+        // Deleting the chosen row d, the last one, leaves no current row behind: a click on c
+        // beside it then chooses and reports c instead of renaming it.
+        function test_aClickBesideADeletedRowChoosesTheRow() {
+            var view = pane.treeListView
+            var d = add(-1, "d")
+            view.focusOn(d)
+            tryCompare(mask, "count", 0)
+            inSequence(function() { view.deleteIdList([d]) })
+            tryCompare(mask, "count", 0)
+            verify(!model.exists(d))
+            // The rows the rebuild let go leave on the next turn of the event loop.
+            var stale = view.getItemById(ids.c)
+            tryVerify(function() { var row = view.getItemById(ids.c); return row !== null && row !== stale })
+            var clicked = createTemporaryObject(spyComponent, testCase, { "target": view, "signalName": "itemClicked" })
+            mouseClick(view.getItemById(ids.c))
+            verify(!view.renamePending, "the click renames the row beside the deleted one")
+            compare(clicked.count, 1)
+            compare(clicked.signalArguments[0][0], ids.c)
+            compare(pane.selectedIdList, [ids.c])
+        }
+
         function nameOf(id) { return model.data(model.getModelIndexById(id), model.RoleName) }
 
         function test_aFailedAddTakesBackNothingBeforeIt() {
