@@ -1327,7 +1327,7 @@ Item {
             }
         }
 
-        // Enter ends a rename with the list holding the keyboard on its row; the callback takes
+        // Enter ends a rename with the keyboard on the row's name; the callback takes
         // every text that differs from the name, an empty one too, and hears nothing otherwise.
         function test_enterEndsARenameOnTheListWithTheChangedText_data() {
             return [
@@ -1352,6 +1352,8 @@ Item {
             compare(bare.renamingId, -1)
             compare(told, data.told)
             verify(bare.activeFocus, "the list lost the keyboard")
+            compare(bare.Window.activeFocusItem, findChild(bare.getItemById(ids.c), "treeRowName"),
+                    "the row's name has not the keyboard")
             compare(nameOf(ids.c), "c", "the view named the row itself")
         }
 
