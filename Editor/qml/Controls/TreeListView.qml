@@ -222,7 +222,8 @@ Q.TreeView {
         property int infoRevision: 0
         readonly property int infoBit: { infoRevision; return treeView.readInfoBit(rowId, styleData.index.valid) }
         readonly property bool partRow: treeView.treeListModel !== null
-                                        && treeView.treeListModel.dataType === ProjectData.DataTypeScenePart
+                                        && (treeView.treeListModel.dataType === ProjectData.DataTypeScenePart
+                                            || treeView.treeListModel.partType === Gui.PartTypePortal)
 
         // What a pane asks of the row it holds: a rename at once (the pane has judged whether
         // the row may be renamed), the row's id, and its state icons and picture read again.

@@ -1613,28 +1613,22 @@ Item {
             }
         }
 
-        // A scene's portal rows carry no lock and no eye: a click where they would be leaves the
-        // portal as it was, and a locked portal's name is not drawn faint.
-        function test_aScenesPortalRowsHaveNoLockOrEye() {
+        // The lock and the eye of a scene's portal rows are where a portal is locked against
+        // editing and hidden from the scene editor.
+        function test_aScenesPortalRowsLockAndHideThePortal() {
             var portals = createTemporaryObject(portalPaneComponent, area, { "visible": false })
             var id = portals.addPortal(0, 5, 0, 10, 10)
             verify(id >= 0)
-            var list = createTemporaryObject(scenePortalPaneComponent, area)
-            var view = list.treeListView
+            var view = createTemporaryObject(scenePortalPaneComponent, area).treeListView
             var updated = createTemporaryObject(spyComponent, testCase, { "target": view, "signalName": "itemUpdated" })
-            list.treeListModel.setProperty(id, "locked", true)
-            tryVerify(function() { return view.getItemById(id) !== null })
-            var row = view.getItemById(id)
-            compare(findChild(row, "treeRowName").opacity, 1, "the locked portal is drawn faint")
-            var flags = [{ "name": "locked", "value": true }, { "name": "visible", "value": true }]
+            var flags = [{ "name": "locked", "value": true }, { "name": "visible", "value": false }]
             for (var i = 0; i < flags.length; i++) {
-                var flag = findChild(row, "partFlag_" + flags[i].name)
-                verify(!flag.visible, flags[i].name + " is drawn")
-                var p = flag.mapToItem(row, flag.width / 2, flag.height / 2)
-                mouseClick(row, p.x, p.y)
+                tryVerify(function() { return view.getItemById(id) !== null })
+                mouseClick(findChild(view.getItemById(id), "partFlag_" + flags[i].name))
                 compare(ProjectData.getTransitionPortalValue(id, flags[i].name), flags[i].value, flags[i].name)
+                compare(updated.count, i + 1)
+                compare(updated.signalArguments[i][0], id)
             }
-            compare(updated.count, 0)
             portals.deleteIdList([id], false)
         }
 
