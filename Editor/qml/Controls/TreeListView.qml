@@ -298,6 +298,7 @@ Q.TreeView {
             visible: source != ""
         }
         Text {
+            id: rowName
             objectName: "treeRowName"
             anchors.verticalCenter: parent.verticalCenter
             x: rowIcon.x + rowIcon.width + (rowIcon.visible ? 4 : 0)
@@ -322,9 +323,9 @@ Q.TreeView {
             visible: cell.renaming
             selectByMouse: true
             onVisibleChanged: if (visible) { text = styleData.value; selectAll(); forceActiveFocus() }
-            onAccepted: treeView.finishRename(styleData.index, text)
+            onAccepted: treeView.finishRename(styleData.index, text, rowName)
             // Leaving the field ends the rename as Enter does; Escape has ended it already.
-            onActiveFocusChanged: if (!activeFocus && cell.renaming) treeView.finishRename(styleData.index, text)
+            onActiveFocusChanged: if (!activeFocus && cell.renaming) treeView.finishRename(styleData.index, text, null)
             Keys.onEscapePressed: treeView.cancelRename()
             // The row beneath would take a right click as its own: it would choose its row and
             // take the keyboard focus from the edit.
@@ -775,9 +776,12 @@ Q.TreeView {
 
     // Every changed text goes to the callback, an empty one too: the callback names the row
     // itself, with the name it settles on, so a duplicate the user declines to change never
-    // reaches the row.
-    function finishRename(index, text) {
+    // reaches the row. Enter hands the keyboard to the row's name before the callback, which
+    // may ask the user something; the hidden field would keep it otherwise.
+    function finishRename(index, text, nameItem) {
         renamingId = -1
+        if (nameItem)
+            nameItem.forceActiveFocus()
         // A row deleted while its name was edited leaves its field with no index.
         if (!index || !index.valid)
             return
@@ -1117,7 +1121,9 @@ Q.TreeView {
     // The pane opens and closes the undo sequence around the deletion.
     function deleteIdList(idList) {
         treeListModel.deleteIdList(idList)
-        selectionModel.clearSelection()
+        // The current row goes too: the row the rebuild would make current beside the deleted
+        // ones is not chosen, and a click on it must choose it rather than rename it.
+        selectionModel.clear()
         refreshPartial()
         resetSelectedItem()
     }

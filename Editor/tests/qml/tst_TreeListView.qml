@@ -1272,6 +1272,27 @@ Item {
             compare(rowShape(model.getRootIndex()), "F(a G(b)) c")
         }
 
+        // Deleting the chosen row d, the last one, leaves no current row behind: a click on c
+        // beside it then chooses and reports c instead of renaming it.
+        function test_aClickBesideADeletedRowChoosesTheRow() {
+            var view = pane.treeListView
+            var d = add(-1, "d")
+            view.focusOn(d)
+            tryCompare(mask, "count", 0)
+            inSequence(function() { view.deleteIdList([d]) })
+            tryCompare(mask, "count", 0)
+            verify(!model.exists(d))
+            // The rows the rebuild let go leave on the next turn of the event loop.
+            var stale = view.getItemById(ids.c)
+            tryVerify(function() { var row = view.getItemById(ids.c); return row !== null && row !== stale })
+            var clicked = createTemporaryObject(spyComponent, testCase, { "target": view, "signalName": "itemClicked" })
+            mouseClick(view.getItemById(ids.c))
+            verify(!view.renamePending, "the click renames the row beside the deleted one")
+            compare(clicked.count, 1)
+            compare(clicked.signalArguments[0][0], ids.c)
+            compare(pane.selectedIdList, [ids.c])
+        }
+
         function nameOf(id) { return model.data(model.getModelIndexById(id), model.RoleName) }
 
         function test_aFailedAddTakesBackNothingBeforeIt() {
@@ -1306,7 +1327,7 @@ Item {
             }
         }
 
-        // Enter ends a rename with the list holding the keyboard on its row; the callback takes
+        // Enter ends a rename with the keyboard on the row's name; the callback takes
         // every text that differs from the name, an empty one too, and hears nothing otherwise.
         function test_enterEndsARenameOnTheListWithTheChangedText_data() {
             return [
@@ -1331,6 +1352,8 @@ Item {
             compare(bare.renamingId, -1)
             compare(told, data.told)
             verify(bare.activeFocus, "the list lost the keyboard")
+            compare(bare.Window.activeFocusItem, findChild(bare.getItemById(ids.c), "treeRowName"),
+                    "the row's name has not the keyboard")
             compare(nameOf(ids.c), "c", "the view named the row itself")
         }
 
