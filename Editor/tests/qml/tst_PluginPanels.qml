@@ -197,6 +197,8 @@ TestCase {
         function setTrackingControl(control) {}
         function unsetTrackingControl(control) {}
         function raiseHand(control) {}
+        property var compiles: []
+        function getJavaScriptFromCoffeeScript(text, callback) { compiles.push(callback) }
     }
 
     // "Open folder" opens the folder of the script file named in the panel, as a local path;
@@ -233,6 +235,39 @@ TestCase {
         compare(applicationWindow.alerts.length, 1, "the failure is told")
         compare(ProjectData.getAnimationDataValue(kept, "name"), name, "the previous edit stays")
         UndoRedo.undo()
+        UndoRedo.clear()
+    }
+
+    Component { id: pluginsComponent; TreeListModel { dataType: ProjectData.DataTypePlugin } }
+
+    // A CoffeeScript source compiled while another plug-in was chosen goes to the plug-in it was
+    // loaded for; the one chosen meanwhile keeps its own file.
+    function test_a_compiled_plugin_goes_to_the_plugin_it_was_loaded_for() {
+        UndoRedo.clear()
+        verify(ProjectData.getVacantPluginName("first", 3) !== "", "the project data is there")
+        var plugins = createTemporaryObject(pluginsComponent, testCase)
+        plugins.refresh()
+        UndoRedo.beginSequence("plug-ins")
+        var first = plugins.addItem(plugins.getRootIndex(), "first")
+        var second = plugins.addItem(plugins.getRootIndex(), "second")
+        UndoRedo.endSequence()
+        var setting = createTemporaryObject(pluginSetting, testCase, { "width": 400, "height": 300, "pluginId": first })
+        var file = testFiles.makeFolder("pluginCompile") + "/walk.coffee"
+        verify(testFiles.writeFile(file, "x = 1"))
+        var script = "(function () { return { getInfo: function (name) { return name }, initialize: function () {}, "
+                     + "finalize: function () {}, setLocale: function () {}, call: function () {}, "
+                     + "setParamValue: function () {} } })()"
+        applicationWindow.compiles = []
+        setting.checkAndSetSrcFilename(file)
+        compare(applicationWindow.compiles.length, 1)
+        setting.pluginId = second
+        applicationWindow.compiles[0]({ "javascript": script })
+        compare(applicationWindow.alerts, [])
+        compare(ProjectData.getPluginDataValue(first, "srcFilename"), file)
+        verify(ProjectData.getPluginDataValue(second, "srcFilename") !== file, "the plug-in chosen meanwhile took the script")
+        compare(findChild(setting, "pluginFileNameInput").text === file, false)
+        while (UndoRedo.canUndo)
+            UndoRedo.undo()
         UndoRedo.clear()
     }
 

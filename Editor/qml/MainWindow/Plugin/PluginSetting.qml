@@ -78,7 +78,13 @@ Item {
     }
 
     function checkAndSetSrcFilename(file, callback) {
-        var done = callback || function() {}
+        // A compile takes a while: its script goes to the plug-in it was asked for, and the
+        // page hears of it only while that plug-in is still the one shown.
+        var id = pluginId
+        var done = function(success) {
+            if (callback && id === pluginId)
+                callback(success)
+        }
         var text = SystemService.loadFile(file)
         if (text === "") {
             applicationWindow.alert(qsTr("Failed to load %1").arg(file))
@@ -93,15 +99,16 @@ Item {
                     done(false)
                     return
                 }
-                checkAndSetSrcFilenameJs(file, result.javascript, done)
+                checkAndSetSrcFilenameJs(file, result.javascript, done, id)
             })
             return
         }
-        checkAndSetSrcFilenameJs(file, text, done)
+        checkAndSetSrcFilenameJs(file, text, done, id)
     }
 
-    function checkAndSetSrcFilenameJs(file, script, callback) {
-        var check = ProjectData.checkPlugin(pluginId, file, script)
+    function checkAndSetSrcFilenameJs(file, script, callback, targetId) {
+        var id = targetId === undefined ? pluginId : targetId
+        var check = ProjectData.checkPlugin(id, file, script)
         if (!check.success) {
             applicationWindow.showPluginScriptError(check.error, script, check.line)
             callback(false)
@@ -109,7 +116,7 @@ Item {
         }
         UndoRedo.beginSequence("setPlugin updatePlugin")
         inTransaction = true
-        var result = ProjectData.updatePlugin(pluginId, file, script)
+        var result = ProjectData.updatePlugin(id, file, script)
         if (result !== true) {
             inTransaction = false
             UndoRedo.endSequence()
@@ -119,10 +126,12 @@ Item {
         } else {
             callback(true)
             updating = false
-            fileNameInput.text = file
-            store("srcFilename", file)
-            enableCheckBox.checked = true
-            store("enabled", true)
+            if (id === pluginId) {
+                fileNameInput.text = file
+                enableCheckBox.checked = true
+            }
+            ProjectData.setPluginDataValue(id, "srcFilename", file)
+            ProjectData.setPluginDataValue(id, "enabled", true)
             inTransaction = false
             UndoRedo.endSequence()
         }
