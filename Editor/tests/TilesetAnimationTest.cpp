@@ -175,6 +175,19 @@ TEST_F(TilesetAnimationTest, ThePreviewLaysOutTheSelectionAndSizesItself)
     EXPECT_TRUE(item.tileStates().isEmpty());
 }
 
+// No selection stored yet holds no rectangles, so an empty list is the same selection.
+TEST_F(TilesetAnimationTest, AnEmptySelectionOnAFreshPreviewChangesNothing)
+{
+    TileAnimationItem item;
+    item.setTilesetId(1);
+    SignalCounter selectionSpy(&item, &TileAnimationItem::selectionChanged);
+    item.setSelection(QVariantList());
+    EXPECT_EQ(selectionSpy.count(), 0);
+    item.setSelection(rects({ { 0, 0, 0, 0 } }));
+    item.setSelection(QVariantList());
+    EXPECT_EQ(selectionSpy.count(), 2) << "emptying a stored selection is a change";
+}
+
 TEST_F(TilesetAnimationTest, PlayTimeFollowsElapsedTimeNotTicks)
 {
     TileData tile(0, 0);

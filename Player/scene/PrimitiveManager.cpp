@@ -40,11 +40,20 @@ PrimitiveManager::~PrimitiveManager()
 
 bool PrimitiveManager::init()
 {
-    _primList = cocos2d::__Array::create();
-    if (!_primList)
+    cocos2d::__Array* list = cocos2d::__Array::create();
+    if (!list)
         return false;
-    _primList->retain();
+    setPrimList(list);
     return true;
+}
+
+void PrimitiveManager::setPrimList(cocos2d::__Array* list)
+{
+    if (list)
+        list->retain();
+    if (_primList)
+        _primList->release();
+    _primList = list;
 }
 
 PrimitiveNode* PrimitiveManager::add(PrimitiveNode* node)

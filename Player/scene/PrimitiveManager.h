@@ -14,7 +14,15 @@ public:
     /** The manager when it exists, without making one. */
     static PrimitiveManager* getExistingInstance();
 
-    cocos2d::__Array* getPrimList() const { return _primList; }
+    // Drops the shapes whose lifetime has run out, then advances the lifetimes and redraws the
+    // visible shapes that changed; hidden ones keep their dirty mark.
+    virtual void update(float dt);
+    // The seconds the updates have counted since the manager was made.
+    virtual void setTimer(double seconds) { _timer = seconds; }
+    virtual cocos2d::__Array* getPrimList() const { return _primList; }
+    // The list is retained; the one it replaces is released.
+    virtual void setPrimList(cocos2d::__Array* list);
+    virtual double getTimer() const { return _timer; }
 
     // A polygon whose points are offsets from (x, y), anchored at (0, 0).
     PrimitiveNode* createPolygon(float x, float y, const cocos2d::Vec2* points, unsigned count,
@@ -40,15 +48,9 @@ public:
     void removeAll();
     // Gives the node a lifetime of the seconds: the update after it has run out drops it.
     void setTimer(PrimitiveNode* node, double seconds);
-    // The seconds the updates have counted since the manager was made.
-    virtual void setTimer(double seconds) { _timer = seconds; }
-    double getTimer() const { return _timer; }
     // Puts the node over everything else on the parent for the seconds (debug shapes that show
     // what just happened).
     void showOnTop(cocos2d::Node* parent, PrimitiveNode* node, double seconds);
-    // Drops the shapes whose lifetime has run out, then advances the lifetimes and redraws the
-    // visible shapes that changed; hidden ones keep their dirty mark.
-    virtual void update(float dt);
 
 protected:
     PrimitiveManager() = default;

@@ -39,8 +39,8 @@ public:
     // Draws the shape again in node coordinates and clears the dirty mark.
     void redraw();
     // The shape's lifetime; none keeps it until it is removed.
-    PrimitiveTimer* getPrimTimer() const { return _primTimer; }
-    void setPrimTimer(PrimitiveTimer* timer);
+    virtual PrimitiveTimer* getPrimTimer() const { return _primTimer; }
+    virtual void setPrimTimer(PrimitiveTimer* timer);
     // A new lifetime of the seconds.
     void setTimer(double seconds) { setPrimTimer(PrimitiveTimer::create(seconds)); }
     ~PrimitiveNode() override;

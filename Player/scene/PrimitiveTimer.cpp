@@ -7,7 +7,14 @@ PrimitiveTimer* PrimitiveTimer::create(double seconds)
     auto* result = new (std::nothrow) PrimitiveTimer();
     if (!result)
         return nullptr;
-    result->_duration = seconds;
+    result->init(seconds);
     result->autorelease();
     return result;
+}
+
+bool PrimitiveTimer::init(double seconds)
+{
+    _duration = seconds;
+    _timer = 0.0;
+    return true;
 }

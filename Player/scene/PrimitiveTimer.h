@@ -6,11 +6,13 @@
 class PrimitiveTimer : public cocos2d::Ref {
 public:
     static PrimitiveTimer* create(double seconds);
+    // A new lifetime of the seconds, none of it passed yet.
+    bool init(double seconds);
 
     virtual void update(float dt) { _timer += dt; }
-    double getDuration() const { return _duration; }
-    void setDuration(double seconds) { _duration = seconds; }
-    double getTimer() const { return _timer; }
+    virtual double getDuration() const { return _duration; }
+    virtual void setDuration(double seconds) { _duration = seconds; }
+    virtual double getTimer() const { return _timer; }
     // True while the elapsed time has not passed the duration.
     bool isDuration() const { return _duration >= _timer; }
 

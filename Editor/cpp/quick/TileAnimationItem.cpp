@@ -76,7 +76,7 @@ void TileAnimationItem::setTilesetId(int id)
 
 void TileAnimationItem::setSelection(const QVariant &selection)
 {
-    if (mSelection.isValid() && TileSelection::numbersOf(selection) == TileSelection::numbersOf(mSelection))
+    if (TileSelection::numbersOf(selection) == TileSelection::numbersOf(mSelection))
         return;
     mSelection = selection;
     mSelectionRects = TileSelection::rectsOf(selection);

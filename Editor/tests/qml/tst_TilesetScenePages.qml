@@ -469,6 +469,42 @@ TestCase {
         UndoRedo.clear()
     }
 
+    // A click on a row's tiles chooses the row, the first row and a "Multi" row as well as any other.
+    function test_aClickOnARowsTilesChoosesIt_data() {
+        return [
+            { tag: "one rectangle", selection: [[1, 1, 1, 1]], multi: false },
+            { tag: "Multi", selection: [[0, 0, 0, 0], [2, 2, 2, 2]], multi: true }
+        ]
+    }
+
+    function test_aClickOnARowsTilesChoosesIt(data) {
+        UndoRedo.clear()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/Tileset.qml"), testCase,
+                                         { "width": 400, "height": 300 })
+        var id = page.createTileset([["name", "clicked"], ["tilesetType", 0], ["imageId", -1], ["memo", ""],
+                                     ["pluginId", -1], ["pluginParam", ""]])
+        ProjectData.setTilesetDataValue(id, "horzTileCount", 4)
+        ProjectData.setTilesetDataValue(id, "vertTileCount", 4)
+        var view = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetAnimationView.qml"),
+                                         testCase, { "width": 400, "height": 300, "tilesetId": id, "selection": data.selection })
+        view.edit("appendTilesetAnimation", function() { view.keyModel.appendNew() })
+        var list = findChild(view, "animationKeyList")
+        tryVerify(function() { return list.itemAtIndex(1) !== null })
+        var tiles = function(row) { return findChild(list.itemAtIndex(row), "keyTile").parent }
+        list.currentIndex = 1
+        // Clicks reach only shown items; a test case is hidden.
+        page.visible = false
+        testCase.visible = true
+        compare(findChild(list.itemAtIndex(0), "keyTile").visible, !data.multi, "the first row shows the wrong kind of box")
+        mouseClick(tiles(0))
+        compare(list.currentIndex, 0, "a click on the first row's tiles did not choose it")
+        mouseClick(tiles(1))
+        compare(list.currentIndex, 1, "a click on the second row's tiles did not choose it")
+        testCase.visible = false
+        UndoRedo.undo()
+        UndoRedo.clear()
+    }
+
     // The preview's zoom control scales the preview.
     function test_animationPreviewFollowsItsZoom() {
         var view = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetAnimationView.qml"),

@@ -42,6 +42,36 @@ TEST(PrimitiveShapeTest, RoundShapesAreSizedByTheirRadiiAndAnchoredAtTheirOrigin
     PrimitiveManager::purge();
 }
 
+// A list handed to the manager is the one it keeps and expires; a lifetime set up again starts
+// from nothing.
+TEST(PrimitiveShapeTest, TheManagerWorksOnTheListItIsGiven)
+{
+    PrimitiveManager* manager = PrimitiveManager::getInstance();
+    PrimitiveNode* kept = manager->createPlate(0, 0, 4, 4, cocos2d::Color4F::WHITE);
+    kept->retain();
+    cocos2d::__Array* list = cocos2d::__Array::create();
+    list->addObject(kept);
+    manager->setPrimList(list);
+    EXPECT_EQ(manager->getPrimList(), list);
+    EXPECT_EQ(list->getReferenceCount(), 2u) << "the manager holds the list it was given";
+
+    kept->setTimer(1.0);
+    PrimitiveTimer* timer = kept->getPrimTimer();
+    timer->update(1.5f);
+    ASSERT_FALSE(timer->isDuration());
+    timer->init(2.0);
+    EXPECT_EQ(timer->getTimer(), 0.0);
+    EXPECT_EQ(timer->getDuration(), 2.0);
+    EXPECT_TRUE(timer->isDuration());
+    timer->update(2.5f);
+    manager->update(0.0f);
+    EXPECT_EQ(list->count(), 0) << "the update expired the shapes of the given list";
+
+    PrimitiveManager::purge();
+    EXPECT_EQ(list->getReferenceCount(), 1u) << "the manager let its list go";
+    kept->release();
+}
+
 TEST(PrimitiveShapeTest, AnEllipseWithOneRadiusZeroIsDrawnAsAStroke)
 {
     PrimitiveManager* manager = PrimitiveManager::getInstance();

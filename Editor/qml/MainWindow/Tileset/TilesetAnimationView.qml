@@ -46,6 +46,7 @@ Item {
     // A row chosen by a click or by Up and Down (which go round the ends) moves the preview to
     // its start.
     function chooseRow(row) {
+        keyList.forceActiveFocus()
         keyList.currentIndex = row
         var time = keys.data(keys.index(row, 0), keys.RoleTime)
         if (time !== undefined)
@@ -127,8 +128,8 @@ Item {
                     spacing: 6
                     height: 26
                     readonly property bool oneRect: model.selection && model.selection.length === 1
-                    // The tiles the row shows; a row of one rectangle after the first changes them
-                    // on a double-click while every selected tile has a key there.
+                    // The tiles the row shows; a click chooses the row, and on a row of one rectangle
+                    // after the first a double-click changes them while every selected tile has a key there.
                     Rectangle {
                         width: 56
                         height: 24
@@ -154,11 +155,7 @@ Item {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: {
-                                keyList.forceActiveFocus()
-                                if (index > 0 && parent.parent.oneRect)
-                                    root.chooseRow(index)
-                            }
+                            onClicked: root.chooseRow(index)
                             onDoubleClicked: {
                                 if (index === 0 || !parent.parent.oneRect || !model.key)
                                     return
@@ -175,10 +172,7 @@ Item {
                         text: (model.time / 300).toFixed(2)
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: {
-                                keyList.forceActiveFocus()
-                                root.chooseRow(index)
-                            }
+                            onClicked: root.chooseRow(index)
                         }
                     }
                     C.Button {
