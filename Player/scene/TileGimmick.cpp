@@ -108,7 +108,7 @@ void Tile::updateGimmick(data::TileData* d)
         break;
     default:
         // Without contact only the layer's own map goes off: its loop copies would repeat it.
-        fire = d->getPlayerMoveType() == data::TileData::NoMove && (d->getTileAttackAreaTouched() || !isInLoopCopy());
+        fire = d->getPlayerMoveType() == data::TileData::NoMove && !(goesOffWithoutContact(d) && isInLoopCopy());
         break;
     }
     if (d->getTileAttackAreaTouched())
@@ -158,10 +158,37 @@ void Tile::runGimmickActions(data::TileData* d)
     if (d->getSwitchVariableAssign() != 0)
         changeSwitchVariableAssign(d->getSwitchVariableAssignList());
     switch (d->getChangeTileType()) {
-    case data::TileData::ChangeTile: changeToCell(d->getChangeTileX(), d->getChangeTileY()); break;
-    case data::TileData::Disappear: disappear(); break;
+    case data::TileData::ChangeTile:
+        for (Tile* tile : tilesChangingWith(d))
+            tile->changeToCell(d->getChangeTileX(), d->getChangeTileY());
+        break;
+    case data::TileData::Disappear:
+        for (Tile* tile : tilesChangingWith(d))
+            tile->disappear();
+        break;
     default: break;
     }
+}
+
+bool Tile::goesOffWithoutContact(data::TileData* d)
+{
+    return d->getPlayerMoveType() == data::TileData::NoMove && !d->getTileAttackAreaTouched();
+}
+
+std::vector<Tile*> Tile::tilesChangingWith(data::TileData* d)
+{
+    std::vector<Tile*> tiles{this};
+    cocos2d::__Array* maps = _sceneLayer ? _sceneLayer->getTileMapList() : nullptr;
+    if (!maps || !goesOffWithoutContact(d))
+        return tiles;
+    // The copies of a gimmick that needs no contact never go off themselves: they change with it.
+    for (ssize_t i = 0; i < maps->count(); ++i) {
+        auto* map = static_cast<TileMap*>(maps->getObjectAtIndex(i));
+        Tile* copy = map != getParent() ? map->getTileSprite(getTileX(), getTileY()) : nullptr;
+        if (copy && copy->getRecord() == getRecord())
+            tiles.push_back(copy);
+    }
+    return tiles;
 }
 
 void Tile::showGimmickEffects(data::TileData* d, Scene* scene)

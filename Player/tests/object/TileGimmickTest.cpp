@@ -458,4 +458,48 @@ TEST_F(TileGimmickTest, AGimmickThatNeedsNoContactGoesOffOnceInALoopingScene)
     }
 }
 
+TEST_F(TileGimmickTest, EveryLoopCopyOfATileFollowsAChangeThatNeedsNoContact)
+{
+    // Only the layer's own map goes off; the copies' tiles must still disappear with it or
+    // take its new cell, or their walls stay past the scene's edges.
+    const struct {
+        const char* name;
+        const char* gimmick;
+        bool disappears;
+    } cases[] = {
+        {"disappearing", R"("playerMoveType": 0, "changeTileType": 0)", true},
+        {"becoming cell 4", R"("playerMoveType": 0, "changeTileType": 2, "changeTileX": 4, "changeTileY": 0)", false},
+    };
+    loopsHorizontally = true;
+    loopsVertically = true;
+    for (const auto& c : cases) {
+        build(c.gimmick, "[]", tileJson(5, 5, 1));
+        cocos2d::__Array* maps = layer->getTileMapList();
+        ASSERT_EQ(maps->count(), 9) << c.name;
+        std::vector<vexa::Tile*> tiles;
+        for (ssize_t i = 0; i < maps->count(); ++i) {
+            vexa::Tile* tile = static_cast<vexa::TileMap*>(maps->getObjectAtIndex(i))->getTileSprite(5, 5);
+            ASSERT_NE(tile, nullptr) << c.name << ", map " << i;
+            ASSERT_NE(tile->getPhysicsBody(), nullptr) << c.name << ", map " << i << ": a solid block has a wall body";
+            tile->retain();
+            tiles.push_back(tile);
+        }
+        tick(_scene, 1);
+        EXPECT_TRUE(commonSwitch(1)->getValue()) << c.name;
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            auto* each = static_cast<vexa::TileMap*>(maps->getObjectAtIndex(static_cast<ssize_t>(i)));
+            EXPECT_EQ(each->getWallBit(5, 5), 0) << c.name << ", map " << i;
+            if (c.disappears) {
+                EXPECT_EQ(each->getTileSprite(5, 5), nullptr) << c.name << ", map " << i;
+                EXPECT_EQ(tiles[i]->getParent(), nullptr) << c.name << ", map " << i << ": its wall body went with it";
+            } else {
+                EXPECT_EQ(each->getTileSprite(5, 5), tiles[i]) << c.name << ", map " << i;
+                EXPECT_EQ(tiles[i]->getX(), 4) << c.name << ", map " << i;
+                EXPECT_EQ(tiles[i]->getWallBit(), 0) << c.name << ", map " << i << ": particles meet no wall";
+            }
+            tiles[i]->release();
+        }
+    }
+}
+
 } // namespace
