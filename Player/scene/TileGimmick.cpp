@@ -27,6 +27,7 @@
 #include "scene/SceneLayer.h"
 #include "scene/TileMap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -262,6 +263,31 @@ std::vector<data::PlayObjectData*> gimmickTargets(Scene* scene, int layerType, i
     return found;
 }
 
+// The value a variable condition compares with; false when its source does not exist.
+bool comparedValue(data::TileSwitchVariableConditionData* c, data::PlayData* play, double& value)
+{
+    value = 0.0;
+    if (c->getCompareValueType() == 0) {
+        value = c->getComparedValue();
+    } else if (c->getCompareValueType() == 2) {
+        value = data::PlayVariableData::NO_VALUE;
+    } else if (c->getCompareValueType() == 1) {
+        data::PlayVariableData* source = nullptr;
+        if (c->getComparedVariableObjectId() == kCommon) {
+            source = play ? play->getCommonVariableData(c->getComparedVariableId()) : nullptr;
+        } else if (c->getComparedVariableObjectId() > 0) {
+            data::PlayObjectData* single = singleInstanceOf(c->getComparedVariableObjectId());
+            source = single ? single->getVariableData(c->getComparedVariableId()) : nullptr;
+        } else {
+            return true;
+        }
+        if (!source)
+            return false;
+        value = source->getValue();
+    }
+    return true;
+}
+
 } // namespace
 
 bool Tile::checkSwitchVariableCondition(cocos2d::__Array* conditions) const
@@ -294,32 +320,20 @@ bool Tile::checkSwitchVariableCondition(cocos2d::__Array* conditions) const
             }
             continue;
         }
-        double compared = 0.0;
-        if (c->getCompareValueType() == 1) {
-            data::PlayVariableData* source = nullptr;
-            if (c->getComparedVariableObjectId() == kCommon && play) {
-                source = play->getCommonVariableData(c->getComparedVariableId());
-                if (!source)
-                    return false;
-            } else if (c->getComparedVariableObjectId() > 0) {
-                data::PlayObjectData* single = singleInstanceOf(c->getComparedVariableObjectId());
-                source = single ? single->getVariableData(c->getComparedVariableId()) : nullptr;
-                if (!source)
-                    return false;
-            }
-            compared = source ? source->getValue() : 0.0;
-        } else if (c->getCompareValueType() == 0) {
-            compared = c->getComparedValue();
-        } else if (c->getCompareValueType() == 2) {
-            compared = data::PlayVariableData::NO_VALUE;
-        }
         std::vector<data::PlayVariableData*> variables;
         if (owner == kCommon && play)
             variables.push_back(play->getCommonVariableData(c->getVariableId()));
         for (data::PlayObjectData* target : owners)
             variables.push_back(target->getVariableData(c->getVariableId()));
+        // Missing variables are skipped; without a target there is nothing to compare.
+        variables.erase(std::remove(variables.begin(), variables.end(), nullptr), variables.end());
+        if (variables.empty())
+            continue;
+        double compared = 0.0;
+        if (!comparedValue(c, play, compared))
+            return false;
         for (data::PlayVariableData* entry : variables) {
-            if (entry && !ValueComparison::compare(entry->getValue(), compared, c->getCompareOperator()))
+            if (!ValueComparison::compare(entry->getValue(), compared, c->getCompareOperator()))
                 return false;
         }
     }

@@ -502,4 +502,46 @@ TEST_F(TileGimmickTest, EveryLoopCopyOfATileFollowsAChangeThatNeedsNoContact)
     }
 }
 
+TEST_F(TileGimmickTest, AMissingComparedVariableFailsOnlyAConditionThatHasTargets)
+{
+    // Variable 1 exists, 99 does not, and no object is of kind 5. The compared value is looked
+    // for only for a target; without one the condition holds.
+    const std::string head = R"({"swtch": false, "switchObjectId": 0, "switchQualifierId": -1, "switchId": -1,
+        "switchValue": 0, "compareOperator": 2, "compareValueType": 1, "comparedValue": 0, )";
+    const struct {
+        const char* name;
+        std::string condition;
+        bool fires;
+    } cases[] = {
+        {"nothing on the tile, compared with a missing common variable",
+         head + R"("variableObjectId": -6, "variableQualifierId": -2, "variableId": 1,
+            "comparedVariableObjectId": 0, "comparedVariableQualifierId": -1, "comparedVariableId": 99})",
+         true},
+        {"nothing on the tile, compared with a kind without an instance",
+         head + R"("variableObjectId": -6, "variableQualifierId": -1, "variableId": 1,
+            "comparedVariableObjectId": 5, "comparedVariableQualifierId": -1, "comparedVariableId": 1})",
+         true},
+        {"a missing common variable compared with a missing one",
+         head + R"("variableObjectId": 0, "variableQualifierId": -1, "variableId": 99,
+            "comparedVariableObjectId": 0, "comparedVariableQualifierId": -1, "comparedVariableId": 99})",
+         true},
+        {"a common variable compared with a missing one",
+         head + R"("variableObjectId": 0, "variableQualifierId": -1, "variableId": 1,
+            "comparedVariableObjectId": 0, "comparedVariableQualifierId": -1, "comparedVariableId": 99})",
+         false},
+        {"a common variable compared with a kind without an instance",
+         head + R"("variableObjectId": 0, "variableQualifierId": -1, "variableId": 1,
+            "comparedVariableObjectId": 5, "comparedVariableQualifierId": -1, "comparedVariableId": 1})",
+         false},
+    };
+    variables = R"([{"id": 1, "name": "Zero", "initialValue": 0}])";
+    for (const auto& c : cases) {
+        build(R"("playerMoveType": 0, "changeTileType": 1, "switchVariableCondition": true,
+                 "switchVariableConditionList": [)" + c.condition + "]",
+              "[]", tileJson(5, 5, 1));
+        EXPECT_EQ(fired(), c.fires) << c.name;
+        SceneTest::TearDown();
+    }
+}
+
 } // namespace
