@@ -9,6 +9,8 @@
 #include "physics/CCPhysicsShape.h"
 #include "Vertex4.h"
 
+#include <vector>
+
 namespace vexa {
 
 class Scene;
@@ -103,6 +105,10 @@ private:
     // The tile becomes the tileset's cell (x, y), or leaves its map; the layer's grids follow.
     void changeToCell(int x, int y);
     void disappear();
+    // A gimmick that goes off in every update of its tile, touched or not.
+    static bool goesOffWithoutContact(data::TileData* d);
+    // This tile and, for a gimmick that needs no contact, its loop copies' tiles.
+    std::vector<Tile*> tilesChangingWith(data::TileData* d);
     // Whether the tile's map is one of the layer's loop copies.
     bool isInLoopCopy() const;
     // The objects of the tile layer's type that overlap the tile.

@@ -27,6 +27,7 @@
 #include "scene/SceneLayer.h"
 #include "scene/TileMap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -108,7 +109,7 @@ void Tile::updateGimmick(data::TileData* d)
         break;
     default:
         // Without contact only the layer's own map goes off: its loop copies would repeat it.
-        fire = d->getPlayerMoveType() == data::TileData::NoMove && (d->getTileAttackAreaTouched() || !isInLoopCopy());
+        fire = d->getPlayerMoveType() == data::TileData::NoMove && !(goesOffWithoutContact(d) && isInLoopCopy());
         break;
     }
     if (d->getTileAttackAreaTouched())
@@ -158,10 +159,37 @@ void Tile::runGimmickActions(data::TileData* d)
     if (d->getSwitchVariableAssign() != 0)
         changeSwitchVariableAssign(d->getSwitchVariableAssignList());
     switch (d->getChangeTileType()) {
-    case data::TileData::ChangeTile: changeToCell(d->getChangeTileX(), d->getChangeTileY()); break;
-    case data::TileData::Disappear: disappear(); break;
+    case data::TileData::ChangeTile:
+        for (Tile* tile : tilesChangingWith(d))
+            tile->changeToCell(d->getChangeTileX(), d->getChangeTileY());
+        break;
+    case data::TileData::Disappear:
+        for (Tile* tile : tilesChangingWith(d))
+            tile->disappear();
+        break;
     default: break;
     }
+}
+
+bool Tile::goesOffWithoutContact(data::TileData* d)
+{
+    return d->getPlayerMoveType() == data::TileData::NoMove && !d->getTileAttackAreaTouched();
+}
+
+std::vector<Tile*> Tile::tilesChangingWith(data::TileData* d)
+{
+    std::vector<Tile*> tiles{this};
+    cocos2d::__Array* maps = _sceneLayer ? _sceneLayer->getTileMapList() : nullptr;
+    if (!maps || !goesOffWithoutContact(d))
+        return tiles;
+    // The copies of a gimmick that needs no contact never go off themselves: they change with it.
+    for (ssize_t i = 0; i < maps->count(); ++i) {
+        auto* map = static_cast<TileMap*>(maps->getObjectAtIndex(i));
+        Tile* copy = map != getParent() ? map->getTileSprite(getTileX(), getTileY()) : nullptr;
+        if (copy && copy->getRecord() == getRecord())
+            tiles.push_back(copy);
+    }
+    return tiles;
 }
 
 void Tile::showGimmickEffects(data::TileData* d, Scene* scene)
@@ -235,6 +263,31 @@ std::vector<data::PlayObjectData*> gimmickTargets(Scene* scene, int layerType, i
     return found;
 }
 
+// The value a variable condition compares with; false when its source does not exist.
+bool comparedValue(data::TileSwitchVariableConditionData* c, data::PlayData* play, double& value)
+{
+    value = 0.0;
+    if (c->getCompareValueType() == 0) {
+        value = c->getComparedValue();
+    } else if (c->getCompareValueType() == 2) {
+        value = data::PlayVariableData::NO_VALUE;
+    } else if (c->getCompareValueType() == 1) {
+        data::PlayVariableData* source = nullptr;
+        if (c->getComparedVariableObjectId() == kCommon) {
+            source = play ? play->getCommonVariableData(c->getComparedVariableId()) : nullptr;
+        } else if (c->getComparedVariableObjectId() > 0) {
+            data::PlayObjectData* single = singleInstanceOf(c->getComparedVariableObjectId());
+            source = single ? single->getVariableData(c->getComparedVariableId()) : nullptr;
+        } else {
+            return true;
+        }
+        if (!source)
+            return false;
+        value = source->getValue();
+    }
+    return true;
+}
+
 } // namespace
 
 bool Tile::checkSwitchVariableCondition(cocos2d::__Array* conditions) const
@@ -267,32 +320,20 @@ bool Tile::checkSwitchVariableCondition(cocos2d::__Array* conditions) const
             }
             continue;
         }
-        double compared = 0.0;
-        if (c->getCompareValueType() == 1) {
-            data::PlayVariableData* source = nullptr;
-            if (c->getComparedVariableObjectId() == kCommon && play) {
-                source = play->getCommonVariableData(c->getComparedVariableId());
-                if (!source)
-                    return false;
-            } else if (c->getComparedVariableObjectId() > 0) {
-                data::PlayObjectData* single = singleInstanceOf(c->getComparedVariableObjectId());
-                source = single ? single->getVariableData(c->getComparedVariableId()) : nullptr;
-                if (!source)
-                    return false;
-            }
-            compared = source ? source->getValue() : 0.0;
-        } else if (c->getCompareValueType() == 0) {
-            compared = c->getComparedValue();
-        } else if (c->getCompareValueType() == 2) {
-            compared = data::PlayVariableData::NO_VALUE;
-        }
         std::vector<data::PlayVariableData*> variables;
         if (owner == kCommon && play)
             variables.push_back(play->getCommonVariableData(c->getVariableId()));
         for (data::PlayObjectData* target : owners)
             variables.push_back(target->getVariableData(c->getVariableId()));
+        // Missing variables are skipped; without a target there is nothing to compare.
+        variables.erase(std::remove(variables.begin(), variables.end(), nullptr), variables.end());
+        if (variables.empty())
+            continue;
+        double compared = 0.0;
+        if (!comparedValue(c, play, compared))
+            return false;
         for (data::PlayVariableData* entry : variables) {
-            if (entry && !ValueComparison::compare(entry->getValue(), compared, c->getCompareOperator()))
+            if (!ValueComparison::compare(entry->getValue(), compared, c->getCompareOperator()))
                 return false;
         }
     }

@@ -458,4 +458,90 @@ TEST_F(TileGimmickTest, AGimmickThatNeedsNoContactGoesOffOnceInALoopingScene)
     }
 }
 
+TEST_F(TileGimmickTest, EveryLoopCopyOfATileFollowsAChangeThatNeedsNoContact)
+{
+    // Only the layer's own map goes off; the copies' tiles must still disappear with it or
+    // take its new cell, or their walls stay past the scene's edges.
+    const struct {
+        const char* name;
+        const char* gimmick;
+        bool disappears;
+    } cases[] = {
+        {"disappearing", R"("playerMoveType": 0, "changeTileType": 0)", true},
+        {"becoming cell 4", R"("playerMoveType": 0, "changeTileType": 2, "changeTileX": 4, "changeTileY": 0)", false},
+    };
+    loopsHorizontally = true;
+    loopsVertically = true;
+    for (const auto& c : cases) {
+        build(c.gimmick, "[]", tileJson(5, 5, 1));
+        cocos2d::__Array* maps = layer->getTileMapList();
+        ASSERT_EQ(maps->count(), 9) << c.name;
+        std::vector<vexa::Tile*> tiles;
+        for (ssize_t i = 0; i < maps->count(); ++i) {
+            vexa::Tile* tile = static_cast<vexa::TileMap*>(maps->getObjectAtIndex(i))->getTileSprite(5, 5);
+            ASSERT_NE(tile, nullptr) << c.name << ", map " << i;
+            ASSERT_NE(tile->getPhysicsBody(), nullptr) << c.name << ", map " << i << ": a solid block has a wall body";
+            tile->retain();
+            tiles.push_back(tile);
+        }
+        tick(_scene, 1);
+        EXPECT_TRUE(commonSwitch(1)->getValue()) << c.name;
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            auto* each = static_cast<vexa::TileMap*>(maps->getObjectAtIndex(static_cast<ssize_t>(i)));
+            EXPECT_EQ(each->getWallBit(5, 5), 0) << c.name << ", map " << i;
+            if (c.disappears) {
+                EXPECT_EQ(each->getTileSprite(5, 5), nullptr) << c.name << ", map " << i;
+                EXPECT_EQ(tiles[i]->getParent(), nullptr) << c.name << ", map " << i << ": its wall body went with it";
+            } else {
+                EXPECT_EQ(each->getTileSprite(5, 5), tiles[i]) << c.name << ", map " << i;
+                EXPECT_EQ(tiles[i]->getX(), 4) << c.name << ", map " << i;
+                EXPECT_EQ(tiles[i]->getWallBit(), 0) << c.name << ", map " << i << ": particles meet no wall";
+            }
+            tiles[i]->release();
+        }
+    }
+}
+
+TEST_F(TileGimmickTest, AMissingComparedVariableFailsOnlyAConditionThatHasTargets)
+{
+    // Variable 1 exists, 99 does not, and no object is of kind 5. The compared value is looked
+    // for only for a target; without one the condition holds.
+    const std::string head = R"({"swtch": false, "switchObjectId": 0, "switchQualifierId": -1, "switchId": -1,
+        "switchValue": 0, "compareOperator": 2, "compareValueType": 1, "comparedValue": 0, )";
+    const struct {
+        const char* name;
+        std::string condition;
+        bool fires;
+    } cases[] = {
+        {"nothing on the tile, compared with a missing common variable",
+         head + R"("variableObjectId": -6, "variableQualifierId": -2, "variableId": 1,
+            "comparedVariableObjectId": 0, "comparedVariableQualifierId": -1, "comparedVariableId": 99})",
+         true},
+        {"nothing on the tile, compared with a kind without an instance",
+         head + R"("variableObjectId": -6, "variableQualifierId": -1, "variableId": 1,
+            "comparedVariableObjectId": 5, "comparedVariableQualifierId": -1, "comparedVariableId": 1})",
+         true},
+        {"a missing common variable compared with a missing one",
+         head + R"("variableObjectId": 0, "variableQualifierId": -1, "variableId": 99,
+            "comparedVariableObjectId": 0, "comparedVariableQualifierId": -1, "comparedVariableId": 99})",
+         true},
+        {"a common variable compared with a missing one",
+         head + R"("variableObjectId": 0, "variableQualifierId": -1, "variableId": 1,
+            "comparedVariableObjectId": 0, "comparedVariableQualifierId": -1, "comparedVariableId": 99})",
+         false},
+        {"a common variable compared with a kind without an instance",
+         head + R"("variableObjectId": 0, "variableQualifierId": -1, "variableId": 1,
+            "comparedVariableObjectId": 5, "comparedVariableQualifierId": -1, "comparedVariableId": 1})",
+         false},
+    };
+    variables = R"([{"id": 1, "name": "Zero", "initialValue": 0}])";
+    for (const auto& c : cases) {
+        build(R"("playerMoveType": 0, "changeTileType": 1, "switchVariableCondition": true,
+                 "switchVariableConditionList": [)" + c.condition + "]",
+              "[]", tileJson(5, 5, 1));
+        EXPECT_EQ(fired(), c.fires) << c.name;
+        SceneTest::TearDown();
+    }
+}
+
 } // namespace
