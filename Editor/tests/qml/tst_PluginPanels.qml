@@ -189,6 +189,20 @@ TestCase {
         compare(String(text.textColor), data.color)
     }
 
+    // A value text that does not parse is logged with the value the control holds, which stays.
+    function test_a_a_broken_value_text_is_logged_with_the_value_held() {
+        var item = createTemporaryObject(paramItem, testCase, { "valueJson": JSON.stringify("kept") })
+        item.paramType = item.listModel.TypeString
+        testFiles.startLogCapture()
+        item.setValue("{\"a\":")
+        var logged = testFiles.takeLog().filter(function(line) {
+            return line.indexOf("PluginParamItem.setValue: json error: ") >= 0
+        })
+        compare(logged.length, 1)
+        verify(logged[0].indexOf("{\"a\": \"kept\" ") >= 0, logged[0])
+        compare(findChild(item, "pluginParamString").text, "kept")
+    }
+
     QtObject {
         id: applicationWindow
         property var alerts: []
