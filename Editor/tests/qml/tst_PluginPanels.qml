@@ -374,6 +374,25 @@ TestCase {
         compare(logged.length, data.logged ? 1 : 0)
     }
 
+    // The tileset dialog keeps its auto-tile panel: an embedded edit left unapplied when the
+    // dialog closed is gone when it opens again, and is not handed back.
+    function test_a_the_auto_tile_panel_drops_an_unapplied_embedded_edit_on_reopening() {
+        var panel = createTemporaryObject(autoTilePanel, testCase)
+        panel.parameter = [{ "id": 1, "name": "Words", "type": "TextId", "defaultValue": -1 },
+                           { "id": 2, "name": "Body", "type": "EmbeddedEditable", "sourceId": 1, "reference": "text" }]
+        panel.json = JSON.stringify({ "valueJson": "[]" })
+        panel.updateSettings()
+        var model = panel.model
+        var shown = model.data(model.index(1, 0), 261)
+        model.updateValue(2, JSON.stringify("typed"))
+        compare(model.data(model.index(1, 0), 261), JSON.stringify("typed"))
+        panel.json = JSON.stringify({ "valueJson": "[]" })
+        panel.updateSettings()
+        compare(model.data(model.index(1, 0), 261), shown)
+        panel.updateJson()
+        verify(panel.json.indexOf("typed") < 0, panel.json)
+    }
+
     function test_b_the_error_dialog_selects_the_failing_line_data() {
         return [{ tag: "line 2", line: 2, selected: "2: b\n" }, { tag: "line 0", line: 0, selected: "" },
                 { tag: "beyond", line: 9, selected: "" }]
