@@ -1225,6 +1225,9 @@ TEST_F(MediaRowsTest, EachKindsWordsAreTranslatedInTheGuiContext)
         EXPECT_TRUE(rows.first().place.first().startsWith("Gui:")) << rows.first().place.first().toStdString();
         expectGuiWords(rows);
     }
+    // A portal's direction is a word of the location too.
+    EXPECT_EQ(markedRowsOf(ProjectData::DataTypeBgm, 0, 5).last().place.value(3), "Gui:A->B");
+    EXPECT_EQ(markedRowsOf(ProjectData::DataTypeSe, 0, 5).last().place.value(3), "Gui:B->A");
 }
 
 } // namespace referrerlisting

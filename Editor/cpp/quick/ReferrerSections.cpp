@@ -447,7 +447,7 @@ void sounds(ReferrerWalk &walk, int dataType, int id)
     for (TransitionPortalData *portal : qAsConst(project->collection<TransitionPortalData>().items)) {
         Level at(walk, portal->getName(), { { "portalId", portal->getId() } });
         for (int d = 0; d < portal->usedMoveSettingCount(); d++) {
-            Level direction(walk, d == 0 ? QStringLiteral("A->B") : QStringLiteral("B->A"), { { "a2b", d == 0 } });
+            Level direction(walk, d == 0 ? Gui::tr("A->B") : Gui::tr("B->A"), { { "a2b", d == 0 } });
             const TransitionPortalMoveSetting &setting = portal->moveSettingList[d];
             const QString before = bgm ? Gui::tr("Change BGM before move")
                                        : Gui::tr("Play SE before move");
