@@ -842,6 +842,17 @@ ScenePartData *physicsPart(int id, const QString &name, int type)
     return part;
 }
 
+// An object or a setting without a name still takes its place in the location.
+TEST_F(SwitchVariableRowsTest, AnEmptyNameIsAnEmptyComponentOfTheLocation)
+{
+    object->setName(QString());
+    object->effectSettingList[0].setField("name", QString());
+    const QList<Row> rows = rowsOf(ProjectData::DataTypeSwitch, 0, 2006);
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows[1].place, QStringList({ tr("Object"), QString(), tr("Effect"), QString() }));
+    EXPECT_EQ(rows[1].keys.value("effectSettingId"), QJsonValue(8));
+}
+
 TEST_F(SwitchVariableRowsTest, TheSwitchListsSettingsAndScenePhysicsAndSkipsGroupLinksAndAMissingObject)
 {
     SceneData *scene = project.collection<SceneData>().getData(1);
