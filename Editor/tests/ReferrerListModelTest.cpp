@@ -842,6 +842,17 @@ ScenePartData *physicsPart(int id, const QString &name, int type)
     return part;
 }
 
+// An object or a setting without a name still takes its place in the location.
+TEST_F(SwitchVariableRowsTest, AnEmptyNameIsAnEmptyComponentOfTheLocation)
+{
+    object->setName(QString());
+    object->effectSettingList[0].setField("name", QString());
+    const QList<Row> rows = rowsOf(ProjectData::DataTypeSwitch, 0, 2006);
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows[1].place, QStringList({ tr("Object"), QString(), tr("Effect"), QString() }));
+    EXPECT_EQ(rows[1].keys.value("effectSettingId"), QJsonValue(8));
+}
+
 TEST_F(SwitchVariableRowsTest, TheSwitchListsSettingsAndScenePhysicsAndSkipsGroupLinksAndAMissingObject)
 {
     SceneData *scene = project.collection<SceneData>().getData(1);
@@ -1225,6 +1236,9 @@ TEST_F(MediaRowsTest, EachKindsWordsAreTranslatedInTheGuiContext)
         EXPECT_TRUE(rows.first().place.first().startsWith("Gui:")) << rows.first().place.first().toStdString();
         expectGuiWords(rows);
     }
+    // A portal's direction is a word of the location too.
+    EXPECT_EQ(markedRowsOf(ProjectData::DataTypeBgm, 0, 5).last().place.value(3), "Gui:A->B");
+    EXPECT_EQ(markedRowsOf(ProjectData::DataTypeSe, 0, 5).last().place.value(3), "Gui:B->A");
 }
 
 } // namespace referrerlisting

@@ -34,7 +34,7 @@ void commands(ReferrerWalk &walk, const QList<ObjCommand> &list, int holderId, i
     for (const ObjCommand &command : list) {
         if (!test(holderId, command))
             continue;
-        Level row(walk, QString(), { { "commandId", command.id() } });
+        Level row(walk, QVariantMap { { "commandId", command.id() } });
         walk.append({ ObjectData::getActionCommandLabel(command, holderId, motionId) });
     }
 }
@@ -44,7 +44,7 @@ void conditions(ReferrerWalk &walk, const ObjActionLink &link, int holderId, con
     for (const ObjActionLinkCondition &condition : link.linkConditionList) {
         if (!test(holderId, condition))
             continue;
-        Level row(walk, QString(), { { "linkConditionId", condition.intField("id") } });
+        Level row(walk, QVariantMap { { "linkConditionId", condition.intField("id") } });
         walk.append({ ObjectData::getActionLinkConditionLabel(condition) });
     }
 }
@@ -143,7 +143,7 @@ void settingRows(ReferrerWalk &walk, const List &list, const QString &word, int 
     for (const auto &setting : list) {
         if (!uses(setting))
             continue;
-        Level row(walk, QString(), withFlag({ { idKey, setting.intField("id") } }, flagKey));
+        Level row(walk, withFlag({ { idKey, setting.intField("id") } }, flagKey));
         walk.append({ setting.textField("name") });
     }
 }
@@ -267,7 +267,7 @@ void additionalDisplays(ReferrerWalk &walk, const ObjectData &object,
     for (const ObjAdditionalDisplay &display : qAsConst(object.additionalDisplayList)) {
         if (!uses(display))
             continue;
-        Level row(walk, QString(), withFlag({ { "additionalDisplayId", display.intField("id") } }, flagKey));
+        Level row(walk, withFlag({ { "additionalDisplayId", display.intField("id") } }, flagKey));
         walk.append({ ObjectData::getAdditionalDisplayLabel(display) });
     }
 }
@@ -276,7 +276,7 @@ void objectCommands(ReferrerWalk &walk, ObjectData &object, const ObjectPlaces &
 {
     const int holder = object.getId();
     {
-        Level common(walk, QString(), { { "subRegion", Gui::SubRegionCommonAction } });
+        Level common(walk, QVariantMap { { "subRegion", Gui::SubRegionCommonAction } });
         for (const ObjCommonActionSetting &setting : qAsConst(object.commonActionSettingList)) {
             const QString name = setting.objAction.textField("name");
             Level at(walk, Gui::tr("Common action"), { { "commonActionId", setting.intField("id") } });
@@ -447,7 +447,7 @@ void sounds(ReferrerWalk &walk, int dataType, int id)
     for (TransitionPortalData *portal : qAsConst(project->collection<TransitionPortalData>().items)) {
         Level at(walk, portal->getName(), { { "portalId", portal->getId() } });
         for (int d = 0; d < portal->usedMoveSettingCount(); d++) {
-            Level direction(walk, d == 0 ? QStringLiteral("A->B") : QStringLiteral("B->A"), { { "a2b", d == 0 } });
+            Level direction(walk, d == 0 ? Gui::tr("A->B") : Gui::tr("B->A"), { { "a2b", d == 0 } });
             const TransitionPortalMoveSetting &setting = portal->moveSettingList[d];
             const QString before = bgm ? Gui::tr("Change BGM before move")
                                        : Gui::tr("Play SE before move");
@@ -517,7 +517,7 @@ void images(ReferrerWalk &walk, int imageId)
             for (const AnimResourceInfo &info : animation->resourceInfoList) {
                 if (!info.boolField("image") || info.intField("imageId") != imageId)
                     continue;
-                Level row(walk, QString(), { { "settingDialog", true }, { "resourceInfoId", info.intField("id") } });
+                Level row(walk, QVariantMap { { "settingDialog", true }, { "resourceInfoId", info.intField("id") } });
                 walk.append();
             }
         }
@@ -577,9 +577,9 @@ void animOnly(ReferrerWalk &walk, int animOnlyId)
             if (info.boolField("image") || info.intField("imageId") != animOnlyId)
                 continue;
             // A motion animation's entries are told apart by their place in the list.
-            Level row(walk, animation->type == AnimationData::Motion ? QString("#%1").arg(n + 1) : QString(),
-                      { { "settingDialog", true }, { "resourceInfoId", info.intField("id") } });
-            walk.append();
+            Level row(walk, QVariantMap { { "settingDialog", true }, { "resourceInfoId", info.intField("id") } });
+            walk.append(animation->type == AnimationData::Motion ? QStringList { QString("#%1").arg(n + 1) }
+                                                                 : QStringList());
         }
     }
 }

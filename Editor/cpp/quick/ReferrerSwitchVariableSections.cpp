@@ -65,7 +65,7 @@ void settingSwitchRows(ReferrerWalk &walk, const List &list, const QString &word
                                                                                                 : nullptr;
         if (!flag)
             continue;
-        Level row(walk, QString(), { { idKey, setting.intField("id") }, { flag, true } });
+        Level row(walk, QVariantMap { { idKey, setting.intField("id") }, { flag, true } });
         walk.append({ setting.textField("name") });
     }
 }
@@ -172,7 +172,7 @@ public:
     {
         if (cells.isEmpty())
             return;
-        Level row(walk, QString(), { { flag, true }, { "coordList", cells }, { "index", common } });
+        Level row(walk, QVariantMap { { flag, true }, { "coordList", cells }, { "index", common } });
         walk.append({ texts.join(", "), leaf });
     }
 
@@ -214,7 +214,7 @@ void listRows(ReferrerWalk &walk, const QList<R> &list, const QString &word, con
         const Read read = fieldsOf(list[i]);
         if (!(assignments ? assignNames(read, item) : conditionEntryNames(read, item)))
             continue;
-        Level row(walk, QString(), { { "index", i } });
+        Level row(walk, QVariantMap { { "index", i } });
         walk.append({ label(list[i]) });
     }
 }

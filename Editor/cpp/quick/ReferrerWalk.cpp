@@ -9,11 +9,16 @@ ReferrerWalk::ReferrerWalk()
 }
 
 ReferrerWalk::Level::Level(ReferrerWalk &walk, const QString &component, const QVariantMap &keys)
-    : mWalk(walk)
-    , mPushed(!component.isEmpty())
+    : Level(walk, keys)
 {
-    if (mPushed)
-        walk.mPath.append(component);
+    mPushed = true;
+    walk.mPath.append(component);
+}
+
+ReferrerWalk::Level::Level(ReferrerWalk &walk, const QVariantMap &keys)
+    : mWalk(walk)
+    , mPushed(false)
+{
     for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
         walk.insert(it.key(), it.value());
         mKeys.append(it.key());
@@ -46,10 +51,5 @@ void ReferrerWalk::remove(const QString &key)
 
 void ReferrerWalk::append(const QStringList &leaves)
 {
-    QStringList components = mPath;
-    for (const QString &leaf : leaves) {
-        if (!leaf.isEmpty())
-            components.append(leaf);
-    }
-    mEntries.append({ components.join(mSeparator), JsonWrapper::getJsonString(mLink) });
+    mEntries.append({ (mPath + leaves).join(mSeparator), JsonWrapper::getJsonString(mLink) });
 }

@@ -16,11 +16,13 @@ class ReferrerWalk
 public:
     ReferrerWalk();
 
-    // One level of the walk: its component (none when empty) and its keys, for its lifetime.
+    // One level of the walk: its component, which may be an empty name, and its keys, for its
+    // lifetime; a level of keys alone adds no component.
     class Level
     {
     public:
         Level(ReferrerWalk &walk, const QString &component, const QVariantMap &keys = QVariantMap());
+        Level(ReferrerWalk &walk, const QVariantMap &keys);
         ~Level();
         Level(const Level &) = delete;
         Level &operator=(const Level &) = delete;
@@ -31,7 +33,7 @@ public:
         QStringList mKeys;
     };
 
-    // A row at the current place: the path followed by the leaves (empty ones left out).
+    // A row at the current place: the path followed by the leaves.
     void append(const QStringList &leaves = {});
     QList<ReferrerEntry> entries() const { return mEntries; }
 

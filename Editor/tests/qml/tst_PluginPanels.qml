@@ -189,6 +189,20 @@ TestCase {
         compare(String(text.textColor), data.color)
     }
 
+    // A value text that does not parse is logged with the value the control holds, which stays.
+    function test_a_a_broken_value_text_is_logged_with_the_value_held() {
+        var item = createTemporaryObject(paramItem, testCase, { "valueJson": JSON.stringify("kept") })
+        item.paramType = item.listModel.TypeString
+        testFiles.startLogCapture()
+        item.setValue("{\"a\":")
+        var logged = testFiles.takeLog().filter(function(line) {
+            return line.indexOf("PluginParamItem.setValue: json error: ") >= 0
+        })
+        compare(logged.length, 1)
+        verify(logged[0].indexOf("{\"a\": \"kept\" ") >= 0, logged[0])
+        compare(findChild(item, "pluginParamString").text, "kept")
+    }
+
     QtObject {
         id: applicationWindow
         property var alerts: []
@@ -358,6 +372,25 @@ TestCase {
         compare(panel.valueString, data.kept ? stored : "[]")
         compare(panel.json, data.kept ? data.json : panel.defaultJson)
         compare(logged.length, data.logged ? 1 : 0)
+    }
+
+    // The tileset dialog keeps its auto-tile panel: an embedded edit left unapplied when the
+    // dialog closed is gone when it opens again, and is not handed back.
+    function test_a_the_auto_tile_panel_drops_an_unapplied_embedded_edit_on_reopening() {
+        var panel = createTemporaryObject(autoTilePanel, testCase)
+        panel.parameter = [{ "id": 1, "name": "Words", "type": "TextId", "defaultValue": -1 },
+                           { "id": 2, "name": "Body", "type": "EmbeddedEditable", "sourceId": 1, "reference": "text" }]
+        panel.json = JSON.stringify({ "valueJson": "[]" })
+        panel.updateSettings()
+        var model = panel.model
+        var shown = model.data(model.index(1, 0), 261)
+        model.updateValue(2, JSON.stringify("typed"))
+        compare(model.data(model.index(1, 0), 261), JSON.stringify("typed"))
+        panel.json = JSON.stringify({ "valueJson": "[]" })
+        panel.updateSettings()
+        compare(model.data(model.index(1, 0), 261), shown)
+        panel.updateJson()
+        verify(panel.json.indexOf("typed") < 0, panel.json)
     }
 
     function test_b_the_error_dialog_selects_the_failing_line_data() {

@@ -89,7 +89,7 @@ Item {
         try {
             control.setShown(JSON.parse(text))
         } catch (e) {
-            console.log("PluginParamItem.setValue: json error: " + text + " " + e)
+            console.log("PluginParamItem.setValue: json error: " + text + " " + JSON.stringify(mValue) + " " + e)
         }
     }
 
