@@ -3339,6 +3339,14 @@ Change it anyway?</source>
 <context>
     <name>Gui</name>
     <message>
+        <source>A-&gt;B</source>
+        <translation>A-&gt;B</translation>
+    </message>
+    <message>
+        <source>B-&gt;A</source>
+        <translation>B-&gt;A</translation>
+    </message>
+    <message>
         <source>Point</source>
         <translation>ポイント</translation>
     </message>
