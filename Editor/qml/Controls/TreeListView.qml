@@ -348,10 +348,17 @@ Q.TreeView {
             // The press ended a rename and chose the row itself.
             property bool chosenOnPress: false
             onPressed: {
-                // While a click waits to rename its row, the left button does nothing; the
-                // right one still offers the menu.
-                if (clickRenameTimer.running && mouse.button === Qt.LeftButton)
-                    return
+                // While a click waits to rename its row, a left press on that row does nothing
+                // (a double click may follow); a press elsewhere drops the rename.
+                if (clickRenameTimer.running && mouse.button === Qt.LeftButton) {
+                    if (clickRenameTimer.rowId === cell.rowId) {
+                        pressedOnCurrent = false
+                        dragged = false
+                        chosenOnPress = true
+                        return
+                    }
+                    clickRenameTimer.stop()
+                }
                 pressPoint = Qt.point(mouse.x, mouse.y)
                 dragging = false
                 dragged = false

@@ -709,6 +709,21 @@ Item {
         // Rows of 24 with F closed: "/", F, c. A click on a row that is not the current one
         // chooses it; a click on the current row renames it after a while, also when the
         // program chose the row.
+        // A click on another row while the chosen one waits to be renamed chooses that row and
+        // drops the rename.
+        function test_aClickElsewhereDropsAPendingRename() {
+            var view = pane.treeListView
+            view.focusOn(ids.F)
+            tryCompare(mask, "count", 0)
+            view.collapse(index("F"))
+            mouseClick(view, 100, 36)
+            verify(view.renamePending)
+            mouseClick(view, 100, 60)
+            verify(!view.renamePending, "the rename of the row left stays pending")
+            compare(view.focusId, ids.c)
+            compare(view.renamingId, -1)
+        }
+
         function test_aClickOnTheCurrentRowRenamesItAfterAWhile() {
             var view = pane.treeListView
             view.focusOn(ids.F)
