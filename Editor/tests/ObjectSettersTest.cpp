@@ -7,10 +7,14 @@
 #include "ProjectData/ObjCommonActionSetting.h"
 #include "ProjectData/ObjectListEdit.h"
 #include "ProjectData/SwitchData.h"
+#include "UndoMergeableCommand.h"
+#include "quick/Gui.h"
 #include "quick/ReferrerListModel.h"
 #include "tool/PropertyHash.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QUndoStack>
 
 #include <functional>
 #include <memory>
@@ -342,6 +346,82 @@ TEST_F(ObjectSettingsForwardTest, ConnectionPointsFollowANewAnimationByNameEvery
     undoRedo.redo();
     EXPECT_EQ(commandConnection(0), 32);
     EXPECT_EQ(connection(object->connectSettingList, 0), -1);
+}
+
+// The texts of the edits of one undo step, in the order they were made.
+QStringList editTexts(const QUndoCommand *step)
+{
+    QStringList texts;
+    const auto *edit = dynamic_cast<const UndoMergeableCommand *>(step);
+    if (step->childCount() == 0)
+        texts.append(step->text());
+    for (int i = 0; i < step->childCount(); i++)
+        texts += editTexts(step->child(i));
+    for (int i = 0; edit && i < edit->mergedCommandCount(); i++)
+        texts.append(edit->mergedCommand(i)->text());
+    return texts;
+}
+
+// One undo of an edit that cleans up after itself shows the edit's own page, not a place that
+// the clean-up reset (a command, a link condition or a setting of the object).
+TEST_F(ObjectSettingsForwardTest, UndoingAnEditThatCleansUpShowsItsOwnPage)
+{
+    const struct {
+        const char *edit;
+        const char *panel; // the settings list that the edit's own page opens
+        std::function<void()> run;
+        std::function<bool()> cleaned;
+    } rows[] = {
+        { "deleteFireBullet", "FireBullet", [this] { object->deleteFireBullet(0); }, [this] {
+              return object->actionList.at(0).objCommandList.at(0).getValue("bulletId").toInt() == -1; } },
+        { "deleteViewportLight", "ViewportLight", [this] { object->deleteViewportLight(0); }, [this] {
+              return object->actionLinkList.at(0).linkConditionList.at(0).payload()->intField("viewportId") == -1; } },
+        // Without motions the actions keep theirs, and only the clean-up edits anything else.
+        { "setObjectValue", nullptr, [this] {
+              for (ObjAction &action : object->actionList)
+                  action.setField("animMotionId", -1);
+              project.setObjectDataValue(5, "animationId", 21);
+          }, [this] { return commandConnection(0) == 32; } },
+    };
+    for (const auto &row : rows) {
+        undoRedo.beginSequence(row.edit);
+        row.run();
+        undoRedo.endSequence();
+        ASSERT_TRUE(row.cleaned()) << row.edit;
+        project.jumpLinkJson(QString());
+        undoRedo.undo();
+        const QJsonObject link = QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object();
+        EXPECT_EQ(link.value("region").toInt(-1), int(Gui::RegionObject)) << row.edit;
+        for (const char *place : { "actionId", "commandId", "linkId", "linkConditionId", "effectSettingId",
+                                   "connectSettingId" })
+            EXPECT_FALSE(link.contains(place)) << row.edit << " shows " << place;
+        if (row.panel)
+            EXPECT_TRUE(link.value(row.panel).toBool()) << row.edit;
+    }
+}
+
+// A new animation whose points keep their ids still writes each reference again, in the one
+// step of the animation change.
+TEST_F(ObjectSettingsForwardTest, PointsThatKeepTheirIdsAreWrittenInTheAnimationsStep)
+{
+    AnimationData *same = AnimationData::fromJson(
+            JsonWrapper(animationWithTimelines(22, { timeline(11, "Hand", 3), timeline(12, "Foot", 3) })));
+    ASSERT_TRUE(same);
+    project.collection<AnimationData>().appendData(same);
+    const int steps = undoRedo.undoStack()->count();
+    undoRedo.beginSequence("setObjectValue");
+    project.setObjectDataValue(5, "animationId", 22);
+    undoRedo.endSequence();
+    ASSERT_EQ(undoRedo.undoStack()->count(), steps + 1);
+    const QStringList edits = editTexts(undoRedo.undoStack()->command(steps));
+    EXPECT_EQ(edits.filter("connectionPointId").size(), 5) << "two commands, the effect, the first connection and the light";
+    EXPECT_EQ(commandConnection(0), 11);
+    EXPECT_EQ(commandConnection(1), 12);
+    EXPECT_EQ(connection(object->connectSettingList, 1), 5);
+    undoRedo.undo();
+    EXPECT_EQ(object->field("animationId").toInt(), 20);
+    EXPECT_EQ(commandConnection(0), 11);
+    EXPECT_EQ(connection(object->connectSettingList, 0), 12);
 }
 
 // An animation that cannot be found has none of the old points: each of them is cleared, and

@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QUndoStack>
 
 #include <functional>
@@ -54,6 +55,20 @@ QString commandValueJson(const QList<ObjCommand> &commands, int id)
             return command.getValue("valueJson").toString();
     }
     return QString();
+}
+
+// The texts of the edits of one undo step, in the order they were made.
+QStringList editTexts(const QUndoCommand *step)
+{
+    QStringList texts;
+    const auto *edit = dynamic_cast<const UndoMergeableCommand *>(step);
+    if (step->childCount() == 0)
+        texts.append(step->text());
+    for (int i = 0; i < step->childCount(); i++)
+        texts += editTexts(step->child(i));
+    for (int i = 0; edit && i < edit->mergedCommandCount(); i++)
+        texts.append(edit->mergedCommand(i)->text());
+    return texts;
 }
 
 int commandValue(const QList<ObjCommand> &commands, int id, const QString &key)
@@ -701,6 +716,43 @@ TEST_F(ReferenceCleanupTest, ABulletSettingLeavesTheInstancesCommandCopiesToo)
 
     undoRedo.undo();
     EXPECT_EQ(savedJson(), before);
+}
+
+// The bullet's resets go out instances first, then the object's common actions, actions and
+// disappear setting; a placed part of another object that is gone is not this clean-up's concern.
+TEST_F(ReferenceCleanupTest, BulletResetsFollowTheWalkOrderAndIgnoreOtherObjectsParts)
+{
+    ObjFireBulletSetting setting;
+    setting.setField("id", 3);
+    ObjectData *hero = object(1);
+    hero->fireBulletSettingList.append(setting);
+    objectCommands().append(commandWith(960, 9, { { "bulletId", 3 } }));
+    instanceCommands().append(commandWith(960, 9, { { "bulletId", 3 } }));
+    hero->disappearSetting.objCommandList.append(commandWith(961, 9, { { "bulletId", 3 } }));
+    ObjCommonActionSetting common;
+    common.setField("id", 77);
+    common.objAction.objCommandList.append(commandWith(962, 9, { { "bulletId", 3 } }));
+    hero->commonActionSettingList.append(common);
+    auto *lost = new ScenePartData();
+    lost->setId(91);
+    lost->partType = Gui::PartTypeObject;
+    lost->sceneObject.setField("objectId", 77);
+    scene(1)->scenePartList.items.append(lost);
+
+    MessageCapture messages;
+    const int steps = undoRedo.undoStack()->count();
+    undoRedo.beginSequence("deleteFireBullet");
+    ReferrerListModel::removeObjectBulletReference(1, 3);
+    undoRedo.endSequence();
+    ASSERT_EQ(undoRedo.undoStack()->count(), steps + 1);
+    const QStringList edits = editTexts(undoRedo.undoStack()->command(steps));
+    QList<int> areas;
+    const QRegularExpression area("subRegion:(\\d+)");
+    for (const QString &text : edits)
+        areas.append(area.match(text).captured(1).toInt());
+    EXPECT_EQ(areas, QList<int>({ Gui::SubRegionObject, Gui::SubRegionCommonAction, Gui::SubRegionActionProgram,
+                                  Gui::SubRegionDisappear }));
+    EXPECT_FALSE(messages.hasWarning("objectData not found 77")) << messages.warningText().toStdString();
 }
 
 } // namespace referencecleanup

@@ -825,7 +825,7 @@ TEST_F(SwitchVariableRowsTest, LocationWordsAreTranslatedInTheGuiContext)
     EXPECT_EQ(words(7, 7), "Gui:Scene / Field / Gui:Others / Rail / ReferrerListModel:Point1 / ReferrerListModel:#2"
                            " / Gui:Assign");
     EXPECT_EQ(words(10, 2), "Gui:Transition / Gui/Transition:Flow");
-    EXPECT_EQ(words(11, 5), "Gui:Transition / Gui/Transition:Portal / Gate / B->A"
+    EXPECT_EQ(words(11, 5), "Gui:Transition / Gui/Transition:Portal / Gate / Gui:B->A"
                             " / Gui:Switch/variable condition of touching player before move");
     expectGuiWords(variableRows);
     ASSERT_FALSE(switchRows.isEmpty());

@@ -3,113 +3,88 @@
 #include "ObjCommand.h"
 #include "ObjCommandSanitize.h"
 #include "ObjectData.h"
-#include "ObjectUpkeep.h"
 #include "ProjectData.h"
-#include "SceneInstanceUpkeep.h"
+#include "quick/Gui.h"
+#include "quick/ReferenceEditWalk.h"
 #include "tool/PropertyHash.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 
-// One command field to change, found again by its ids when it is changed.
-struct CommandEdit {
-    int containerType;
-    int containerId;
-    int commandId;
-    QString field;
-    int value;
-};
+using Guard = PropertyHashKeyGuard;
 
-QList<ObjCommand> *commandsOf(ObjectData *object, int containerType, int containerId)
+// What a connection point id becomes; none where the reference is left alone.
+using Lookup = std::function<std::optional<int>(int id)>;
+
+// One reset per connection field of the command that names a point.
+ReferenceEditWalk::CommandVisit remapCommand(ReferenceEditWalk &walk, const Lookup &mapping)
 {
-    if (containerType == ObjCommand::Disappear)
-        return &object->disappearSetting.objCommandList;
-    if (containerType == ObjCommand::CommonAction) {
-        ObjCommonActionSetting *setting = object->getCommonActionSetting(containerId);
-        return setting ? &setting->objAction.objCommandList : nullptr;
-    }
-    ObjAction *action = object->getAction(containerId);
-    return action ? &action->objCommandList : nullptr;
+    return [&walk, mapping](int, int, const ObjCommand &command) {
+        for (const QString &field : ObjCommandSanitize::connectionFields(command.commandType())) {
+            const int id = command.getValue(field).toInt();
+            const std::optional<int> mapped = id >= 0 ? mapping(id) : std::nullopt;
+            if (!mapped)
+                continue;
+            Guard flag(&walk.edit(), field, true);
+            walk.push(*mapped);
+        }
+    };
 }
 
-// The new id of a connection point id; the same id where it stays.
-using Lookup = std::function<int(int id)>;
-
-void collect(const ObjCommand &command, int containerType, int containerId, const Lookup &mapping,
-             QList<CommandEdit> *edits)
-{
-    for (const QString &field : ObjCommandSanitize::connectionFields(command.commandType())) {
-        const int id = command.getValue(field).toInt();
-        if (id >= 0 && mapping(id) != id)
-            edits->append({ containerType, containerId, command.id(), field, mapping(id) });
-    }
-}
-
-// The settings that hold "connectionId": their reference region and id key.
+// The settings that hold "connectionId": their area and id key.
 template<class T>
-void remapSettings(ObjectData *object, QList<T> &settings, int subRegion, const char *idKey, const Lookup &mapping)
+void remapSettings(ReferenceEditWalk &walk, const QList<T> &settings, int subRegion, const char *idKey,
+                   const Lookup &mapping)
 {
-    QList<std::pair<int, int>> changes;
-    for (const T &setting : settings) {
+    Guard region(&walk.edit(), "subRegion", subRegion);
+    for (const T &setting : QList<T>(settings)) {
         const int id = setting.intField("connectionId");
-        if (id >= 0 && mapping(id) != id)
-            changes.append({ setting.intField("id"), mapping(id) });
-    }
-    for (const auto &change : changes) {
-        PropertyHash target("target", "connectionPointId");
-        target.insert("subRegion", subRegion);
-        target.insert(idKey, change.first);
-        target.insert("connectionId", true);
-        object->modify(target, change.second);
+        const std::optional<int> mapped = id >= 0 ? mapping(id) : std::nullopt;
+        if (!mapped)
+            continue;
+        Guard entry(&walk.edit(), idKey, setting.intField("id"));
+        Guard flag(&walk.edit(), "connectionId", true);
+        walk.push(*mapped);
     }
 }
 
-void remapBy(int objectId, const Lookup &mapping)
+void remapBy(int objectId, const char *logName, const Lookup &mapping)
 {
     ProjectData *project = ProjectData::instance();
     ObjectData *object = project ? project->collection<ObjectData>().getData(objectId) : nullptr;
     // Without an animation the stored ids name no animation's points.
     if (!object || object->field("animationId").toInt() < 0)
         return;
+    ReferenceEditWalk walk("connectionPointId");
+    const ReferenceEditWalk::CommandVisit commands = remapCommand(walk, mapping);
     // The placed instances' copies first, as they hold the same connection ids.
-    SceneInstanceUpkeep::setCopyFields(objectId, "ReferrerListModel::removeObjectConnectionPointReference",
-                                       [&](const ObjCommand &command) {
-        QList<CommandEdit> found;
-        collect(command, 0, 0, mapping, &found);
-        QList<QPair<QString, int>> fields;
-        for (const CommandEdit &edit : qAsConst(found))
-            fields.append({ edit.field, edit.value });
-        return fields;
-    });
-    QList<CommandEdit> edits;
-    ObjectUpkeep::forEachCommand(*object, [&](ObjCommand &command, int containerType, int containerId) {
-        collect(command, containerType, containerId, mapping, &edits);
-    });
-    for (const CommandEdit &edit : edits) {
-        QList<ObjCommand> *commands = commandsOf(object, edit.containerType, edit.containerId);
-        for (int i = 0; commands && i < commands->size(); i++) {
-            if ((*commands)[i].id() == edit.commandId) {
-                (*commands)[i].modify(false, objectId, edit.containerType, edit.containerId, edit.field, edit.value);
-                break;
-            }
-        }
-    }
-    remapSettings(object, object->effectSettingList, 18, "effectSettingId", mapping);
-    remapSettings(object, object->connectSettingList, 19, "connectSettingId", mapping);
-    remapSettings(object, object->viewportLightSettingList, 22, "viewportLightId", mapping);
+    walk.placedObjects(objectId, logName, commands);
+    Guard region(&walk.edit(), "region", Gui::RegionObject);
+    Guard id(&walk.edit(), "objectId", objectId);
+    walk.actionProgram(*object, commands, {});
+    walk.disappear(*object, commands);
+    remapSettings(walk, object->effectSettingList, Gui::SubRegionEffect, "effectSettingId", mapping);
+    remapSettings(walk, object->connectSettingList, Gui::SubRegionConnect, "connectSettingId", mapping);
+    remapSettings(walk, object->viewportLightSettingList, Gui::SubRegionViewportLight, "viewportLightId", mapping);
 }
 
 } // namespace
 
 void ConnectionPointReferences::remap(int objectId, const QHash<int, int> &mapping)
 {
-    remapBy(objectId, [&mapping](int id) { return mapping.value(id, id); });
+    // A point of the old animation is written again even where it keeps its id; an id that
+    // named none of them is left alone.
+    remapBy(objectId, "ReferrerListModel::removeObjectConnectionPointReference", [&mapping](int id) {
+        const auto found = mapping.constFind(id);
+        return found != mapping.cend() ? std::optional<int>(*found) : std::nullopt;
+    });
 }
 
 void ConnectionPointReferences::clearAll(int objectId)
 {
-    remapBy(objectId, [](int) { return -1; });
+    remapBy(objectId, "ReferrerListModel::removeAnimationReference", [](int) { return std::optional<int>(-1); });
 }
 
 void ConnectionPointReferences::clear(int animationId, int timelineId)
@@ -117,11 +92,11 @@ void ConnectionPointReferences::clear(int animationId, int timelineId)
     ProjectData *project = ProjectData::instance();
     if (!project)
         return;
-    const QHash<int, int> mapping { { timelineId, -1 } };
     TreeDataTemplate<ObjectData> &objects = project->collection<ObjectData>();
     for (int objectId : objects.getIdList()) {
         const ObjectData *object = objects.getData(objectId);
         if (object && object->field("animationId").toInt() == animationId)
-            remap(objectId, mapping);
+            remapBy(objectId, "ReferrerListModel::removeAnimationConnectionPointReference",
+                    [timelineId](int id) { return id == timelineId ? std::optional<int>(-1) : std::nullopt; });
     }
 }

@@ -94,19 +94,6 @@ void SceneInstanceUpkeep::forEachCommandCopy(const SceneObjectData &instance, co
     }
 }
 
-void SceneInstanceUpkeep::setCopyFields(int objectId, const char *logName, const CopyFields &fields)
-{
-    forEachPlacedInstance(logName, [&](int sceneId, int partId, SceneObjectData &instance) {
-        if (instance.objectId() != objectId)
-            return;
-        forEachCommandCopy(instance, [&](int containerType, int containerId, const ObjCommand &command) {
-            for (const auto &field : fields(command))
-                instance.setValueOfCommand(sceneId, partId, containerType, containerId, command.id(), field.first,
-                                           field.second);
-        });
-    });
-}
-
 void SceneInstanceUpkeep::commandAdded(int objectId, int containerType, int id, const ObjCommand &command)
 {
     forEachInstance(objectId, [&](int sceneId, int partId, SceneObjectData &instance) {

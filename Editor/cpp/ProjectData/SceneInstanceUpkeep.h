@@ -27,10 +27,6 @@ public:
     // actions, disappear), so that visit may edit the instance.
     using CopyVisit = std::function<void(int containerType, int containerId, const ObjCommand &command)>;
     static void forEachCommandCopy(const SceneObjectData &instance, const CopyVisit &visit);
-    // For each command copy of the object's placed instances, the fields to set (key, value);
-    // each is set through the instance's undoable edit.
-    using CopyFields = std::function<QList<QPair<QString, int>>(const ObjCommand &command)>;
-    static void setCopyFields(int objectId, const char *logName, const CopyFields &fields);
 
     static void commandAdded(int objectId, int containerType, int id, const ObjCommand &command);
     // The copy of that command id nearest the end goes.

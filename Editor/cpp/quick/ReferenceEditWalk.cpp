@@ -2,6 +2,7 @@
 
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
+#include "ProjectData/SceneData.h"
 #include "ProjectData/SceneInstanceUpkeep.h"
 #include "ProjectData/ScenePartData.h"
 #include "UndoRedo.h"
@@ -23,15 +24,18 @@ ReferenceEditWalk::ReferenceEditWalk(const QString &target, int value)
 {
 }
 
-void ReferenceEditWalk::push()
+// An edit of a clean-up shows no place of its own on undo: the edit that caused it does.
+void ReferenceEditWalk::push(int value)
 {
     if (UndoRedo *undoRedo = UndoRedo::instance())
-        undoRedo->registerModifyCommand(mEdit, mValue, QString());
+        undoRedo->registerModifyCommand(mEdit, value, QString());
 }
 
 void ReferenceEditWalk::commandList(int containerType, int containerId, const QList<ObjCommand> &commands,
                                     const CommandVisit &visit)
 {
+    if (!visit)
+        return;
     for (const ObjCommand &command : commands) {
         Guard id(&mEdit, "commandId", command.id());
         visit(containerType, containerId, command);
@@ -109,6 +113,24 @@ void ReferenceEditWalk::placedObject(const ScenePartData &part, const CommandVis
         if (idKey)
             mEdit.remove(idKey);
     });
+}
+
+void ReferenceEditWalk::placedObjects(int objectId, const char *logName, const CommandVisit &commands)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project)
+        return;
+    Guard region(&mEdit, "region", Gui::RegionScene);
+    for (SceneData *scene : QList<SceneData *>(project->collection<SceneData>().items)) {
+        Guard id(&mEdit, "sceneId", scene->getId());
+        for (const ScenePartData *part : QList<ScenePartData *>(scene->scenePartList.items)) {
+            // Another object's part is none of this walk's business, gone or not.
+            if (objectId >= 0 && (part->partType != Gui::PartTypeObject || part->sceneObject.objectId() != objectId))
+                continue;
+            if (isPlacedObject(*part, logName))
+                placedObject(ScenePartData(*part), commands);
+        }
+    }
 }
 
 bool ReferenceEditWalk::isPlacedObject(const ScenePartData &part, const char *logName)

@@ -23,7 +23,9 @@ public:
 
     PropertyHash &edit() { return mEdit; }
     int value() const { return mValue; }
-    void push();
+    void push() { push(mValue); }
+    // One edit that writes value in place of the walk's own.
+    void push(int value);
 
     // A command, with "commandId" and the keys of its list in the edit.
     using CommandVisit = std::function<void(int containerType, int containerId, const ObjCommand &command)>;
@@ -32,13 +34,16 @@ public:
 
     // Under "objectId": each common action (its first link's conditions, its commands, its second
     // link's conditions), then the commands of each action, then the conditions of each link
-    // (those from and to groups too); the conditions only when a visit is given.
+    // (those from and to groups too); the commands and the conditions only when a visit is given.
     void actionProgram(const ObjectData &object, const CommandVisit &commands, const ConditionVisit &conditions);
     // Under "objectId": the commands of the object's disappear setting.
     void disappear(const ObjectData &object, const CommandVisit &commands);
     // Under "sceneId": the placed object's copies of its object's commands, common actions first,
     // then actions, then the disappear setting.
     void placedObject(const ScenePartData &part, const CommandVisit &commands);
+    // Under "region" 0 and "sceneId": the copies of every object placed in a scene (of the
+    // objects placed for objectId only, when it is 0 or more), scenes and parts in stored order.
+    void placedObjects(int objectId, const char *logName, const CommandVisit &commands);
     // Whether the part is an object placed in a scene whose object exists; one without its object
     // (a start point has none) is passed over with a warning under logName.
     static bool isPlacedObject(const ScenePartData &part, const char *logName);

@@ -23,6 +23,7 @@
 #include "quick/DeleteTreeItemCommand.h"
 #include "quick/Gui.h"
 #include "quick/PluginParameterCleanup.h"
+#include "quick/ReferenceEditWalk.h"
 #include "quick/SwitchVariableCleanup.h"
 #include "quick/TextVoiceCleanup.h"
 #include "tool/JsonWrapper.h"
@@ -183,18 +184,17 @@ void ReferrerListModel::removeObjectBulletReference(int objectId, int fireBullet
     ObjectData *object = objectOf(objectId);
     if (!object || fireBulletId < 0)
         return;
-    const auto fires = [fireBulletId](const ObjCommand &command) {
-        return command.commandType() == kBulletFireCommand && command.getValue("bulletId").toInt() == fireBulletId;
+    ReferenceEditWalk walk("bulletId");
+    const ReferenceEditWalk::CommandVisit reset = [&](int, int, const ObjCommand &command) {
+        if (command.commandType() == kBulletFireCommand && command.getValue("bulletId").toInt() == fireBulletId)
+            walk.push();
     };
     // The placed instances' copies first: they fire the setting under the object's own ids.
-    SceneInstanceUpkeep::setCopyFields(objectId, "ReferrerListModel::removeObjectBulletReference",
-                                       [&](const ObjCommand &command) {
-        return fires(command) ? QList<QPair<QString, int>> { { "bulletId", -1 } } : QList<QPair<QString, int>>();
-    });
-    ObjectUpkeep::forEachCommand(*object, [&](ObjCommand &command, int containerType, int containerId) {
-        if (fires(command))
-            command.setValue(objectId, containerType, containerId, "bulletId", -1);
-    });
+    walk.placedObjects(objectId, "ReferrerListModel::removeObjectBulletReference", reset);
+    PropertyHashKeyGuard region(&walk.edit(), "region", Gui::RegionObject);
+    PropertyHashKeyGuard id(&walk.edit(), "objectId", objectId);
+    walk.actionProgram(*object, reset, {});
+    walk.disappear(*object, reset);
 }
 
 void ReferrerListModel::removeObjectViewportLightReference(int objectId, int viewportLightId)
@@ -202,41 +202,15 @@ void ReferrerListModel::removeObjectViewportLightReference(int objectId, int vie
     ObjectData *object = objectOf(objectId);
     if (!object || viewportLightId < 0)
         return;
-    const auto namingLight = [viewportLightId](const ObjActionLink &link) {
-        QList<int> ids;
-        for (const ObjActionLinkCondition &condition : link.linkConditionList) {
-            const ObjActionLinkConditionPayload *payload = condition.payload();
-            if (condition.intField("type") == kObjectFoundCondition && payload
-                    && payload->intField("viewportId") == viewportLightId)
-                ids.append(condition.intField("id"));
-        }
-        return ids;
-    };
-    // The links of common actions are named by their place in the setting: 0 the first, 2 the second.
-    for (ObjCommonActionSetting &setting : object->commonActionSettingList) {
-        for (int linkIndex : { 0, 2 }) {
-            for (int conditionId : namingLight(*setting.link(linkIndex))) {
-                PropertyHash target("target", "viewportLightId");
-                target.insert("subRegion", Gui::SubRegionCommonAction);
-                target.insert("commonActionId", setting.intField("id"));
-                target.insert("index", linkIndex);
-                target.insert("linkConditionId", conditionId);
-                object->modify(target, -1, { { "CommonAction", true } });
-            }
-        }
-    }
-    QList<QPair<int, int>> found;
-    for (const ObjActionLink &link : qAsConst(object->actionLinkList)) {
-        for (int conditionId : namingLight(link))
-            found.append({ link.id(), conditionId });
-    }
-    for (const auto &place : found) {
-        PropertyHash target("target", "viewportLightId");
-        target.insert("subRegion", Gui::SubRegionActionProgram);
-        target.insert("linkId", place.first);
-        target.insert("linkConditionId", place.second);
-        object->modify(target, -1, { { "objectActionProgram", true }, { "linkId", place.first } });
-    }
+    ReferenceEditWalk walk("viewportLightId");
+    PropertyHashKeyGuard region(&walk.edit(), "region", Gui::RegionObject);
+    PropertyHashKeyGuard id(&walk.edit(), "objectId", objectId);
+    walk.actionProgram(*object, {}, [&](const ObjActionLinkCondition &condition) {
+        const ObjActionLinkConditionPayload *payload = condition.payload();
+        if (condition.intField("type") == kObjectFoundCondition && payload
+                && payload->intField("viewportId") == viewportLightId)
+            walk.push();
+    });
 }
 
 void ReferrerListModel::releaseSingleTargets(const QList<int> &scenePartIds, const QVariantMap &params)

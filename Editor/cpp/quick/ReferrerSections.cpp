@@ -245,6 +245,11 @@ void forEachScene(ReferrerWalk &walk, const std::function<void(SceneData &)> &vi
     }
 }
 
+QString portalDirection(int direction)
+{
+    return direction == 0 ? Gui::tr("A->B") : Gui::tr("B->A");
+}
+
 void forEachScreenLink(ReferrerWalk &walk, const std::function<void(const TransitionFlowLink &)> &visit)
 {
     const TransitionFlowData &flow = ProjectData::instance()->transitionFlowData();
@@ -447,7 +452,7 @@ void sounds(ReferrerWalk &walk, int dataType, int id)
     for (TransitionPortalData *portal : qAsConst(project->collection<TransitionPortalData>().items)) {
         Level at(walk, portal->getName(), { { "portalId", portal->getId() } });
         for (int d = 0; d < portal->usedMoveSettingCount(); d++) {
-            Level direction(walk, d == 0 ? Gui::tr("A->B") : Gui::tr("B->A"), { { "a2b", d == 0 } });
+            Level direction(walk, portalDirection(d), { { "a2b", d == 0 } });
             const TransitionPortalMoveSetting &setting = portal->moveSettingList[d];
             const QString before = bgm ? Gui::tr("Change BGM before move")
                                        : Gui::tr("Play SE before move");

@@ -35,6 +35,8 @@ void forEachScene(ReferrerWalk &walk, const std::function<void(SceneData &)> &vi
 // The flow's links between two screens, under "Transition"'s "Flow" ("subRegion" 10), each
 // named "first->second" by its screens and keyed by "transitionFlowLinkId".
 void forEachScreenLink(ReferrerWalk &walk, const std::function<void(const TransitionFlowLink &)> &visit);
+// The word of a portal's move setting: 0 "A->B", 1 "B->A".
+QString portalDirection(int direction);
 
 // Whether a command or a link condition held by the object (its id) refers to the item.
 using CommandTest = std::function<bool(int holderId, const ObjCommand &command)>;

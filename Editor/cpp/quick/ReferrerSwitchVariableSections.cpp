@@ -249,7 +249,7 @@ void transitionRows(ReferrerWalk &walk, const Named &item)
     for (const TransitionPortalData *portal : qAsConst(project->collection<TransitionPortalData>().items)) {
         Level at(walk, portal->getName(), { { "portalId", portal->getId() } });
         for (int d = 0; d < portal->usedMoveSettingCount(); d++) {
-            Level direction(walk, d == 0 ? QStringLiteral("A->B") : QStringLiteral("B->A"), { { "a2b", d == 0 } });
+            Level direction(walk, portalDirection(d), { { "a2b", d == 0 } });
             const TransitionPortalMoveSetting &setting = portal->moveSettingList[d];
             const int here = portal->areaSettingList[d].intField("sceneId");
             const int there = portal->areaSettingList[1 - d].intField("sceneId");

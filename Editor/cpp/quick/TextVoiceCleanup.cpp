@@ -3,8 +3,6 @@
 #include "ProjectData.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/ObjectData.h"
-#include "ProjectData/SceneData.h"
-#include "ProjectData/ScenePartData.h"
 #include "quick/Gui.h"
 #include "quick/ReferenceEditWalk.h"
 
@@ -59,14 +57,7 @@ void additionalDisplays(ReferenceEditWalk &walk, const ObjectData &object, int t
 
 void placedObjects(ReferenceEditWalk &walk, const CommandTest &matches, const char *logName)
 {
-    Guard region(&walk.edit(), "region", Gui::RegionScene);
-    for (SceneData *scene : QList<SceneData *>(ProjectData::instance()->collection<SceneData>().items)) {
-        Guard id(&walk.edit(), "sceneId", scene->getId());
-        for (const ScenePartData *part : QList<ScenePartData *>(scene->scenePartList.items)) {
-            if (ReferenceEditWalk::isPlacedObject(*part, logName))
-                walk.placedObject(ScenePartData(*part), resetCommand(walk, matches, nullptr));
-        }
-    }
+    walk.placedObjects(-1, logName, resetCommand(walk, matches, nullptr));
 }
 
 // The frames of one list whose voice is the deleted one.
