@@ -126,14 +126,19 @@ void InsertTreeItemCommand::undoT()
 
 void InsertTreeItemCommand::redo()
 {
-    if (!ProjectData::forDataType(mDataType, [this](auto *kind) { redoT<std::remove_pointer_t<decltype(kind)>>(); }))
+    if (!ProjectData::forDataType(mDataType, [this](auto *kind) { redoT<std::remove_pointer_t<decltype(kind)>>(); })) {
         logBadDataType("InsertTreeItemCommand::redo");
+        // Done all the same: dropped in this state, the command leaves the record alone unwarned.
+        mInserted = true;
+    }
     UndoRedo::showRedoJumpLink(&mFirstRedo, mJumpLink);
 }
 
 void InsertTreeItemCommand::undo()
 {
-    if (!ProjectData::forDataType(mDataType, [this](auto *kind) { undoT<std::remove_pointer_t<decltype(kind)>>(); }))
+    if (!ProjectData::forDataType(mDataType, [this](auto *kind) { undoT<std::remove_pointer_t<decltype(kind)>>(); })) {
         logBadDataType("InsertTreeItemCommand::undo");
+        mInserted = false;
+    }
     UndoRedo::showJumpLink(undoJumpLink());
 }

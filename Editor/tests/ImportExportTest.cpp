@@ -1070,6 +1070,86 @@ TEST_F(ImportExportTest, ACommandOfAPluginTheProjectRunsFollowsItsImage)
     EXPECT_EQ(values.at(1).toObject().value("value").toInt(), 3) << "a number stays";
 }
 
+// Built-in switches and variables, an object's built-in variable and the common actions' group
+// exist in every project: a plug-in command naming them carries none of them and keeps their
+// ids, as a start point keeps its pseudo object; the menu scene is an item like any other.
+TEST_F(ImportExportTest, BuiltInItemsStayHomeAndKeepTheirIds)
+{
+    static constexpr const char *kDeclarations = "[{\"id\":1,\"type\":\"VariableId\"},{\"id\":2,\"type\":\"SwitchId\"},"
+                                                 "{\"id\":3,\"type\":\"VariableId\"},{\"id\":4,\"type\":\"SceneId\"},"
+                                                 "{\"id\":5,\"type\":\"ObjectId\"},{\"id\":6,\"type\":\"VariableId\"}]";
+    const QByteArray script = QByteArray("({ getInfo: function (name) { if (name === \"actionCommand\") return [{ id: 7, "
+                                         "name: \"pick\", parameter: ")
+            + kDeclarations
+            + "}]; return name === \"name\" ? \"Picker\" : undefined; }, initialize: function () {}, "
+              "finalize: function () {}, setLocale: function () {}, call: function () {} })";
+    {
+        std::unique_ptr<ProjectData> project = openProject(source);
+        add<VariableData>(*project, 7, "1P object ID");
+        add<SwitchData>(*project, 6, "built-in");
+        add<VariableData>(*project, 1005, "score");
+        add<SceneData>(*project, 99999999, "menu");
+        add<ObjectData>(*project, 99999999, "common actions");
+        addTreeRecord(add<ObjectData>(*project, 8, "owner")->variableList, 20, "own built-in");
+        PluginData *picker = add<PluginData>(*project, 2, "Picker");
+        picker->filename = file(source, "plugins/002.js", script);
+        picker->enabled = true;
+        picker->setPluginInfo(QString("{\"name\":\"Picker\",\"parameter\":[],\"actionCommand\":[{\"id\":7,"
+                                      "\"name\":\"pick\",\"parameter\":%1}]}").arg(kDeclarations));
+        ObjCommand pick;
+        pick.setField("commandType", 1200);
+        pick.payload()->setField("valueJson", "[{\"id\":1,\"value\":7},{\"id\":2,\"value\":6},{\"id\":3,\"value\":1005},"
+                                              "{\"id\":4,\"value\":99999999},{\"id\":5,\"value\":99999999},"
+                                              "{\"id\":6,\"value\":20}]");
+        ObjAction action;
+        action.objCommandList = { pick };
+        add<ObjectData>(*project, 4, "hero")->actionList.append(action);
+        SceneData *stage = add<SceneData>(*project, 3, "stage");
+        auto *start = new ScenePartData();
+        start->setId(1);
+        start->partType = Gui::PartTypeObject;
+        start->sceneObject.setField("objectId", 99999999);
+        stage->scenePartList.appendData(start);
+        TreeItem<ScenePartData> node;
+        node.id = 1;
+        stage->scenePartList.root.children.append(node);
+
+        ImportExport exchange(*project);
+        exchange.refreshForExport(ProjectData::DataTypeObject, { 4 });
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeVariable).keys(), QList<int>({ 1005 }));
+        EXPECT_TRUE(exchange.idSet(ProjectData::DataTypeSwitch).isEmpty());
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeObject).keys(), QList<int>({ 4 }));
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeScene).keys(), QList<int>({ 99999999 }));
+        QString error;
+        ASSERT_TRUE(exchange.exportAssets(folder.filePath("picker"), "picker", "me", "", &error)) << error.toStdString();
+        exchange.refreshForExport(ProjectData::DataTypeScene, { 3 });
+        EXPECT_TRUE(exchange.idSet(ProjectData::DataTypeObject).isEmpty()) << "a start point names no object";
+        ASSERT_TRUE(exchange.exportAssets(folder.filePath("stage"), "stage", "me", "", &error)) << error.toStdString();
+    }
+    std::unique_ptr<ProjectData> project = openProject(target);
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(folder.filePath("picker.tslexport"), &error)) << error.toStdString();
+    ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+    const ObjectData *hero = project->collection<ObjectData>().getData(exchange.mappedId(ProjectData::DataTypeObject, 4));
+    ASSERT_TRUE(hero);
+    const QJsonArray values = QJsonDocument::fromJson(
+            hero->actionList.value(0).objCommandList.value(0).getValue("valueJson").toString().toUtf8()).array();
+    QList<int> ids;
+    for (const QJsonValue &value : values)
+        ids.append(value.toObject().value("value").toInt());
+    const int menuCopy = exchange.mappedId(ProjectData::DataTypeScene, 99999999);
+    EXPECT_TRUE(project->collection<SceneData>().getData(menuCopy));
+    EXPECT_EQ(ids, QList<int>({ 7, 6, exchange.mappedId(ProjectData::DataTypeVariable, 1005), menuCopy, 99999999, 20 }));
+
+    ImportExport scenes(*project);
+    ASSERT_TRUE(scenes.refreshForImport(folder.filePath("stage.tslexport"), &error)) << error.toStdString();
+    ASSERT_TRUE(scenes.importAssets(&error)) << error.toStdString();
+    const SceneData *stage = project->collection<SceneData>().getData(scenes.mappedId(ProjectData::DataTypeScene, 3));
+    ASSERT_TRUE(stage && stage->scenePartList.getData(1));
+    EXPECT_EQ(stage->scenePartList.getData(1)->sceneObject.objectId(), 99999999);
+}
+
 // A lock on a group of objects uses each object's own switch or variable of its id: the objects
 // that own one travel (those of the passed-over type stay), and a variable that only an object
 // holds is written from that object's list.

@@ -85,10 +85,14 @@ TEST_F(InsertTreeItemCommandTest, TheStepNamesItsPlaceAndAnUnknownKindIsLogged)
     EXPECT_EQ(messages.count("Bad dataType"), 1);
     EXPECT_EQ(order(), "new a b c d") << "nothing else changed";
 
-    // Such a command leaves a record it holds alone when it goes.
+    // Such a command leaves a record alone when it goes; only one it holds, undone, is named.
     auto *record = new QObject;
     const QPointer<QObject> held(record);
     InsertTreeItemCommand::Register(17, -1, -1, 6, record, QString(), {});
+    undoRedo.clear();
+    EXPECT_EQ(messages.count("~InsertTreeItemCommand Bad mDataType 17"), 0) << "dropped while done";
+    InsertTreeItemCommand::Register(17, -1, -1, 6, record, QString(), {});
+    undoRedo.undo();
     undoRedo.clear();
     EXPECT_EQ(messages.count("~InsertTreeItemCommand Bad mDataType 17"), 1) << messages.warningText().toStdString();
     EXPECT_TRUE(held);

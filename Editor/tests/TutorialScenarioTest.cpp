@@ -97,6 +97,11 @@ TEST(TutorialConditionTest, TestsHoldForTheReportsTheyName)
     EXPECT_TRUE(parsed("windowState,\"Dialog\",close").testTimeAndWindow("Dialog", TutorialCondition::WindowClose, 0, -1));
     EXPECT_TRUE(parsed("textLength,>=,3").testTimeAndWindow(QString(), TutorialCondition::WindowNone, 0, 3));
     EXPECT_FALSE(parsed("textLength,>=,3").testTimeAndWindow(QString(), TutorialCondition::WindowNone, 0, 2));
+    const TutorialCondition windowAndText = parsed("windowState,Dialog,close\ntextLength,>=,3");
+    EXPECT_TRUE(windowAndText.testTimeAndWindow("Dialog", TutorialCondition::WindowClose, 0, -1));
+    EXPECT_TRUE(windowAndText.testTimeAndWindow(QString(), TutorialCondition::WindowNone, 0, 3))
+            << "a text report falls through to the length beside a window";
+    EXPECT_FALSE(windowAndText.testTimeAndWindow("Other", TutorialCondition::WindowClose, 0, -1));
     EXPECT_TRUE(parsed("menuEvent,Save,click").testMouse("Save", TutorialCondition::MouseClick));
     EXPECT_TRUE(parsed("list,-1").testList(4));
     EXPECT_FALSE(parsed("click").testList(0)) << "a step without a list part accepts no list";

@@ -19,6 +19,7 @@
 #include "ModifySoundDataCommand.h"
 #include "MovieData.h"
 #include "ObjectData.h"
+#include "ObjectSwitchRule.h"
 #include "PluginData.h"
 #include "ProjectData.h"
 #include "tool/PropertyHash.h"
@@ -435,7 +436,7 @@ void ImportExport::collectDependencies(int type, int id)
         collectParticleImage(id);
         return;
     }
-    if (id < 0 || id >= kReservedDataId || !exchangedTypes().contains(type) || mIdSets.value(type).contains(id))
+    if (!exchangedId(type, id) || mIdSets.value(type).contains(id))
         return;
     QObject *record = nullptr;
     forExchangedType(type, [&](auto *kind) {
@@ -474,6 +475,16 @@ void ImportExport::collectDependencies(int type, int id)
         if (!font->imageFontFlag())
             collectFontName(font->fontName());
     }
+}
+
+bool ImportExport::exchangedId(int type, int id)
+{
+    if (id < 0 || !exchangedTypes().contains(type))
+        return false;
+    // Built-in switches and variables exist in every project; the common actions' group is no object.
+    if (type == ProjectData::DataTypeVariable || type == ProjectData::DataTypeSwitch)
+        return id >= ObjectSwitchRule::kFirstUserSwitchId;
+    return type != ProjectData::DataTypeObject || id != ObjectData::kCommonActionGroupId;
 }
 
 template<class T>
@@ -1257,6 +1268,9 @@ ImportExportReferences::Visit ImportExport::remapVisit() const
     return ImportExportReferences::Visit([this](int kind, const IdFieldRef &field) {
         // Keys the archive does not carry are built-in ones, the same everywhere.
         if (kind == ImportExportReferences::kOperationKey && !mIdMaps.value(kind).contains(field.value().toInt()))
+            return;
+        // So are the built-in switches and variables and the common actions' group (start points).
+        if (exchangedTypes().contains(kind) && field.value().toInt() >= 0 && !exchangedId(kind, field.value().toInt()))
             return;
         const int id = mappedId(kind, field.value().toInt());
         // A reference to an item the archive lacks points at nothing rather than at whatever

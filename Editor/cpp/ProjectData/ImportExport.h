@@ -141,6 +141,8 @@ private:
                                           const ImportExportJob &job);
     template<class T> int prepareImportFolder(int type);
     void collectOperationKey(int id);
+    // Whether an id of the kind may travel at all, present in the project or not.
+    static bool exchangedId(int type, int id);
     // 0 for an item of the project-wide list; for a switch or variable that only objects hold,
     // the first such object in project order.
     template<class T> int ownerOfItem(int id) const;

@@ -145,8 +145,8 @@ bool TutorialCondition::testTimeAndWindow(const QString &window, int state, qint
 {
     if (wait > 0)
         return elapsed >= wait;
-    if (!windowName.isEmpty())
-        return windowName == window && windowState == state;
+    if (!windowName.isEmpty() && windowName == window && windowState == state)
+        return true;
     return textLengthOperator != NoOperator && length >= 0 && compare(textLengthOperator, length, textLength);
 }
 
