@@ -315,7 +315,7 @@ void DeleteTreeItemCommand::undoT()
         if (!parent) {
             qWarning() << kSource << "DeleteTreeItemCommand::undoT" << __LINE__ << "treeItem of id not found"
                        << entry.parentId;
-            continue;
+            break;
         }
         TreeItem<T> node;
         node.id = entry.id;
