@@ -273,6 +273,23 @@ static QString lastStepTexts(const UndoRedo &undoRedo)
     return texts.join("\n");
 }
 
+// A direction dropped back in its own place changes nothing and leaves no undo step that would
+// undo nothing.
+TEST_F(AnimationListModelsTest, ADirectionDroppedInItsOwnPlaceLeavesNoUndoStep)
+{
+    AnimMotion *motion = animation->getMotion(1);
+    motion->directionList.append(direction(2, 1, {}));
+    AnimationDirectionListModel model;
+    model.setAnimationId(7);
+    model.setMotionId(1);
+    const int steps = undoRedo.undoStack()->index();
+    undoRedo.beginSequence("exchangeAnimationdirectionListView");
+    model.applyMultiMove(0, 0, { 1 });
+    undoRedo.endSequence();
+    EXPECT_EQ(rowNames(model), "d1d2");
+    EXPECT_EQ(undoRedo.undoStack()->index(), steps) << lastStepTexts(undoRedo).toStdString();
+}
+
 // A new direction after the chosen one is an insertion even at the end of the list; only
 // appendNew adds one at the end.
 TEST_F(AnimationListModelsTest, ANewDirectionAfterTheLastIsInsertedThere)
