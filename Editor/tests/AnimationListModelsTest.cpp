@@ -12,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QUndoStack>
+
+#include <functional>
 
 namespace {
 
@@ -251,6 +255,99 @@ TEST_F(AnimationListModelsTest, DirectionsAreListedAndMovedLikeMotions)
     EXPECT_EQ(motion->directionList.last().id(), 1);
     model.setMotionId(-1);
     EXPECT_EQ(model.appendNew(), -1);
+}
+
+// The texts of the last undo step and of every edit inside it.
+static QString lastStepTexts(const UndoRedo &undoRedo)
+{
+    const QUndoStack *stack = undoRedo.undoStack();
+    if (stack->count() == 0)
+        return QString();
+    QStringList texts;
+    std::function<void(const QUndoCommand *)> collect = [&](const QUndoCommand *command) {
+        texts.append(command->text());
+        for (int i = 0; i < command->childCount(); i++)
+            collect(command->child(i));
+    };
+    collect(stack->command(stack->count() - 1));
+    return texts.join("\n");
+}
+
+// A direction dropped back in its own place changes nothing and leaves no undo step that would
+// undo nothing.
+TEST_F(AnimationListModelsTest, ADirectionDroppedInItsOwnPlaceLeavesNoUndoStep)
+{
+    AnimMotion *motion = animation->getMotion(1);
+    motion->directionList.append(direction(2, 1, {}));
+    AnimationDirectionListModel model;
+    model.setAnimationId(7);
+    model.setMotionId(1);
+    const int steps = undoRedo.undoStack()->index();
+    undoRedo.beginSequence("exchangeAnimationdirectionListView");
+    model.applyMultiMove(0, 0, { 1 });
+    undoRedo.endSequence();
+    EXPECT_EQ(rowNames(model), "d1d2");
+    EXPECT_EQ(undoRedo.undoStack()->index(), steps) << lastStepTexts(undoRedo).toStdString();
+}
+
+// A new direction after the chosen one is an insertion even at the end of the list; only
+// appendNew adds one at the end.
+TEST_F(AnimationListModelsTest, ANewDirectionAfterTheLastIsInsertedThere)
+{
+    AnimationDirectionListModel model;
+    model.setAnimationId(7);
+    model.setMotionId(1);
+    undoRedo.beginSequence("addAnimationDirection");
+    const int inserted = model.insertNewAfter(1);
+    undoRedo.endSequence();
+    ASSERT_GE(inserted, 0);
+    EXPECT_TRUE(lastStepTexts(undoRedo).contains("insertDirection")) << lastStepTexts(undoRedo).toStdString();
+    EXPECT_FALSE(lastStepTexts(undoRedo).contains("addDirection")) << lastStepTexts(undoRedo).toStdString();
+    EXPECT_EQ(idsOf(model, AnimationRecordListModel::RoleIdValue), (QList<int> { 1, inserted }));
+    EXPECT_EQ(animation->getMotion(1)->directionList.last().id(), inserted);
+
+    undoRedo.beginSequence("addAnimationDirection");
+    const int appended = model.appendNew();
+    undoRedo.endSequence();
+    EXPECT_TRUE(lastStepTexts(undoRedo).contains("addDirection")) << lastStepTexts(undoRedo).toStdString();
+    EXPECT_EQ(idsOf(model, AnimationRecordListModel::RoleIdValue), (QList<int> { 1, inserted, appended }));
+}
+
+// The warnings of the record lists name the file, the operation and the line, as the editor's
+// other warnings do.
+TEST_F(AnimationListModelsTest, ListWarningsNameTheirFileOperationAndLine)
+{
+    AnimationDirectionListModel directions;
+    directions.setAnimationId(7);
+    AnimationMotionListModel motions;
+    motions.setItemId(7);
+    MessageCapture messages;
+    EXPECT_EQ(directions.appendNew(), -1);
+    motions.updateItem(42);
+    directions.applyMultiMove(0, 1, { 1 });
+    const QString text = messages.warningText();
+    for (const char *pattern : { R"(cpp/quick/AnimationDirectionListModel AnimationDirectionListModel::appendNew \d+ direction not created)",
+                                 R"(cpp/quick/AnimationMotionListModel AnimationMotionListModel::updateItem \d+ motion not found 42)",
+                                 R"(AnimationDirectionListModel::applyMultiMove \d+ motionData not found -1)" })
+        EXPECT_TRUE(text.contains(QRegularExpression(pattern))) << pattern << "\n" << text.toStdString();
+}
+
+// A row shows the values of its direction's resource info even when that names no record.
+TEST_F(AnimationListModelsTest, ADirectionRowShowsItsResourceInfosOwnValues)
+{
+    AnimResourceInfo orphan = sheet(2, -1, 4, 3);
+    orphan.setField("image", false);
+    animation->resourceInfoList.append(orphan);
+    animation->getMotion(1)->directionList.append(direction(2, 2, {}));
+    AnimationDirectionListModel model;
+    model.setAnimationId(7);
+    model.setMotionId(1);
+    ASSERT_EQ(model.rowCount(), 2);
+    const QStandardItem *row = model.item(1);
+    EXPECT_FALSE(row->data(AnimationRecordListModel::RoleImageValue).toBool());
+    EXPECT_EQ(row->data(AnimationRecordListModel::RoleItemIdValue).toInt(), -1);
+    EXPECT_EQ(row->data(AnimationRecordListModel::RoleHdivCountValue).toInt(), 4);
+    EXPECT_EQ(row->data(AnimationRecordListModel::RoleVdivCountValue).toInt(), 3);
 }
 
 TEST_F(AnimationListModelsTest, ParticleLayersMergeKeepingHiddenOnesAndMoveByNeighbourSwaps)

@@ -6,6 +6,7 @@
 #include "MessageCapture.h"
 #include "ProjectFolder.h"
 #include "UndoRedo.h"
+#include "quick/TreeListModel.h"
 #include "tool/JsonWrapper.h"
 
 #include <QJSEngine>
@@ -188,6 +189,43 @@ TEST_F(ModifyPluginDataCommandTest, UndoingTheFirstScriptOfAPluginUnloadsIt)
     EXPECT_FALSE(project.isPluginLoaded(2));
     EXPECT_EQ(plugin(2)->filename, "");
     EXPECT_FALSE(plugin(2)->hasAutoTile());
+}
+
+// A plug-in whose script was chosen since the last save comes back from that script when its
+// deletion is undone: the undo work copy inside a transaction, the chosen file outside one.
+TEST_F(ModifyPluginDataCommandTest, UndoingTheDeletionOfAnUnsavedPluginLoadsItsChosenScript)
+{
+    const struct {
+        int id;
+        bool inTransaction;
+    } cases[] = { { 2, true }, { 1, false } };
+    ProjectFolder outside("Outside");
+    outside.write("chosen.js", versionPlugin("chosen"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.inTransaction ? "in a transaction" : "outside a transaction");
+        if (c.inTransaction)
+            undoRedo.beginSequence("setPlugin updatePlugin");
+        ASSERT_EQ(project.updatePlugin(c.id, outside.file("chosen.js"), QString::fromUtf8(versionPlugin("chosen"))),
+                  true);
+        if (c.inTransaction)
+            undoRedo.endSequence();
+        ASSERT_FALSE(plugin(c.id)->filename.contains("/plugins/")) << plugin(c.id)->filename.toStdString();
+        TreeListModel model;
+        model.setDataType(ProjectData::DataTypePlugin);
+
+        undoRedo.beginSequence("deletePlugin");
+        model.deleteIdList({ c.id });
+        undoRedo.endSequence();
+        ASSERT_FALSE(project.isPluginLoaded(c.id));
+        project.lockAndGetScriptEngine()->globalObject().setProperty("loadedVersion", QJSValue());
+
+        undoRedo.undo();
+        ASSERT_TRUE(plugin(c.id));
+        EXPECT_TRUE(project.isPluginLoaded(c.id));
+        EXPECT_EQ(loadedVersion(), "chosen");
+        ASSERT_TRUE(plugin(c.id)->findPluginActionCommandById(1));
+        EXPECT_EQ(plugin(c.id)->findPluginActionCommandById(1)->name, "Command chosen");
+    }
 }
 
 TEST_F(ModifyPluginDataCommandTest, EntriesKeepAnAbsoluteScriptPathAndTheSourcePath)

@@ -471,12 +471,12 @@ TEST_F(ProjectDataPluginTest, ScriptErrorsNameTheEvaluationTheyCameFrom)
     EXPECT_TRUE(messages.hasWarning("System.unloadPlugin")) << messages.warningText().toStdString();
 }
 
-// Undoing a deletion brings a plug-in back from the script the project saved for it, and
-// from no other file its record may name.
-TEST_F(ProjectDataPluginTest, UndoingADeletionReloadsOnlyThePluginsOwnScript)
+// Undoing a deletion brings a plug-in back from the script its record names; one whose script
+// cannot be read comes back unloaded.
+TEST_F(ProjectDataPluginTest, UndoingADeletionReloadsThePluginsThatCanBeRead)
 {
     loadWithPlugins({ kCounterPlugin, kCounterPlugin });
-    project.collection<PluginData>().getData(2)->filename = project.projectFilePath("plugins/001.js");
+    project.collection<PluginData>().getData(2)->filename = project.projectFilePath("plugins/missing.js");
     QJSEngine *engine = project.lockAndGetScriptEngine();
     ASSERT_EQ(engine->evaluate("Vexa.plugins.length").toInt(), 2);
     TreeListModel model;
@@ -489,7 +489,7 @@ TEST_F(ProjectDataPluginTest, UndoingADeletionReloadsOnlyThePluginsOwnScript)
 
     undoRedo.undo();
     EXPECT_EQ(engine->evaluate("Vexa.plugins.getIndexById(1)").toInt(), 0) << "its own script is loaded again";
-    EXPECT_TRUE(engine->evaluate("Vexa.plugins.getById(2)").isNull()) << "a script of another place is not";
+    EXPECT_TRUE(engine->evaluate("Vexa.plugins.getById(2)").isNull()) << "an unreadable script is not";
     EXPECT_EQ(engine->evaluate("Vexa.plugins.length").toInt(), 1);
 }
 

@@ -4,6 +4,12 @@
 #include "ProjectData/AnimMotion.h"
 #include "ProjectData/AnimationData.h"
 
+namespace {
+
+const char *const kSource = "cpp/quick/AnimationDirectionListModel";
+
+} // namespace
+
 AnimationDirectionListModel::AnimationDirectionListModel(QObject *parent)
     : AnimationRecordListModel("AnimationDirectionListModel", RoleSelectedValue, parent)
 {
@@ -55,11 +61,11 @@ bool AnimationDirectionListModel::listIds(QList<int> *ids) const
 bool AnimationDirectionListModel::checkList(const char *operation) const
 {
     if (!animationOf(mAnimationId)) {
-        warn(operation, "animationData not found", mAnimationId);
+        warn(kSource, __LINE__, operation, "animationData not found", mAnimationId);
         return false;
     }
     if (!motion()) {
-        warn(operation, "motionData not found", mMotionId);
+        warn(kSource, __LINE__, operation, "motionData not found", mMotionId);
         return false;
     }
     return true;
@@ -87,27 +93,25 @@ void AnimationDirectionListModel::exchange(int from, int to)
 int AnimationDirectionListModel::appendNew()
 {
     QList<int> ids;
-    return addAt(listIds(&ids) ? ids.size() : -1, "appendNew");
+    return addAt(listIds(&ids) ? ids.size() : -1, "appendNew", false);
 }
 
 int AnimationDirectionListModel::insertNewAfter(int directionId)
 {
     QList<int> ids;
-    return addAt(listIds(&ids) ? ids.indexOf(directionId) + 1 : -1, "insertNewAfter");
+    return addAt(listIds(&ids) ? ids.indexOf(directionId) + 1 : -1, "insertNewAfter", true);
 }
 
-int AnimationDirectionListModel::addAt(int index, const char *operation)
+int AnimationDirectionListModel::addAt(int index, const char *operation, bool insert)
 {
-    AnimMotion *owner = motion();
-    if (!owner || index < 0) {
-        warn(operation, "direction not created");
+    if (!motion() || index < 0) {
+        warn(kSource, __LINE__, operation, "direction not created");
         return -1;
     }
     AnimationData *animation = animationOf(mAnimationId);
-    const int newId = index == owner->directionList.size() ? animation->appendNewDirection(mMotionId)
-                                                           : animation->insertNewDirection(mMotionId, index);
+    const int newId = insert ? animation->insertNewDirection(mMotionId, index) : animation->appendNewDirection(mMotionId);
     if (newId < 0) {
-        warn(operation, "direction not created");
+        warn(kSource, __LINE__, operation, "direction not created");
         return -1;
     }
     insertRow(index, buildRow(index));
@@ -140,7 +144,7 @@ void AnimationDirectionListModel::updateItem(int directionId)
     AnimMotion *owner = motion();
     const AnimDirection *direction = owner ? owner->getDirection(directionId) : nullptr;
     if (!direction) {
-        warn("updateItem", "direction not found", directionId);
+        warn(kSource, __LINE__, "updateItem", "direction not found", directionId);
         return;
     }
     for (int row = 0; row < rowCount(); row++) {

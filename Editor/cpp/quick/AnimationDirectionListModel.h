@@ -46,8 +46,8 @@ protected:
 
 private:
     AnimMotion *motion() const;
-    // operation names the caller in the warnings.
-    int addAt(int index, const char *operation);
+    // operation names the caller in the warnings; insert asks for an insertion even at the end.
+    int addAt(int index, const char *operation, bool insert);
 
     int mAnimationId = -1;
     int mMotionId = -1;

@@ -8,6 +8,12 @@
 
 #include <QDebug>
 
+namespace {
+
+const char *const kSource = "cpp/quick/AnimationFrameListModel";
+
+} // namespace
+
 AnimationFrameListModel::AnimationFrameListModel(QObject *parent)
     : AnimationRecordListModel("AnimationFrameListModel", RoleSelectedValue, parent)
 {
@@ -86,7 +92,7 @@ bool AnimationFrameListModel::listIds(QList<int> *ids) const
 bool AnimationFrameListModel::checkList(const char *operation) const
 {
     if (!animationOf(mAnimationId)) {
-        warn(operation, "animationData not found", mAnimationId);
+        warn(kSource, __LINE__, operation, "animationData not found", mAnimationId);
         return false;
     }
     return frames() != nullptr;
@@ -147,7 +153,7 @@ bool AnimationFrameListModel::relabel(const char *operation, bool icons)
     for (const AnimFrame &frame : *list) {
         const int row = getIndexById(frame.id());
         if (row < 0) {
-            warn(operation, "frame.id not found", frame.id());
+            warn(kSource, __LINE__, operation, "frame.id not found", frame.id());
             return false;
         }
         item(row)->setData(label(start, frame.frameCount300()), RoleNameValue);

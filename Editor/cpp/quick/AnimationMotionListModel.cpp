@@ -5,6 +5,12 @@
 
 #include <QDebug>
 
+namespace {
+
+const char *const kSource = "cpp/quick/AnimationMotionListModel";
+
+} // namespace
+
 AnimationMotionListModel::AnimationMotionListModel(QObject *parent)
     : AnimationRecordListModel("AnimationMotionListModel", RoleSelectedValue, parent)
 {
@@ -41,7 +47,7 @@ bool AnimationMotionListModel::checkList(const char *operation) const
 {
     if (animationOf(mItemId))
         return true;
-    warn(operation, "animationData not found", mItemId);
+    warn(kSource, __LINE__, operation, "animationData not found", mItemId);
     return false;
 }
 
@@ -113,7 +119,7 @@ void AnimationMotionListModel::updateItem(int motionId)
     AnimationData *animation = animationOf(mItemId);
     const AnimMotion *motion = animation ? animation->getMotion(motionId) : nullptr;
     if (!motion) {
-        warn("updateItem", "motion not found", motionId);
+        warn(kSource, __LINE__, "updateItem", "motion not found", motionId);
         return;
     }
     for (int row = 0; row < rowCount(); row++) {

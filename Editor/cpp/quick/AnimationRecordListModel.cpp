@@ -38,19 +38,20 @@ AnimationData *AnimationRecordListModel::animationOf(int animationId) const
 
 void AnimationRecordListModel::setResource(QStandardItem *row, const QVariantList &resource)
 {
-    // [image, item id, file name, hdivCount, vdivCount, cell]; no resource is a 1 x 1 sheet.
-    const bool found = resource.value(1).toInt() >= 0;
-    row->setData(found ? resource.value(0).toBool() : true, RoleImageValue);
+    // [image, item id, file name, hdivCount, vdivCount, cell], as the resource info holds them
+    // even when it names no record; a sheet has at least one cell each way.
+    row->setData(resource.value(0).toBool(), RoleImageValue);
     row->setData(resource.value(1).toInt(), RoleItemIdValue);
     row->setData(resource.value(2).toString(), RoleFilenameValue);
-    row->setData(found ? std::max(1, resource.value(3).toInt()) : 1, RoleHdivCountValue);
-    row->setData(found ? std::max(1, resource.value(4).toInt()) : 1, RoleVdivCountValue);
+    row->setData(std::max(1, resource.value(3).toInt()), RoleHdivCountValue);
+    row->setData(std::max(1, resource.value(4).toInt()), RoleVdivCountValue);
     row->setData(resource.value(5).toInt(), RoleAnimIndexValue);
 }
 
-void AnimationRecordListModel::warn(const char *operation, const QString &text, const QVariant &value) const
+void AnimationRecordListModel::warn(const char *source, int line, const char *operation, const QString &text,
+                                    const QVariant &value) const
 {
-    qWarning().noquote() << kSource << QString("%1::%2").arg(mClassName, operation) << text << value.toString();
+    qWarning().noquote() << source << QString("%1::%2").arg(mClassName, operation) << line << text << value.toString();
 }
 
 void AnimationRecordListModel::refresh()
@@ -116,20 +117,20 @@ void AnimationRecordListModel::applyMultiMove(int srcIndex, int dstIndex, const 
     QList<int> sorted = idList;
     std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) { return ids.indexOf(a) > ids.indexOf(b); });
     int insertIndex = dstIndex >= srcIndex ? dstIndex + 1 : dstIndex;
-    warn("applyMultiMove", "insertIndex", insertIndex);
+    warn(kSource, __LINE__, "applyMultiMove", "insertIndex", insertIndex);
     for (int id : sorted) {
         listIds(&ids);
         const int h = ids.indexOf(id);
         if (h < 0) {
-            warn("applyMultiMove", "index not found", id);
+            warn(kSource, __LINE__, "applyMultiMove", "index not found", id);
         } else if (h == insertIndex) {
-            warn("applyMultiMove", QString("%1 %2 not moved").arg(id).arg(h));
+            warn(kSource, __LINE__, "applyMultiMove", QString("%1 %2 not moved").arg(id).arg(h));
         } else if (h < insertIndex) {
-            warn("applyMultiMove", QString("%1 %2 move downward").arg(id).arg(h));
+            warn(kSource, __LINE__, "applyMultiMove", QString("%1 %2 move downward").arg(id).arg(h));
             insertIndex--;
             moveRow(h, insertIndex);
         } else {
-            warn("applyMultiMove", QString("%1 %2 move upward").arg(id).arg(h));
+            warn(kSource, __LINE__, "applyMultiMove", QString("%1 %2 move upward").arg(id).arg(h));
             moveRow(h, insertIndex);
         }
     }

@@ -77,7 +77,9 @@ protected:
 
     AnimationData *animationOf(int animationId) const;
     static void setResource(QStandardItem *row, const QVariantList &resource);
-    void warn(const char *operation, const QString &text, const QVariant &value = QVariant()) const;
+    // source and line are the caller's, as every warning of the editor names them.
+    void warn(const char *source, int line, const char *operation, const QString &text,
+              const QVariant &value = QVariant()) const;
     // Takes the row out and puts it at to, and makes the same step in the data.
     void moveRow(int from, int to);
 

@@ -315,7 +315,7 @@ void DeleteTreeItemCommand::undoT()
         if (!parent) {
             qWarning() << kSource << "DeleteTreeItemCommand::undoT" << __LINE__ << "treeItem of id not found"
                        << entry.parentId;
-            continue;
+            break;
         }
         TreeItem<T> node;
         node.id = entry.id;
@@ -376,8 +376,8 @@ void DeleteTreeItemCommand::withdrawFiles()
     mQueuedFiles.clear();
 }
 
-// A plug-in comes back with its own script only, where the project saves it,
-// the compiled ".js" beside a CoffeeScript source.
+// A plug-in comes back from the script its record names: after an unsaved change that is
+// the undo work copy or the user's chosen file; the compiled ".js" beside a CoffeeScript source.
 void DeleteTreeItemCommand::reloadPlugin(int id) const
 {
     ProjectData *project = ProjectData::instance();
@@ -385,12 +385,9 @@ void DeleteTreeItemCommand::reloadPlugin(int id) const
     QString filename = plugin ? plugin->filename : QString();
     if (DataSupport::getSuffix(filename) == QLatin1String("coffee"))
         filename = DataSupport::changeSuffix(filename, "js");
-    const QString suffix = DataSupport::getSuffix(filename);
-    const QString expected = resolvedPath(PluginData::regularFilename(project->getProjectPath(), id, suffix));
     QByteArray bytes;
     // The plug-ins of a project the user has not trusted stay idle.
-    if (project->pluginsIdle() || filename.isEmpty() || resolvedPath(project->projectFilePath(filename)) != expected
-        || !DataSupport::readFile(expected, bytes)) {
+    if (project->pluginsIdle() || filename.isEmpty() || !DataSupport::readFile(project->projectFilePath(filename), bytes)) {
         project->unloadPlugin(id);
         return;
     }

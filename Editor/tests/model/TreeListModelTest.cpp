@@ -545,6 +545,30 @@ TEST_F(TreeListModelTest, ADeletionSkipsIdsThatAreNotInTheTree)
     EXPECT_EQ(shape(*model), "/(kept)");
 }
 
+// An undo that cannot find the place of an entry stops there: the entries before it stay
+// removed rather than coming back without the ones they were deleted with.
+TEST_F(TreeListModelTest, AnUndoStopsAtTheFirstEntryWhoseParentIsGone)
+{
+    auto model = animationModel();
+    const int first = add(*model, -1, "first");
+    const int folder = addFolder(*model, -1);
+    model->refreshPartial();
+    const int inside = add(*model, folder, "inside");
+    auto &animations = project.collection<AnimationData>();
+    inSequence([&] { model->deleteIdList({ first, inside }); });
+    int index = -1;
+    TreeItem<AnimationData> *parent = animations.root.getParent(folder, &index);
+    ASSERT_TRUE(parent);
+    parent->takeAt(index);
+    MessageCapture messages;
+
+    undoRedo.undo();
+    EXPECT_EQ(messages.count("treeItem of id not found"), 1) << messages.warningText().toStdString();
+    EXPECT_FALSE(animations.getData(inside));
+    EXPECT_FALSE(animations.getData(first)) << "the earlier entry stays removed";
+    EXPECT_FALSE(animations.root.find(first));
+}
+
 TEST_F(TreeListModelTest, UndoingADeletionWithdrawsTheFilesItQueuedAndNoOthers)
 {
     UndoRedo::clearRemoveFilename();

@@ -78,11 +78,8 @@ TestCase {
     Component { id: animOnlyModelComponent; TreeListModel { dataType: ProjectData.DataTypeAnimOnly } }
     Component { id: editorComponent; AnimationEditor {} }
 
-    // A direction drawing from a SpriteStudio resource starts with its first animation; the page
-    // lists the resource's animations with their lengths, a click plays another and makes the
-    // direction's frames from its keys, and one undo takes both back.
-    function test_aDirectionPlaysTheSpriteStudioAnimationChosenOnItsPage() {
-        UndoRedo.clear()
+    // A page showing a motion whose one direction draws from a SpriteStudio resource.
+    function animOnlyPage() {
         var resources = createTemporaryObject(animOnlyModelComponent, testCase)
         UndoRedo.beginSequence("addAnimOnly")
         var resource = resources.addItem(resources.getRootIndex(), ProjectData.getVacantAnimOnlyName("wide", -1))
@@ -100,6 +97,18 @@ TestCase {
         page.reload()
         page.addRecord("addAnimationMotion", page.motionModel, -1)
         tryVerify(function() { return page.motionId >= 0 && page.directionId >= 0 })
+        return { "page": page, "editor": editor }
+    }
+
+    // A direction drawing from a SpriteStudio resource starts with its first animation; the page
+    // lists the resource's animations with their lengths, a click plays another and makes the
+    // direction's frames from its keys, and one undo takes both back.
+    function test_aDirectionPlaysTheSpriteStudioAnimationChosenOnItsPage() {
+        UndoRedo.clear()
+        var made = animOnlyPage()
+        var page = made.page
+        var editor = made.editor
+        var animationId = page.animationId
         var played = function() {
             return ProjectData.getAnimationDirectionDataValue(animationId, page.motionId, page.directionId, "animationName")
         }
@@ -283,6 +292,57 @@ TestCase {
         compare(page.animationEditor.frames(page.motionId, page.directionId).length, before + 1,
                 "the direction did not get the copied frame")
         compare(page.directionModel.rowCount(), 1, "no direction is added")
+        UndoRedo.clear()
+    }
+
+    // A direction playing an animation-only resource has no frames of its own: frames on the
+    // clipboard are not pasted into it from the direction list.
+    function test_framesAreNotPastedOnADirectionThatPlaysAnAnimationOnlyResource() {
+        UndoRedo.clear()
+        var source = timelinePage().page
+        ProjectData.copyAnimationFrameList(source.animationId, source.ownerMotion(), source.ownerDirection(),
+                                           [source.frameModel.getIdByIndex(0)])
+        compare(ProjectData.mimeType, "Animation/FrameList")
+        var made = animOnlyPage()
+        var page = made.page
+        var before = made.editor.frames(page.motionId, page.directionId).length
+        var directions = findChild(page, "directionListView")
+        verify(directions !== null)
+        directions.pasteRequested()
+        compare(made.editor.frames(page.motionId, page.directionId).length, before, "frames were pasted")
+        compare(page.directionModel.rowCount(), 1, "no direction is added")
+        UndoRedo.clear()
+    }
+
+    Component { id: rowSpyComponent; SignalSpy { signalName: "rowsInserted" } }
+
+    // Another animation shown from the list never lists the directions that its motion with the
+    // old motion's id has on the way: only those of the motion it then chooses.
+    function test_anotherAnimationListsOnlyTheDirectionsOfTheMotionItChooses() {
+        UndoRedo.clear()
+        var model = createTemporaryObject(animationModelComponent, testCase)
+        UndoRedo.beginSequence("addAnimation")
+        var first = model.addItem(model.getRootIndex(), ProjectData.getVacantAnimationName("first", 3))
+        var second = model.addItem(model.getRootIndex(), ProjectData.getVacantAnimationName("second", 3))
+        UndoRedo.endSequence()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Animation/Animation.qml"), testCase,
+                                         { "width": 800, "height": 600 })
+        var list = findChild(page, "animationList")
+        verify(list !== null)
+        for (var i = 0; i < 2; i++) {
+            page.animationId = [first, second][i]
+            page.reload()
+            page.addRecord("addAnimationMotion", page.motionModel, -1)
+            tryVerify(function() { return page.motionModel.getIdByIndex(0) >= 0 })
+        }
+        list.treeListView.focusOn(first)
+        tryCompare(page, "animationId", first)
+        tryVerify(function() { return page.motionId >= 0 && page.directionModel.rowCount() > 0 })
+        var spy = createTemporaryObject(rowSpyComponent, testCase, { "target": page.directionModel })
+        list.treeListView.focusOn(second)
+        tryCompare(page, "animationId", second)
+        tryVerify(function() { return page.motionId >= 0 && page.directionModel.rowCount() > 0 })
+        compare(spy.count, 1, "the directions were listed more than once")
         UndoRedo.clear()
     }
 

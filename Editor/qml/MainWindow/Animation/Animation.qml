@@ -249,6 +249,18 @@ Item {
         reload()
     }
 
+    // Frames on the clipboard go to the frames of the one selected direction, unless that
+    // direction plays an animation-only resource, which has no frames of its own.
+    function directionPasteGoesToFrames() {
+        if (ProjectData.mimeType !== "Animation/FrameList")
+            return false
+        var ids = directionModel.getSelectedIdList()
+        if (ids.length !== 1)
+            return false
+        var resource = directionModel.getResourceInfo(ids[0])
+        return resource.length === 0 || resource[0]
+    }
+
     function pasteFrames() {
         pasteRecords("pasteAnimationFrame", frameModel, function() {
             return ProjectData.pasteAnimationFrameList(page.animationId, page.ownerMotion(), page.ownerDirection())
@@ -367,8 +379,9 @@ Item {
             Layout.minimumWidth: 200
             refreshCallback: function() { page.reload() }
             onFocusIdChanged: {
-                page.animationId = focusId
+                // The old motion id must not pick a motion of the new animation.
                 page.clearSelection()
+                page.animationId = focusId
                 page.reload()
                 page.selectFirstMotionIfNone()
                 var link = page.pendingLink
@@ -465,8 +478,7 @@ Item {
                         onDeleteRequested: page.deleteRecords("deleteAnimationDirection", directionModel)
                         onCopyRequested: ProjectData.copyAnimationDirectionList(page.animationId, page.motionId,
                                                                                 directionModel.getSelectedIdList())
-                        // Frames on the clipboard go to the one selected direction's frames.
-                        onPasteRequested: ProjectData.mimeType === "Animation/FrameList"
+                        onPasteRequested: page.directionPasteGoesToFrames()
                                           ? page.pasteFrames()
                                           : page.pasteRecords("pasteAnimationDirection", directionModel, function() {
                                               return ProjectData.pasteAnimationDirectionList(page.animationId, page.motionId)
