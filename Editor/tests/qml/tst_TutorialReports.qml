@@ -30,6 +30,8 @@ Item {
         function runJob(text, model, cancellable, start, done, container) {}
         property var actionProgramPreviews: []
         function startActionProgramPreview(objectId, owner, done) { actionProgramPreviews.push(objectId) }
+        function appendShortcutHandler(handler) {}
+        function removeShortcutHandler(handler) {}
     }
 
     TestCase {
