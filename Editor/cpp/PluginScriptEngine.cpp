@@ -373,8 +373,6 @@ bool PluginScriptEngine::autoTileLayout(int pluginId, const QString &paramJson, 
         qWarning() << kSource << "PluginScriptEngine::autoTileLayout" << __LINE__ << pluginId << errorDetails(result);
         return false;
     }
-    if (!result.isString())
-        return false;
     *answer = result.toString();
-    return true;
+    return result.isString();
 }

@@ -20,11 +20,22 @@
 #include <QFileInfo>
 #include <QJSEngine>
 #include <QRect>
-#include <QSet>
 
 namespace {
 
 const char *const kSource = "cpp/ProjectDataPlugins";
+
+// Whether a cell of the area, within the layer's grid, holds a tile of the tileset.
+bool holdsTileOf(const LayerData &layer, const QRect &area, int tilesetId)
+{
+    for (int j = area.top(); j <= area.bottom(); j++) {
+        for (int i = area.left(); i <= area.right(); i++) {
+            if (layer.isInGrid(i, j) && layer.tileData(i, j)->tilesetId == tilesetId)
+                return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -94,17 +105,11 @@ void ProjectData::updateAutoTileArea(int sceneId, int layerIndex, int x, int y, 
         return;
     // The quarters of the tiles around the area follow the drawn tiles too.
     const QRect area(x - 1, y - 1, width + 2, height + 2);
-    QSet<int> tilesetIds;
-    for (int j = area.top(); j <= area.bottom(); j++) {
-        for (int i = area.left(); i <= area.right(); i++) {
-            if (layer->isInGrid(i, j))
-                tilesetIds.insert(layer->tileData(i, j)->tilesetId);
-        }
-    }
     const ScriptUi::CallerPlace place(sceneId, layerIndex);
-    for (const int tilesetId : qAsConst(tilesetIds)) {
+    for (const int tilesetId : scene->tilesetIdList()) {
         const TilesetData *tileset = mCollections->tilesetList.getData(tilesetId);
-        if (!tileset || tileset->pluginId() < 0 || !pluginScriptEngine().isLoaded(tileset->pluginId()))
+        if (!tileset || tileset->pluginId() < 0 || !pluginScriptEngine().isLoaded(tileset->pluginId())
+                || !holdsTileOf(*layer, area, tilesetId))
             continue;
         const QString error = pluginScriptEngine().updateArea(
                 tileset->pluginId(), AutoTileLayout::pluginParam(tilesetId, tileset->pluginParam()), area.x(), area.y(),

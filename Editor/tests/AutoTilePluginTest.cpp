@@ -1,4 +1,5 @@
 #include "EmptyProjectWriter.h"
+#include "MessageCapture.h"
 #include "PluginScriptEngine.h"
 #include "ProjectData.h"
 #include "ProjectData/ImageData.h"
@@ -110,12 +111,41 @@ TEST_F(AutoTilePluginTest, DrawnTilesGetTheQuartersTheirNeighboursCallFor)
     EXPECT_EQ(quarters(1, 1), (QList<int> { -101, -101, -101, -101 }));
 }
 
+// Only the tilesets the scene lists are asked to lay out the quarters around a drawn area.
+TEST_F(AutoTilePluginTest, TilesOfATilesetTheSceneDoesNotListKeepTheirQuarters)
+{
+    scene->setTilesetIdList({});
+    draw(1, 1, 1, 1);
+    project.updateAutoTileArea(1, 0, 1, 1, 1, 1);
+    EXPECT_EQ(quarters(1, 1), (QList<int> { -101, -101, -101, -101 }));
+    scene->setTilesetIdList({ 7, 1 });
+    project.updateAutoTileArea(1, 0, 1, 1, 1, 1);
+    EXPECT_NE(quarters(1, 1), (QList<int> { -101, -101, -101, -101 })) << "an unknown id ends the walk";
+}
+
 TEST_F(AutoTilePluginTest, TypesWithoutLayoutLeaveTheTilesAlone)
 {
     setType(3);
     draw(1, 1, 1, 1);
     project.updateAutoTileArea(1, 0, 1, 1, 1, 1);
     EXPECT_EQ(quarters(1, 1), (QList<int> { -101, -101, -101, -101 }));
+}
+
+// The canvas logs each plug-in tileset's layout answer, also the null of a plug-in that is
+// not there.
+TEST_F(AutoTilePluginTest, TheCanvasLogsEveryLayoutAnswer)
+{
+    TilesetData *orphan = new TilesetData;
+    orphan->setId(2);
+    orphan->setPluginId(9);
+    project.collection<TilesetData>().appendData(orphan);
+    LayoutImageItem item;
+    item.setSceneId(1);
+    item.setLayerIndex(0);
+    MessageCapture messages;
+    item.refresh();
+    EXPECT_EQ(messages.count("cpp/quick/LayoutImageItem LayoutImageItem::getAutotileSetting"), 2);
+    EXPECT_EQ(messages.count("\"null\""), 1) << "the missing plug-in's answer is not logged";
 }
 
 TEST_F(AutoTilePluginTest, ChangingToTypeOneRegistersItsAnimations)
@@ -213,7 +243,7 @@ TEST_F(AutoTilePluginTest, ScriptObjectsAnswerFromTheProject)
 TEST_F(AutoTilePluginTest, ATilesetTheSceneDoesNotListStillDrawsItsFrontTiles)
 {
     scene->setTilesetIdList({});
-    const AutoTileLayout layout = AutoTileLayout::query(1, 1, tileset->pluginParam(), "test");
+    const AutoTileLayout layout = AutoTileLayout::query(1, 1, tileset->pluginParam(), "test", "test");
     ASSERT_TRUE(layout.isUsable());
     // A palette cell whose front tile lies elsewhere in the tileset.
     int index = 0;

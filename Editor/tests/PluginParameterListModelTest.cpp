@@ -159,3 +159,34 @@ TEST_F(PluginParameterListModelTest, EmbeddedRowsFollowTheirSourceAndKeepPending
               R"([{"sourceType":9,"sourceValue":3,"reference":"text","value":"\"Bye\""},)"
               R"({"sourceType":9,"sourceValue":3,"reference":"fontId","value":"4"}])");
 }
+
+// An edit typed for one text belongs to that text: choosing another text in the source shows
+// the other text's own values, and the setting handed back carries nothing of the first edit.
+TEST_F(PluginParameterListModelTest, AnEmbeddedEditStaysWithTheTextItWasTypedFor)
+{
+    for (const auto &[id, body] : { std::pair { 3, "A text" }, std::pair { 5, "B text" } }) {
+        TextData *text = new TextData();
+        text->setId(id);
+        text->setText(project.gameInformationData().mainLanguage(), body);
+        text->setFontId(id + 1);
+        project.collection<TextData>().appendData(text);
+    }
+    model.setParamString(R"([
+        {"id": 2, "name": "Text", "type": "TextId"},
+        {"id": 101, "name": "Body", "type": "EmbeddedEditable", "sourceId": 2, "reference": "text"},
+        {"id": 102, "name": "Font", "type": "EmbeddedEditable", "sourceId": 2, "reference": "fontId"}
+    ])");
+    model.setValueString(R"([{"id": 2, "value": 3}])");
+    model.updateValue(101, "\"typed for A\"");
+    model.updateValue(102, "9");
+
+    model.updateValue(2, 5);
+    EXPECT_EQ(value(1), "\"B text\"");
+    EXPECT_EQ(value(2), "6");
+    EXPECT_EQ(model.getEmbeddedSettinJson(),
+              R"([{"sourceType":9,"sourceValue":5,"reference":"text","value":"\"B text\""},)"
+              R"({"sourceType":9,"sourceValue":5,"reference":"fontId","value":"6"}])");
+
+    model.updateValue(2, 3);
+    EXPECT_EQ(value(1), "\"A text\"") << "the dropped edit does not come back with its text";
+}

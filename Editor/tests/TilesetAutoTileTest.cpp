@@ -87,18 +87,33 @@ TEST(AutoTileLayoutTest, TheArgumentObjectCarriesTheTilesetAndItsValueList)
     EXPECT_EQ(AutoTileLayout::pluginParam(7, layoutParam(2)), "{\"tilesetId\":7,\"valueList\":[{\"id\":1,\"value\":2}]}");
 }
 
+// An image tile belongs to the first cell whose back tile holds it; a back tile of negative
+// size holds none.
+TEST(AutoTileLayoutTest, ABackTileHoldsTheTilesOfItsRectangleOnly)
+{
+    const AutoTileLayout layout =
+            AutoTileLayout::fromAnswer("[3, 1, [], [[5, 0, -2, 1], [0, 0, 2, 2], [1, 1, 2, 1]]]", "test", "test");
+    const struct {
+        QPoint tile;
+        int cell;
+    } cases[] = { { { 3, 0 }, -1 }, { { 4, 0 }, -1 }, { { 5, 0 }, -1 }, { { 0, 0 }, 1 },
+                  { { 1, 1 }, 1 },  { { 2, 1 }, 2 },  { { 2, 0 }, -1 }, { { 3, 1 }, -1 } };
+    for (const auto &c : cases)
+        EXPECT_EQ(layout.cellOfBackTile(c.tile), c.cell) << c.tile.x() << "," << c.tile.y();
+}
+
 TEST(AutoTileLayoutTest, AMalformedAnswerKeepsWhatWasReadBeforeIt)
 {
-    const AutoTileLayout partial = AutoTileLayout::fromAnswer("[3, 2, [[1, 1]], 7]", "test");
+    const AutoTileLayout partial = AutoTileLayout::fromAnswer("[3, 2, [[1, 1]], 7]", "test", "test");
     EXPECT_EQ(partial.horzCount, 3);
     EXPECT_EQ(partial.vertCount, 2);
     EXPECT_EQ(partial.frontTiles, QList<QPoint> { QPoint(1, 1) });
     EXPECT_TRUE(partial.backTiles.isEmpty());
     EXPECT_FALSE(partial.isUsable());
-    EXPECT_FALSE(AutoTileLayout::fromAnswer("not json", "test").isUsable());
-    const AutoTileLayout strip = AutoTileLayout::fromAnswer("[2048, -4, [], []]", "test");
+    EXPECT_FALSE(AutoTileLayout::fromAnswer("not json", "test", "test").isUsable());
+    const AutoTileLayout strip = AutoTileLayout::fromAnswer("[2048, -4, [], []]", "test", "test");
     EXPECT_EQ(QSize(strip.horzCount, strip.vertCount), QSize(2048, 0)) << "a wide strip keeps its columns";
-    const AutoTileLayout huge = AutoTileLayout::fromAnswer("[100000000, 100000000, [], []]", "test");
+    const AutoTileLayout huge = AutoTileLayout::fromAnswer("[100000000, 100000000, [], []]", "test", "test");
     EXPECT_EQ(QSize(huge.horzCount, huge.vertCount), QSize(TilesetData::kMaxTileCells, 1))
             << "a plug-in's counts size grids and are bound by their cells";
 }

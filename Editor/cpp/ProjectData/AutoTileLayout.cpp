@@ -7,12 +7,6 @@
 
 #include <QDebug>
 
-namespace {
-
-const char *const kSource = "cpp/ProjectData/AutoTileLayout";
-
-} // namespace
-
 QString AutoTileLayout::pluginParam(int tilesetId, const QString &pluginParamText)
 {
     QString valueList = QStringLiteral("[]");
@@ -25,19 +19,20 @@ QString AutoTileLayout::pluginParam(int tilesetId, const QString &pluginParamTex
     return QString("{\"tilesetId\":%1,\"valueList\":%2}").arg(tilesetId).arg(valueList);
 }
 
-AutoTileLayout AutoTileLayout::query(int pluginId, int tilesetId, const QString &pluginParamText, const char *caller)
+AutoTileLayout AutoTileLayout::query(int pluginId, int tilesetId, const QString &pluginParamText, const char *source,
+                                     const char *caller)
 {
     ProjectData *project = ProjectData::instance();
     if (pluginId < 0 || !project)
         return AutoTileLayout();
     QString answer;
-    if (!project->pluginScriptEngine().autoTileLayout(pluginId, pluginParam(tilesetId, pluginParamText), &answer))
-        return AutoTileLayout();
-    qDebug() << kSource << caller << __LINE__ << answer;
-    return fromAnswer(answer, caller);
+    const bool answered =
+            project->pluginScriptEngine().autoTileLayout(pluginId, pluginParam(tilesetId, pluginParamText), &answer);
+    qDebug() << source << caller << __LINE__ << answer;
+    return answered ? fromAnswer(answer, source, caller) : AutoTileLayout();
 }
 
-AutoTileLayout AutoTileLayout::fromAnswer(const QString &answer, const char *caller)
+AutoTileLayout AutoTileLayout::fromAnswer(const QString &answer, const char *source, const char *caller)
 {
     AutoTileLayout layout;
     try {
@@ -55,7 +50,7 @@ AutoTileLayout AutoTileLayout::fromAnswer(const QString &answer, const char *cal
             layout.backTiles.append(QRect(e[0].toInt(), e[1].toInt(), e[2].toInt(), e[3].toInt()));
         }
     } catch (const JsonWrapperException &e) {
-        qWarning() << kSource << caller << __LINE__ << e.toString();
+        qWarning() << source << caller << __LINE__ << e.toString();
     }
     return layout;
 }
@@ -63,6 +58,18 @@ AutoTileLayout AutoTileLayout::fromAnswer(const QString &answer, const char *cal
 bool AutoTileLayout::isUsable() const
 {
     return horzCount > 0 && vertCount > 0 && !frontTiles.isEmpty() && !backTiles.isEmpty();
+}
+
+int AutoTileLayout::cellOfBackTile(const QPoint &tile) const
+{
+    for (int i = 0; i < backTiles.size(); i++) {
+        // Not QRect::contains, which would turn a rectangle of negative size round.
+        const QRect &back = backTiles[i];
+        if (back.x() <= tile.x() && tile.x() < back.x() + back.width() && back.y() <= tile.y()
+            && tile.y() < back.y() + back.height())
+            return i;
+    }
+    return -1;
 }
 
 QVariantList AutoTileLayout::backTileSelection(const QVariantList &selection) const

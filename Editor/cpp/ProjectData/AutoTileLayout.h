@@ -22,12 +22,17 @@ public:
 
     // The argument object every call into an auto-tile plug-in receives.
     static QString pluginParam(int tilesetId, const QString &pluginParamText);
-    // Asks the loaded plug-in; an empty layout when it is missing or fails.
-    static AutoTileLayout query(int pluginId, int tilesetId, const QString &pluginParamText, const char *caller);
+    // Asks the loaded plug-in; an empty layout when it is missing or fails. The answer and a
+    // malformed one are logged under the caller's source file and function.
+    static AutoTileLayout query(int pluginId, int tilesetId, const QString &pluginParamText, const char *source,
+                                const char *caller);
     // Reads an answer; what was read before a malformed element stays.
-    static AutoTileLayout fromAnswer(const QString &answer, const char *caller);
+    static AutoTileLayout fromAnswer(const QString &answer, const char *source, const char *caller);
 
     bool isUsable() const;
+    // The first cell whose back tile holds the image tile, -1 for none; a back tile of
+    // negative size holds no tile.
+    int cellOfBackTile(const QPoint &tile) const;
     // Every selected front cell ([x0, y0, x1, y1] corner rectangles) replaced by the corner
     // rectangle of its back tile; the selection unchanged when the layout is not usable.
     QVariantList backTileSelection(const QVariantList &selection) const;

@@ -811,7 +811,7 @@ QVariantList TilesetData::getSelectionListForBackTile(const QVariantList &select
 {
     if (mPluginId < 0)
         return selection;
-    return AutoTileLayout::query(mPluginId, getId(), mPluginParam, "TilesetData::getSelectionListForBackTile")
+    return AutoTileLayout::query(mPluginId, getId(), mPluginParam, kSource, "TilesetData::getSelectionListForBackTile")
             .backTileSelection(selection);
 }
 

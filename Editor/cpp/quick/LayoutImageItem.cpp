@@ -164,7 +164,7 @@ void LayoutImageItem::updateImplicitSize()
 }
 
 // Asked on the user interface thread, where the script engine lives; drawing reads the answers.
-void LayoutImageItem::reloadAutoTileLayouts()
+void LayoutImageItem::getAutotileSetting()
 {
     mAutoTileLayouts.clear();
     ProjectData *project = ProjectData::instance();
@@ -176,7 +176,7 @@ void LayoutImageItem::reloadAutoTileLayouts()
             continue;
         mAutoTileLayouts.insert(tileset->getId(), AutoTileLayout::query(tileset->pluginId(), tileset->getId(),
                                                                         tileset->pluginParam(),
-                                                                        "LayoutImageItem::reloadAutoTileLayouts"));
+                                                                        kSource, "LayoutImageItem::getAutotileSetting"));
     }
 }
 
@@ -194,11 +194,8 @@ QPoint LayoutImageItem::paletteCell(int tilesetId, const QPoint &tile) const
     const auto found = mAutoTileLayouts.constFind(tilesetId);
     if (found == mAutoTileLayouts.constEnd() || found->horzCount < 1)
         return tile;
-    for (int i = 0; i < found->backTiles.size(); i++) {
-        if (found->backTiles[i].contains(tile))
-            return QPoint(i % found->horzCount, i / found->horzCount);
-    }
-    return tile;
+    const int cell = found->cellOfBackTile(tile);
+    return cell < 0 ? tile : QPoint(cell % found->horzCount, cell / found->horzCount);
 }
 
 // --- repaint requests
@@ -223,7 +220,7 @@ void LayoutImageItem::refresh()
     disconnect(mSceneConnection);
     if (SceneData *data = scene())
         mSceneConnection = connect(data, &SceneData::tilesetIdListChanged, this, &LayoutImageItem::rebuild);
-    reloadAutoTileLayouts();
+    getAutotileSetting();
     rebuild();
 }
 

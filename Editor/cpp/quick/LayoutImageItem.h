@@ -140,7 +140,7 @@ private:
     SceneData *scene() const;
     LayerData *layer() const;
     void updateImplicitSize();
-    void reloadAutoTileLayouts();
+    void getAutotileSetting();
     QPoint frontTile(int tilesetId, const QPoint &paletteCell) const;
     QPoint paletteCell(int tilesetId, const QPoint &tile) const;
     // Runs one edit on the layer; false when there is no layer.

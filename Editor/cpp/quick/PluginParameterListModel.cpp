@@ -218,7 +218,6 @@ void PluginParameterListModel::refresh()
         }
         item->setData(value, RoleValue);
         item->setData(embedInfo, RoleEmbedInfo);
-        item->setData(false, RolePendingEdit);
         appendRow(item);
     }
 }
@@ -230,6 +229,20 @@ QStandardItem *PluginParameterListModel::firstRowOf(int id) const
             return item(row);
     }
     return nullptr;
+}
+
+QString PluginParameterListModel::embeddedSource(const QStandardItem *row, int *sourceType, QString *reference) const
+{
+    const QJsonObject info = QJsonDocument::fromJson(row->data(RoleEmbedInfo).toString().toUtf8()).object();
+    if (reference)
+        *reference = info.value("reference").toString();
+    const int sourceId = info.value("sourceId").toInt(-1);
+    QString sourceValue;
+    if (sourceId < 0)
+        *sourceType = -1;
+    else
+        getSourceInfo(mParamString, mValueString, sourceId, sourceType, &sourceValue);
+    return sourceValue;
 }
 
 void PluginParameterListModel::refreshValue()
@@ -246,16 +259,20 @@ void PluginParameterListModel::refreshValue()
         if (!descriptor.contains("id"))
             continue;
         QStandardItem *row = firstRowOf(descriptor.value("id").toInt());
-        // An embedded edit the page has not applied yet stays as the user left it.
-        if (!row || row->data(RolePendingEdit).toBool())
+        if (!row)
             continue;
         QString value = currentValue(descriptor, values);
         if (isEmbedded(row->data(RoleType).toInt())) {
-            const QJsonObject info = QJsonDocument::fromJson(row->data(RoleEmbedInfo).toString().toUtf8()).object();
             int sourceType = -1;
-            QString sourceValue;
-            getSourceInfo(mParamString, mValueString, info.value("sourceId").toInt(-1), &sourceType, &sourceValue);
-            value = derivedValue(sourceType, sourceValue, info.value("reference").toString(), value);
+            QString reference;
+            const QString sourceValue = embeddedSource(row, &sourceType, &reference);
+            // An unapplied edit stays while its source names the same resource; for another
+            // resource the row shows that resource's own value.
+            const QVariant pendingSource = row->data(RolePendingEdit);
+            if (!pendingSource.isNull() && pendingSource.toString() == sourceValue)
+                continue;
+            row->setData(QVariant(), RolePendingEdit);
+            value = derivedValue(sourceType, sourceValue, reference, value);
         }
         if (row->data(RoleValue).toString() != value)
             row->setData(value, RoleValue);
@@ -273,7 +290,8 @@ void PluginParameterListModel::updateValue(int id, const QVariant &value)
     if (type == TypeEmbedded)
         return;
     if (type == TypeEmbeddedEditable) {
-        row->setData(true, RolePendingEdit);
+        int sourceType = -1;
+        row->setData(embeddedSource(row, &sourceType), RolePendingEdit);
         row->setData(value.toString(), RoleValue);
         return;
     }
@@ -333,18 +351,14 @@ QString PluginParameterListModel::getEmbeddedSettinJson() const
     for (int row = 0; row < rowCount(); row++) {
         if (item(row)->data(RoleType).toInt() != TypeEmbeddedEditable)
             continue;
-        const QJsonObject info = QJsonDocument::fromJson(item(row)->data(RoleEmbedInfo).toString().toUtf8()).object();
-        const int sourceId = info.value("sourceId").toInt(-1);
-        if (sourceId < 0)
-            continue;
         int sourceType = -1;
-        QString sourceValue;
-        getSourceInfo(mParamString, mValueString, sourceId, &sourceType, &sourceValue);
+        QString reference;
+        const QString sourceValue = embeddedSource(item(row), &sourceType, &reference);
         if (sourceType != TypeTextId)
             continue;
         settings.append(QString("{\"sourceType\":%1,\"sourceValue\":%2,\"reference\":%3,\"value\":%4}")
                                 .arg(sourceType)
-                                .arg(sourceValue, jsonString(info.value("reference").toString()),
+                                .arg(sourceValue, jsonString(reference),
                                      jsonString(item(row)->data(RoleValue).toString())));
     }
     return "[" + settings.join(',') + "]";

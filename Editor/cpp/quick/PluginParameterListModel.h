@@ -60,7 +60,8 @@ public:
         RoleRefreshCounter,
         RoleWithNewButton,
         RoleEmbedInfo,
-        // Not offered: an embedded edit the page has not applied yet.
+        // Not offered: the source value an embedded edit the page has not applied yet was made
+        // for; null without such an edit.
         RolePendingEdit
     };
     enum Type {
@@ -130,6 +131,8 @@ signals:
 
 private:
     QStandardItem *firstRowOf(int id) const;
+    // The source of an embedded row, as getSourceInfo gives it for the row's embed info.
+    QString embeddedSource(const QStandardItem *row, int *sourceType, QString *reference = nullptr) const;
 
     QString mParamString = "[]";
     QString mValueString = "[]";

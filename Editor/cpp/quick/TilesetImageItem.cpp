@@ -218,7 +218,7 @@ void TilesetImageItem::updateLayout()
     }
     int horz = mHorzTileCount, vert = mVertTileCount;
     if (mPluginId >= 0 && (horz < 0 || vert < 0 || mLayout.frontTiles.isEmpty())) {
-        mLayout = AutoTileLayout::query(mPluginId, mTilesetId, mPluginParam, "TilesetImageItem::updatePaintNode");
+        mLayout = AutoTileLayout::query(mPluginId, mTilesetId, mPluginParam, kSource, "TilesetImageItem::updatePaintNode");
         horz = mLayout.horzCount;
         vert = mLayout.vertCount;
     }
@@ -240,7 +240,7 @@ void TilesetImageItem::updateLayout()
 void TilesetImageItem::updateBackTileList()
 {
     const AutoTileLayout answer =
-            AutoTileLayout::query(mPluginId, mTilesetId, mPluginParam, "TilesetImageItem::updateBackTileList");
+            AutoTileLayout::query(mPluginId, mTilesetId, mPluginParam, kSource, "TilesetImageItem::updateBackTileList");
     setCounts(answer.horzCount > 0 ? answer.horzCount : mHorzTileCount,
               answer.vertCount > 0 ? answer.vertCount : mVertTileCount);
     const bool changed = answer.backTiles != mBackTiles.backTiles;

@@ -31,6 +31,8 @@ Item {
         function addDelayCallback(callback) { Qt.callLater(callback) }
         function requestActivate() {}
         function refreshSceneIcon(sceneId, onlyMissing) {}
+        function appendShortcutHandler(handler) {}
+        function removeShortcutHandler(handler) {}
     }
 
     TestCase {
@@ -272,6 +274,34 @@ Item {
             tryCompare(pane.flickableItem, "contentWidth", preview.width)
         }
 
+        // F6 is the motion preview's while it is shown, also for an action without a motion;
+        // the toolbar's preview has it back when the preview is hidden.
+        function test_F6BelongsToTheShownMotionPreview() {
+            var objectPage = page("Object/Object")
+            var list = findChild(objectPage, "objectList")
+            var graph = findChild(objectPage, "objectActionGraph")
+            var objectId = inSequence(function() {
+                var id = list.treeListModel.addItem(list.treeListModel.getRootIndex(), "still")
+                ProjectData.appendNewObjAction(id, 0, 0, -1)
+                return id
+            })
+            list.refreshPartial()
+            list.setSelectedIdList([objectId])
+            tryCompare(graph, "objectId", objectId)
+            tryVerify(function() { return graph.actions.length === 1 })
+            graph.actionId = graph.actions[0].id
+            var preview = findChild(findChild(objectPage, "actionSettingPane"), "objectMotionPreview")
+            var toolbarPreview = findChild(objectPage, "objectToolbarPreviewButton")
+            tryVerify(function() { return preview.visible })
+            compare(preview.cellCount, 0)
+            verify(preview.takesShortcut, "the shown preview left F6")
+            verify(!toolbarPreview.shortcutEnabled, "the toolbar's preview takes F6 beside the motion preview")
+            graph.actionId = -1
+            tryVerify(function() { return !preview.visible })
+            verify(toolbarPreview.shortcutEnabled)
+            list.setSelectedIdList([])
+        }
+
         // The action program lays out left to right: the canvas, the item list while the list
         // button is on, then the settings; the canvas pane gives the others the width it yields.
         function test_theActionProgramSplitsIntoCanvasListAndSettings() {
@@ -494,6 +524,47 @@ Item {
                 var top = row.mapToItem(pane, 0, 0).y
                 return top >= 0 && top + row.height <= pane.viewport.height
             }, 1000, "the linked command's row is out of the pane's sight at " + row.mapToItem(pane, 0, 0).y)
+        }
+
+        // A link to one of a common action's commands shows that common action with the command
+        // chosen and in sight, and takes the command out of the link.
+        function test_aLinkToACommonActionsCommandShowsItOnItsTab() {
+            var objectPage = page("Object/Object")
+            var list = findChild(objectPage, "objectList")
+            var commonIds = []
+            var id = inSequence(function() {
+                var objectId = list.treeListModel.addItem(list.treeListModel.getRootIndex(), "sharer")
+                ProjectData.setObjectDataValue(objectId, "commonActionSettingFlag", true)
+                return objectId
+            })
+            list.refreshPartial()
+            list.setSelectedIdList([id])
+            var setting = null
+            objectPage.currentTab = "commonAction"
+            tryVerify(function() { setting = findChild(objectPage, "objectCommonActionSetting"); return setting !== null })
+            commonIds = [0, 1].map(function() { return inSequence(function() { return setting.listModel.appendNew() }) })
+            setting.show(commonIds[0], 1)
+            var commands = setting.commandList
+            tryCompare(commands.model, "actionId", commonIds[0])
+            var wait = {}
+            wait[ProjectData.ActionCommandWait] = "{}"
+            for (var i = 0; i < 30; i++)
+                commands.appendCommands(wait)
+            var last = commands.model.getIdByIndex(29)
+            setting.show(commonIds[1], 1)
+            var link = { "region": Gui.RegionObject, "objectId": id, "subRegion": Gui.SubRegionCommonAction,
+                         "commonActionId": commonIds[0], "index": 1, "commandId": last }
+            objectPage.linkInfo = link
+            tryCompare(setting, "focusId", commonIds[0])
+            tryCompare(commands.list, "currentIndex", 29, 1000, "the linked command is not the chosen row")
+            verify(link.commandId === undefined, "the shown command is still in the link")
+            var row = commands.list.itemAtIndex(29)
+            verify(row !== null, "the linked command's row is not made")
+            tryVerify(function() {
+                var top = row.mapToItem(setting, 0, 0).y
+                return top >= 0 && top + row.height <= setting.height
+            }, 1000, "the linked command's row is out of sight at " + row.mapToItem(setting, 0, 0).y)
+            list.setSelectedIdList([])
         }
 
         // A bullet, effect or connection tab stays once shown: with its group switched off it is

@@ -306,6 +306,53 @@ TestCase {
         compare(panel.resetJson, "{\"customId\": -1, \"valueJson\": \"[]\"}")
     }
 
+    Component {
+        id: textsModel
+        TreeListModel { dataType: ProjectData.DataTypeText }
+    }
+
+    // A text typed in the embedded box for one text resource goes when the user chooses another
+    // text: the box shows that text's own, and the setting handed back carries nothing typed.
+    function test_a_text_typed_for_one_text_does_not_go_to_the_next_one_chosen() {
+        var texts = createTemporaryObject(textsModel, testCase)
+        var language = String(ProjectData.getGameInformationDataValue("mainLanguage"))
+        UndoRedo.beginSequence("texts")
+        var ids = ["A text", "B text"].map(function(body) {
+            var id = texts.addItem(texts.getRootIndex(), body)
+            ProjectData.setTextDataValue2(id, "text", language, body)
+            return id
+        })
+        UndoRedo.endSequence()
+        var panel = createTemporaryObject(commandPanel, testCase, { "width": 400, "height": 300 })
+        panel.info = { "id": 7, "name": "Say", "parameter": [
+                { "id": 3, "name": "Words", "type": "TextId", "defaultValue": ids[0] },
+                { "id": 4, "name": "Body", "type": "EmbeddedEditable", "sourceId": 3, "reference": "text",
+                  "width": 120, "height": 60 }] }
+        panel.reset()
+        // The row's present control: those made while the row was set up wait to be deleted.
+        var box = null
+        tryVerify(function() {
+            var item = findChild(panel, "customParam_4")
+            box = item ? item.control : null
+            return box !== null
+        })
+        compare(box.text, "A text")
+        box.forceActiveFocus()
+        box.selectAll()
+        keyClick(Qt.Key_X)
+        box.editingFinished()
+        panel.updateJson()
+        compare(JSON.parse(panel.json).embeddedSetting[0].value, JSON.stringify("x"), "the typed text is not handed back")
+        panel.model.updateValue(3, ids[1])
+        tryCompare(box, "text", "B text")
+        panel.updateJson()
+        compare(JSON.parse(panel.json).embeddedSetting,
+                [{ "sourceType": 9, "sourceValue": ids[1], "reference": "text", "value": JSON.stringify("B text") }])
+        while (UndoRedo.canUndo)
+            UndoRedo.undo()
+        UndoRedo.clear()
+    }
+
     // Embedded views take the size they ask for: an image with its one-pixel frame, a text box
     // with its frame and margin, a font menu as it is. The red square of any other source sits
     // in the plain cell, whatever size the row asks for.

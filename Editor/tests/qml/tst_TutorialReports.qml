@@ -30,6 +30,8 @@ Item {
         function runJob(text, model, cancellable, start, done, container) {}
         property var actionProgramPreviews: []
         function startActionProgramPreview(objectId, owner, done) { actionProgramPreviews.push(objectId) }
+        function appendShortcutHandler(handler) {}
+        function removeShortcutHandler(handler) {}
     }
 
     TestCase {
@@ -246,6 +248,41 @@ Item {
                       paletteMenu.selection = selection
                       findChild(palette, "emphasisMenuItem").trigger()
                   }])
+        }
+
+        // The command and condition pickers answer as windows: OK and Cancel report the window's
+        // answer, also an OK that is refused for want of a checked kind.
+        function test_theKindPickersReportTheirAnswers() {
+            var objects = createTemporaryObject(objectsComponent, testCase)
+            var objectId = inSequence(function() { return objects.addItem(objects.getRootIndex(), "picking") })
+            var actions = inSequence(function() {
+                return [ProjectData.appendNewObjAction(objectId, 0, 0, -1), ProjectData.appendNewObjAction(objectId, 300, 0, -1)]
+            })
+            var linkId = inSequence(function() { return ProjectData.appendNewObjLink(objectId, actions[0], actions[1]) })
+            var make = function(file, properties) {
+                var component = Qt.createComponent("../../qml/MainWindow/" + file + ".qml")
+                compare(component.status, Component.Ready, component.errorString())
+                return createTemporaryObject(component, area, properties)
+            }
+            var commands = make("Object/ObjectCommandList", { "objectId": objectId, "actionId": actions[0], "width": 400, "height": 300 })
+            var link = make("Object/ObjectActionLinkSetting", { "objectId": objectId, "linkId": linkId, "width": 600 })
+            var answer = function(page, opener, pickerName, button) {
+                return function() {
+                    findChild(page, opener).clicked()
+                    var picker = findChild(page, pickerName)
+                    tryVerify(function() { return picker.visible })
+                    findChild(picker.contentItem, button).clicked()
+                    picker.close()
+                }
+            }
+            walk(["windowState,\"ObjectActionOtherExecutionCommandDialog\",cancel",
+                  "windowState,\"ObjectActionOtherExecutionCommandDialog\",ok",
+                  "windowState,\"ObjectActionLinkOtherConditionDialog\",cancel",
+                  "windowState,\"ObjectActionLinkOtherConditionDialog\",ok"],
+                 [answer(commands, "appendCommandButton", "ObjectActionOtherExecutionCommandDialog", "commandPickerCancel"),
+                  answer(commands, "appendCommandButton", "ObjectActionOtherExecutionCommandDialog", "commandPickerOk"),
+                  answer(link, "addLinkConditionButton", "ObjectActionLinkOtherConditionDialog", "commandPickerCancel"),
+                  answer(link, "addLinkConditionButton", "ObjectActionLinkOtherConditionDialog", "commandPickerOk")])
         }
 
         // The player characters page's "+" and a row's "-".

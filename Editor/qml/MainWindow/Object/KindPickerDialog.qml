@@ -255,7 +255,7 @@ Window {
     property bool validating: false
 
     function accept() {
-        Tutorial.report("onButtonClicked", "OK")
+        Tutorial.report("onOkDialog", root)
         if (validating)
             return
         var types = []
@@ -418,7 +418,7 @@ Window {
             objectName: "commandPickerCancel"
             text: qsTr("Cancel")
             onClicked: {
-                Tutorial.report("onButtonClicked", "Cancel")
+                Tutorial.report("onCancelDialog", root)
                 root.close()
             }
         }

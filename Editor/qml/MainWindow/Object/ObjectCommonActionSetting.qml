@@ -275,6 +275,12 @@ Item {
                         actionId: page.focusId
                         visible: page.objectId >= 0 && page.focusId >= 0 && page.index === 1
                         onActionNameChanged: listModel.refreshItem(page.focusId)
+                        // A linked command, once shown, is taken out of the link.
+                        onLinkInfoChanged: {
+                            if (linkInfo && linkInfo.commandId !== undefined && linkInfo.commandId >= 0
+                                    && showCommand(linkInfo.commandId))
+                                delete linkInfo.commandId
+                        }
                     }
                     ObjectActionLinkSetting {
                         id: linkSetting
