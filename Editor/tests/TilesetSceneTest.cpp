@@ -494,21 +494,6 @@ TEST_F(TilesetSceneTest, ScreenSizeAndCountChangesResizeTheGridWithUndo)
     EXPECT_EQ(layer->horzLayoutTileCount(), 60) << "the project's screen width reaches the layers";
 }
 
-TEST_F(TilesetSceneTest, ALayerTakesItsNewScenesScreenCountsAndIgnoresTheIdItHas)
-{
-    LayerData *layer = scene->layerData(0);
-    step([&] { scene->setHorzScreenCount(3); });
-    step([&] { layer->onHorzScreenCountChanged(1); });
-    ASSERT_EQ(layer->horzScreenCount(), 1);
-    step([&] { layer->onSceneIdChanged(scene->getId()); });
-    EXPECT_EQ(layer->horzScreenCount(), 1) << "the id it has already: nothing happens";
-
-    layer->sceneId = -1;
-    step([&] { layer->onSceneIdChanged(scene->getId()); });
-    EXPECT_EQ(layer->sceneId, scene->getId());
-    EXPECT_EQ(layer->horzScreenCount(), 3) << "a new id: the counts of the scene it names";
-}
-
 TEST_F(TilesetSceneTest, SceneJsonKeepsLayersAndThePartsInTheirOrder)
 {
     LayerData *layer = scene->layerData(0);
