@@ -2,6 +2,8 @@
 
 #include "ProjectData.h"
 #include "ProjectData/ActionGraphEdit.h"
+#include "ProjectData/InputMappingData.h"
+#include "ProjectData/ObjActionLinkConditionPayload.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/TransitionFlowData.h"
@@ -261,8 +263,8 @@ void fixCommonActionLinksAndSceneMusic(QJsonObject *document)
 {
     editRecords(document, "objectList", [](QJsonObject *object) {
         editItems(object, "commonActionSettingList", [](QJsonObject *setting) {
-            setting->insert("actionLinkId", 0);
-            setting->insert("actionLinkId2", 2);
+            editMember(setting, "objActionLink", [](QJsonObject *link) { link->insert("id", 0); });
+            editMember(setting, "objActionLink2", [](QJsonObject *link) { link->insert("id", 2); });
         });
     });
     editRecords(document, "sceneList", [](QJsonObject *scene) { replaceValue(scene, "playBgmType", 0, 1); });
@@ -384,10 +386,17 @@ void fixConditionObjectTypes(QJsonObject *document)
     };
     qDebug() << kSource << "Fix linkCondition";
     editLinkConditions(document, true, [](QJsonObject *condition) {
-        const QString key = kinds.value(condition->value("type").toInt(-1));
-        if (key.isEmpty() || !condition->value(key).isObject())
+        const int type = condition->value("type").toInt(-1);
+        const QString key = kinds.value(type);
+        if (key.isEmpty())
             return;
-        QJsonObject payload = condition->value(key).toObject();
+        // Without settings of its own the condition reads as its kind's defaults.
+        QJsonObject payload = condition->value(key).isObject()
+                ? condition->value(key).toObject()
+                : QJsonDocument::fromJson(ObjActionLinkConditionPayload(ObjActionLinkConditionPayload::kindOfType(type))
+                                                  .toJson()
+                                                  .toUtf8())
+                          .object();
         if (payload.value("objectType").toInt() == 2) {
             payload.insert("objectType", 0);
             payload.insert("objectTypeByType", 0);
@@ -688,9 +697,24 @@ void changeKeyIds(QJsonObject *document, const std::function<double(double)> &ch
     });
 }
 
+// The smallest key id of the mappings a project without readable ones is given on loading.
+int smallestDefaultKeyId()
+{
+    InputMappingData defaults;
+    defaults.setDefaultInputMappingList();
+    int minimumId = 9999;
+    for (const InputMapping &mapping : qAsConst(defaults.inputMappingList))
+        minimumId = qMin(minimumId, mapping.keyId);
+    return minimumId;
+}
+
 void raiseKeyIds(QJsonObject *document)
 {
     qDebug() << kSource << "Before 20171003";
+    // Raised, the default mappings of a project without mappings would show the double shift
+    // that the next step undoes everywhere: together the two steps leave its ids as they are.
+    if (!document->value("inputMapping").isObject() && smallestDefaultKeyId() + 1 == 2)
+        return;
     changeKeyIds(document, [](double id) { return id + 1; });
 }
 

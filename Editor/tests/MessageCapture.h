@@ -29,20 +29,23 @@ public:
         return n;
     }
 
-    QStringList warnings() const
-    {
-        QStringList lines;
-        for (const auto &message : sMessages) {
-            if (message.first == QtWarningMsg)
-                lines.append(message.second);
-        }
-        return lines;
-    }
+    QStringList warnings() const { return ofType(QtWarningMsg); }
+    QStringList debugLines() const { return ofType(QtDebugMsg); }
 
     QString warningText() const { return warnings().join("\n"); }
     bool hasWarning(const QString &part) const { return warningText().contains(part); }
 
 private:
+    QStringList ofType(QtMsgType type) const
+    {
+        QStringList lines;
+        for (const auto &message : sMessages) {
+            if (message.first == type)
+                lines.append(message.second);
+        }
+        return lines;
+    }
+
     static void handle(QtMsgType type, const QMessageLogContext &, const QString &message)
     {
         sMessages.append({ type, message });

@@ -365,6 +365,17 @@ TEST_F(ObjectJsonTest, MissingMembersReadAsTheirKindSays)
     EXPECT_EQ(folder->toJson(QString(), QString(), true, false, false), "{\n\t\"id\": 5,\n\t\"name\": \"A\"\n}");
 }
 
+TEST_F(ObjectJsonTest, TheTextReaderLogsTheDocumentItRead)
+{
+    MessageCapture capture;
+    std::unique_ptr<ObjectData> object(ObjectData::fromJson(QString("{\"id\": 5, \"name\": \"Marker\", \"folder\": true}")));
+    ASSERT_TRUE(object);
+    const QStringList lines = capture.debugLines().filter("ObjectData::fromJson");
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains("\"name\": \"Marker\"")) << qPrintable(lines[0]);
+    EXPECT_TRUE(lines[0].endsWith("false false")) << "neither empty nor null";
+}
+
 TEST_F(ObjectJsonTest, TheDocumentLayoutEndsWithTheTreesAndThePhysicsPriority)
 {
     std::unique_ptr<ObjectData> object = readObject(fixtureJson());

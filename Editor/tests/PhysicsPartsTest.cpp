@@ -2,6 +2,9 @@
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/PhysicsData.h"
+#include "ProjectData/PhysicsDiskData.h"
+#include "ProjectData/PhysicsExplosionData.h"
+#include "ProjectData/PhysicsForceData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
 #include "UndoRedo.h"
@@ -14,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QUndoStack>
 
@@ -218,6 +222,42 @@ TEST_F(PhysicsPartsTest, ReadingTakesMissingNumbersAsZeroAndFailsMissingLists)
     EXPECT_EQ(PhysicsData::getTypeName(8), QString());
     EXPECT_TRUE(PhysicsData::getTypeImage(-1).isNull());
     EXPECT_GE(messages.count("Bad type"), 2);
+}
+
+TEST_F(PhysicsPartsTest, KindReadersTellOfFailuresAsDebugLinesAndGettersOfUnknownKeysWarnWithTheirLine)
+{
+    struct Case {
+        QString name;
+        std::function<bool(const JsonWrapper &)> reads;
+        std::function<QVariant(const QString &)> value;
+    };
+    const QList<Case> cases {
+        { "PhysicsDiskData",
+          [](const JsonWrapper &json) { return std::unique_ptr<PhysicsDiskData>(PhysicsDiskData::fromJson(json)) != nullptr; },
+          [](const QString &key) { return PhysicsDiskData().getValue(key); } },
+        { "PhysicsExplosionData",
+          [](const JsonWrapper &json) {
+              return std::unique_ptr<PhysicsExplosionData>(PhysicsExplosionData::fromJson(json)) != nullptr;
+          },
+          [](const QString &key) { return PhysicsExplosionData().getValue(key); } },
+        { "PhysicsForceData",
+          [](const JsonWrapper &json) { return std::unique_ptr<PhysicsForceData>(PhysicsForceData::fromJson(json)) != nullptr; },
+          [](const QString &key) { return PhysicsForceData().getValue(key); } },
+    };
+    for (const Case &c : cases) {
+        MessageCapture messages;
+        EXPECT_FALSE(c.reads(JsonWrapper(QJsonValue(3)))) << qPrintable(c.name);
+        EXPECT_EQ(messages.debugLines().filter(c.name + "::fromJson").size(), 1) << qPrintable(c.name);
+        EXPECT_TRUE(messages.warnings().filter(c.name + "::fromJson").isEmpty()) << qPrintable(c.name);
+
+        EXPECT_FALSE(c.value("noSuchKey").isValid());
+        const QStringList warnings = messages.warnings().filter("Unknown propertyName");
+        ASSERT_EQ(warnings.size(), 1) << qPrintable(c.name);
+        EXPECT_TRUE(QRegularExpression(QString("%1::getValue \\d+ Unknown propertyName \"noSuchKey\"").arg(c.name))
+                            .match(warnings[0])
+                            .hasMatch())
+                << qPrintable(warnings[0]);
+    }
 }
 
 TEST_F(PhysicsPartsTest, MassAndDensityFollowEachOther)

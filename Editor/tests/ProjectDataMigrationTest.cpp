@@ -3,6 +3,7 @@
 #include "ProjectFolder.h"
 #include "ProjectMigration.h"
 #include "ProjectData/AnimationData.h"
+#include "ProjectData/ObjActionLinkCondition.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/VariableData.h"
@@ -162,6 +163,86 @@ TEST(ProjectMigrationTest, DoublyRaisedKeyIdsAreLoweredEverywhere)
     QJsonObject single = project(3, 4);
     ProjectMigration("20171004").run(&single);
     EXPECT_EQ(single, project(3, 4)) << text(single) << "only a smallest key id of 2 shows the double shift";
+}
+
+// A project without mappings is given the default ones on loading; raising them makes their
+// smallest key id 2, so the lowering step takes every id back: the ids stay as they were.
+TEST(ProjectMigrationTest, AProjectWithoutMappingsKeepsItsKeyIdsThroughBothKeySteps)
+{
+    const auto project = [](int key) {
+        QJsonObject json = ProjectFolder::minimalJson();
+        json.remove("inputMapping");
+        json.insert("objectList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Hero" }, { "leftTurnKeyId", key },
+            { "moveDispDirectionSetting", QJsonObject { { "upOperationKeyId", key } } } } });
+        json.insert("transitionPortalList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Door" },
+            { "moveSettingList", QJsonArray { QJsonObject { { "preMoveOperationKeyId", key } } } } } });
+        return json;
+    };
+    const auto keys = [](const QJsonObject &json) {
+        const QJsonObject object = json.value("objectList")[0].toObject();
+        return QList<int> { object.value("leftTurnKeyId").toInt(), object.value("moveDispDirectionSetting")["upOperationKeyId"].toInt(),
+                            json.value("transitionPortalList")[0]["moveSettingList"][0]["preMoveOperationKeyId"].toInt() };
+    };
+    for (const char *version : { "20171002", "20171004" }) {
+        SCOPED_TRACE(version);
+        QJsonObject json = project(4);
+        ProjectMigration(version).run(&json);
+        EXPECT_EQ(keys(json), QList<int>({ 4, 4, 4 })) << text(json);
+        EXPECT_FALSE(json.contains("inputMapping")) << "the loader gives the default mappings";
+    }
+    QJsonObject mapped = project(4);
+    mapped.insert("inputMapping", QJsonObject { { "inputMappingList", QJsonArray { QJsonObject { { "id", 0 }, { "keyId", 3 } } } } });
+    ProjectMigration("20171002").run(&mapped);
+    EXPECT_EQ(keys(mapped), QList<int>({ 5, 5, 5 })) << "mappings of its own are renumbered with the rest";
+}
+
+TEST(ProjectMigrationTest, CommonActionsTakeTheFixedIdsOfTheirTwoLinks)
+{
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("objectList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Hero" },
+        { "commonActionSettingList", QJsonArray { QJsonObject { { "id", 1 },
+            { "objActionLink", QJsonObject { { "id", 5 }, { "sourceActionId", 1 } } },
+            { "objAction", QJsonObject { { "id", 3 } } },
+            { "objActionLink2", QJsonObject { { "id", 7 }, { "sourceActionId", 3 } } } } } } } });
+    ProjectMigration("20171221").run(&json);
+    const QJsonObject setting = json.value("objectList")[0]["commonActionSettingList"][0].toObject();
+    EXPECT_EQ(setting.value("objActionLink")["id"], 0) << text(json);
+    EXPECT_EQ(setting.value("objActionLink")["sourceActionId"], 1);
+    EXPECT_EQ(setting.value("objActionLink2")["id"], 2);
+    EXPECT_EQ(setting.value("objAction")["id"], 3);
+    EXPECT_FALSE(setting.contains("actionLinkId")) << "the links hold their ids themselves";
+    EXPECT_FALSE(setting.contains("actionLinkId2"));
+}
+
+// Conditions naming another object: what the condition reads as is corrected, also where the
+// file leaves the settings out and the reader gives the kind's defaults.
+TEST(ProjectMigrationTest, ConditionsNamingAnObjectLoseObjectType2AndTheUnsetTypeByType)
+{
+    const QJsonObject near { { "objectType", 1 }, { "objectTypeByType", -1 }, { "objectId", 4 } };
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("objectList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Hero" },
+        { "actionLinkList", QJsonArray { QJsonObject { { "id", 1 }, { "linkConditionList", QJsonArray {
+            QJsonObject { { "type", 7 } },
+            QJsonObject { { "type", 7 }, { "objectNear", 3 } },
+            QJsonObject { { "type", 7 }, { "objectNear", near } },
+            QJsonObject { { "type", 7 }, { "objectNear", QJsonObject { { "objectType", 2 }, { "objectTypeByType", 3 } } } },
+            QJsonObject { { "type", 12 } } } } } } } } });
+    ProjectMigration("0.5.1").run(&json);
+    const QJsonArray conditions = json.value("objectList")[0]["actionLinkList"][0]["linkConditionList"].toArray();
+    ASSERT_EQ(conditions.size(), 5);
+    const auto read = [&](int index, const char *key) {
+        std::unique_ptr<ObjActionLinkCondition> condition(ObjActionLinkCondition::fromJson(JsonWrapper(conditions[index])));
+        return condition ? condition->payload()->intField(key) : -99;
+    };
+    for (int index : { 0, 1, 2 }) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(read(index, "objectType"), 1);
+        EXPECT_EQ(read(index, "objectTypeByType"), 0) << text(json);
+    }
+    EXPECT_EQ(read(2, "objectId"), 4);
+    EXPECT_EQ(read(3, "objectType"), 0);
+    EXPECT_EQ(read(3, "objectTypeByType"), 0);
+    EXPECT_EQ(conditions[4].toObject(), (QJsonObject { { "type", 12 } })) << "another kind is left alone";
 }
 
 TEST(ProjectMigrationTest, OnlyNormalLinksRemainAndGroupsKeepTheirMembers)

@@ -15,6 +15,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QUndoStack>
 
 #include <functional>
@@ -389,6 +390,70 @@ TEST_F(SceneQueriesTest, AnObjectsPhysicsPartGivesTheConnectionItsPlace)
     EXPECT_TRUE(hit);
     EXPECT_EQ(sub, 7);
     EXPECT_EQ(offset, QPointF(2, 3));
+}
+
+// An instance's copy of a part its object has since dropped is still placed, drawn and saved
+// with the instance, so the mouse finds it as well.
+TEST_F(SceneQueriesTest, EveryCopyOfAnInstanceIsHitTestedAndTheOnesInTheLayoutComeFirst)
+{
+    auto *object = new ObjectData();
+    object->setId(5);
+    project.collection<ObjectData>().appendData(object);
+    const auto rectangle = [](int id, double x, double y) {
+        auto *body = new ScenePartData();
+        body->setId(id);
+        body->partType = Gui::PartTypePhysics;
+        body->physics.type = Gui::PhysicsTypeRectangle;
+        body->physics.rectangle.setField("x", x);
+        body->physics.rectangle.setField("y", y);
+        body->physics.rectangle.setField("width", 8.0);
+        body->physics.rectangle.setField("height", 8.0);
+        return body;
+    };
+    object->physicsPartList.items.append(rectangle(7, 10, 10));
+    ScenePartData *instance = addInstance(1, 5, 200, 100);
+    std::unique_ptr<ScenePartData> kept(rectangle(7, 10, 10));
+    std::unique_ptr<ScenePartData> stale(rectangle(9, 40, 10));
+    stale->priority = 5;
+    instance->sceneObject.physicsPartList.insert(7, *kept);
+    instance->sceneObject.physicsPartList.insert(9, *stale);
+
+    bool hit = false;
+    int sub = -1;
+    EXPECT_EQ(scene->getScenePartOffset(1, 242, 113, &hit, 0, &sub), QPointF(2, 3));
+    EXPECT_TRUE(hit) << "the copy whose part left the object";
+    EXPECT_EQ(sub, 9);
+    EXPECT_EQ(scene->getScenePartOffset(1, 212, 113, &hit, 0, &sub), QPointF(2, 3));
+    EXPECT_TRUE(hit);
+    EXPECT_EQ(sub, 7);
+    EXPECT_EQ(instance->sceneObject.physicsPartList[7].priority, 0) << "ranked by the object's layout";
+    EXPECT_EQ(instance->sceneObject.physicsPartList[9].priority, 5) << "not in the layout: its own priority";
+}
+
+// Joints and forces have no area: asking for their place names the asker and its line.
+TEST_F(SceneQueriesTest, AJointOrForceAskedForAPlaceWarnsWithTheCallerAndItsLine)
+{
+    const QList<QPair<int, QString>> kinds { { Gui::PhysicsTypePin, "Pin is invalid" },
+                                             { Gui::PhysicsTypeSpring, "Spring is invalid" },
+                                             { Gui::PhysicsTypeAxis, "Aixs is invalid" },
+                                             { Gui::PhysicsTypeExplosion, "Explosion is invalid" },
+                                             { Gui::PhysicsTypeForce, "Force is invalid" } };
+    int id = 30;
+    for (const auto &kind : kinds) {
+        ScenePartData *part = addPart(++id, Gui::PartTypePhysics);
+        part->physics.type = kind.first;
+        MessageCapture messages;
+        bool hit = true;
+        EXPECT_EQ(scene->getScenePos(id, -1, 3, 4), QPointF());
+        int sub = -1;
+        EXPECT_EQ(scene->getScenePartOffset(id, 3, 4, &hit, 0, &sub), QPointF());
+        const QStringList warnings = messages.warnings().filter(kind.second);
+        ASSERT_EQ(warnings.size(), 2) << qPrintable(kind.second);
+        for (const QString &caller : { QString("SceneData::getScenePos"), QString("SceneData::getScenePartOffset") }) {
+            const QRegularExpression line(QString("%1 \\d+ %2 %3$").arg(caller, kind.second).arg(id));
+            EXPECT_EQ(warnings.filter(line).size(), 1) << qPrintable(warnings.join('\n'));
+        }
+    }
 }
 
 TEST_F(SceneQueriesTest, TheConnectSearchFillsTheTopMostFirstAndLeavesOutTheOtherEnd)

@@ -471,7 +471,11 @@ TEST_F(SceneRecordTest, ALayerToldItsScenesIdTakesItsScreenCounts)
         layer->onVertScreenCountChanged(4);
     });
     ASSERT_EQ(layer->horzScreenCount(), 5);
+    step([&] { layer->onSceneIdChanged(layer->sceneId); });
+    EXPECT_EQ(layer->horzScreenCount(), 5) << "the id it has already changes nothing";
+    layer->sceneId = -1;
     step([&] { layer->onSceneIdChanged(1); });
+    EXPECT_EQ(layer->sceneId, 1);
     EXPECT_EQ(layer->horzScreenCount(), scene->horzScreenCount());
     EXPECT_EQ(layer->vertScreenCount(), scene->vertScreenCount());
     undoRedo.undo();

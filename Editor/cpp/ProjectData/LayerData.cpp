@@ -407,8 +407,13 @@ void LayerData::onFlipScreenHeightChanged()
 void LayerData::onHorzScreenCountChanged(int count) { setLayerValue("horzScreenCount", count); }
 void LayerData::onVertScreenCountChanged(int count) { setLayerValue("vertScreenCount", count); }
 
+// The id is assigned, never recorded: the scene holds its new id already, so a command naming
+// the layer by its old scene id could not find it again, and would find a like-numbered layer of
+// another scene instead where that scene holds the old id.
 void LayerData::onSceneIdChanged(int id)
 {
+    if (id == sceneId)
+        return;
     sceneId = id;
     ProjectData *project = ProjectData::instance();
     const SceneData *scene = project ? project->collection<SceneData>().getData(sceneId) : nullptr;

@@ -619,7 +619,8 @@ ObjectData *ObjectData::fromJson(const JsonWrapper &json)
 ObjectData *ObjectData::fromJson(const QString &text)
 {
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
-    qDebug() << kSource << "ObjectData::fromJson" << __LINE__ << document.isEmpty() << document.isNull();
+    qDebug() << kSource << "ObjectData::fromJson" << __LINE__ << document.toJson(QJsonDocument::Indented).constData()
+             << document.isEmpty() << document.isNull();
     return fromJson(JsonWrapper(document));
 }
 

@@ -30,14 +30,14 @@ const FieldTable<PhysicsDiskData> &PhysicsDiskData::fields()
 
 PhysicsDiskData *PhysicsDiskData::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "PhysicsDiskData::fromJson");
+    return readNew(json, "PhysicsDiskData::fromJson", RecordJson::Report::Debug);
 }
 
 QVariant PhysicsDiskData::getValue(const QString &name) const
 {
     if (name == "nonCollisionGroup")
         return PhysicsKindRecord::variantList(nonCollisionGroup);
-    return valueOrWarn(name, "Unknown propertyName");
+    return PhysicsKindRecord::knownValue(field(name), "PhysicsDiskData::getValue", __LINE__, name);
 }
 
 void PhysicsDiskData::setValue(bool isScene, int id, int scenePartId, const QString &name, const QVariant &value)

@@ -50,7 +50,12 @@ const FieldTable<PhysicsExplosionData> &PhysicsExplosionData::fields()
 
 PhysicsExplosionData *PhysicsExplosionData::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "PhysicsExplosionData::fromJson");
+    return readNew(json, "PhysicsExplosionData::fromJson", RecordJson::Report::Debug);
+}
+
+QVariant PhysicsExplosionData::getValue(const QString &name) const
+{
+    return PhysicsKindRecord::knownValue(field(name), "PhysicsExplosionData::getValue", __LINE__, name);
 }
 
 void PhysicsExplosionData::setValue(bool isScene, int id, int scenePartId, const QString &name,

@@ -55,7 +55,12 @@ const FieldTable<PhysicsForceData> &PhysicsForceData::fields()
 
 PhysicsForceData *PhysicsForceData::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "PhysicsForceData::fromJson");
+    return readNew(json, "PhysicsForceData::fromJson", RecordJson::Report::Debug);
+}
+
+QVariant PhysicsForceData::getValue(const QString &name) const
+{
+    return PhysicsKindRecord::knownValue(field(name), "PhysicsForceData::getValue", __LINE__, name);
 }
 
 void PhysicsForceData::setValue(bool isScene, int id, int scenePartId, const QString &name, const QVariant &value)

@@ -13,7 +13,7 @@ public:
     static const FieldTable<PhysicsForceData> &fields();
     static PhysicsForceData *fromJson(const JsonWrapper &json);
 
-    QVariant getValue(const QString &name) const { return valueOrWarn(name, "Unknown propertyName"); }
+    QVariant getValue(const QString &name) const;
     void setValue(bool isScene, int id, int scenePartId, const QString &name, const QVariant &value);
     bool assignValue(const QString &name, const QVariant &value) { return setField(name, value); }
 

@@ -26,6 +26,13 @@ void PhysicsKindRecord::applyPriority(bool isScene, int id)
         project->applyScenePartPriority(true, id);
 }
 
+QVariant PhysicsKindRecord::knownValue(const QVariant &value, const char *getter, int line, const QString &key)
+{
+    if (!value.isValid())
+        qWarning() << "cpp/ProjectData" << getter << line << "Unknown propertyName" << key;
+    return value;
+}
+
 QList<int> PhysicsKindRecord::intList(const QVariant &value)
 {
     QList<int> values;

@@ -21,6 +21,10 @@ void setValue(bool isScene, int id, int scenePartId, const QString &name, const 
               const std::function<void()> &assign);
 void applyPriority(bool isScene, int id);
 
+// getValue of the kind records: the record's value of key; for a key it has no member of, a
+// warning naming the getter and its line, and the invalid value.
+QVariant knownValue(const QVariant &value, const char *getter, int line, const QString &key);
+
 // Each element's int.
 QList<int> intList(const QVariant &value);
 QVariantList variantList(const QList<int> &values);

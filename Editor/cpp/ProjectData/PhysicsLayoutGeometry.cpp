@@ -26,13 +26,13 @@ double PhysicsLayoutGeometry::instanceValue(const ScenePartData &part, const cha
     return value.isValid() ? value.toDouble() : fallback;
 }
 
-void PhysicsLayoutGeometry::warnNoGeometry(int type, int partId, const char *caller)
+void PhysicsLayoutGeometry::warnNoGeometry(int type, int partId, const char *caller, int line)
 {
     static const char *const messages[] = { "Pin is invalid", "Spring is invalid", "Aixs is invalid",
                                             "Explosion is invalid", "Force is invalid" };
     const int index = type == Pin ? 0 : type - Spring + 1;
     if (type == Pin || (type >= Spring && type <= Force))
-        qWarning() << kSource << caller << messages[index] << partId;
+        qWarning() << kSource << caller << line << messages[index] << partId;
 }
 
 bool PhysicsLayoutGeometry::isNear(const QPointF &point, const QPointF &other, double half)
@@ -138,7 +138,7 @@ QPointF PhysicsLayoutGeometry::partPos(const ScenePartData &placed, double u, do
         return PointRotation::rotatePoint(cx + u, cy + v, cx, cy, angle);
     }
     if (type != Rope) {
-        warnNoGeometry(type, partId, caller);
+        warnNoGeometry(type, partId, caller, __LINE__);
         return QPointF();
     }
     const PhysicsRopeData &record = part->physics.rope;
@@ -203,7 +203,7 @@ QPointF PhysicsLayoutGeometry::getScenePartOffset(int partId, double x, double y
         return local - centre;
     }
     if (type != Rope) {
-        warnNoGeometry(type, partId, "ObjectData::getScenePartOffset");
+        warnNoGeometry(type, partId, "ObjectData::getScenePartOffset", __LINE__);
         return QPointF();
     }
     const PhysicsRopeData &record = part->physics.rope;

@@ -69,8 +69,9 @@ public:
     static QSizeF partSize(const ScenePartData &part, QPointF *originOffset);
     // A placed instance's value (position, rotation, scaling), or the fallback when it has none.
     static double instanceValue(const ScenePartData &part, const char *key, double fallback = 0.0);
-    // Logs that a joint or force, which has no area of its own, was asked for a position.
-    static void warnNoGeometry(int type, int partId, const char *caller);
+    // Logs that a joint or force, which has no area of its own, was asked for a position; line is
+    // the caller's.
+    static void warnNoGeometry(int type, int partId, const char *caller, int line);
     // Whether the point lies within half in both axes of the other.
     static bool isNear(const QPointF &point, const QPointF &other, double half);
 

@@ -89,7 +89,7 @@ QPointF SceneLayoutGeometry::scenePos(int scenePartId, int subId, double x, doub
     }
     const PhysicsRopeData *rope = part->physics.liveRope();
     if (!rope) {
-        PhysicsLayoutGeometry::warnNoGeometry(part->physics.type, scenePartId, "SceneData::getScenePos");
+        PhysicsLayoutGeometry::warnNoGeometry(part->physics.type, scenePartId, "SceneData::getScenePos", __LINE__);
         return QPointF();
     }
     const int count = rope->pointList.size();
@@ -171,7 +171,7 @@ QPointF SceneLayoutGeometry::getScenePartOffset(int scenePartId, double x, doubl
     }
     const PhysicsRopeData *rope = part->physics.liveRope();
     if (!rope) {
-        PhysicsLayoutGeometry::warnNoGeometry(part->physics.type, scenePartId, "SceneData::getScenePartOffset");
+        PhysicsLayoutGeometry::warnNoGeometry(part->physics.type, scenePartId, "SceneData::getScenePartOffset", __LINE__);
         return QPointF();
     }
     const double half = rope->doubleField("width") * 0.5;
@@ -208,15 +208,18 @@ QPointF SceneLayoutGeometry::instanceOffset(ScenePartData &part, double x, doubl
     if (object) {
         // The priorities follow the order of the object's layout, so that later parts lie on top.
         QMap<int, ScenePartData> &copies = part.sceneObject.physicsPartList;
+        int rank = 0;
         for (ScenePartData *physicsPart : object->physicsPartList.items) {
             if (copies.isEmpty()) {
-                physicsPart->setPriority(false, -1, candidates.size());
+                physicsPart->setPriority(false, -1, rank++);
                 candidates.append(physicsPart);
             } else if (copies.contains(physicsPart->getId())) {
-                copies[physicsPart->getId()].setPriority(false, -1, candidates.size());
-                candidates.append(&copies[physicsPart->getId()]);
+                copies[physicsPart->getId()].setPriority(false, -1, rank++);
             }
         }
+        // A copy whose part has left the object is still placed with the instance.
+        for (ScenePartData &copy : copies)
+            candidates.append(&copy);
     }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const ScenePartData *a, const ScenePartData *b) { return a->priority > b->priority; });
