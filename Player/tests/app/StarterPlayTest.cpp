@@ -385,9 +385,9 @@ TEST(HeadlessRunSettings, KeysAndCapturesAreReadOrRefused)
     }
 
     std::vector<HeadlessRun::MenuChoice> choices;
-    ASSERT_TRUE(HeadlessRun::parseMenuChoices("100:Show execution log,110:Sound", choices));
+    ASSERT_TRUE(HeadlessRun::parseMenuChoices("100:Game information,110:Sound", choices));
     ASSERT_EQ(choices.size(), 2u);
-    EXPECT_EQ(choices[0].item, "Show execution log");
+    EXPECT_EQ(choices[0].item, "Game information");
     EXPECT_EQ(choices[1].frame, 110);
     for (const char* bad : {"100", "100:", "x:Sound", ""}) {
         choices.clear();
@@ -924,8 +924,9 @@ TEST(LoopPlay, AHeroWalkingIntoALoopIsCarriedRoundIt)
     EXPECT_GT(std::abs(rotation), 90.0) << "turned with the track";
 }
 
-// Debug > Show execution log opens the log window at the bottom of the play, and the play goes on.
-TEST(StarterPlay, TheDebugMenuOpensTheExecutionLog)
+// The menu bar holds "Settings" and "Game information" only: no entry opens the execution log,
+// and asking for one is told while the play goes on.
+TEST(StarterPlay, TheMenuBarHasNoEntryForTheExecutionLog)
 {
     char pattern[] = "/tmp/tessal-execution-log-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -936,7 +937,7 @@ TEST(StarterPlay, TheDebugMenuOpensTheExecutionLog)
                                  std::string(PLAYER_SAMPLES_DIR) + "/Starter/data/project.json");
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 0) << told;
-    EXPECT_EQ(told.find("has no entry"), std::string::npos) << told;
+    EXPECT_NE(told.find("has no entry \"Show execution log\""), std::string::npos) << told;
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
