@@ -398,8 +398,7 @@ std::vector<PlayObjectData*> GameManager::addressedObjects(int objectId, int qua
     if (objectId <= 0 || !_playData)
         return found;
     if (qualifier == kSingleInstance) {
-        const PlayObjectData* kind = _playData->getObjectData(objectId);
-        qualifier = kind ? kind->getSingleInstanceId().value_or(0) : 0;
+        qualifier = _playData->singleInstanceId(objectId).value_or(0);
         if (qualifier < 1)
             return found;
     }

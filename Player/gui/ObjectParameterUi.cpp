@@ -29,8 +29,7 @@ data::PlayVariableData* ObjectParameterUi::getPlayVariableData() const
         return object->getPlayObjectData() ? object->getPlayObjectData()->getVariableData(variableId) : nullptr;
     if (owner < 0 || !play)
         return nullptr;
-    data::PlayObjectData* kind = play->getObjectData(owner);
-    const std::optional<int> single = kind ? kind->getSingleInstanceId() : std::nullopt;
+    const std::optional<int> single = play->singleInstanceId(owner);
     Object* target = single ? game->getTargetObjectByInstanceId(*single) : nullptr;
     return target && target->getPlayObjectData() ? target->getPlayObjectData()->getVariableData(variableId) : nullptr;
 }

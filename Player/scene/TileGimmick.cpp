@@ -51,9 +51,8 @@ data::PlayData* playData()
 bool isSingleInstance(Object* object)
 {
     data::PlayData* play = playData();
-    data::PlayObjectData* kind =
-        play && object && object->getObjectData() ? play->getObjectData(object->getObjectData()->getId()) : nullptr;
-    return kind && kind->getSingleInstanceId() == object->getInstanceId();
+    return play && object && object->getObjectData() &&
+           play->singleInstanceId(static_cast<int>(object->getObjectData()->getId())) == object->getInstanceId();
 }
 
 // The single instance of an object type, whichever layer it lives in; none when it has none.
