@@ -398,12 +398,7 @@ std::vector<PlayObjectData*> GameManager::addressedObjects(int objectId, int qua
     if (objectId <= 0 || !_playData)
         return found;
     if (qualifier == kSingleInstance) {
-        const PlayObjectData* kind = _playData->getObjectData(objectId);
-        const PlayVariableData* single =
-            kind ? kind->getVariableData(PlayObjectData::SingleInstanceIDId) : nullptr;
-        if (!single || !std::isfinite(single->getValue()))
-            return found;
-        qualifier = static_cast<int>(single->getValue());
+        qualifier = _playData->singleInstanceId(objectId).value_or(0);
         if (qualifier < 1)
             return found;
     }

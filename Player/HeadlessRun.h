@@ -33,7 +33,7 @@ public:
     /** "FRAME:FILE,..." : the picture of that frame written to that PNG file. */
     static bool parseCaptures(const std::string& text, std::vector<Capture>& captures);
     /** "FRAME:ITEM,..." : at that frame the debug menu bar's entry ITEM (its untranslated text,
-     *  "Show execution log") is chosen as a click on it would; while the Game screen settings
+     *  "Sound") is chosen as a click on it would; while the Game screen settings
      *  window is open, ITEM may also be one of its controls ("Full screen", "x3", "Cancel"). */
     static bool parseMenuChoices(const std::string& text, std::vector<MenuChoice>& choices);
 

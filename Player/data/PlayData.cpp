@@ -143,6 +143,12 @@ PlayVariableData* PlayData::getVariableData(int objectId, int id) const
     return object ? object->getVariableData(id) : nullptr;
 }
 
+std::optional<int> PlayData::singleInstanceId(int objectId) const
+{
+    const PlayObjectData* kind = getObjectData(objectId);
+    return kind ? kind->getSingleInstanceId() : std::nullopt;
+}
+
 void PlayData::reset()
 {
     resetEntries<PlaySwitchData>(getCommonSwitchList());

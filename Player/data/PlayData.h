@@ -10,6 +10,8 @@
 
 #include <rapidjson/fwd.h>
 
+#include <optional>
+
 namespace vexa {
 namespace data {
 
@@ -39,6 +41,9 @@ public:
     // objectId COMMON_PLAY_DATA_ID looks in the common lists, another one in that object kind's.
     PlaySwitchData* getSwitchData(int objectId, int id) const;
     PlayVariableData* getVariableData(int objectId, int id) const;
+    // The instance id that names an object kind's single instance; none for a kind without play
+    // data or whose variable holds no usable id (PlayObjectData::getSingleInstanceId).
+    std::optional<int> singleInstanceId(int objectId) const;
 
     // Every value back to its definition's initial value.
     void reset();

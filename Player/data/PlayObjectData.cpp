@@ -5,8 +5,10 @@
 #include "data/RecordLists.h"
 #include "Prefetch.h"
 
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <type_traits>
 
 namespace vexa {
@@ -280,6 +282,16 @@ int PlayObjectData::getInstanceCount() const { return systemInt(InstanceCountId)
 void PlayObjectData::setInstanceCount(int value) { setSystemVariableData(InstanceCountId, value); }
 int PlayObjectData::getControllerId() const { return systemInt(ControllerIDId); }
 void PlayObjectData::setControllerId(int value) { setSystemVariableData(ControllerIDId, value); }
+
+std::optional<int> PlayObjectData::getSingleInstanceId() const
+{
+    const PlayVariableData* single = getVariableData(SingleInstanceIDId);
+    const double value = single ? std::trunc(single->getValue()) : 0.0;
+    if (!single || !std::isfinite(value) || value < std::numeric_limits<int>::min() ||
+        value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
 
 bool PlayObjectData::isLocked(int id) const
 {

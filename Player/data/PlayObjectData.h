@@ -10,6 +10,8 @@
 
 #include <rapidjson/fwd.h>
 
+#include <optional>
+
 namespace vexa {
 namespace data {
 
@@ -88,6 +90,9 @@ public:
     void setInstanceCount(int value);
     int getControllerId() const;
     void setControllerId(int value);
+    // The instance id that names the kind's single instance (variable 21); none when the variable
+    // is missing or holds no whole number in int range, which any assignment can leave there.
+    std::optional<int> getSingleInstanceId() const;
 
     // Instance ids of the objects that lock this one; an id may be listed more than once.
     bool isLocked(int id) const;

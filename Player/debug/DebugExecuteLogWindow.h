@@ -23,6 +23,13 @@ public:
     /** The same for a text made of pieces joined as they stand: for writers of many lines, no format to read. */
     void appendExecutionText(std::initializer_list<std::string_view> pieces);
 
+protected:
+    // Declared ahead of the list's accessors: the virtual slots come in this order.
+    DebugExecuteLogWindow() = default;
+    ~DebugExecuteLogWindow() override;
+    virtual bool init();
+
+public:
     /** The lines, oldest first. */
     virtual cocos2d::__Array* getLogList() const;
     virtual void setLogList(cocos2d::__Array* list);
@@ -30,11 +37,6 @@ public:
 
     /** Draws the console (a strip along the bottom of the view) while the debug menu asks for it. */
     void draw();
-
-protected:
-    DebugExecuteLogWindow() = default;
-    ~DebugExecuteLogWindow() override;
-    virtual bool init();
 
 private:
     // Keeps the numbered line, the oldest dropped past the limit.

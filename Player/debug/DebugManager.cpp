@@ -316,10 +316,6 @@ void DebugManager::drawMainMenuBar()
         drawMenuItem("Game screen", _gameScreenOpen);
         ImGui::EndMenu();
     }
-    if (ImGui::BeginMenu(GameManager::tr("Debug", ""))) {
-        drawMenuItem("Show execution log", _executeLogOpen);
-        ImGui::EndMenu();
-    }
     if (ImGui::BeginMenu(GameManager::tr("Game information", ""))) {
         drawMenuItem("Game information", _gameInformationOpen);
         ImGui::EndMenu();
@@ -341,8 +337,6 @@ bool DebugManager::chooseMenuItem(const std::string& item)
         openOperationSettings();
     else if (item == "Game screen")
         setGameScreenWindowOpen(!_gameScreenOpen);
-    else if (item == "Show execution log")
-        _executeLogOpen = !_executeLogOpen;
     else if (item == "Game information")
         _gameInformationOpen = !_gameInformationOpen;
     else

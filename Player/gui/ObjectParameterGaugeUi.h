@@ -19,13 +19,13 @@ public:
     void update(float dt) override;
     void remove() override;
 
-    cocos2d::DrawNode* getDrawNode() const { return _drawNode.get(); }
+    virtual cocos2d::DrawNode* getDrawNode() const { return _drawNode.get(); }
     float getGaugeWidth() const { return _width; }
     float getGaugeHeight() const { return _height; }
 
 protected:
     ObjectParameterGaugeUi() = default;
-    bool init(Object* object, data::ObjectAdditionalDisplayData* settings);
+    virtual bool init(Object* object, data::ObjectAdditionalDisplayData* settings);
 
 private:
     float _width = 0.0f;

@@ -1,9 +1,7 @@
 #include "gui/ObjectParameterTextUi.h"
 
-#include "FileReadReport.h"
 #include "GameManager.h"
 #include "data/ObjectAdditionalDisplayData.h"
-#include "data/ObjectData.h"
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
 #include "data/TextData.h"
@@ -43,12 +41,6 @@ bool ObjectParameterTextUi::init(Object* object, data::ObjectAdditionalDisplayDa
     uint8_t opacity = 0;
     if (settings->getShowText()) {
         text = settings->getTextId() >= 0 ? project->getTextData(settings->getTextId()) : nullptr;
-        if (!text && settings->getTextId() > 0) // ids 0 and below name none
-            FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
-                                   "the display " + std::to_string(settings->getId()) + " of the object "
-                                       + std::to_string(object->getObjectData() ? object->getObjectData()->getId() : -1)
-                                       + " names the text " + std::to_string(settings->getTextId())
-                                       + ", which the project does not have; it is not shown");
         if (!text || static_cast<int>(text->getFontId()) < 0)
             return false;
         fontId = static_cast<int>(text->getFontId());
@@ -60,7 +52,8 @@ bool ObjectParameterTextUi::init(Object* object, data::ObjectAdditionalDisplayDa
                                  settings->getParamTextColorB());
         opacity = settings->getParamTextColorA();
     }
-    TextGui* textGui = fontId >= 0 ? TextGui::create(fontId, color, opacity) : nullptr;
+    // Checked here as well: the text node would tell of a missing font, and a display tells nothing.
+    TextGui* textGui = fontId >= 0 && project->getFontData(fontId) ? TextGui::create(fontId, color, opacity) : nullptr;
     if (!textGui)
         return false;
     setTextGui(textGui);

@@ -9,18 +9,18 @@ class TextGui;
 
 class ObjectParameterTextUi : public ObjectParameterUi {
 public:
-    // Null when the text or its font is missing.
+    // Null, without a word, when the text or its font is missing.
     static ObjectParameterTextUi* create(Object* object, data::ObjectAdditionalDisplayData* settings);
 
     void update(float dt) override;
     void remove() override;
 
-    TextGui* getTextGui() const { return _textGui; }
-    void setTextGui(TextGui* textGui) { _textGui = textGui; }
+    virtual TextGui* getTextGui() const { return _textGui; }
+    virtual void setTextGui(TextGui* textGui) { _textGui = textGui; }
 
 protected:
     ObjectParameterTextUi() = default;
-    bool init(Object* object, data::ObjectAdditionalDisplayData* settings);
+    virtual bool init(Object* object, data::ObjectAdditionalDisplayData* settings);
 
 private:
     void layOut(const std::string& text, int letterSpace, int lineSpace);

@@ -9,11 +9,6 @@
 
 namespace vexa {
 
-namespace {
-// The system variable of an object kind that holds the instance id of its single instance.
-constexpr int kSingleInstanceVariableId = 21;
-} // namespace
-
 data::PlayVariableData* ObjectParameterUi::getPlayVariableData() const
 {
     Object* object = getObject();
@@ -34,8 +29,8 @@ data::PlayVariableData* ObjectParameterUi::getPlayVariableData() const
         return object->getPlayObjectData() ? object->getPlayObjectData()->getVariableData(variableId) : nullptr;
     if (owner < 0 || !play)
         return nullptr;
-    data::PlayVariableData* single = play->getVariableData(owner, kSingleInstanceVariableId);
-    Object* target = single ? game->getTargetObjectByInstanceId(static_cast<int>(single->getValue())) : nullptr;
+    const std::optional<int> single = play->singleInstanceId(owner);
+    Object* target = single ? game->getTargetObjectByInstanceId(*single) : nullptr;
     return target && target->getPlayObjectData() ? target->getPlayObjectData()->getVariableData(variableId) : nullptr;
 }
 

@@ -209,10 +209,10 @@ bool ObjectAction::checkLinkConditionSwitchVariableChanged(Condition* condition)
         return false;
     // The play data of the single instance of an object kind, searched in both layer kinds.
     auto singleInstance = [&](int objectId) -> data::PlayObjectData* {
-        auto* single = play->getVariableData(objectId, Object::kVariableSingleInstanceId);
+        const std::optional<int> single = play->singleInstanceId(objectId);
         if (!single)
             return nullptr;
-        Object* object = getTargetObjectInstanceId(static_cast<int>(single->getValue()), SceneLayer::kTypeBoth);
+        Object* object = getTargetObjectInstanceId(*single, SceneLayer::kTypeBoth);
         return object ? object->getPlayObjectData() : nullptr;
     };
     if (c->getSwtch()) {

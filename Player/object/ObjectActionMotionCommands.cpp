@@ -54,8 +54,7 @@ int objectIdOf(Object* object)
 int singleInstanceId(int objectId)
 {
     data::PlayData* play = GameManager::getInstance()->getPlayData();
-    data::PlayVariableData* single = play ? play->getVariableData(objectId, Object::kVariableSingleInstanceId) : nullptr;
-    return single ? static_cast<int>(single->getValue()) : -1;
+    return play ? play->singleInstanceId(objectId).value_or(-1) : -1;
 }
 
 // The debug display of moves and ranges goes with that of created objects.

@@ -182,8 +182,8 @@ double ObjectAction::lockComparedValue(data::ObjectCommandObjectLockData* c, boo
         } else if (owner == 0) {
             variable = play ? play->getCommonVariableData(id) : nullptr;
         } else if (owner > 0) {
-            auto* single = play ? play->getVariableData(owner, Object::kVariableSingleInstanceId) : nullptr;
-            Object* instance = single ? getTargetObjectInstanceId(static_cast<int>(single->getValue()), -1) : nullptr;
+            const std::optional<int> single = play ? play->singleInstanceId(owner) : std::nullopt;
+            Object* instance = single ? getTargetObjectInstanceId(*single, -1) : nullptr;
             if (!instance) {
                 missing = true;
                 return 0.0;

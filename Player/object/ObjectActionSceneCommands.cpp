@@ -277,8 +277,8 @@ data::PlayVariableData* ObjectAction::ownedVariable(int owner, int variableId, b
         return _object->getPlayObjectData() ? _object->getPlayObjectData()->getVariableData(variableId) : nullptr;
     if (owner < 1)
         return nullptr;
-    auto* single = play->getVariableData(owner, Object::kVariableSingleInstanceId);
-    Object* instance = single ? getTargetObjectInstanceId(static_cast<int>(single->getValue()), -1) : nullptr;
+    const std::optional<int> single = play->singleInstanceId(owner);
+    Object* instance = single ? getTargetObjectInstanceId(*single, -1) : nullptr;
     if (!instance || !instance->getPlayObjectData()) {
         missingInstance = true;
         return nullptr;

@@ -43,9 +43,8 @@ void ObjectAction::visitTargetPlayData(int owner, int qualifier, Visit&& visit) 
             visitAll(getTargetObjectById(owner, SceneLayer::kTypeBoth), any);
         } else if (qualifier == -1) {
             data::PlayData* play = GameManager::getInstance()->getPlayData();
-            auto* single = play ? play->getVariableData(owner, Object::kVariableSingleInstanceId) : nullptr;
-            Object* object = single ? getTargetObjectInstanceId(static_cast<int>(single->getValue()), SceneLayer::kTypeBoth)
-                                    : nullptr;
+            const std::optional<int> single = play ? play->singleInstanceId(owner) : std::nullopt;
+            Object* object = single ? getTargetObjectInstanceId(*single, SceneLayer::kTypeBoth) : nullptr;
             if (object && object->getPlayObjectData())
                 visit(object->getPlayObjectData());
         } else if (qualifier >= 0) {

@@ -195,7 +195,7 @@ void Object::removeSelf(bool destroyed, bool keepNothing)
         const int objectId = static_cast<int>(definition->getId());
         auto* play = GameManager::getInstance()->getPlayData();
         auto* single = play ? play->getVariableData(objectId, kVariableSingleInstanceId) : nullptr;
-        if (single && static_cast<int>(single->getValue()) == getInstanceId()) {
+        if (single && play->singleInstanceId(objectId) == getInstanceId()) {
             cocos2d::__Array* kind = scene->getObjectAll(objectId, layer->getType());
             int lowest = 0;
             for (ssize_t i = 0; i < kind->count(); ++i) {

@@ -98,8 +98,7 @@ bool Scene::readCameraSwitch(CameraObject* cameraObject) const
     }
     int qualifier = d->getSwitchQualifierId();
     if (qualifier == -1) {
-        data::PlayVariableData* single = play->getVariableData(owner, Object::kVariableSingleInstanceId);
-        qualifier = single ? static_cast<int>(single->getValue()) : 0;
+        qualifier = play->singleInstanceId(owner).value_or(0);
     }
     if (qualifier < 1)
         return cameraObject->getSwitchValue();

@@ -48,23 +48,11 @@ data::PlayData* playData()
     return GameManager::getInstance()->getPlayData();
 }
 
-// The instance id that names an object type's single instance; none when the type has no play data.
-bool singleInstanceId(int objectId, int& id)
-{
-    data::PlayData* play = playData();
-    data::PlayObjectData* kind = play ? play->getObjectData(objectId) : nullptr;
-    data::PlayVariableData* single = kind ? kind->getVariableData(data::PlayObjectData::SingleInstanceIDId) : nullptr;
-    if (!single || !std::isfinite(single->getValue()))
-        return false;
-    id = static_cast<int>(single->getValue());
-    return true;
-}
-
 bool isSingleInstance(Object* object)
 {
-    int id = 0;
-    return object && object->getObjectData() &&
-           singleInstanceId(static_cast<int>(object->getObjectData()->getId()), id) && object->getInstanceId() == id;
+    data::PlayData* play = playData();
+    return play && object && object->getObjectData() &&
+           play->singleInstanceId(static_cast<int>(object->getObjectData()->getId())) == object->getInstanceId();
 }
 
 // The single instance of an object type, whichever layer it lives in; none when it has none.

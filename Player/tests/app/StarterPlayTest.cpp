@@ -385,9 +385,9 @@ TEST(HeadlessRunSettings, KeysAndCapturesAreReadOrRefused)
     }
 
     std::vector<HeadlessRun::MenuChoice> choices;
-    ASSERT_TRUE(HeadlessRun::parseMenuChoices("100:Show execution log,110:Sound", choices));
+    ASSERT_TRUE(HeadlessRun::parseMenuChoices("100:Game information,110:Sound", choices));
     ASSERT_EQ(choices.size(), 2u);
-    EXPECT_EQ(choices[0].item, "Show execution log");
+    EXPECT_EQ(choices[0].item, "Game information");
     EXPECT_EQ(choices[1].frame, 110);
     for (const char* bad : {"100", "100:", "x:Sound", ""}) {
         choices.clear();
@@ -924,8 +924,9 @@ TEST(LoopPlay, AHeroWalkingIntoALoopIsCarriedRoundIt)
     EXPECT_GT(std::abs(rotation), 90.0) << "turned with the track";
 }
 
-// Debug > Show execution log opens the log window at the bottom of the play, and the play goes on.
-TEST(StarterPlay, TheDebugMenuOpensTheExecutionLog)
+// The menu bar holds "Settings" and "Game information" only: no entry opens the execution log,
+// and asking for one is told while the play goes on.
+TEST(StarterPlay, TheMenuBarHasNoEntryForTheExecutionLog)
 {
     char pattern[] = "/tmp/tessal-execution-log-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -936,7 +937,7 @@ TEST(StarterPlay, TheDebugMenuOpensTheExecutionLog)
                                  std::string(PLAYER_SAMPLES_DIR) + "/Starter/data/project.json");
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 0) << told;
-    EXPECT_EQ(told.find("has no entry"), std::string::npos) << told;
+    EXPECT_NE(told.find("has no entry \"Show execution log\""), std::string::npos) << told;
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
@@ -1871,7 +1872,7 @@ void playEach(const std::string& home, const MissingReference (&cases)[N])
 // start of the screen flow leads to, one a later link, a restart (F5) or a portal leads to, the
 // loading scene, an object or a course a scene part names, an object connected to another, a
 // plug-in's or a native plug-in's file, a text's font, a font's file or picture, a sound or its
-// file, the text of a message, a scrolling message or an object's display, an image or a movie a
+// file, the text of a message or a scrolling message, an image or a movie a
 // command shows, an object a command makes, and a save's scene, objects, layers and the animation
 // of its objects (the game saves in a first run, the save is damaged, and a second run loads it,
 // which takes its fade of a second each way).
@@ -2052,23 +2053,6 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
          "data/project.json", "the sound effect 99 is asked for, but the project does not have it; it is not played"},
         {"a message's text", showMessage(99, -1), "data/project.json",
          "a show-message command of the object 1 names the text 99, which the project does not have; it is not shown"},
-        {"a shown text of an object",
-         [](rapidjson::Document& project) {
-             auto& hero = project["objectList"][0];
-             rapidjson::Document displays(&project.GetAllocator());
-             displays.Parse(R"([{"id": 1, "showText": true, "textId": 99, "textColorR": 255, "textColorG": 255,
-                 "textColorB": 255, "textColorA": 255, "paramDisplayType": 0, "variableObjectId": 0, "variableId": -1,
-                 "useParentVariable": false, "paramTextColorR": 255, "paramTextColorG": 255, "paramTextColorB": 255,
-                 "paramTextColorA": 255, "paramTextFontId": -1, "paramGaugeColorR": 0, "paramGaugeColorG": 0,
-                 "paramGaugeColorB": 0, "paramGaugeColorA": 0, "paramGaugeBgColorR": 0, "paramGaugeBgColorG": 0,
-                 "paramGaugeBgColorB": 0, "paramGaugeBgColorA": 0, "adjustX": 0, "adjustY": 0, "scaleX": 100,
-                 "scaleY": 100, "rotation": 0, "hide": false}])");
-             hero.RemoveMember("additionalDisplayList");
-             hero.AddMember("additionalDisplayList", rapidjson::Value(displays, project.GetAllocator()),
-                            project.GetAllocator());
-         },
-         "data/project.json",
-         "the display 1 of the object 1 names the text 99, which the project does not have; it is not shown"},
         {"a shown image",
          [](rapidjson::Document& project) {
              addHeroCommand(project, R"({"id": 9, "commandType": 30, "imageShow": {"imageId": 99, "defaultSize": true,
@@ -2135,6 +2119,50 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
          }},
     };
     playEach(home, cases);
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
+// An object's displays that name a text or a font the game lacks are left out without a word,
+// and the game plays on to its last frame.
+TEST(PlayerProgram, DisplaysOfAnObjectNamingWhatTheGameLacksAreLeftOutSilently)
+{
+    const std::string home = copyOfStarter("missing-display-texts");
+    ASSERT_FALSE(home.empty());
+    const std::string game = home + "/Starter", state = home + "/state.json";
+    rapidjson::Document project;
+    project.Parse(test_support::readFile(game + "/data/project.json").c_str());
+    ASSERT_FALSE(project.HasParseError());
+    // A text 99, and a value in the font 99.
+    rapidjson::Document displays(&project.GetAllocator());
+    const std::string display = R"({"id": %ID%, "showText": %SHOW%, "textId": 99, "textColorR": 255,
+        "textColorG": 255, "textColorB": 255, "textColorA": 255, "paramDisplayType": 0, "variableObjectId": 0,
+        "variableId": 1, "useParentVariable": false, "paramTextColorR": 255, "paramTextColorG": 255,
+        "paramTextColorB": 255, "paramTextColorA": 255, "paramTextFontId": 99, "paramGaugeColorR": 0,
+        "paramGaugeColorG": 0, "paramGaugeColorB": 0, "paramGaugeColorA": 0, "paramGaugeBgColorR": 0,
+        "paramGaugeBgColorG": 0, "paramGaugeBgColorB": 0, "paramGaugeBgColorA": 0, "adjustX": 0, "adjustY": 0,
+        "scaleX": 100, "scaleY": 100, "rotation": 0, "hide": false})";
+    auto displayOf = [&display](const char* id, const char* show) {
+        std::string json = display;
+        json.replace(json.find("%ID%"), 4, id);
+        json.replace(json.find("%SHOW%"), 6, show);
+        return json;
+    };
+    displays.Parse(("[" + displayOf("1", "true") + "," + displayOf("2", "false") + "]").c_str());
+    ASSERT_FALSE(displays.HasParseError());
+    auto& hero = project["objectList"][0];
+    hero.RemoveMember("additionalDisplayList");
+    hero.AddMember("additionalDisplayList", rapidjson::Value(displays, project.GetAllocator()), project.GetAllocator());
+    writeJson(game + "/data/project.json", project);
+
+    testing::internal::CaptureStderr();
+    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=120", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                  "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_STATE_OUT=" + state},
+                                 game + "/data/project.json");
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0) << told;
+    EXPECT_TRUE(cocos2d::FileUtils::getInstance()->isFileExist(state)) << "the last frame was not reached";
+    EXPECT_EQ(told.find("text 99"), std::string::npos) << told;
+    EXPECT_EQ(told.find("font 99"), std::string::npos) << told;
     std::system(("rm -rf '" + home + "'").c_str());
 }
 

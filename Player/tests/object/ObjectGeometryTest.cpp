@@ -12,7 +12,9 @@
 
 #include <rapidjson/document.h>
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -169,6 +171,21 @@ TEST_F(ObjectGeometryTest, RemovalPassesOnTheSingleInstanceAndCounts)
     second->removeSelf(true, true);
     EXPECT_EQ(kindVariable(1, vexa::Object::kVariableSingleInstanceId), 0.0);
     EXPECT_EQ(kindVariable(1, vexa::Object::kVariableInstanceCount), 0.0);
+}
+
+// A single-instance id that an assignment left as no whole number names no instance: a removal
+// leaves it be.
+TEST_F(ObjectGeometryTest, RemovalLeavesASingleInstanceIdThatIsNoNumberBe)
+{
+    for (const double value : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e300}) {
+        build();
+        auto* single = GameManager::getInstance()->getPlayData()->getVariableData(1, vexa::Object::kVariableSingleInstanceId);
+        single->setValue(value);
+        at(0)->removeSelf(true, true);
+        EXPECT_EQ(layer->getObjectList()->count(), 2) << value;
+        EXPECT_TRUE(single->getValue() == value || (std::isnan(value) && std::isnan(single->getValue()))) << value;
+        TearDown();
+    }
 }
 
 // Every instance of a kind reads the kind's count, through its variable 20 and in its save, as

@@ -3,6 +3,8 @@
 
 #include "GameManager.h"
 #include "data/FontData.h"
+#include "data/ObjectAdditionalDisplayData.h"
+#include "data/PlayObjectData.h"
 #include "data/PlayData.h"
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
@@ -305,6 +307,35 @@ TEST_F(TextDisplayTest, ObjectsShowTheirParameterDisplays)
     GuiManager::getInstance()->removeGui(object);
     EXPECT_EQ(list->count(), 0);
     EXPECT_EQ(gauge->getParent(), nullptr) << "removed displays leave their object";
+}
+
+TEST_F(TextDisplayTest, ADisplayOfAnObjectTypesVariableReadsItsSingleInstance)
+{
+    rapidjson::Document document;
+    document.Parse(displayJson(9, false, -1, 0, 1, vexa::data::PlayObjectData::HPId, 100, 100).c_str());
+    auto* settings = vexa::data::ObjectAdditionalDisplayData::create(document);
+    ASSERT_NE(settings, nullptr);
+    settings->retain();
+    auto* display = vexa::ObjectParameterTextUi::create(object, settings);
+    ASSERT_NE(display, nullptr);
+    object->getPlayObjectData()->setHp(7.0);
+    vexa::data::PlayVariableData* single = GameManager::getInstance()->getPlayData()->getVariableData(
+        1, vexa::data::PlayObjectData::SingleInstanceIDId);
+    ASSERT_NE(single, nullptr);
+    const struct {
+        double single;
+        const char* text;
+    } cases[] = {{static_cast<double>(object->getInstanceId()), "7"},
+                 {std::numeric_limits<double>::quiet_NaN(), ""},
+                 {std::numeric_limits<double>::infinity(), ""},
+                 {1e300, ""}};
+    for (const auto& c : cases) {
+        single->setValue(c.single);
+        display->update(kFrame);
+        EXPECT_EQ(display->getTextGui()->getString(), c.text) << "single instance id " << c.single;
+    }
+    display->remove();
+    settings->release();
 }
 
 TEST_F(TextDisplayTest, TheTextCommandOpensAWindowThatStopsTheGameAndClosesByTime)
