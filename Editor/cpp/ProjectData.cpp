@@ -2168,40 +2168,6 @@ void ProjectData::setSceneCoursePointDataValue(int sceneId, int scenePartId, int
         qWarning() << kSource << "ProjectData::setSceneCoursePointDataValue" << "pointData not found" << pointId;
 }
 
-int ProjectData::appendSceneCoursePoint(int sceneId, int scenePartId)
-{
-    SceneCourseData *course = sceneCourse(sceneId, scenePartId, "ProjectData::appendSceneCoursePoint");
-    if (!course)
-        return -1;
-    const bool first = course->pointList.isEmpty();
-    const SceneCourseData::CoursePointData last = first ? SceneCourseData::CoursePointData() : course->pointList.last();
-    const int pointId = course->insertCoursePoint(sceneId, scenePartId, 0, 0);
-    // The course is found again: the insertion may have run through the undo stack.
-    course = sceneCourse(sceneId, scenePartId, "ProjectData::appendSceneCoursePoint");
-    SceneCourseData::CoursePointData *point = course ? course->findCoursePointById(pointId) : nullptr;
-    if (!point)
-        return -1;
-    point->setValue(sceneId, scenePartId, "move", first ? 1.0 : last.doubleField("move"));
-    point->setValue(sceneId, scenePartId, "offsetX", first ? 0 : last.intField("offsetX") + 16);
-    point->setValue(sceneId, scenePartId, "offsetY", first ? 0 : last.intField("offsetY") + 16);
-    course->updateCirclePointCoods(sceneId, scenePartId);
-    return pointId;
-}
-
-void ProjectData::deleteSceneCoursePoint(int sceneId, int scenePartId, int pointId)
-{
-    SceneCourseData *course = sceneCourse(sceneId, scenePartId, "ProjectData::deleteSceneCoursePoint");
-    if (!course)
-        return;
-    for (int i = 0; i < course->pointList.size(); i++) {
-        if (course->pointList[i].id() == pointId) {
-            course->deleteCoursePoint(sceneId, scenePartId, i);
-            course->updateCirclePointCoods(sceneId, scenePartId);
-            return;
-        }
-    }
-}
-
 namespace {
 
 // Values of one type, lists element by element; QVariant's own equality, which is fuzzy for

@@ -661,9 +661,6 @@ public:
     Q_INVOKABLE QVariant getSceneCoursePointDataValue(int sceneId, int scenePartId, int pointId, const QString &name);
     Q_INVOKABLE void setSceneCoursePointDataValue(int sceneId, int scenePartId, int pointId, const QString &name,
                                                   const QVariant &value);
-    // Appends a point after the last one (16 dots on, at the same move) and returns its id.
-    Q_INVOKABLE int appendSceneCoursePoint(int sceneId, int scenePartId);
-    Q_INVOKABLE void deleteSceneCoursePoint(int sceneId, int scenePartId, int pointId);
     Q_INVOKABLE void addSceneLayer(int sceneId);
     // The layer at a position of the scene's list: its name (system layers below 0 by their
     // own names) and its id; an empty text and -1 when there is none.

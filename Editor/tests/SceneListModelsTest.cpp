@@ -110,7 +110,10 @@ TEST_F(SceneListModelsTest, assignmentRowsAreReadAndWrittenThroughTheirMapping)
     assigns.setAssignValue("assignValue", 0, 9.0);
     scene->scenePartList.getData(id)->others.othersType = 7;
     assigns.refresh();
-    EXPECT_TRUE(log.hasWarning("refresh Bad othersType 7")) << "the warning does not name the function that wrote it";
+    assigns.appendNew();
+    assigns.deleteById(0);
+    EXPECT_EQ(log.count("getAssignList Bad othersType 7"), 3) << "every look-up warns under the finder's name";
+    EXPECT_EQ(log.count("refresh Bad othersType"), 0);
 }
 
 TEST_F(SceneListModelsTest, playerCharacterRowsAreAWorkingCopyThatDropsDeletedObjects)

@@ -312,29 +312,24 @@ TEST_F(ScenePartsTest, CoursePointsInsertDeleteAndFollowTheCircle)
     EXPECT_EQ(course.pointList[3].textField("name"), Gui::tr("Point") + "4");
 }
 
-TEST_F(ScenePartsTest, PointsAppendedFromTheViewFollowTheLastPoint)
+TEST_F(ScenePartsTest, CoursePointValuesAreReadAndWrittenByPointId)
 {
     ScenePartData *part = addPart(1, Gui::PartTypeOthers, Gui::OthersTypeLineCourse);
-    part->others.course.setValue(-1, 1, "x", 50);
-    undoRedo.beginSequence("sceneCoursePointListModel.appendNew");
-    const int first = project.appendSceneCoursePoint(kSceneId, 1);
-    undoRedo.endSequence();
-    project.setSceneCoursePointDataValue(kSceneId, 1, first, "move", 2.5);
-    undoRedo.beginSequence("sceneCoursePointListModel.appendNew");
-    const int second = project.appendSceneCoursePoint(kSceneId, 1);
-    undoRedo.endSequence();
-    EXPECT_EQ(project.getSceneCoursePointDataValue(kSceneId, 1, first, "offsetX").toInt(), 0);
-    EXPECT_EQ(project.getSceneCoursePointDataValue(kSceneId, 1, second, "offsetX").toInt(), 16);
-    EXPECT_EQ(project.getSceneCoursePointDataValue(kSceneId, 1, second, "offsetY").toInt(), 16);
+    const int first = part->others.course.insertCoursePoint(kSceneId, 1, 0, 0);
+    const int second = part->others.course.insertCoursePoint(kSceneId, 1, 0, 0);
+    undoRedo.beginSingle("setOthersCoursePoint move");
+    project.setSceneCoursePointDataValue(kSceneId, 1, second, "move", 2.5);
+    undoRedo.endSingle();
     EXPECT_DOUBLE_EQ(project.getSceneCoursePointDataValue(kSceneId, 1, second, "move").toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(project.getSceneCoursePointDataValue(kSceneId, 1, first, "move").toDouble(), 1.0);
     undoRedo.undo();
-    ASSERT_EQ(part->others.course.pointList.size(), 1) << "the append with its settings is one step";
-    EXPECT_EQ(part->others.course.pointList[0].id(), first);
+    EXPECT_DOUBLE_EQ(project.getSceneCoursePointDataValue(kSceneId, 1, second, "move").toDouble(), 1.0);
 
     MessageCapture messages;
     EXPECT_EQ(project.getSceneCoursePointDataValue(kSceneId, 9, 1, "move"), QVariant(0));
     EXPECT_EQ(messages.count("scenePartData not found"), 1);
-    project.deleteSceneCoursePoint(kSceneId, 1, 1);
+    project.setSceneCoursePointDataValue(kSceneId, 1, 99, "move", 3.0);
+    EXPECT_EQ(messages.count("pointData not found"), 1);
 }
 
 TEST_F(ScenePartsTest, PointAssignmentsAreUndoneAndListOperationsNeverMerge)

@@ -46,9 +46,9 @@ void SceneCoursePointAssignListModel::setPointId(int id)
     setAndRefresh(&mPointId, id, &SceneCoursePointAssignListModel::pointIdChanged);
 }
 
-SceneCourseData::CoursePointData *SceneCoursePointAssignListModel::point(const char *function) const
+SceneCourseData::CoursePointData *SceneCoursePointAssignListModel::point() const
 {
-    SceneCourseData *course = SceneCoursePointListModel::findCourse(mSceneId, mScenePartId, kSource, function);
+    SceneCourseData *course = SceneCoursePointListModel::findCourse(mSceneId, mScenePartId, kSource, "getAssignList");
     return course ? course->findCoursePointById(mPointId) : nullptr;
 }
 
@@ -68,7 +68,7 @@ int SceneCoursePointAssignListModel::assignIndexOf(int id, int *row) const
 void SceneCoursePointAssignListModel::refresh()
 {
     removeRows(0, rowCount());
-    const SceneCourseData::CoursePointData *found = point("refresh");
+    const SceneCourseData::CoursePointData *found = point();
     if (!found)
         return;
     for (int position = 0; position < found->switchVariableAssignList.size(); position++) {
@@ -90,7 +90,7 @@ int SceneCoursePointAssignListModel::getIndexByName(const QString &name) const
 
 int SceneCoursePointAssignListModel::appendNew()
 {
-    SceneCourseData::CoursePointData *found = point("appendNew");
+    SceneCourseData::CoursePointData *found = point();
     if (!found)
         return -1;
     const int position = found->switchVariableAssignList.size();
@@ -102,7 +102,7 @@ int SceneCoursePointAssignListModel::appendNew()
 void SceneCoursePointAssignListModel::deleteById(int id)
 {
     const int index = assignIndexOf(id);
-    SceneCourseData::CoursePointData *found = point("deleteById");
+    SceneCourseData::CoursePointData *found = point();
     if (!found)
         return;
     if (index >= 0)
@@ -117,7 +117,7 @@ QVariant SceneCoursePointAssignListModel::getAssignValue(const QString &name, in
         qWarning() << kSource << "getAssignValue" << "bad id" << id << index;
         return QVariant();
     }
-    const SceneCourseData::CoursePointData *found = point("getAssignValue");
+    const SceneCourseData::CoursePointData *found = point();
     if (!found || index >= found->switchVariableAssignList.size())
         return -1;
     return found->switchVariableAssignList[index].getValue(name);
@@ -131,10 +131,10 @@ void SceneCoursePointAssignListModel::setAssignValue(const QString &name, int id
         qWarning() << kSource << "setAssignValue" << "bad id" << id << index;
         return;
     }
-    SceneCourseData::CoursePointData *found = point("setAssignValue");
+    SceneCourseData::CoursePointData *found = point();
     if (!found || index >= found->switchVariableAssignList.size())
         return;
     found->setPointAssignValue(mSceneId, mScenePartId, index, name, value);
-    if ((found = point("setAssignValue")))
+    if ((found = point()))
         item(row)->setText(SwitchVariableAssign::getLabel(mSceneId, found->switchVariableAssignList[index]));
 }

@@ -51,8 +51,8 @@ signals:
     void pointIdChanged();
 
 private:
-    // The point the model lists; a failure is logged under the function's name.
-    SceneCourseData::CoursePointData *point(const char *function) const;
+    // The point the model lists, found again through its course on every use.
+    SceneCourseData::CoursePointData *point() const;
     // The assignment index the row of the id carries in its mapping, or -1 without such a row;
     // the row itself into *row.
     int assignIndexOf(int id, int *row = nullptr) const;

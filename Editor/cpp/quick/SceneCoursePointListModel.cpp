@@ -62,9 +62,9 @@ SceneCourseData *SceneCoursePointListModel::findCourse(int sceneId, int scenePar
     return &part->others.course;
 }
 
-SceneCourseData *SceneCoursePointListModel::course(const char *function) const
+SceneCourseData *SceneCoursePointListModel::course() const
 {
-    return findCourse(mSceneId, mScenePartId, kSource, function);
+    return findCourse(mSceneId, mScenePartId, kSource, "getCourseData");
 }
 
 int SceneCoursePointListModel::rowOf(int id) const
@@ -79,7 +79,7 @@ int SceneCoursePointListModel::rowOf(int id) const
 void SceneCoursePointListModel::refresh()
 {
     removeRows(0, rowCount());
-    if (const SceneCourseData *points = course("getCourseData")) {
+    if (const SceneCourseData *points = course()) {
         for (const SceneCourseData::CoursePointData &point : points->pointList) {
             auto *row = new QStandardItem(point.textField("name"));
             row->setData(point.id(), RoleIdValue);
@@ -91,25 +91,25 @@ void SceneCoursePointListModel::refresh()
 int SceneCoursePointListModel::appendNew()
 {
     const int count = rowCount();
-    SceneCourseData *points = course("getCourseData");
+    SceneCourseData *points = course();
     if (!points)
         return -1;
     const bool hasLast = !points->pointList.isEmpty();
     const SceneCourseData::CoursePointData last = hasLast ? points->pointList.last() : SceneCourseData::CoursePointData();
     const int id = points->insertCoursePoint(mSceneId, mScenePartId, 0, 0);
-    SceneCourseData::CoursePointData *added = course("getCourseData")->findCoursePointById(id);
+    SceneCourseData::CoursePointData *added = course()->findCoursePointById(id);
     if (!added)
         return -1;
     if (hasLast)
         added->setValue(mSceneId, mScenePartId, "move", last.getValue("move"));
-    added = course("getCourseData")->findCoursePointById(id);
+    added = course()->findCoursePointById(id);
     added->setValue(mSceneId, mScenePartId, "offsetX", hasLast ? last.intField("offsetX") + kNewPointOffset : 0);
-    added = course("getCourseData")->findCoursePointById(id);
+    added = course()->findCoursePointById(id);
     added->setValue(mSceneId, mScenePartId, "offsetY", hasLast ? last.intField("offsetY") + kNewPointOffset : 0);
-    auto *row = new QStandardItem(course("getCourseData")->findCoursePointById(id)->textField("name"));
+    auto *row = new QStandardItem(course()->findCoursePointById(id)->textField("name"));
     row->setData(id, RoleIdValue);
     insertRow(count, row);
-    course("getCourseData")->updateCirclePointCoods(mSceneId, mScenePartId);
+    course()->updateCirclePointCoods(mSceneId, mScenePartId);
     return id;
 }
 
@@ -118,7 +118,7 @@ void SceneCoursePointListModel::deleteById(int id)
     const int row = rowOf(id);
     if (row >= 0)
         removeRows(row, 1);
-    SceneCourseData *points = course("getCourseData");
+    SceneCourseData *points = course();
     if (!points)
         return;
     for (int index = 0; index < points->pointList.size(); index++) {
@@ -127,7 +127,7 @@ void SceneCoursePointListModel::deleteById(int id)
             break;
         }
     }
-    if ((points = course("getCourseData")))
+    if ((points = course()))
         points->updateCirclePointCoods(mSceneId, mScenePartId);
 }
 
@@ -136,7 +136,7 @@ void SceneCoursePointListModel::updateName(int id, const QString &name)
     const int row = rowOf(id);
     if (row >= 0)
         item(row)->setText(name);
-    SceneCourseData *points = course("getCourseData");
+    SceneCourseData *points = course();
     SceneCourseData::CoursePointData *point = points ? points->findCoursePointById(id) : nullptr;
     if (point && point->textField("name") != name)
         point->setValue(mSceneId, mScenePartId, "name", name);

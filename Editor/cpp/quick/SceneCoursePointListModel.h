@@ -45,7 +45,7 @@ signals:
     void scenePartIdChanged();
 
 private:
-    SceneCourseData *course(const char *function) const;
+    SceneCourseData *course() const;
     int rowOf(int id) const;
 
     int mSceneId = -1;

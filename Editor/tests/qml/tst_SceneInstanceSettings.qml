@@ -21,6 +21,7 @@ Item {
         Component { id: pageComponent; SceneObjectSetting {} }
         Component { id: courseComponent; SceneCourseSetting {} }
         Component { id: cameraComponent; SceneCameraSetting {} }
+        Component { id: pointsComponent; SceneCoursePointListModel {} }
         Component { id: slopeComponent; SceneSlopeSetting {} }
         Component { id: loopComponent; SceneLoopSetting {} }
         Component { id: commandSectionComponent; SceneObjectCommandSection {} }
@@ -89,6 +90,12 @@ Item {
                     ProjectData.setScenePartDataValue(true, sceneId, id, key, values[key])
                 return id
             })
+        }
+
+        // A point after the course's last one, as "+" of the course page adds it.
+        function appendPoint(course) {
+            var points = createTemporaryObject(pointsComponent, testCase, { "sceneId": sceneId, "scenePartId": course })
+            return inSequence(function() { return points.appendNew() })
         }
 
         function addFolder(partType) {
@@ -160,9 +167,7 @@ Item {
         function test_theCourseAndItsStartPointAreChosenFromTheScene() {
             var instance = addPart(Gui.PartTypeObject, { "objectId": 5 })
             var course = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeLineCourse, "name": "road" })
-            var points = inSequence(function() {
-                return [ProjectData.appendSceneCoursePoint(sceneId, course), ProjectData.appendSceneCoursePoint(sceneId, course)]
-            })
+            var points = [appendPoint(course), appendPoint(course)]
             var page = createTemporaryObject(pageComponent, area, { "sceneId": sceneId, "scenePartId": instance })
             var courses = findChild(page, "courseChoice")
             var starts = findChild(page, "coursePointChoice")
@@ -192,7 +197,7 @@ Item {
 
         function test_aCoursesNameColourLoopAndPointNamesAreEdited() {
             var course = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeLineCourse })
-            var point = inSequence(function() { return ProjectData.appendSceneCoursePoint(sceneId, course) })
+            var point = appendPoint(course)
             var page = createTemporaryObject(courseComponent, area, { "sceneId": sceneId, "scenePartId": course })
             page.writeColor(Qt.rgba(1, 0, 0, 0.5))
             compare([value(course, "r"), value(course, "g"), value(course, "b"), value(course, "a")], [255, 0, 0, 128])
@@ -220,11 +225,43 @@ Item {
             verify(ProjectData.getSceneCoursePointDataValue(sceneId, course, point, "name") !== "gate")
         }
 
+        // "+" and "-" of the page go through the page's point list, one step each, and its rows
+        // show the names and the chosen point.
+        function test_plusAndMinusEditThePointsOfThePagesList() {
+            var course = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeLineCourse })
+            var page = createTemporaryObject(courseComponent, area, { "sceneId": sceneId, "scenePartId": course })
+            var points = findChild(page, "coursePoints")
+            var model = findChild(page, "pointModel")
+            verify(model, "the page lists its points with the point list model")
+            mouseClick(findChild(page, "appendPoint"))
+            compare(UndoRedo.lastTransactionName(), "sceneCoursePointListModel.appendNew")
+            points.writePoint("move", 2.5)
+            mouseClick(findChild(page, "appendPoint"))
+            compare(model.rowCount(), 2)
+            var second = points.idList[1]
+            compare(points.pointId, second, "the new point is chosen")
+            compare(ProjectData.getSceneCoursePointDataValue(sceneId, course, second, "offsetX"), 16)
+            compare(ProjectData.getSceneCoursePointDataValue(sceneId, course, second, "move"), 2.5)
+            compare(findChild(page, "pointName1").text,
+                    ProjectData.getSceneCoursePointDataValue(sceneId, course, second, "name"))
+
+            tryVerify(function() { return !isPolishScheduled(findChild(page, "pointList")) }, 5000, "the rows are laid out")
+            mouseClick(findChild(page, "deletePoint0"))
+            compare(UndoRedo.lastTransactionName(), "setOthersCourse sceneCoursePointListModel.deleteById")
+            compare(points.idList, [second])
+            compare(model.rowCount(), 1)
+            compare(JSON.parse(value(course, "pointIdListJson")), [second])
+            UndoRedo.undo()
+            page.reload()
+            compare(points.idList.length, 2, "the deletion was one step")
+            compare(model.rowCount(), 2)
+        }
+
         // The point list and the chosen point's settings share the width across a handle; the
         // settings take what the list leaves, and the pair is as tall as the taller of them.
         function test_thePointListAndThePointsSettingsAreSplit() {
             var course = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeLineCourse })
-            inSequence(function() { return ProjectData.appendSceneCoursePoint(sceneId, course) })
+            appendPoint(course)
             var page = createTemporaryObject(courseComponent, area, { "sceneId": sceneId, "scenePartId": course })
             var points = findChild(page, "coursePoints")
             var list = findChild(page, "pointList")
@@ -238,7 +275,7 @@ Item {
 
         function test_aPointsAssignmentsAreAddedEditedAndRemovedAsOneStepEach() {
             var course = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeLineCourse })
-            inSequence(function() { return ProjectData.appendSceneCoursePoint(sceneId, course) })
+            appendPoint(course)
             var page = createTemporaryObject(courseComponent, area, { "sceneId": sceneId, "scenePartId": course })
             var points = findChild(page, "coursePoints")
             var model = findChild(page, "assignModel")
@@ -274,7 +311,7 @@ Item {
             inSequence(function() { ProjectData.setScenePartDataValue(true, sceneId, folder, "name", "rings") })
             var course = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeCircleCourse, "name": "ring" }, folder)
             addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeSlope, "name": "hill" })
-            var point = inSequence(function() { return ProjectData.appendSceneCoursePoint(sceneId, course) })
+            var point = appendPoint(course)
             var page = createTemporaryObject(cameraComponent, area, { "sceneId": sceneId, "scenePartId": camera })
             findChild(page, "keepRatio").checked = true
             page.writeSize("width", 640)
@@ -407,7 +444,7 @@ Item {
         // A link to an assignment of the chosen point scrolls its row into view, once.
         function test_aLinkToAnAssignmentShowsItsRow() {
             var course = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeLineCourse })
-            inSequence(function() { return ProjectData.appendSceneCoursePoint(sceneId, course) })
+            appendPoint(course)
             var page = createTemporaryObject(courseComponent, area, { "sceneId": sceneId, "scenePartId": course })
             var model = findChild(page, "assignModel")
             inSequence(function() {

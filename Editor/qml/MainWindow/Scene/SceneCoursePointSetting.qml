@@ -24,12 +24,10 @@ Item {
     enabled: !view.locked
 
     function reload() {
+        pointModel.refresh()
         var ids = []
-        try {
-            ids = JSON.parse(view.value("pointIdListJson") || "[]")
-        } catch (e) {
-            console.log("SceneCoursePointSetting.reload(): " + e)
-        }
+        for (var row = 0; row < pointModel.rowCount(); row++)
+            ids.push(pointModel.data(pointModel.index(row, 0), pointModel.RoleId))
         idList = ids
         if (idList.indexOf(pointId) < 0)
             pointId = idList.length > 0 ? idList[0] : -1
@@ -106,12 +104,27 @@ Item {
         if (text === oldName || text === "")
             return
         UndoRedo.beginSequence("sceneCoursePointListModel.updateName")
-        ProjectData.setSceneCoursePointDataValue(view.sceneId, view.scenePartId, pointId, "name", text)
+        pointModel.updateName(pointId, text)
         UndoRedo.endSequence()
         view.edited("coursePoint")
         reload()
     }
 
+    // Takes the point's row away too, so it runs here rather than in the row.
+    function deletePoint(id) {
+        UndoRedo.beginSequence("setOthersCourse sceneCoursePointListModel.deleteById")
+        pointModel.deleteById(id)
+        UndoRedo.endSequence()
+        view.edited("coursePoint")
+        reload()
+    }
+
+    SceneCoursePointListModel {
+        id: pointModel
+        objectName: "pointModel"
+        sceneId: points.view.sceneId
+        scenePartId: points.view.scenePartId
+    }
     SceneCoursePointAssignListModel {
         id: assignModel
         objectName: "assignModel"
@@ -136,39 +149,36 @@ Item {
             Layout.minimumWidth: 100
             Repeater {
                 id: pointRows
-                model: points.idList
+                model: pointModel
                 Rectangle {
+                    readonly property int rowPointId: model.id
                     function rename() { points.startRename(renameField, pointName.text) }
                     width: 140
                     height: 32
-                    color: modelData === points.pointId ? Theme.selectedBack : "transparent"
+                    color: rowPointId === points.pointId ? Theme.selectedBack : "transparent"
                     Row {
                         spacing: 4
                         anchors.verticalCenter: parent.verticalCenter
                         Q.Button {
+                            objectName: "deletePoint" + index
                             text: "-"
                             width: 24
                             onClicked: {
                                 Tutorial.report("onButtonClicked", "-")
-                                UndoRedo.beginSequence("setOthersCourse sceneCoursePointListModel.deleteById")
-                                ProjectData.deleteSceneCoursePoint(points.view.sceneId, points.view.scenePartId, modelData)
-                                UndoRedo.endSequence()
-                                points.view.edited("coursePoint")
-                                points.reload()
+                                points.deletePoint(rowPointId)
                             }
                         }
                         Text {
                             id: pointName
                             objectName: "pointName" + index
                             visible: !renameField.visible
-                            text: ProjectData.getSceneCoursePointDataValue(points.view.sceneId, points.view.scenePartId,
-                                                                           modelData, "name")
+                            text: model.name
                             color: "#e0e0e0"
                             MouseArea {
                                 anchors.fill: parent
                                 onClicked: {
                                     Tutorial.report("onListSelected", index)
-                                    points.pointId = modelData
+                                    points.pointId = rowPointId
                                     points.forceActiveFocus()
                                 }
                                 onDoubleClicked: points.startRename(renameField, pointName.text)
@@ -185,7 +195,7 @@ Item {
                                 if (!visible)
                                     return
                                 visible = false
-                                points.rename(modelData, text, pointName.text)
+                                points.rename(rowPointId, text, pointName.text)
                             }
                         }
                     }
@@ -198,7 +208,7 @@ Item {
                 onClicked: {
                     Tutorial.report("onButtonClicked", "+")
                     UndoRedo.beginSequence("sceneCoursePointListModel.appendNew")
-                    var id = ProjectData.appendSceneCoursePoint(points.view.sceneId, points.view.scenePartId)
+                    var id = pointModel.appendNew()
                     UndoRedo.endSequence()
                     points.view.edited("coursePoint")
                     points.reload()
