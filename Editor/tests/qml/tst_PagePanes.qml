@@ -274,9 +274,10 @@ Item {
             tryCompare(pane.flickableItem, "contentWidth", preview.width)
         }
 
-        // F6 is the motion preview's while it is shown, also for an action without a motion;
-        // the toolbar's preview has it back when the preview is hidden.
-        function test_F6BelongsToTheShownMotionPreview() {
+        // Both previews of the action page claim F6 while shown: the motion preview has it while it
+        // has a motion to play, and leaves it to the object preview otherwise (an action without a
+        // motion), so that F6 still starts the object in the game.
+        function test_F6GoesToTheObjectPreviewWhileTheMotionHasNothingToPlay() {
             var objectPage = page("Object/Object")
             var list = findChild(objectPage, "objectList")
             var graph = findChild(objectPage, "objectActionGraph")
@@ -294,8 +295,8 @@ Item {
             var toolbarPreview = findChild(objectPage, "objectToolbarPreviewButton")
             tryVerify(function() { return preview.visible })
             compare(preview.cellCount, 0)
-            verify(preview.takesShortcut, "the shown preview left F6")
-            verify(!toolbarPreview.shortcutEnabled, "the toolbar's preview takes F6 beside the motion preview")
+            verify(!preview.takesShortcut, "a motion preview with nothing to play took F6")
+            verify(toolbarPreview.shortcutEnabled, "the object preview lost F6")
             graph.actionId = -1
             tryVerify(function() { return !preview.visible })
             verify(toolbarPreview.shortcutEnabled)

@@ -423,7 +423,7 @@ Item {
             actionProgram: true
             tutorialName: "ObjectPreview"
             owner: page
-            // F6 belongs to the chosen action's motion preview while that is shown.
+            // F6 plays the chosen action's motion while that can be played.
             shortcutEnabled: !actionSetting.motionPreview.takesShortcut
         }
         Q.Button {

@@ -7,7 +7,8 @@ import "../../Js/Tutorial.js" as Tutorial
 import "../Animation"
 
 // Plays one motion of an animation in its first direction, one timeline cell each 1/60 s,
-// round and round. F6 plays and pauses it while it is shown; a right click offers the motion for editing on the animation page.
+// round and round. F6 plays and pauses it while it is shown with a motion to play; a right
+// click offers the motion for editing on the animation page.
 Column {
     id: preview
     objectName: "objectMotionPreview"
@@ -24,8 +25,9 @@ Column {
     property int cellIndex: 0
     readonly property bool playing: timer.running
     readonly property bool editable: animationId >= 0 && motionId >= 0
-    // F6 is this preview's while it is shown, also with nothing to play.
-    readonly property bool takesShortcut: visible
+    // F6 is this preview's while it has a motion to play: with no motion, or one cell that
+    // would not be seen to move, it is left to the page's other preview.
+    readonly property bool takesShortcut: visible && cellCount > 1
     // The narrowest the preview is made; a narrower pane scrolls to it.
     readonly property int minimumWidth: 300
     spacing: 4
