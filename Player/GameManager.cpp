@@ -77,7 +77,6 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <limits>
 #include <string_view>
 #include <unordered_map>
 #include <unistd.h>
@@ -842,12 +841,7 @@ std::string GameManager::getSaveFilePath(int slot) { return vexa::SaveDataFile::
 std::optional<int> GameManager::slotOf(int variableId) const
 {
     const PlayVariableData* variable = _playData ? _playData->getCommonVariableData(variableId) : nullptr;
-    if (!variable)
-        return std::nullopt;
-    const double value = std::trunc(variable->getValue());
-    if (!std::isfinite(value) || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(value);
+    return variable ? variable->getIntValue() : std::nullopt;
 }
 
 bool GameManager::takeRequest(int switchId)

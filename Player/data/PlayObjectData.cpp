@@ -5,10 +5,8 @@
 #include "data/RecordLists.h"
 #include "Prefetch.h"
 
-#include <cmath>
 #include <cstring>
 #include <functional>
-#include <limits>
 #include <type_traits>
 
 namespace vexa {
@@ -261,7 +259,7 @@ void PlayObjectData::takeKindInstanceCount(PlayVariableData* entry) const
 int PlayObjectData::systemInt(int id) const
 {
     const PlayVariableData* entry = getVariableData(id);
-    return entry ? static_cast<int>(entry->getValue()) : 0;
+    return entry ? entry->getIntValue().value_or(0) : 0;
 }
 
 double PlayObjectData::getHp() const
@@ -286,11 +284,7 @@ void PlayObjectData::setControllerId(int value) { setSystemVariableData(Controll
 std::optional<int> PlayObjectData::getSingleInstanceId() const
 {
     const PlayVariableData* single = getVariableData(SingleInstanceIDId);
-    const double value = single ? std::trunc(single->getValue()) : 0.0;
-    if (!single || !std::isfinite(value) || value < std::numeric_limits<int>::min() ||
-        value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(value);
+    return single ? single->getIntValue() : std::nullopt;
 }
 
 bool PlayObjectData::isLocked(int id) const

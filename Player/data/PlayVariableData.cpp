@@ -18,6 +18,14 @@ PlayVariableData* PlayVariableData::create(const rapidjson::Value& json)
     return createRecord<PlayVariableData>(json);
 }
 
+std::optional<int> PlayVariableData::getIntValue() const
+{
+    const double value = std::trunc(getValue());
+    if (!std::isfinite(value) || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
 bool PlayVariableData::init(VariableData* definition)
 {
     if (!definition)

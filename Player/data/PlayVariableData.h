@@ -9,6 +9,7 @@
 #include <rapidjson/fwd.h>
 
 #include <limits>
+#include <optional>
 
 namespace vexa {
 namespace data {
@@ -26,6 +27,9 @@ public:
     static PlayVariableData* create(const rapidjson::Value& json);
 
     double getValue() const { return mState.value(); }
+    // The value's whole part as an id or a count; none when it is not finite or lies outside int
+    // (a game can divide by zero into any variable).
+    std::optional<int> getIntValue() const;
     // Answer the previous value.
     double setValue(double value) { return mState.set(value, getType() == Linked); }
     double setExternalValue(double value) { return mState.setExternal(value, getType() == Linked); }

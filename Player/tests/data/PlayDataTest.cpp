@@ -94,6 +94,34 @@ TEST(PlayObjectData, BuiltInEntriesTakeTheObjectsValues)
     EXPECT_DOUBLE_EQ(ownHp->getInitialValue(), 10.0);
 }
 
+// A game can divide by zero into any variable: the built-in ids and counts read such a value as
+// a missing entry reads, 0, and a number by its whole part.
+TEST(PlayObjectData, BuiltInIdsReadValuesThatAreNoWholeNumberAsZero)
+{
+    PlayData* play = PlayData::create(datatest::fixtureProject());
+    PlayObjectData* hero = play->getObjectData(1);
+    ASSERT_NE(hero, nullptr);
+    const struct {
+        double value;
+        int expected;
+    } cases[] = {{std::numeric_limits<double>::quiet_NaN(), 0}, {std::numeric_limits<double>::infinity(), 0},
+                 {-std::numeric_limits<double>::infinity(), 0}, {1e300, 0}, {-1e300, 0}, {3.7, 3}, {-2.5, -2}};
+    const struct {
+        int id;
+        int (PlayObjectData::*get)() const;
+    } reads[] = {{PlayObjectData::AttackAttributeId, &PlayObjectData::getAttackAttribute},
+                 {PlayObjectData::PlayerIDId, &PlayObjectData::getPlayerId},
+                 {PlayObjectData::InstanceIDId, &PlayObjectData::getInstanceId},
+                 {PlayObjectData::InstanceCountId, &PlayObjectData::getInstanceCount},
+                 {PlayObjectData::ControllerIDId, &PlayObjectData::getControllerId}};
+    for (const auto& read : reads) {
+        for (const auto& c : cases) {
+            hero->getVariableData(read.id)->setValue(c.value);
+            EXPECT_EQ((hero->*read.get)(), c.expected) << "variable " << read.id << ", value " << c.value;
+        }
+    }
+}
+
 TEST(PlaySwitchData, StateTellsTheLastChange)
 {
     PlaySwitchData* entry = PlaySwitchData::create(SwitchData::create(1, "s", false, true, ""));
