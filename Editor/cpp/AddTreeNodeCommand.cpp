@@ -14,7 +14,7 @@ AddTreeNodeCommand::AddTreeNodeCommand(int dataType, int parentId, int index, co
 
 void AddTreeNodeCommand::logBadDataType(const char *function) const
 {
-    qWarning() << "cpp/UndoRedo" << function << __LINE__ << "Bad mDataType" << mDataType;
+    qWarning() << logSource() << function << __LINE__ << "Bad mDataType" << mDataType;
 }
 
 

@@ -44,6 +44,9 @@ protected:
     // What an undo shows: the place the new node was added to, since nothing may point at it then.
     QString undoJumpLink() const { return ProjectData::linkWithoutItems(mJumpLink, mDataType, { mNewId }); }
 
+    // The source the command's warnings name: the undo code's, unless a command logs as its own file.
+    virtual const char *logSource() const { return "cpp/UndoRedo"; }
+
     void logBadDataType(const char *function) const;
 
     int mDataType;

@@ -21,6 +21,12 @@
 
 #include <QDebug>
 
+namespace {
+
+const char *const kLogSource = "cpp/InsertTreeItemCommand";
+
+} // namespace
+
 InsertTreeItemCommand::InsertTreeItemCommand(int dataType, int parentId, int index, int newId, QObject *record,
                                              const QString &jumpLink, const QVariantMap &params)
     : AddTreeNodeCommand(dataType, parentId, index, jumpLink, params)
@@ -36,7 +42,7 @@ InsertTreeItemCommand::~InsertTreeItemCommand()
         return;
     // A record of a kind the command does not know is not its to delete.
     if (mDataType < 0 || mDataType > ProjectData::DataTypePlugin) {
-        qWarning() << "cpp/UndoRedo" << "InsertTreeItemCommand::~InsertTreeItemCommand" << "Bad mDataType" << mDataType;
+        qWarning() << kLogSource << "InsertTreeItemCommand::~InsertTreeItemCommand" << "Bad mDataType" << mDataType;
         return;
     }
     delete mRecord;
@@ -47,7 +53,7 @@ InsertTreeItemCommand *InsertTreeItemCommand::Register(int dataType, int parentI
                                                        const QVariantMap &params)
 {
     if (dataType < 0 || dataType > ProjectData::DataTypePlugin)
-        qWarning() << "cpp/UndoRedo" << "InsertTreeItemCommand::Register" << __LINE__ << "Bad dataType" << dataType;
+        qWarning() << kLogSource << "InsertTreeItemCommand::Register" << __LINE__ << "Bad dataType" << dataType;
     auto *command = new InsertTreeItemCommand(dataType, parentId, index, newId, record, jumpLink, params);
     UndoRedo::instance()->addCommand(command);
     return command;
@@ -57,6 +63,11 @@ int InsertTreeItemCommand::ownPartType() const
 {
     const auto *part = mDataType == ProjectData::DataTypeScenePart ? static_cast<const ScenePartData *>(mRecord) : nullptr;
     return part ? part->partType : AddTreeNodeCommand::ownPartType();
+}
+
+const char *InsertTreeItemCommand::logSource() const
+{
+    return kLogSource;
 }
 
 // A pasted part stays among those of its own type wherever it is dropped, as the scene reads
@@ -102,7 +113,7 @@ void InsertTreeItemCommand::redoT()
     TreeItem<T> *parent = nullptr;
     int position = 0;
     if (mInserted || !list || !findPlace(list, &parent, &position)) {
-        qWarning() << "cpp/UndoRedo" << "InsertTreeItemCommand::redo" << __LINE__ << "no place for an item" << mParentId;
+        qWarning() << kLogSource << "InsertTreeItemCommand::redo" << __LINE__ << "no place for an item" << mParentId;
         return;
     }
     position = besidePartPosition(list, *parent, position);

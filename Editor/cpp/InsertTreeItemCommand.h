@@ -24,6 +24,7 @@ public:
 private:
     int ownPartType() const override;
     int topLevelPartPosition(const QVector<int> &partTypes, int position) const override;
+    const char *logSource() const override;
     template<class T> void redoT();
     template<class T> int besidePartPosition(TreeDataTemplate<T> *list, const TreeItem<T> &holder, int position) const;
     template<class T> void undoT();

@@ -1151,8 +1151,8 @@ TEST_F(ImportExportTest, BuiltInItemsStayHomeAndKeepTheirIds)
 }
 
 // A lock on a group of objects uses each object's own switch or variable of its id: the objects
-// that own one travel (those of the passed-over type stay), and a variable that only an object
-// holds is written from that object's list.
+// that own one travel (for a switch, those of the passed-over type stay; for a variable, they
+// travel too), and a variable that only an object holds is written from that object's list.
 TEST_F(ImportExportTest, AGroupLockTakesTheObjectsOwningItsItemsAndAnObjectsOwnVariableIsWritten)
 {
     std::unique_ptr<ProjectData> project = openProject(source);
@@ -1163,6 +1163,9 @@ TEST_F(ImportExportTest, AGroupLockTakesTheObjectsOwningItsItemsAndAnObjectsOwnV
     ObjectData *box = add<ObjectData>(*project, 9, "box");
     addTreeRecord(box->variableList, 1004, "count");
     addTreeRecord(box->variableList, 1005, "score");
+    ObjectData *crate = add<ObjectData>(*project, 11, "crate");
+    crate->assignField("type", 5);
+    addTreeRecord(crate->variableList, 1004, "count");
     const auto lock = [](int useType, const char *key, int id) {
         ObjCommand command;
         command.setField("commandType", 1);
@@ -1183,7 +1186,7 @@ TEST_F(ImportExportTest, AGroupLockTakesTheObjectsOwningItsItemsAndAnObjectsOwnV
 
     ImportExport exchange(*project);
     exchange.refreshForExport(ProjectData::DataTypeObject, { 4 });
-    EXPECT_EQ(exchange.idSet(ProjectData::DataTypeObject).keys(), QList<int>({ 4, 8, 9 }));
+    EXPECT_EQ(exchange.idSet(ProjectData::DataTypeObject).keys(), QList<int>({ 4, 8, 9, 11 }));
     EXPECT_EQ(exchange.idSet(ProjectData::DataTypeVariable).keys(), QList<int>({ 1005 }));
     QString error;
     ASSERT_TRUE(exchange.exportAssets(folder.filePath("locks"), "locks", "me", "", &error)) << error.toStdString();

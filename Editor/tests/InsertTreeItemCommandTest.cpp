@@ -97,6 +97,12 @@ TEST_F(InsertTreeItemCommandTest, TheStepNamesItsPlaceAndAnUnknownKindIsLogged)
     EXPECT_EQ(messages.count("~InsertTreeItemCommand Bad mDataType 17"), 1) << messages.warningText().toStdString();
     EXPECT_TRUE(held);
     delete record;
+
+    insert(77, -1, 0);
+    EXPECT_EQ(messages.count("no place for an item 77"), 1);
+    // Every warning names the command's own source file first.
+    for (const QString &warning : messages.warnings())
+        EXPECT_TRUE(warning.startsWith("cpp/InsertTreeItemCommand InsertTreeItemCommand::")) << warning.toStdString();
 }
 
 } // namespace

@@ -209,14 +209,15 @@ void lockedItems(ObjCommandPayload &payload, const Visit &visit)
 }
 
 // A lock on a group of objects uses the switch or variable of that id which each object owns:
-// an export gathers every object that has one.
+// an export gathers every object that has one. Only a switch lock by type passes over the
+// objects of that type; a variable lock takes every owner.
 void lockedGroupItems(ObjCommandPayload &payload, const Visit &visit)
 {
     const int objectType = payload.field("objectType").toInt();
     if (objectType == 1)
         return;
-    const int passedOver = objectType == 0 ? payload.field("objectTypeByType").toInt() : -1;
     const bool swtch = payload.field("useType").toInt() == 0;
+    const int passedOver = objectType == 0 && swtch ? payload.field("objectTypeByType").toInt() : -1;
     const bool variable = payload.field("useType").toInt() == 1;
     const IdFieldRef field = IdFieldRef::member(&payload, swtch ? "switchId" : "variableId");
     if ((swtch || variable) && field.isValid() && field.value().toInt() >= 0)
