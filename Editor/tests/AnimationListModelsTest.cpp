@@ -17,6 +17,8 @@
 #include <QUndoStack>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -330,6 +332,28 @@ TEST_F(AnimationListModelsTest, ListWarningsNameTheirFileOperationAndLine)
                                  R"(cpp/quick/AnimationMotionListModel AnimationMotionListModel::updateItem \d+ motion not found 42)",
                                  R"(AnimationDirectionListModel::applyMultiMove \d+ motionData not found -1)" })
         EXPECT_TRUE(text.contains(QRegularExpression(pattern))) << pattern << "\n" << text.toStdString();
+}
+
+// A new direction for a motion the animation does not hold is refused by the animation data,
+// which says which motion was missing before the list says nothing was made.
+TEST_F(AnimationListModelsTest, ANewDirectionForAMissingMotionNamesTheMotion)
+{
+    AnimationDirectionListModel model;
+    model.setAnimationId(7);
+    model.setMotionId(42);
+    const std::vector<std::pair<const char *, std::function<int()>>> operations {
+        { "AnimationData::appendNewDirection", [&] { return model.appendNew(); } },
+        { "AnimationData::insertNewDirection", [&] { return model.insertNewAfter(-1); } },
+    };
+    for (const auto &operation : operations) {
+        MessageCapture messages;
+        EXPECT_EQ(operation.second(), -1) << operation.first;
+        const QString text = messages.warningText();
+        const QRegularExpression order(QString(R"(%1 .*motion not found.*42.*\n.*direction not created)").arg(operation.first));
+        EXPECT_TRUE(text.contains(order)) << operation.first << "\n" << text.toStdString();
+    }
+    EXPECT_EQ(animation->getMotion(1)->directionList.size(), 1);
+    EXPECT_EQ(model.rowCount(), 0);
 }
 
 // A row shows the values of its direction's resource info even when that names no record.

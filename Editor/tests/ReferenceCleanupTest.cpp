@@ -696,6 +696,23 @@ TEST_F(ReferenceCleanupTest, APlacedObjectOfAMissingObjectIsReportedAndTheWalkGo
     }
 }
 
+// Both animation clean-ups look at every placed object, so an instance whose object is gone is
+// written to the log under each of them.
+TEST_F(ReferenceCleanupTest, TheAnimationCleanUpsReportAPlacedObjectOfAMissingObject)
+{
+    part(1, 1)->sceneObject.setField("objectId", 77);
+    MessageCapture messages;
+    undoRedo.beginSequence("deleteAnimation");
+    ReferrerListModel::removeAnimationReference(2);
+    ReferrerListModel::removeAnimationConnectionPointReference(2, 4);
+    undoRedo.endSequence();
+    for (const char *function : { "removeAnimationReference", "removeAnimationConnectionPointReference" }) {
+        const QStringList lines = messages.warnings().filter(QString("ReferrerListModel::") + function + " ");
+        EXPECT_EQ(lines.filter("objectData not found 77").size(), 1) << function << "\n"
+                                                                      << messages.warningText().toStdString();
+    }
+}
+
 // A deleted fire bullet setting is fired by no command, not even a placed instance's copy:
 // the next new setting would take its id.
 TEST_F(ReferenceCleanupTest, ABulletSettingLeavesTheInstancesCommandCopiesToo)

@@ -92,11 +92,13 @@ void ConnectionPointReferences::clear(int animationId, int timelineId)
     ProjectData *project = ProjectData::instance();
     if (!project)
         return;
+    const char *const logName = "ReferrerListModel::removeAnimationConnectionPointReference";
+    ReferenceEditWalk::reportMissingObjects(logName);
     TreeDataTemplate<ObjectData> &objects = project->collection<ObjectData>();
     for (int objectId : objects.getIdList()) {
         const ObjectData *object = objects.getData(objectId);
         if (object && object->field("animationId").toInt() == animationId)
-            remapBy(objectId, "ReferrerListModel::removeAnimationConnectionPointReference",
+            remapBy(objectId, logName,
                     [timelineId](int id) { return id == timelineId ? std::optional<int>(-1) : std::nullopt; });
     }
 }

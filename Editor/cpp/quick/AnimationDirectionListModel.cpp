@@ -104,12 +104,11 @@ int AnimationDirectionListModel::insertNewAfter(int directionId)
 
 int AnimationDirectionListModel::addAt(int index, const char *operation, bool insert)
 {
-    if (!motion() || index < 0) {
-        warn(kSource, __LINE__, operation, "direction not created");
-        return -1;
-    }
+    // A missing motion is the animation data's to report; a missing animation has no one else.
     AnimationData *animation = animationOf(mAnimationId);
-    const int newId = insert ? animation->insertNewDirection(mMotionId, index) : animation->appendNewDirection(mMotionId);
+    const int newId = !animation ? -1
+                      : insert   ? animation->insertNewDirection(mMotionId, index)
+                                 : animation->appendNewDirection(mMotionId);
     if (newId < 0) {
         warn(kSource, __LINE__, operation, "direction not created");
         return -1;

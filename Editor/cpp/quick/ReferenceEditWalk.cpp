@@ -94,6 +94,8 @@ void ReferenceEditWalk::disappear(const ObjectData &object, const CommandVisit &
 
 void ReferenceEditWalk::placedObject(const ScenePartData &part, const CommandVisit &commands)
 {
+    if (!commands)
+        return;
     static const char *const containers[] = { "commonAction", "actionProgram", "disappear" };
     Guard region(&mEdit, "subRegion", Gui::SubRegionObject);
     Guard id(&mEdit, "scenePartId", part.getId());
@@ -131,6 +133,11 @@ void ReferenceEditWalk::placedObjects(int objectId, const char *logName, const C
                 placedObject(ScenePartData(*part), commands);
         }
     }
+}
+
+void ReferenceEditWalk::reportMissingObjects(const char *logName)
+{
+    ReferenceEditWalk(QString()).placedObjects(-1, logName, {});
 }
 
 bool ReferenceEditWalk::isPlacedObject(const ScenePartData &part, const char *logName)

@@ -44,6 +44,9 @@ public:
     // Under "region" 0 and "sceneId": the copies of every object placed in a scene (of the
     // objects placed for objectId only, when it is 0 or more), scenes and parts in stored order.
     void placedObjects(int objectId, const char *logName, const CommandVisit &commands);
+    // Writes every placed object whose object is gone to the log under logName, for a clean-up
+    // whose edits of the instances' copies are made elsewhere.
+    static void reportMissingObjects(const char *logName);
     // Whether the part is an object placed in a scene whose object exists; one without its object
     // (a start point has none) is passed over with a warning under logName.
     static bool isPlacedObject(const ScenePartData &part, const char *logName);

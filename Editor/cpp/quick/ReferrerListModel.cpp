@@ -447,6 +447,7 @@ void ReferrerListModel::removeAnimationReference(int animationId)
     ProjectData *project = ProjectData::instance();
     if (!project || animationId < 0)
         return;
+    ReferenceEditWalk::reportMissingObjects("ReferrerListModel::removeAnimationReference");
     // An object losing its body lets go of its motions and connection points with it, so that
     // a later change of animation does not map from one that is gone.
     for (ObjectData *object : QList<ObjectData *>(project->collection<ObjectData>().items)) {
