@@ -2,6 +2,7 @@
 
 #include "ProjectData.h"
 #include "ProjectData/ActionGraphEdit.h"
+#include "ProjectData/FieldValue.h"
 #include "ProjectData/InputMappingData.h"
 #include "ProjectData/ObjActionLinkConditionPayload.h"
 #include "ProjectData/ObjectData.h"
@@ -196,6 +197,13 @@ void editItems(QJsonObject *record, const char *list, const std::function<void(Q
 void replaceValue(QJsonObject *record, const char *key, double from, double to)
 {
     if (record->value(key).isDouble() && record->value(key).toDouble() == from)
+        record->insert(key, to);
+}
+
+// For a member that the reader always takes: a missing or unreadable one reads as 0.
+void replacePlainValue(QJsonObject *record, const char *key, int from, int to)
+{
+    if (FieldValue::wholeNumber(record->value(key)) == from)
         record->insert(key, to);
 }
 
@@ -426,8 +434,8 @@ void fixBulletCounts(QJsonObject *document)
 {
     editRecords(document, "objectList", [](QJsonObject *object) {
         editItems(object, "fireBulletSettingList", [](QJsonObject *setting) {
-            replaceValue(setting, "fireBulletCount", 0, 1);
-            replaceValue(setting, "dispBulletCount", 0, 1);
+            replacePlainValue(setting, "fireBulletCount", 0, 1);
+            replacePlainValue(setting, "dispBulletCount", 0, 1);
         });
     });
 }
@@ -656,12 +664,24 @@ void changeId(QJsonObject *record, const char *key, const std::function<double(d
         record->insert(key, change(record->value(key).toDouble()));
 }
 
+// A member that the reader always takes reads as 0 when missing: that id changes too.
+void changePlainId(QJsonObject *record, const char *key, const std::function<double(double)> &change)
+{
+    const int id = FieldValue::wholeNumber(record->value(key));
+    if (id >= 0)
+        record->insert(key, change(id));
+}
+
 // Steps 4 and 5: every stored operation-key id of 0 or more changes.
 void changeKeyIds(QJsonObject *document, const std::function<double(double)> &change)
 {
     const auto key = [&](QJsonObject *record, std::initializer_list<const char *> keys) {
         for (const char *name : keys)
             changeId(record, name, change);
+    };
+    const auto plainKey = [&](QJsonObject *record, std::initializer_list<const char *> keys) {
+        for (const char *name : keys)
+            changePlainId(record, name, change);
     };
     editMember(document, "inputMapping", [&](QJsonObject *mapping) {
         editItems(mapping, "inputMappingList", [&](QJsonObject *entry) { key(entry, { "keyId" }); });
@@ -672,10 +692,11 @@ void changeKeyIds(QJsonObject *document, const std::function<double(double)> &ch
                       [&](QJsonObject *condition) { key(condition, { "operationKeyId", "inputMappingId" }); });
         });
         editMember(object, "moveDispDirectionSetting", [&](QJsonObject *setting) {
-            key(setting, { "upOperationKeyId", "downOperationKeyId", "leftOperationKeyId", "rightOperationKeyId" });
+            key(setting, { "upOperationKeyId", "downOperationKeyId", "leftOperationKeyId", "rightOperationKeyId",
+                           "upInputMappingId", "downInputMappingId", "leftInputMappingId", "rightInputMappingId" });
         });
-        key(object, { "upMoveKeyId", "downMoveKeyId", "leftMoveKeyId", "rightMoveKeyId", "forwardMoveKeyId",
-                      "backwardMoveKeyId", "leftTurnKeyId" });
+        plainKey(object, { "upMoveKeyId", "downMoveKeyId", "leftMoveKeyId", "rightMoveKeyId", "forwardMoveKeyId",
+                           "backwardMoveKeyId", "leftTurnKeyId" });
     });
     editObjectsAndScenes(document, [&](QJsonObject *record) {
         if (isCommand(*record, 26))
@@ -684,11 +705,11 @@ void changeKeyIds(QJsonObject *document, const std::function<double(double)> &ch
             return;
         editPhysicsSettings(record, [&](int type, QJsonObject *settings) {
             if (type == 5)
-                key(settings, { "rightRotationKeyId", "leftRotationKeyId", "brakeKeyId" });
+                plainKey(settings, { "rightRotationKeyId", "leftRotationKeyId", "brakeKeyId" });
             else if (type == 6)
-                key(settings, { "keyId" });
+                plainKey(settings, { "keyId" });
             else if (type == 7)
-                key(settings, { "attractiveForceKeyId", "repulsiveForceKeyId" });
+                plainKey(settings, { "attractiveForceKeyId", "repulsiveForceKeyId" });
         });
     });
     editRecords(document, "transitionPortalList", [&](QJsonObject *portal) {
@@ -713,7 +734,8 @@ void raiseKeyIds(QJsonObject *document)
     qDebug() << kSource << "Before 20171003";
     // Raised, the default mappings of a project without mappings would show the double shift
     // that the next step undoes everywhere: together the two steps leave its ids as they are.
-    if (!document->value("inputMapping").isObject() && smallestDefaultKeyId() + 1 == 2)
+    const bool defaultMappings = !document->value("inputMapping").toObject().contains("inputMappingList");
+    if (defaultMappings && smallestDefaultKeyId() + 1 == 2)
         return;
     changeKeyIds(document, [](double id) { return id + 1; });
 }

@@ -1,6 +1,10 @@
 #include "MessageCapture.h"
 #include "ProjectFolder.h"
 #include "ProjectData.h"
+#include "ProjectData/FilterEffect.h"
+#include "ProjectData/LinkInputCondition.h"
+#include "ProjectData/ObjActionLinkCondition.h"
+#include "ProjectData/ObjectActionProgramSetting.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/ObjectListEdit.h"
 #include "quick/Gui.h"
@@ -12,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <functional>
 #include <memory>
@@ -661,4 +666,51 @@ TEST_F(ObjectJsonTest, AProjectWithObjectsLoadsEditsWithUndoSavesAndReopensIdent
     EXPECT_EQ(folder.read("data/project.json"), first);
     const QJsonObject saved = folder.readJson().value("objectList").toArray().first().toObject();
     EXPECT_EQ(saved.value("actionLinkList").toArray().first().toObject().value("linkConditionList").toArray().size(), 29);
+}
+
+namespace {
+
+template<class R>
+std::pair<QString, std::function<bool(const JsonWrapper &)>> reader(const QString &name)
+{
+    return { name, [](const JsonWrapper &json) { return std::unique_ptr<R>(R::fromJson(json)) != nullptr; } };
+}
+
+} // namespace
+
+// An unreadable part of an object definition is noted at debug level; the load goes on without it.
+TEST(ObjectRecordReaderTest, SettingAndActionReadersNoteAFailureAsADebugLine)
+{
+    const std::pair<QString, std::function<bool(const JsonWrapper &)>> readers[] = {
+        reader<FilterEffect>("FilterEffect"),
+        reader<ObjAdditionalDisplay>("ObjAdditionalDisplay"),
+        reader<ObjAroundCharacterViewSetting>("ObjAroundCharacterViewSetting"),
+        reader<ObjConnectSetting>("ObjConnectSetting"),
+        reader<ObjDamagedSetting>("ObjDamagedSetting"),
+        reader<ObjDisappearSetting>("ObjDisappearSetting"),
+        reader<ObjEffectSetting>("ObjEffectSetting"),
+        reader<ObjFireBulletSetting>("ObjFireBulletSetting"),
+        reader<ObjInvincibleSetting>("ObjInvincibleSetting"),
+        reader<ObjMoveDispDirectionSetting>("ObjMoveDispDirectionSetting"),
+        reader<ObjMoveDispDirectionSetting::ActionInfo>("ObjMoveDispDirectionSetting::ActionInfo"),
+        reader<ObjPhysicsSetting>("ObjPhysicsSetting"),
+        reader<ObjViewportLightSetting>("ObjViewportLightSetting"),
+        reader<ObjectActionProgramSetting>("ObjectActionProgramSetting"),
+        reader<ObjCommonActionSetting>("ObjCommonActionSetting"),
+        reader<ObjAction>("ObjAction"),
+        reader<ObjAction::Shortcut>("ObjAction::Shortcut"),
+        reader<ObjActionGroup>("ObjActionGroup"),
+        reader<ObjActionLink>("ObjActionLink"),
+        reader<LinkInputCondition>("LinkInputCondition"),
+        reader<ObjActionLinkCondition>("ObjActionLinkCondition"),
+    };
+    for (const auto &r : readers) {
+        SCOPED_TRACE(r.first.toStdString());
+        MessageCapture messages;
+        EXPECT_FALSE(r.second(JsonWrapper(QJsonValue(3))));
+        const QString name = r.first + "::fromJson";
+        EXPECT_EQ(messages.debugLines().filter(QRegularExpression(QRegularExpression::escape(name) + "\"? \\d+ ")).size(), 1)
+                << qPrintable(messages.debugLines().join('\n'));
+        EXPECT_TRUE(messages.warnings().filter(name).isEmpty()) << qPrintable(messages.warningText());
+    }
 }

@@ -4,6 +4,8 @@
 #include "ProjectMigration.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/ObjActionLinkCondition.h"
+#include "ProjectData/ObjFireBulletSetting.h"
+#include "ProjectData/ObjMoveDispDirectionSetting.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/VariableData.h"
@@ -140,7 +142,8 @@ TEST(ProjectMigrationTest, DoublyRaisedKeyIdsAreLoweredEverywhere)
         json.insert("inputMapping", QJsonObject { { "inputMappingList", QJsonArray {
             QJsonObject { { "id", 0 }, { "keyId", firstKey } }, QJsonObject { { "id", 1 }, { "keyId", firstKey + 3 } } } } });
         json.insert("objectList", QJsonArray { QJsonObject {
-            { "id", 1 }, { "name", "Hero" }, { "leftTurnKeyId", key },
+            { "id", 1 }, { "name", "Hero" }, { "upMoveKeyId", key }, { "downMoveKeyId", key }, { "leftMoveKeyId", key },
+            { "rightMoveKeyId", key }, { "forwardMoveKeyId", key }, { "backwardMoveKeyId", key }, { "leftTurnKeyId", key },
             { "moveDispDirectionSetting", QJsonObject { { "upOperationKeyId", key }, { "downOperationKeyId", -1 } } },
             { "actionLinkList", QJsonArray { QJsonObject { { "id", 1 }, { "inputConditionList", QJsonArray {
                 QJsonObject { { "id", 1 }, { "operationKeyId", key } } } } } } },
@@ -190,10 +193,75 @@ TEST(ProjectMigrationTest, AProjectWithoutMappingsKeepsItsKeyIdsThroughBothKeySt
         EXPECT_EQ(keys(json), QList<int>({ 4, 4, 4 })) << text(json);
         EXPECT_FALSE(json.contains("inputMapping")) << "the loader gives the default mappings";
     }
+    QJsonObject listless = project(4);
+    listless.insert("inputMapping", QJsonObject { { "operationKeyList", QJsonArray() } });
+    ProjectMigration("20171002").run(&listless);
+    EXPECT_EQ(keys(listless), QList<int>({ 4, 4, 4 })) << "mappings without a list read as the default ones";
+
     QJsonObject mapped = project(4);
     mapped.insert("inputMapping", QJsonObject { { "inputMappingList", QJsonArray { QJsonObject { { "id", 0 }, { "keyId", 3 } } } } });
     ProjectMigration("20171002").run(&mapped);
     EXPECT_EQ(keys(mapped), QList<int>({ 5, 5, 5 })) << "mappings of its own are renumbered with the rest";
+}
+
+// Files of this age may still hold the direction keys under their older names, which the
+// reader takes when the newer ones are missing: they are renumbered with the rest.
+TEST(ProjectMigrationTest, OlderDirectionKeyNamesAreRenumberedWithTheMappings)
+{
+    const auto project = [](int firstKey) {
+        QJsonObject json = ProjectFolder::minimalJson();
+        json.insert("inputMapping", QJsonObject { { "inputMappingList", QJsonArray {
+            QJsonObject { { "id", 0 }, { "keyId", firstKey } }, QJsonObject { { "id", 1 }, { "keyId", firstKey + 3 } } } } });
+        json.insert("objectList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Hero" },
+            { "moveDispDirectionSetting", QJsonObject { { "upInputMappingId", 3 }, { "leftInputMappingId", 0 },
+                                                        { "downInputMappingId", -1 } } } } });
+        return json;
+    };
+    const auto directions = [](const QJsonObject &json) {
+        std::unique_ptr<ObjMoveDispDirectionSetting> setting(ObjMoveDispDirectionSetting::fromJson(
+                JsonWrapper(json.value("objectList")[0]["moveDispDirectionSetting"])));
+        return setting ? QList<int> { setting->intField("upOperationKeyId"), setting->intField("leftOperationKeyId"),
+                                      setting->intField("downOperationKeyId") }
+                       : QList<int>();
+    };
+    const struct {
+        const char *version;
+        int firstKey;
+        QList<int> expected;
+    } cases[] = {
+        { "20171001", 0, { 4, 1, -1 } },
+        { "20171004", 2, { 2, -1, -1 } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.version);
+        QJsonObject json = project(c.firstKey);
+        ProjectMigration(c.version).run(&json);
+        EXPECT_EQ(directions(json), c.expected) << text(json);
+    }
+}
+
+// Members that the readers always take read as 0 when a file leaves them out; the steps
+// correct them as they are read.
+TEST(ProjectMigrationTest, MissingMembersAreCorrectedAsTheReaderTakesThem)
+{
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("inputMapping", QJsonObject { { "inputMappingList", QJsonArray { QJsonObject { { "id", 0 }, { "keyId", 0 } } } } });
+    json.insert("objectList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Hero" }, { "leftTurnKeyId", -1 },
+        { "fireBulletSettingList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Shot" }, { "dispBulletCount", 2.5 } } } },
+        { "physicsPartList", QJsonArray { QJsonObject { { "id", 1 }, { "partType", 1 }, { "type", 6 },
+            { "explosion", QJsonObject { { "useVerificationKey", true } } } } } } } });
+    ProjectMigration("20171001").run(&json);
+    SCOPED_TRACE(text(json));
+    const QJsonObject object = json.value("objectList")[0].toObject();
+    EXPECT_EQ(object.value("upMoveKeyId"), 1);
+    EXPECT_EQ(object.value("leftTurnKeyId"), -1);
+    EXPECT_FALSE(object.contains("rightTurnKeyId")) << "not among the renumbered keys";
+    EXPECT_EQ(json.value("objectList")[0]["physicsPartList"][0]["explosion"]["keyId"].toInt(), 1);
+    const QJsonObject bullets = json.value("objectList")[0]["fireBulletSettingList"][0].toObject();
+    std::unique_ptr<ObjFireBulletSetting> setting(ObjFireBulletSetting::fromJson(JsonWrapper(bullets)));
+    ASSERT_TRUE(setting);
+    EXPECT_EQ(setting->intField("fireBulletCount"), 1);
+    EXPECT_EQ(setting->intField("dispBulletCount"), 1);
 }
 
 TEST(ProjectMigrationTest, CommonActionsTakeTheFixedIdsOfTheirTwoLinks)

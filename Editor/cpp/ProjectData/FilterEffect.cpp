@@ -71,7 +71,7 @@ void FilterEffect::setValue(const QString &name, const QVariant &value)
 
 FilterEffect *FilterEffect::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "FilterEffect::fromJson");
+    return readNew(json, "FilterEffect::fromJson", RecordJson::Report::Debug);
 }
 
 QString FilterEffect::getEffectTypeName(int effectType)

@@ -33,7 +33,7 @@ const FieldTable<LinkInputCondition> &LinkInputCondition::fields()
 
 LinkInputCondition *LinkInputCondition::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "LinkInputCondition::fromJson");
+    return readNew(json, "LinkInputCondition::fromJson", RecordJson::Report::Debug);
 }
 
 QString LinkInputCondition::getLabel() const

@@ -60,7 +60,7 @@ const FieldTable<ObjAction::Shortcut> &ObjAction::Shortcut::fields()
 
 ObjAction::Shortcut *ObjAction::Shortcut::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "ObjAction::Shortcut::fromJson");
+    return readNew(json, "ObjAction::Shortcut::fromJson", RecordJson::Report::Debug);
 }
 
 ObjAction::ObjAction()
@@ -102,7 +102,7 @@ const FieldTable<ObjAction> &ObjAction::fields()
 
 ObjAction *ObjAction::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "ObjAction::fromJson");
+    return readNew(json, "ObjAction::fromJson", RecordJson::Report::Debug);
 }
 
 QRectF ObjAction::getCoord(int shortcutIndex) const

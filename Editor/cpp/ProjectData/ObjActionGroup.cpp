@@ -42,5 +42,5 @@ const FieldTable<ObjActionGroup> &ObjActionGroup::fields()
 
 ObjActionGroup *ObjActionGroup::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "ObjActionGroup::fromJson");
+    return readNew(json, "ObjActionGroup::fromJson", RecordJson::Report::Debug);
 }

@@ -180,7 +180,7 @@ const FieldTable<ObjActionLink> &ObjActionLink::fields()
 
 ObjActionLink *ObjActionLink::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "ObjActionLink::fromJson");
+    return readNew(json, "ObjActionLink::fromJson", RecordJson::Report::Debug);
 }
 
 QVariant ObjActionLink::getValue(const QString &name) const

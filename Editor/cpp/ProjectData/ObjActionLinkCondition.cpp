@@ -57,7 +57,7 @@ const FieldTable<ObjActionLinkCondition> &ObjActionLinkCondition::fields()
 
 ObjActionLinkCondition *ObjActionLinkCondition::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "ObjActionLinkCondition::fromJson");
+    return readNew(json, "ObjActionLinkCondition::fromJson", RecordJson::Report::Debug);
 }
 
 QString ObjActionLinkCondition::toJson(const QString &indent, bool excludeUnused) const

@@ -57,5 +57,5 @@ const FieldTable<ObjAdditionalDisplay> &ObjAdditionalDisplay::fields()
 
 ObjAdditionalDisplay *ObjAdditionalDisplay::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "ObjAdditionalDisplay::fromJson");
+    return readNew(json, "ObjAdditionalDisplay::fromJson", RecordJson::Report::Debug);
 }

@@ -31,5 +31,5 @@ const FieldTable<ObjAroundCharacterViewSetting> &ObjAroundCharacterViewSetting::
 
 ObjAroundCharacterViewSetting *ObjAroundCharacterViewSetting::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "ObjAroundCharacterViewSetting::fromJson");
+    return readNew(json, "ObjAroundCharacterViewSetting::fromJson", RecordJson::Report::Debug);
 }

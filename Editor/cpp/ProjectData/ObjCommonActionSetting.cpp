@@ -58,7 +58,7 @@ const FieldTable<ObjCommonActionSetting> &ObjCommonActionSetting::fields()
 
 ObjCommonActionSetting *ObjCommonActionSetting::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "ObjCommonActionSetting::fromJson");
+    return readNew(json, "ObjCommonActionSetting::fromJson", RecordJson::Report::Debug);
 }
 
 QVariant ObjCommonActionSetting::getValue(const QString &name) const

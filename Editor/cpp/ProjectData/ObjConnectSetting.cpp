@@ -35,5 +35,5 @@ const FieldTable<ObjConnectSetting> &ObjConnectSetting::fields()
 
 ObjConnectSetting *ObjConnectSetting::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "ObjConnectSetting::fromJson");
+    return readNew(json, "ObjConnectSetting::fromJson", RecordJson::Report::Debug);
 }

@@ -56,7 +56,7 @@ const FieldTable<ObjDamagedSetting> &ObjDamagedSetting::fields()
 
 ObjDamagedSetting *ObjDamagedSetting::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "ObjDamagedSetting::fromJson");
+    return readNew(json, "ObjDamagedSetting::fromJson", RecordJson::Report::Debug);
 }
 
 QVariant ObjDamagedSetting::getValue(const QString &name) const

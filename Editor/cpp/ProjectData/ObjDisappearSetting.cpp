@@ -40,7 +40,7 @@ const FieldTable<ObjDisappearSetting> &ObjDisappearSetting::fields()
 
 ObjDisappearSetting *ObjDisappearSetting::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "ObjDisappearSetting::fromJson");
+    return readNew(json, "ObjDisappearSetting::fromJson", RecordJson::Report::Debug);
 }
 
 QVariant ObjDisappearSetting::getValue(const QString &name) const

@@ -36,5 +36,5 @@ const FieldTable<ObjEffectSetting> &ObjEffectSetting::fields()
 
 ObjEffectSetting *ObjEffectSetting::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "ObjEffectSetting::fromJson");
+    return readNew(json, "ObjEffectSetting::fromJson", RecordJson::Report::Debug);
 }

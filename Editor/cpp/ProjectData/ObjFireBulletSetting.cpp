@@ -63,5 +63,5 @@ const FieldTable<ObjFireBulletSetting> &ObjFireBulletSetting::fields()
 
 ObjFireBulletSetting *ObjFireBulletSetting::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "ObjFireBulletSetting::fromJson");
+    return readNew(json, "ObjFireBulletSetting::fromJson", RecordJson::Report::Debug);
 }

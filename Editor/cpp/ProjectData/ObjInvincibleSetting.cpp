@@ -51,7 +51,7 @@ const FieldTable<ObjInvincibleSetting> &ObjInvincibleSetting::fields()
 
 ObjInvincibleSetting *ObjInvincibleSetting::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "ObjInvincibleSetting::fromJson");
+    return readNew(json, "ObjInvincibleSetting::fromJson", RecordJson::Report::Debug);
 }
 
 QVariant ObjInvincibleSetting::getValue(const QString &name) const

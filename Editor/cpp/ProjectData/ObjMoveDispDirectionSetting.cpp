@@ -44,7 +44,7 @@ const FieldTable<ObjMoveDispDirectionSetting::ActionInfo> &ObjMoveDispDirectionS
 
 ObjMoveDispDirectionSetting::ActionInfo *ObjMoveDispDirectionSetting::ActionInfo::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "ObjMoveDispDirectionSetting::ActionInfo::fromJson");
+    return readNew(json, "ObjMoveDispDirectionSetting::ActionInfo::fromJson", RecordJson::Report::Debug);
 }
 
 QString ObjMoveDispDirectionSetting::ActionInfo::inlineJson() const
@@ -74,7 +74,7 @@ const FieldTable<ObjMoveDispDirectionSetting> &ObjMoveDispDirectionSetting::fiel
 
 ObjMoveDispDirectionSetting *ObjMoveDispDirectionSetting::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "ObjMoveDispDirectionSetting::fromJson");
+    return readNew(json, "ObjMoveDispDirectionSetting::fromJson", RecordJson::Report::Debug);
 }
 
 ObjMoveDispDirectionSetting::ActionInfo *ObjMoveDispDirectionSetting::getActionInfo(int id)

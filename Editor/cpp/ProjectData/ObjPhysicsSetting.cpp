@@ -41,7 +41,7 @@ const FieldTable<ObjPhysicsSetting> &ObjPhysicsSetting::fields()
 
 ObjPhysicsSetting *ObjPhysicsSetting::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "ObjPhysicsSetting::fromJson");
+    return readNew(json, "ObjPhysicsSetting::fromJson", RecordJson::Report::Debug);
 }
 
 QVariant ObjPhysicsSetting::getValue(const QString &name) const

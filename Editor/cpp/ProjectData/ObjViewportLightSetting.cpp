@@ -44,5 +44,5 @@ const FieldTable<ObjViewportLightSetting> &ObjViewportLightSetting::fields()
 
 ObjViewportLightSetting *ObjViewportLightSetting::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "ObjViewportLightSetting::fromJson");
+    return readNew(json, "ObjViewportLightSetting::fromJson", RecordJson::Report::Debug);
 }

@@ -28,7 +28,7 @@ const FieldTable<ObjectActionProgramSetting> &ObjectActionProgramSetting::fields
 
 ObjectActionProgramSetting *ObjectActionProgramSetting::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "ObjectActionProgramSetting::fromJson");
+    return readNew(json, "ObjectActionProgramSetting::fromJson", RecordJson::Report::Debug);
 }
 
 void ObjectActionProgramSetting::setValue(const QString &name, const QVariant &value)
