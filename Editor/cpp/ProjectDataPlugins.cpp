@@ -101,9 +101,14 @@ void ProjectData::updateAutoTileArea(int sceneId, int layerIndex, int x, int y, 
 {
     const SceneData *scene = mCollections->sceneList.getData(sceneId);
     const LayerData *layer = scene ? scene->layerData(layerIndex) : nullptr;
-    if (!layer || width <= 0 || height <= 0)
+    if (!layer)
         return;
-    // The quarters of the tiles around the area follow the drawn tiles too.
+    if (width < 0 || height < 0) {
+        qWarning() << kSource << "ProjectData::updateAutoTileArea" << __LINE__ << width << height;
+        return;
+    }
+    // The quarters of the tiles around the area follow the drawn tiles too, also around an area
+    // without width or height.
     const QRect area(x - 1, y - 1, width + 2, height + 2);
     const ScriptUi::CallerPlace place(sceneId, layerIndex);
     for (const int tilesetId : scene->tilesetIdList()) {

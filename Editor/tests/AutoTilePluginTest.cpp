@@ -120,7 +120,29 @@ TEST_F(AutoTilePluginTest, TilesOfATilesetTheSceneDoesNotListKeepTheirQuarters)
     EXPECT_EQ(quarters(1, 1), (QList<int> { -101, -101, -101, -101 }));
     scene->setTilesetIdList({ 7, 1 });
     project.updateAutoTileArea(1, 0, 1, 1, 1, 1);
-    EXPECT_NE(quarters(1, 1), (QList<int> { -101, -101, -101, -101 })) << "an unknown id ends the walk";
+    EXPECT_NE(quarters(1, 1), (QList<int> { -101, -101, -101, -101 })) << "an unknown id is passed over";
+}
+
+// An area with no width or no height still has a ring around it, whose tiles follow it.
+TEST_F(AutoTilePluginTest, AnEmptyAreaLaysOutTheTilesAroundIt)
+{
+    const QList<int> untouched { -101, -101, -101, -101 };
+    const struct {
+        int tileX, tileY, x, y, width, height;
+    } cases[] = { { 1, 1, 2, 1, 0, 1 }, { 5, 1, 5, 2, 1, 0 }, { 8, 4, 9, 5, 0, 0 } };
+    for (const auto &c : cases)
+        draw(c.tileX, c.tileY, 1, 1);
+    for (const auto &c : cases) {
+        ASSERT_EQ(quarters(c.tileX, c.tileY), untouched);
+        project.updateAutoTileArea(1, 0, c.x, c.y, c.width, c.height);
+        EXPECT_NE(quarters(c.tileX, c.tileY), untouched) << c.width << "x" << c.height;
+    }
+    // A negative size is no area at all: it is reported and nothing is laid out.
+    draw(2, 4, 1, 1);
+    MessageCapture messages;
+    project.updateAutoTileArea(1, 0, 3, 4, -1, 1);
+    EXPECT_EQ(quarters(2, 4), untouched);
+    EXPECT_EQ(messages.count("ProjectData::updateAutoTileArea"), 1);
 }
 
 TEST_F(AutoTilePluginTest, TypesWithoutLayoutLeaveTheTilesAlone)

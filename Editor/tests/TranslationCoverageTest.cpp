@@ -257,6 +257,7 @@ TEST(TranslationInForce, TheObjectEditorListsReadInTheirEnglishNames)
         { "ObjectDamagedListModel", "Damaged", "Received Damage" },
         { "SceneObjectActionIdListModel", "At disappearing time", "Object After Destruction" },
         { "ProjectData", "Lost plugin command", "Lost Runtime Action" },
+        { "DraggableListView", "Lost plugin command", "Lost Runtime Action" },
         { "ObjectCommonActionListModel", "CommonAction", "Common Actions" },
         { "ProjectData", "Object", "Objects" },
         { "ProjectData", "Disk", "Circle" },

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>DraggableListView</name>
+    <message>
+        <source>Lost plugin command</source>
+        <translation>Lost Runtime Action</translation>
+    </message>
+</context>
+<context>
     <name>ImageData</name>
     <message>
         <source>Failed to change gameIcon</source>

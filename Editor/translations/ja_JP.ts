@@ -2947,8 +2947,8 @@ Check the path, and then try again.</source>
         <translation>コマンドのオン/オフを切り替え</translation>
     </message>
     <message>
-        <source>Plug-in command not found</source>
-        <translation>プラグインのコマンドが見つかりません</translation>
+        <source>Lost plugin command</source>
+        <translation>失われたプラグインのコマンド</translation>
     </message>
     <message>
         <source>Off</source>

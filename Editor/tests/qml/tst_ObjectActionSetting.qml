@@ -117,12 +117,43 @@ Item {
             verify(jump.mapToItem(page, 0, 0).x > mark.mapToItem(page, 0, 0).x, "the mark comes first")
         }
 
+        // The name and the memo sit in frames; a long memo scrolls inside its box and a finished
+        // name is written.
+        function test_nameAndMemoAreFramedAndALongMemoStaysInItsBox() {
+            var page = createTemporaryObject(settingComponent, area, { "objectId": objectId, "actionId": actionId })
+            var name = findChild(page, "actionName")
+            verify(name.input !== undefined && name.color !== undefined, "the name field has no frame")
+            name.text = "Dash"
+            name.editingFinished()
+            compare(ProjectData.getObjectActionValue(objectId, actionId, "name"), "Dash")
+
+            var memo = findChild(page, "actionMemo")
+            verify(memo.edit !== undefined && memo.border !== undefined, "the memo has no frame")
+            var lines = []
+            for (var i = 0; i < 60; i++)
+                lines.push("line " + i)
+            memo.edit.insert(0, lines.join("\n"))
+            compare(memo.height, 200)
+            verify(memo.edit.contentHeight > memo.height, "the memo is not long enough to show it")
+            var flick = null
+            var clipped = false
+            for (var item = memo.edit.parent; item && item !== memo; item = item.parent) {
+                clipped = clipped || item.clip
+                if (!flick && item.contentY !== undefined)
+                    flick = item
+            }
+            verify(clipped, "a long memo runs past its box")
+            verify(flick !== null, "the memo's text is not inside a scrolling view")
+            memo.edit.cursorPosition = memo.edit.length
+            tryVerify(function() { return flick.contentY > 0 }, 1000, "the end of a long memo does not scroll into view")
+        }
+
         // A memo is written as it is typed, one step a change, on the action and the link pages;
         // the next action's page shows its own.
         function test_memosAreWrittenAsTheyAreTyped() {
             var page = createTemporaryObject(settingComponent, area, { "objectId": objectId, "actionId": actionId })
             var memo = findChild(page, "actionMemo")
-            memo.insert(0, "runs")
+            memo.edit.insert(0, "runs")
             compare(ProjectData.getObjectActionValue(objectId, actionId, "memo"), "runs")
             compare(UndoRedo.lastTransactionName(), "setObjectAction memo")
             var other = ProjectData.appendNewObjAction(objectId, 300, 0, -1)

@@ -329,7 +329,9 @@ Item {
                     JSON.stringify({ "customId": 1, "valueJson": "[]" })
             commands.model.appendNew(JSON.stringify(picked))
             compare(rowIds(), [1, 2, 3, 4, 5])
-            compare(findChild(rowItem(5), "rowName").text, "Plug-in command not found")
+            compare(findChild(rowItem(5), "rowName").text, "Lost plugin command")
+            // Command names sit in frames.
+            verify(findChild(rowItem(1), "rowNameFrame").border.color.a > 0, "a command's name has no frame")
 
             clickRow(0)
             var fill = findChild(rowItem(1), "rowFill")

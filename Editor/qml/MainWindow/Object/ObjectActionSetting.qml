@@ -125,7 +125,7 @@ Column {
     onVisibleChanged: if (visible) load()
     Component.onCompleted: load()
 
-    TextInput {
+    RectangleTextInput {
         objectName: "actionName"
         width: Math.max(200, page.width)
         height: 32
@@ -272,7 +272,7 @@ Column {
     Column {
         spacing: 4
         visible: memoHeader.contentVisible
-        TextEdit {
+        RectangleTextEditScrollView {
             objectName: "actionMemo"
             width: Math.max(200, page.width)
             height: 200
