@@ -395,26 +395,28 @@ ListView {
                         source = Qt.binding(function() { return model.icon || "" })
                     }
                 }
-                // A command's name sits in a frame; the frame is bare so the row's highlight shows through.
-                Rectangle {
-                    objectName: "rowNameFrame"
+                Text {
+                    readonly property bool lost: listView.commandRows && model.lost === true
+                    objectName: "rowName"
                     x: 32
                     width: parent.width - 32 - (autoGenMark.visible ? 32 : 0) - (commandMarks.visible ? commandMarks.width + 2 : 0)
                     height: parent.height
-                    color: "transparent"
-                    border.color: listView.commandRows ? "black" : "transparent"
-                    Text {
-                        readonly property bool lost: listView.commandRows && model.lost === true
-                        objectName: "rowName"
+                    leftPadding: listView.commandRows ? 4 : 0
+                    rightPadding: leftPadding
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    opacity: listView.commandRows && model.ignored === true ? 0.5 : 1
+                    color: lost ? "gray" : rowArea.held || rowContent.chosen ? "black" : listView.textColor
+                    font.italic: lost
+                    text: lost ? qsTr("Lost plugin command") : model.name
+                    // A command's name sits in a frame; the frame is bare so the row's highlight
+                    // shows through.
+                    Rectangle {
+                        objectName: "rowNameFrame"
                         anchors.fill: parent
-                        anchors.leftMargin: listView.commandRows ? 4 : 0
-                        anchors.rightMargin: listView.commandRows ? 4 : 0
-                        verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
-                        opacity: listView.commandRows && model.ignored === true ? 0.5 : 1
-                        color: lost ? "gray" : rowArea.held || rowContent.chosen ? "black" : listView.textColor
-                        font.italic: lost
-                        text: lost ? qsTr("Lost plugin command") : model.name
+                        visible: listView.commandRows
+                        color: "transparent"
+                        border.color: "black"
                     }
                 }
                 RowButton {
