@@ -7,7 +7,7 @@
 #include "ProjectData/ObjCommonActionSetting.h"
 #include "ProjectData/ObjectListEdit.h"
 #include "ProjectData/SwitchData.h"
-#include "UndoMergeableCommand.h"
+#include "UndoStepTexts.h"
 #include "quick/Gui.h"
 #include "quick/ReferrerListModel.h"
 #include "tool/PropertyHash.h"
@@ -346,20 +346,6 @@ TEST_F(ObjectSettingsForwardTest, ConnectionPointsFollowANewAnimationByNameEvery
     undoRedo.redo();
     EXPECT_EQ(commandConnection(0), 32);
     EXPECT_EQ(connection(object->connectSettingList, 0), -1);
-}
-
-// The texts of the edits of one undo step, in the order they were made.
-QStringList editTexts(const QUndoCommand *step)
-{
-    QStringList texts;
-    const auto *edit = dynamic_cast<const UndoMergeableCommand *>(step);
-    if (step->childCount() == 0)
-        texts.append(step->text());
-    for (int i = 0; i < step->childCount(); i++)
-        texts += editTexts(step->child(i));
-    for (int i = 0; edit && i < edit->mergedCommandCount(); i++)
-        texts.append(edit->mergedCommand(i)->text());
-    return texts;
 }
 
 // One undo of an edit that cleans up after itself shows the edit's own page, not a place that

@@ -26,6 +26,7 @@
 #include "StarterSample.h"
 #include "TreeRecordFixture.h"
 #include "UndoMergeableCommand.h"
+#include "UndoStepTexts.h"
 #include "UndoRedo.h"
 #include "quick/DeleteTreeItemCommand.h"
 #include "quick/Gui.h"
@@ -55,20 +56,6 @@ QString commandValueJson(const QList<ObjCommand> &commands, int id)
             return command.getValue("valueJson").toString();
     }
     return QString();
-}
-
-// The texts of the edits of one undo step, in the order they were made.
-QStringList editTexts(const QUndoCommand *step)
-{
-    QStringList texts;
-    const auto *edit = dynamic_cast<const UndoMergeableCommand *>(step);
-    if (step->childCount() == 0)
-        texts.append(step->text());
-    for (int i = 0; i < step->childCount(); i++)
-        texts += editTexts(step->child(i));
-    for (int i = 0; edit && i < edit->mergedCommandCount(); i++)
-        texts.append(edit->mergedCommand(i)->text());
-    return texts;
 }
 
 int commandValue(const QList<ObjCommand> &commands, int id, const QString &key)
