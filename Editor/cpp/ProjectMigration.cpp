@@ -703,7 +703,7 @@ void changeKeyIds(QJsonObject *document, const std::function<double(double)> &ch
     });
     editObjectsAndScenes(document, [&](QJsonObject *record) {
         if (isCommand(*record, 26))
-            editMember(record, "messageShow", [&](QJsonObject *message) { key(message, { "keyId" }); });
+            editMember(record, "messageShow", [&](QJsonObject *message) { plainKey(message, { "keyId" }); });
         if (!isPhysicsPart(*record))
             return;
         editPhysicsSettings(record, [&](int type, QJsonObject *settings) {

@@ -241,6 +241,29 @@ TEST(ProjectMigrationTest, DoublyRaisedKeyIdsAreLoweredEverywhere)
     EXPECT_EQ(single, project(3, 4)) << text(single) << "only a smallest key id of 2 shows the double shift";
 }
 
+// A message command stored without its key reads key 0, which is raised with the others.
+TEST(ProjectMigrationTest, AMessageCommandWithoutItsKeyIsRaisedAsItReads)
+{
+    const auto project = [](const QJsonObject &message) {
+        QJsonObject json = ProjectFolder::minimalJson();
+        json.insert("inputMapping", QJsonObject { { "inputMappingList", QJsonArray { QJsonObject { { "id", 0 }, { "keyId", 0 } } } } });
+        json.insert("objectList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Hero" },
+            { "actionList", QJsonArray { QJsonObject { { "id", 1 }, { "objCommandList", QJsonArray {
+                QJsonObject { { "id", 1 }, { "commandType", 26 }, { "messageShow", message } } } } } } } } });
+        return json;
+    };
+    const auto keyOf = [](const QJsonObject &json) {
+        return json.value("objectList")[0]["actionList"][0]["objCommandList"][0]["messageShow"]["keyId"];
+    };
+    QJsonObject unkeyed = project(QJsonObject { { "textId", 1 } });
+    ProjectMigration("20171002").run(&unkeyed);
+    EXPECT_EQ(keyOf(unkeyed), QJsonValue(1)) << text(unkeyed);
+
+    QJsonObject keyless = project(QJsonObject { { "keyId", -1 } });
+    ProjectMigration("20171002").run(&keyless);
+    EXPECT_EQ(keyOf(keyless), QJsonValue(-1)) << "no key stays no key";
+}
+
 // A project without mappings is given the default ones on loading; raising them makes their
 // smallest key id 2, so the lowering step takes every id back: the ids stay as they were.
 TEST(ProjectMigrationTest, AProjectWithoutMappingsKeepsItsKeyIdsThroughBothKeySteps)
