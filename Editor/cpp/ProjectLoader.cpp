@@ -620,13 +620,18 @@ int ProjectLoader::screenSize(const QJsonObject &document, const char *member, i
     return fallback;
 }
 
+int ProjectLoader::gameType(const QJsonObject &document)
+{
+    const QJsonValue gameType = document.value("gameType");
+    return gameType.isString() ? gameType.toString().toInt() : gameType.toInt(-1);
+}
+
 void ProjectLoader::readSettings(const QJsonObject &document)
 {
     ProjectData *p = mProject;
-    const QJsonValue gameType = document.value("gameType");
     p->setGameIcon(p->projectFilePath(document.value("gameIcon").toString()));
     p->setGameIconSrcFilename(document.value("gameIconSrcFilename").toString());
-    p->setGameType(gameType.isString() ? gameType.toString().toInt() : gameType.toInt(-1));
+    p->setGameType(gameType(document));
     // After the records: the count brings the player count variable and the start points into
     // step, assigned as read.
     p->setPlayerCount(document.value("playerCount").toInt(1));

@@ -29,6 +29,8 @@ public:
     // empty (with a warning) when it leads outside. Links are followed only when resolveLinks
     // is set, for files whose readers do not check them; else the check is lexical.
     static QString confinedPath(const QString &projectPath, const QString &path, bool resolveLinks);
+    // The game type a project data document declares (older files store it as text).
+    static int gameType(const QJsonObject &document);
 
 private:
     bool fail(const QString &error);

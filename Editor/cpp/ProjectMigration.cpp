@@ -1,16 +1,19 @@
 #include "ProjectMigration.h"
 
 #include "ProjectData.h"
+#include "ProjectLoader.h"
 #include "ProjectData/ActionGraphEdit.h"
 #include "ProjectData/FieldValue.h"
 #include "ProjectData/InputMappingData.h"
 #include "ProjectData/ObjActionLinkConditionPayload.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
+#include "ProjectData/ScenePartData.h"
 #include "ProjectData/TransitionFlowData.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectData/VariableData.h"
 #include "SystemService.h"
+#include "quick/Gui.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 
@@ -528,7 +531,7 @@ QList<QJsonObject> sceneParts(const QJsonObject &scene)
 
 bool isObjectInstance(const QJsonObject &part)
 {
-    return intValue(part, "partType", -1) == 0;
+    return ScenePartData::storedPartType(part) == Gui::PartTypeObject;
 }
 
 // Step 2: the first instance of each object is its single instance.
@@ -700,7 +703,7 @@ void changeKeyIds(QJsonObject *document, const std::function<double(double)> &ch
     });
     editObjectsAndScenes(document, [&](QJsonObject *record) {
         if (isCommand(*record, 26))
-            editMember(record, "messageShow", [&](QJsonObject *message) { key(message, { "keyId" }); });
+            editMember(record, "messageShow", [&](QJsonObject *message) { plainKey(message, { "keyId" }); });
         if (!isPhysicsPart(*record))
             return;
         editPhysicsSettings(record, [&](int type, QJsonObject *settings) {
@@ -799,6 +802,8 @@ void addMenuScene(QJsonObject *document)
     // follow-up of a layer removal, which nothing in it or elsewhere needs.
     while (scene.layerList.size() > 1)
         delete scene.layerList.takeLast();
+    // Built before the project takes the document's settings: the game type comes from the document.
+    scene.applyGameTypeGravity(ProjectLoader::gameType(*document));
     scene.setId(kMenuSceneId);
     scene.setName(QCoreApplication::translate("ProjectData", "menu scene"));
     scene.layerList.first()->setName(QCoreApplication::translate("ProjectData", "Menu%1").arg(1));

@@ -134,6 +134,79 @@ TEST(ProjectMigrationTest, AProjectWithoutMenuSceneGetsOneFirstInItsSceneTree)
     EXPECT_EQ(menu->layerList[0]->name(), "Menu1");
 }
 
+// The menu scene falls as the project's own scenes do, whatever project was open before.
+TEST(ProjectMigrationTest, TheNewMenuSceneTakesTheGravityOfItsOwnProjectsGameType)
+{
+    UndoRedo undoRedo;
+    ProjectData project;
+    ProjectFolder folder;
+    const auto loadOld = [&](int gameType) {
+        QJsonObject json = ProjectFolder::minimalJson();
+        json.insert("version", "20171227");
+        json.insert("gameType", gameType);
+        json.insert("sceneList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Field" } } });
+        folder.writeJson(json);
+        EXPECT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+        const SceneData *menu = project.collection<SceneData>().getData(99999999);
+        return menu ? menu->getValue("gravityAccel").toDouble() : -1.0;
+    };
+    EXPECT_EQ(loadOld(0), 9.8) << "side view, first load after start";
+    EXPECT_EQ(loadOld(1), 0.0) << "top view after a side view";
+    EXPECT_EQ(loadOld(0), 9.8) << "side view after a top view";
+}
+
+// Parts stored before the part type was written are object instances, as the part reader
+// takes them: the single instances and the command overrides follow them too.
+TEST(ProjectMigrationTest, PartsStoredWithoutPartTypeCountAsObjectInstances)
+{
+    const auto part = [](int id, const QJsonObject &extra = {}) {
+        QJsonObject json { { "id", id }, { "name", "Hero" }, { "objectId", 5 } };
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            json.insert(it.key(), it.value());
+        return json;
+    };
+    const struct {
+        const char *name;
+        const char *version;
+        QJsonObject scene;
+        QJsonObject expected;
+    } cases[] = {
+        { "first instance becomes the single instance", "20170808",
+          QJsonObject { { "id", 1 }, { "name", "Field" }, { "scenePartList", QJsonArray { part(1), part(2) } } },
+          QJsonObject { { "id", 1 }, { "name", "Field" }, { "scenePartList", QJsonArray { part(1), part(2) } },
+                        { "objectSingleIdHash", QJsonObject { { "5", 1 } } } } },
+        { "single instance is kept", "20171230",
+          QJsonObject { { "id", 1 }, { "name", "Field" }, { "scenePartList", QJsonArray { part(1), part(2) } },
+                        { "objectSingleIdHash", QJsonObject { { "5", 1 } } } },
+          QJsonObject { { "id", 1 }, { "name", "Field" }, { "scenePartList", QJsonArray { part(1), part(2) } },
+                        { "objectSingleIdHash", QJsonObject { { "5", 1 } } } } },
+        { "lost single instance moves to the last instance", "20171230",
+          QJsonObject { { "id", 1 }, { "name", "Field" }, { "scenePartList", QJsonArray { part(1), part(2) } },
+                        { "objectSingleIdHash", QJsonObject { { "5", 7 } } } },
+          QJsonObject { { "id", 1 }, { "name", "Field" }, { "scenePartList", QJsonArray { part(1), part(2) } },
+                        { "objectSingleIdHash", QJsonObject { { "5", 2 } } } } },
+        { "override of a lost action goes", "20171230",
+          QJsonObject { { "id", 1 }, { "name", "Field" }, { "scenePartList", QJsonArray {
+              part(1, { { "actionCommandListObject", QJsonObject { { "1", QJsonArray() }, { "9", QJsonArray() } } } }) } } },
+          QJsonObject { { "id", 1 }, { "name", "Field" }, { "scenePartList", QJsonArray {
+              part(1, { { "actionCommandListObject", QJsonObject { { "1", QJsonArray() } } } }) } } } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QJsonObject json = ProjectFolder::minimalJson();
+        json.insert("objectList", QJsonArray { QJsonObject { { "id", 5 }, { "name", "Hero" },
+            { "actionList", QJsonArray { QJsonObject { { "id", 1 } } } } } });
+        json.insert("sceneList", QJsonArray { c.scene });
+        ProjectMigration(c.version).run(&json);
+        QJsonObject scene;
+        for (const QJsonValue &value : json.value("sceneList").toArray()) {
+            if (value.toObject().value("id").toInt() == 1)
+                scene = value.toObject();
+        }
+        EXPECT_EQ(scene, c.expected) << text(json);
+    }
+}
+
 // Step 5 undoes a double shift of every key id, recognised by the smallest mapped key id 2.
 TEST(ProjectMigrationTest, DoublyRaisedKeyIdsAreLoweredEverywhere)
 {
@@ -166,6 +239,29 @@ TEST(ProjectMigrationTest, DoublyRaisedKeyIdsAreLoweredEverywhere)
     QJsonObject single = project(3, 4);
     ProjectMigration("20171004").run(&single);
     EXPECT_EQ(single, project(3, 4)) << text(single) << "only a smallest key id of 2 shows the double shift";
+}
+
+// A message command stored without its key reads key 0, which is raised with the others.
+TEST(ProjectMigrationTest, AMessageCommandWithoutItsKeyIsRaisedAsItReads)
+{
+    const auto project = [](const QJsonObject &message) {
+        QJsonObject json = ProjectFolder::minimalJson();
+        json.insert("inputMapping", QJsonObject { { "inputMappingList", QJsonArray { QJsonObject { { "id", 0 }, { "keyId", 0 } } } } });
+        json.insert("objectList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Hero" },
+            { "actionList", QJsonArray { QJsonObject { { "id", 1 }, { "objCommandList", QJsonArray {
+                QJsonObject { { "id", 1 }, { "commandType", 26 }, { "messageShow", message } } } } } } } } });
+        return json;
+    };
+    const auto keyOf = [](const QJsonObject &json) {
+        return json.value("objectList")[0]["actionList"][0]["objCommandList"][0]["messageShow"]["keyId"];
+    };
+    QJsonObject unkeyed = project(QJsonObject { { "textId", 1 } });
+    ProjectMigration("20171002").run(&unkeyed);
+    EXPECT_EQ(keyOf(unkeyed), QJsonValue(1)) << text(unkeyed);
+
+    QJsonObject keyless = project(QJsonObject { { "keyId", -1 } });
+    ProjectMigration("20171002").run(&keyless);
+    EXPECT_EQ(keyOf(keyless), QJsonValue(-1)) << "no key stays no key";
 }
 
 // A project without mappings is given the default ones on loading; raising them makes their

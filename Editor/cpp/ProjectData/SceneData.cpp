@@ -288,10 +288,9 @@ SceneData::SceneData(QObject *parent, bool withDefaultLayers)
     scenePartList.root.folder = true;
     for (const Setting &setting : settingTable())
         mSettings.insert(setting.name, setting.initial);
-    // Only side views fall.
     ProjectData *project = ProjectData::instance();
-    if (project && project->getGameType() != 0)
-        mSettings.insert("gravityAccel", 0.0);
+    if (project)
+        applyGameTypeGravity(project->getGameType());
     if (project)
         connect(this, &SceneData::shrinkIconChanged, project, &ProjectData::onSceneIconChanged);
     for (int i = 1; withDefaultLayers && i <= 4; i++) {
@@ -479,6 +478,11 @@ QVariant SceneData::getValue(const QString &property) const
         return QVariant();
     }
     return getIdNameValue(property);
+}
+
+void SceneData::applyGameTypeGravity(int gameType)
+{
+    mSettings.insert("gravityAccel", gameType == 0 ? settingOf("gravityAccel")->initial : 0.0);
 }
 
 bool SceneData::assignValue(const QString &property, const QVariant &value)

@@ -38,6 +38,8 @@ public:
 
     explicit SceneData(QObject *parent = nullptr);
     ~SceneData() override;
+    // A new scene's gravity in a project of the game type: only side views fall.
+    void applyGameTypeGravity(int gameType);
 
     static SceneData *fromJson(const JsonWrapper &json);
     QString toJson(const QString &indent, const QString &extra, bool folder, bool excludeUnused, bool withoutParts) const;

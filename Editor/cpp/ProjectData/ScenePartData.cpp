@@ -64,6 +64,13 @@ void ScenePartData::copyData(const ScenePartData &other)
     dispPriority = other.dispPriority;
 }
 
+int ScenePartData::storedPartType(const QJsonObject &item)
+{
+    if (!item.contains("partType"))
+        return Gui::PartTypeObject;
+    return FieldValue::fromJson(item.value("partType"), FieldType::Int).toInt();
+}
+
 ScenePartData *ScenePartData::fromJson(const JsonWrapper &json)
 {
     return RecordJson::readRecord<ScenePartData>(json, "ScenePartData::fromJson", [&json](ScenePartData &part) {
@@ -72,7 +79,7 @@ ScenePartData *ScenePartData::fromJson(const JsonWrapper &json)
         const auto intMember = [&item](const char *key) {
             return FieldValue::fromJson(item.value(key), FieldType::Int).toInt();
         };
-        part.partType = item.contains("partType") ? intMember("partType") : Gui::PartTypeObject;
+        part.partType = storedPartType(item);
         if (RecordJson::readFolder(json))
             return;
         part.layerIndex = intMember("layerIndex");

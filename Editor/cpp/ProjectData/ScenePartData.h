@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QImage>
+#include <QJsonObject>
 #include <QPointF>
 #include <QSize>
 #include <QVariant>
@@ -32,6 +33,8 @@ public:
 
     static ScenePartData *fromJson(const JsonWrapper &json);
     static ScenePartData *fromJson(const QString &text);
+    // The part type a stored part reads as: parts stored without one are object instances.
+    static int storedPartType(const QJsonObject &item);
     QString toJson(const QString &indent, const QString &extra, bool folder, bool excludeUnused) const;
 
     QVariant getValue(const QString &property) const;
