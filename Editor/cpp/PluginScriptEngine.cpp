@@ -41,6 +41,16 @@ const char *const kInfoAnswer = R"JS(
 })
 )JS";
 
+// The ids in the registry's order, read under the watchdog: an id is whatever the plug-in keeps.
+const char *const kLoadedIds = R"JS(
+(function () {
+    var ids = [];
+    for (var i = 0; i < Vexa.plugins.length; i++)
+        ids.push(Number(Vexa.plugins[i].id));
+    return ids;
+})
+)JS";
+
 const char *const kParamValueCall = R"JS(
 (function (pluginId, param) {
     var p = Vexa.plugins.getById(pluginId);
@@ -241,6 +251,21 @@ bool PluginScriptEngine::isLoaded(int pluginId)
 {
     QJSValue getIndexById = mEngine.globalObject().property("Vexa").property("plugins").property("getIndexById");
     return getIndexById.isCallable() && call(getIndexById, { pluginId }).toInt() >= 0;
+}
+
+QList<int> PluginScriptEngine::loadedIds()
+{
+    const QJSValue function = fixedFunction(kLoadedIds, "System.evaluate");
+    const QJSValue ids = function.isCallable() ? call(function, {}) : function;
+    QList<int> list;
+    if (!ids.isArray()) {
+        qWarning() << kSource << "PluginScriptEngine::loadedIds" << __LINE__ << errorDetails(ids);
+        return list;
+    }
+    const int length = ids.property("length").toInt();
+    for (int i = 0; i < length; i++)
+        list.append(ids.property(i).toInt());
+    return list;
 }
 
 QVariant PluginScriptEngine::infoAnswer(int pluginId, const QString &category)

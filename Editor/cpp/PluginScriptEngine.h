@@ -40,6 +40,8 @@ public:
     // getInfo; false when the plug-in failed.
     bool internalJson(int pluginId, QString *json);
     bool isLoaded(int pluginId);
+    // The loaded plug-ins' ids in the registry's order, the order they were loaded in.
+    QList<int> loadedIds();
     // The loaded plug-in's getInfo answer for one category, through JSON (so a plain value);
     // invalid when it is not loaded, answers undefined or fails.
     QVariant infoAnswer(int pluginId, const QString &category);

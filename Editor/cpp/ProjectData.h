@@ -1096,6 +1096,8 @@ public:
     // where an element is no declaration (PluginScriptEngine::declarations).
     Q_INVOKABLE QVariantList getPluginDeclarations(int pluginId, const QString &category);
     Q_INVOKABLE bool isPluginLoaded(int pluginId);
+    // The loaded plug-ins' ids in the order they were loaded (that of Vexa.plugins).
+    Q_INVOKABLE QList<int> getLoadedPluginIds();
     // Whether the loaded plug-in answers the category with a list (an empty one too).
     Q_INVOKABLE bool pluginAnswersList(int pluginId, const QString &category);
     // The scene canvas after drawing tiles: the auto-tile plug-in of each tileset drawn into the

@@ -77,6 +77,11 @@ bool ProjectData::isPluginLoaded(int pluginId)
     return pluginScriptEngine().isLoaded(pluginId);
 }
 
+QList<int> ProjectData::getLoadedPluginIds()
+{
+    return pluginScriptEngine().loadedIds();
+}
+
 bool ProjectData::pluginAnswersList(int pluginId, const QString &category)
 {
     return pluginScriptEngine().infoAnswer(pluginId, category).type() == QVariant::List;

@@ -471,6 +471,20 @@ TEST_F(ProjectDataPluginTest, ScriptErrorsNameTheEvaluationTheyCameFrom)
     EXPECT_TRUE(messages.hasWarning("System.unloadPlugin")) << messages.warningText().toStdString();
 }
 
+// The loaded ids come in the registry's order: one unloaded and loaded again comes last; a
+// registry made unreadable by a script gives none.
+TEST_F(ProjectDataPluginTest, TheLoadedIdsFollowTheOrderOfLoading)
+{
+    loadWithPlugins({ kCounterPlugin, kCounterPlugin, kCounterPlugin });
+    EXPECT_EQ(project.getLoadedPluginIds(), QList<int>({ 1, 2, 3 }));
+    project.unloadPlugin(1);
+    ASSERT_TRUE(project.loadPlugin(kCounterPlugin, 1).value("success").toBool());
+    EXPECT_EQ(project.getLoadedPluginIds(), QList<int>({ 2, 3, 1 }));
+
+    project.lockAndGetScriptEngine()->evaluate("Vexa.plugins = null");
+    EXPECT_EQ(project.getLoadedPluginIds(), QList<int>());
+}
+
 // Undoing a deletion brings a plug-in back from the script its record names; one whose script
 // cannot be read comes back unloaded.
 TEST_F(ProjectDataPluginTest, UndoingADeletionReloadsThePluginsThatCanBeRead)

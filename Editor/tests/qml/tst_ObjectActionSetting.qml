@@ -4,6 +4,7 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../qml/MainWindow/Object"
 import "../../qml/MainWindow/Object/Command"
+import "../../qml/Js/ResourceTree.js" as ResourceTree
 
 // The chosen action's settings and its commands: loading writes nothing, every edit is one
 // named step, new commands come from the picker's result (switching on the settings they use)
@@ -35,9 +36,12 @@ Item {
         Component { id: waitComponent; ObjectActionCommandWaitSetting {} }
         Component { id: objectModelComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
         Component { id: animationModelComponent; TreeListModel { dataType: ProjectData.DataTypeAnimation } }
+        Component { id: pluginModelComponent; TreeListModel { dataType: ProjectData.DataTypePlugin } }
 
         property int objectId: -1
         property int actionId: -1
+        // Plug-ins a test loaded, unloaded after it.
+        property var loadedPluginIds: []
 
         function init() {
             UndoRedo.clear()
@@ -51,6 +55,8 @@ Item {
         }
 
         function cleanup() {
+            loadedPluginIds.forEach(function(id) { ProjectData.unloadPlugin(id) })
+            loadedPluginIds = []
             UndoRedo.clear()
         }
 
@@ -295,6 +301,33 @@ Item {
                 compare([page.motionId, page.containerType, page.selfObjectId, page.objectId], kind.slice(1),
                         "the values given to the page of kind " + kind[0])
             })
+            picker.close()
+        }
+
+        // The plug-in tab lists the plug-ins in the order they were loaded, whatever the order
+        // of the plug-in tree.
+        function test_thePluginTabFollowsTheLoadedOrderNotTheTree() {
+            var plugins = createTemporaryObject(pluginModelComponent, area)
+            var script = "({ getInfo: function (name) { return name === 'actionCommand' ? [{ id: 1, name: 'Hop' }] : name; },"
+                       + " initialize: function () {}, finalize: function () {}, setLocale: function () {},"
+                       + " call: function () {} })"
+            var ids = [0, 1].map(function() {
+                return plugins.addItem(plugins.getRootIndex(), ProjectData.getVacantPluginName("order", 3))
+            })
+            loadedPluginIds = ids
+            ids.forEach(function(id) { verify(ProjectData.loadPlugin(script, id).success, "plug-in " + id + " loaded") })
+            plugins.refresh()
+            plugins.moveIdListBeforeIndex(plugins.getModelIndexById(ids[0]), [ids[1]])
+            var tree = []
+            ResourceTree.forEachItem(JSON.parse(ProjectData.getPluginTreeJson(0)), function(item) { tree.push(item.id) })
+            verify(tree.indexOf(ids[1]) < tree.indexOf(ids[0]), "the tree was rearranged: " + JSON.stringify(tree))
+
+            var setting = createTemporaryObject(settingComponent, area, { "objectId": objectId, "actionId": actionId })
+            setting.commandList.addCommands()
+            var picker = findChild(setting, "ObjectActionOtherExecutionCommandDialog")
+            tryVerify(function() { return picker.visible })
+            var kind = function(id) { return ProjectData.ActionCommandCustomHead + id * ProjectData.ActionCommandPluginCustomMax }
+            compare(picker.typesOfTab(3), ids.map(kind))
             picker.close()
         }
 

@@ -1,25 +1,24 @@
 .pragma library
 .import Brask.qel 1.0 as Brask
-.import "../../Js/ResourceTree.js" as ResourceTree
 
 // What the loaded plug-ins declare of one category ("actionCommand", "linkCondition"), by kind
 // code: head + the plug-in's id × max + the entry's place in the plug-in's list. Each plug-in
 // answers afresh (its getInfo runs checked in the plug-in engine), so a plug-in run again from a
 // new script offers its new declarations.
 
-// The kinds of every loaded plug-in's well-formed entries, plug-in by plug-in in the tree's order.
+// The kinds of every loaded plug-in's well-formed entries, plug-in by plug-in in the order they
+// were loaded (that of Vexa.plugins, which the plug-in tree's order does not change).
 function kinds(category, head, max) {
     var project = Brask.ProjectData
+    var ids = project.getLoadedPluginIds()
     var found = []
-    ResourceTree.forEachItem(JSON.parse(project.getPluginTreeJson(0)), function(plugin) {
-        if (!project.isPluginLoaded(plugin.id))
-            return
-        var list = project.getPluginDeclarations(plugin.id, category)
+    for (var i = 0; i < ids.length; i++) {
+        var list = project.getPluginDeclarations(ids[i], category)
         for (var j = 0; j < list.length && j < max; j++) {
             if (list[j])
-                found.push(head + plugin.id * max + j)
+                found.push(head + ids[i] * max + j)
         }
-    })
+    }
     return found
 }
 
