@@ -34,6 +34,7 @@ const char *const kSource = "cpp/ProjectMigration";
 const int kPlayerCountVariableId = 6;
 const int kObsoleteVariableId = 4;
 const int kMenuSceneId = 99999999;
+const int kInvincibleDurationVariableId = 17;
 const int kControllerIdVariableId = 22;
 
 // Calls edit for every node of a record list whose id matches, folders' children included.
@@ -500,6 +501,24 @@ void removeCommand6(QJsonObject *document)
     });
 }
 
+// Step 15: the built-in variables and switches start with the settings they show. It runs on the
+// records, as reading an object that predates them makes them, and the getters know every name
+// the settings were stored under.
+void initialiseBuiltInValues(ProjectData *project)
+{
+    static const QList<int> variables = { 2, 3, 4, 5, 6, 23, 24, 25, 26, 27, 28, 29, 30 };
+    static const QList<int> switches = { 7, 8, 9, 10 };
+    for (ObjectData *object : qAsConst(project->collection<ObjectData>().items)) {
+        for (int variableId : variables)
+            object->setVariableDataValue(variableId, "initialValue", object->getVariableDataValue(variableId, "initialValue"));
+        // Whole seconds on the variable only: the setting keeps its finer duration.
+        if (VariableData *variable = object->variableList.getData(kInvincibleDurationVariableId))
+            variable->setInitialValue(object->getId(), object->field("invincibleDuration300").toInt() / 300);
+        for (int switchId : switches)
+            object->setSwitchDataValue(switchId, "initialValue", object->getSwitchDataValue(switchId, "initialValue"));
+    }
+}
+
 // Step 28: an object's "Controller ID" variable starts unassigned. It runs on the records, as
 // reading an object that predates the variable makes it.
 void clearControllerIds(ProjectData *project)
@@ -812,34 +831,6 @@ void addMenuScene(QJsonObject *document)
     document->insert("sceneList", scenes);
 }
 
-// Step 15: the built-in variables and switches start with the settings they show.
-void initialiseBuiltInValues(QJsonObject *document)
-{
-    static const QList<QPair<int, const char *>> variables = {
-        { 2, "hp" }, { 3, "maxHp" }, { 4, "minAttack" }, { 5, "maxAttack" }, { 6, "initialDamageRate" },
-        { 23, "horizontalMove" }, { 24, "verticalMove" }, { 25, "horizontalAccel" }, { 26, "verticalAccel" },
-        { 27, "horizontalMaxMove" }, { 28, "verticalMaxMove" }, { 29, "horizontalDecel" }, { 30, "verticalDecel" },
-    };
-    const auto setInitial = [](QJsonObject *object, const char *list, int id, const QJsonValue &value) {
-        if (value.isUndefined())
-            return;
-        QJsonArray nodes = object->value(list).toArray();
-        if (editNodes(&nodes, id, [&](QJsonObject *node) { node->insert("initialValue", value); }))
-            object->insert(list, nodes);
-    };
-    editRecords(document, "objectList", [&](QJsonObject *object) {
-        for (const auto &variable : variables)
-            setInitial(object, "variableList", variable.first, object->value(variable.second));
-        if (object->value("invincibleDuration300").isDouble())
-            setInitial(object, "variableList", 17, object->value("invincibleDuration300").toInt() / 300);
-        setInitial(object, "switchList", 7, object->value("slipOnSlope"));
-        const QJsonObject physics = object->value("physicsSetting").toObject();
-        setInitial(object, "switchList", 8, physics.value("affectPhysics"));
-        setInitial(object, "switchList", 9, physics.value("physicsAffected"));
-        setInitial(object, "switchList", 10, physics.value("followConnectedPhysics"));
-    });
-}
-
 // Step 17: an object's physics part ids lie below the reserved range; connections follow.
 void renumberLargePhysicsIds(QJsonObject *document)
 {
@@ -1067,7 +1058,7 @@ const QList<ProjectMigration::Step> &ProjectMigration::steps()
         { "12", "20180117", &refitFrames },
         { "13", "20180118", &refitFrames },
         { "14", "20180119", &repairSingleInstances },
-        { "15", "20180123", &initialiseBuiltInValues },
+        { "15", "20180123", nullptr, &initialiseBuiltInValues },
         { "16", "20180130", &renumberLargeSceneIds },
         { "17", "20180208", &renumberLargePhysicsIds },
         { "18", "20180220", &removeDuplicateParts },

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QJsonDocument>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -491,31 +492,70 @@ TEST(ProjectMigrationTest, TheObsoleteVariablesReferencesGoAsItsDeletionLeavesTh
     EXPECT_EQ(commands[1].payload()->intField("variableObjectId"), 0) << "the owner stays";
 }
 
+namespace {
+
+// The saved initial value of a node of an object's variable or switch tree.
+QJsonValue savedInitialValue(const ObjectData &object, const char *list, int id)
+{
+    const QJsonObject json = QJsonDocument::fromJson(object.toJson(QString(), QString(), false, false, false).toUtf8()).object();
+    std::function<QJsonValue(const QJsonArray &)> find = [&](const QJsonArray &nodes) {
+        for (const QJsonValue &node : nodes) {
+            if (node.toObject().value("id").toInt() == id)
+                return node.toObject().value("initialValue");
+            const QJsonValue inChildren = find(node.toObject().value("children").toArray());
+            if (!inChildren.isUndefined())
+                return inChildren;
+        }
+        return QJsonValue(QJsonValue::Undefined);
+    };
+    return find(json.value(list).toArray());
+}
+
+} // namespace
+
 // An old object that stores none of its built-in variables and switches, as the editor writes
-// it, reads them with the settings they stand for once its project is loaded.
+// it, saves them with the settings they stand for once its project is loaded, also where it
+// names its settings the older way.
 TEST(ProjectMigrationTest, BuiltInVariablesAndSwitchesOfAnOldObjectStartWithItsSettings)
 {
-    UndoRedo undoRedo;
-    ProjectData project;
-    ProjectFolder folder;
-    QJsonObject object = actiongraph::objectJson({}, {}, {});
-    object.insert("folder", false);
-    object.insert("hp", 10);
-    object.insert("invincibleDuration300", 450);
-    object.insert("slipOnSlope", true);
-    object.insert("physicsSetting", QJsonObject { { "affectPhysics", true }, { "nonCollisionGroup", QJsonArray() } });
-    QJsonObject json = ProjectFolder::minimalJson();
-    json.insert("version", "20171228");
-    json.insert("objectList", QJsonArray { object });
-    folder.writeJson(json);
-    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
-    const ObjectData *loaded = project.collection<ObjectData>().getData(5);
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->getVariableDataValue(2, "initialValue").toDouble(), 10.0);
-    EXPECT_EQ(loaded->getVariableDataValue(17, "initialValue").toDouble(), 1.5);
-    EXPECT_EQ(loaded->getSwitchDataValue(7, "initialValue").toBool(), true);
-    EXPECT_EQ(loaded->getSwitchDataValue(8, "initialValue").toBool(), true);
-    EXPECT_EQ(loaded->field("invincibleDuration300").toInt(), 450) << "the setting itself stays";
+    const struct {
+        const char *hpName;
+        const char *attackName;
+    } cases[] = { { "hp", "minAttack" }, { "initialHp", "initialAttack" } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.hpName);
+        UndoRedo undoRedo;
+        ProjectData project;
+        ProjectFolder folder;
+        QJsonObject object = actiongraph::objectJson({}, {}, {});
+        object.insert("folder", false);
+        object.remove("hp");
+        object.remove("minAttack");
+        object.insert(c.hpName, 10);
+        object.insert(c.attackName, 7);
+        object.insert("invincibleDuration300", 450);
+        object.insert("slipOnSlope", true);
+        object.insert("physicsSetting", QJsonObject { { "affectPhysics", true }, { "physicsAffected", false },
+                                                      { "nonCollisionGroup", QJsonArray() } });
+        // A node written before the step, with a value its setting no longer has.
+        object.insert("switchList", QJsonArray { QJsonObject { { "id", 9 }, { "name", "Affected by other physics" },
+                                                               { "initialValue", true } } });
+        QJsonObject json = ProjectFolder::minimalJson();
+        json.insert("version", "20171228");
+        json.insert("objectList", QJsonArray { object });
+        folder.writeJson(json);
+        ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+        const ObjectData *loaded = project.collection<ObjectData>().getData(5);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(savedInitialValue(*loaded, "variableList", 2).toDouble(), 10.0);
+        EXPECT_EQ(savedInitialValue(*loaded, "variableList", 4).toDouble(), 7.0);
+        EXPECT_EQ(savedInitialValue(*loaded, "variableList", 17).toDouble(), 1.0) << "whole seconds";
+        EXPECT_EQ(savedInitialValue(*loaded, "switchList", 7).toBool(), true);
+        EXPECT_EQ(savedInitialValue(*loaded, "switchList", 8).toBool(), true);
+        EXPECT_EQ(savedInitialValue(*loaded, "switchList", 9).toBool(), false);
+        EXPECT_EQ(loaded->getVariableDataValue(2, "initialValue").toDouble(), 10.0);
+        EXPECT_EQ(loaded->field("invincibleDuration300").toInt(), 450) << "the setting itself stays";
+    }
 }
 
 // Frames whose cell lies outside their resource's division start on its first cell.
