@@ -91,6 +91,18 @@ public:
     ScenePartData *part(int sceneId, int partId) { return scene(sceneId)->scenePartList.getData(partId); }
     QList<ObjCommand> &objectCommands() { return object(1)->actionList[0].objCommandList; }
     QList<ObjCommand> &instanceCommands() { return part(1, 1)->sceneObject.actionCommandListObject[1]; }
+    // Object 1 with fire bullet setting 3, fired by an action's command (960) and its placed
+    // instance's copy.
+    ObjectData *heroFiringBullet3()
+    {
+        ObjFireBulletSetting setting;
+        setting.setField("id", 3);
+        ObjectData *hero = object(1);
+        hero->fireBulletSettingList.append(setting);
+        objectCommands().append(commandWith(960, 9, { { "bulletId", 3 } }));
+        instanceCommands().append(commandWith(960, 9, { { "bulletId", 3 } }));
+        return hero;
+    }
     TransitionFlowLink &flowLink(int index) { return project.transitionFlowData().flowLinkList[index]; }
 
     // The command in the object's first action and in the placed instance's copy of it.
@@ -704,12 +716,7 @@ TEST_F(ReferenceCleanupTest, TheAnimationCleanUpsReportAPlacedObjectOfAMissingOb
 // the next new setting would take its id.
 TEST_F(ReferenceCleanupTest, ABulletSettingLeavesTheInstancesCommandCopiesToo)
 {
-    ObjFireBulletSetting setting;
-    setting.setField("id", 3);
-    ObjectData *hero = object(1);
-    hero->fireBulletSettingList.append(setting);
-    objectCommands().append(commandWith(960, 9, { { "bulletId", 3 } }));
-    instanceCommands().append(commandWith(960, 9, { { "bulletId", 3 } }));
+    ObjectData *hero = heroFiringBullet3();
     const QByteArray before = savedJson();
 
     undoRedo.beginSequence("deleteFireBullet");
@@ -726,12 +733,7 @@ TEST_F(ReferenceCleanupTest, ABulletSettingLeavesTheInstancesCommandCopiesToo)
 // disappear setting; a placed part of another object that is gone is not this clean-up's concern.
 TEST_F(ReferenceCleanupTest, BulletResetsFollowTheWalkOrderAndIgnoreOtherObjectsParts)
 {
-    ObjFireBulletSetting setting;
-    setting.setField("id", 3);
-    ObjectData *hero = object(1);
-    hero->fireBulletSettingList.append(setting);
-    objectCommands().append(commandWith(960, 9, { { "bulletId", 3 } }));
-    instanceCommands().append(commandWith(960, 9, { { "bulletId", 3 } }));
+    ObjectData *hero = heroFiringBullet3();
     hero->disappearSetting.objCommandList.append(commandWith(961, 9, { { "bulletId", 3 } }));
     ObjCommonActionSetting common;
     common.setField("id", 77);
