@@ -391,6 +391,8 @@ private:
     // first pusher's chain (restarts) visits from itself and its pusher anew for each object.
     void pushChain(cocos2d::Vec2& push, const cocos2d::Rect& rect, cocos2d::__Array* visited, Object* pusher,
                    bool restarts);
+    // Where the object's wall areas were at the last late update; rect before there is one.
+    cocos2d::Rect previousWallRect(const cocos2d::Rect& rect) const;
     // Moves the object by a layer push; the push is no move of its own this frame.
     void moveBy(const cocos2d::Vec2& push);
     // A slope went into the object's list of slopes it may pass through.

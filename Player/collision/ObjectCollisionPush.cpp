@@ -104,10 +104,20 @@ cocos2d::Vec2 ObjectCollision::getPushVector(WallHitInfoGroup* group, cocos2d::V
     return push;
 }
 
+cocos2d::Rect ObjectCollision::previousWallRect(const cocos2d::Rect& rect) const
+{
+    // The wall instance keeps the areas of the last late update, whichever instance pushes.
+    const ObjectCollision* walls = _object->getObjectWallCollision();
+    const WallHitInfoGroup& former = (walls ? walls : this)->_oldWallHitInfoGroup;
+    // Before its first late update the object has no former areas: where it is stands in.
+    return former.getWallHitInfoListCount() > 0 ? former.getRect() : rect;
+}
+
 void ObjectCollision::limitPush(cocos2d::Vec2& push, const cocos2d::Rect& rect)
 {
+    const cocos2d::Rect previous = previousWallRect(rect);
     limitPushBySlopes(push, rect);
-    limitPushByTiles(push, rect, rect);
+    limitPushByTiles(push, rect, previous);
 }
 
 std::vector<Slope*> ObjectCollision::pushSlopes(const cocos2d::Vec2& push, const cocos2d::Rect& rect,
@@ -140,6 +150,8 @@ void ObjectCollision::limitPushBySlopes(cocos2d::Vec2& push, const cocos2d::Rect
     cocos2d::Vec2 correction = push;
     bool landed = false;
     bool underside = false;
+    // The slope walks the push on from where the record stands now, not from where it stood the
+    // frame before: an object that moved itself this frame keeps that move.
     if (checkSlopesForRecord(movedRect(rect, push), rect, &underside, &landed, slopes, correction,
                              slip && slip->getValue()))
         push += correction;
@@ -226,7 +238,7 @@ void ObjectCollision::pushObject(const cocos2d::Vec2& move, const cocos2d::Rect&
     for (const WallHitInfo& info : _wallHitInfoGroup.getWallHitInfoList())
         limitPushBySlopes(push, info.getBoundRect());
     // One-way tiles judge the pushed object's records by where its walls were the frame before.
-    const cocos2d::Rect previous = _oldWallHitInfoGroup.getRect();
+    const cocos2d::Rect previous = previousWallRect(_wallHitInfoGroup.getRect());
     for (const WallHitInfo& info : _wallHitInfoGroup.getWallHitInfoList())
         limitPushByTiles(push, info.getBoundRect(), previous);
     if (push == cocos2d::Vec2::ZERO)

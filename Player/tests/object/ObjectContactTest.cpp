@@ -17,6 +17,7 @@
 #include "scene/SceneLayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <random>
 #include <set>
@@ -810,4 +811,110 @@ TEST_F(ObjectContactTest, AWallQueryOffersEveryObjectTheFullSearchMeets)
         pressOperationKey(kRightKey, false);
         TearDown();
     }
+}
+
+namespace {
+
+vexa::Vertex4 quadOf(const cocos2d::Rect& r)
+{
+    vexa::Vertex4 quad;
+    quad[0] = {r.getMinX(), r.getMaxY()}, quad[1] = {r.getMaxX(), r.getMaxY()};
+    quad[2] = {r.getMaxX(), r.getMinY()}, quad[3] = {r.getMinX(), r.getMinY()};
+    return quad;
+}
+
+// Where the object's wall areas were at the end of the last frame.
+void setFormerWalls(vexa::Object* object, const cocos2d::Rect& rect)
+{
+    vexa::WallHitInfoGroup* former = object->getObjectWallCollision()->getOldWallHitInfoGroup();
+    former->remove();
+    former->addWallHitInfo(quadOf(rect));
+}
+
+} // namespace
+
+TEST_F(ObjectContactTest, ABoxThatWentUpARampThisFrameIsShovedOnFromWhereItStands)
+{
+    // The ramp's line is y = x - 528 in the layer; the box comes to rest on it.
+    build("[" + placedJson(101, 2, 600, 820) + "," + slopeJson(1, 560, 928, 720, 768) + "]", floorAndWall(),
+          R"("collideWithEnemyGroup": true, "collideWithTile": true)");
+    vexa::Object* box = placed(101);
+    ASSERT_NE(box, nullptr);
+    tick(_scene, 60);
+    const cocos2d::Rect now = wall(box);
+    ASSERT_NEAR(now.getMinY(), now.getMaxX() - 528.0f, 0.7f) << "the box stands on the ramp";
+    // It went 4 up the ramp by itself this frame; then a pusher from the left shoves it 6 on.
+    setFormerWalls(box, cocos2d::Rect(now.origin - cocos2d::Vec2(4, 4), now.size));
+    const cocos2d::Rect pusher(now.getMinX() - 10.0f, now.getMinY(), 16, 32);
+    box->getObjectWallCollision()->pushObject({6, 0}, pusher, nullptr);
+    const cocos2d::Rect after = wall(box);
+    // Six along the 45-degree ramp from where it stands, its own step kept.
+    EXPECT_NEAR(after.getMinX() - now.getMinX(), 6.0f / std::sqrt(2.0f), 0.2f);
+    EXPECT_NEAR(after.getMinY(), after.getMaxX() - 528.0f, 0.7f) << "still on the ramp";
+}
+
+TEST_F(ObjectContactTest, AOneWayFloorHoldsAPushedObjectOnlyWhenItStoodAboveTheFloorTheFrameBefore)
+{
+    // A one-way floor along row 25 (its top at layer y 160) under a box.
+    std::string tiles = floorAndWall();
+    for (int column = 2; column < 12; ++column)
+        tiles += "," + tileJson(column, 25, 1);
+    build("[" + placedJson(101, 2, 200, 640) + "]", tiles, R"("collideWithEnemyGroup": true, "collideWithTile": true)");
+    vexa::Object* box = placed(101);
+    ASSERT_NE(box, nullptr);
+    tick(_scene, 60);
+    ASSERT_NEAR(wall(box).getMinY(), 160.0f, 0.7f) << "the box landed on the one-way floor";
+    struct Case {
+        const char* name;
+        float formerBottom; // of the box's wall area the frame before; NAN: none yet
+        float bottom;       // expected after a push 3 down
+    };
+    // The box stands 1 into the floor, as when it rises through it.
+    const Case cases[] = {
+        {"rising through it from below", 149.0f, 156.0f},
+        {"standing on it", 160.0f, 160.0f},
+        {"new, judged by where it stands", NAN, 160.0f},
+    };
+    for (const Case& c : cases) {
+        // Scene positions grow downwards.
+        box->setPosition(box->getPosition() + cocos2d::Vec2(0, wall(box).getMinY() - 159.0f));
+        const cocos2d::Rect now = wall(box);
+        ASSERT_NEAR(now.getMinY(), 159.0f, 0.01f) << c.name;
+        if (std::isnan(c.formerBottom))
+            box->getObjectWallCollision()->getOldWallHitInfoGroup()->remove();
+        else
+            setFormerWalls(box, cocos2d::Rect(now.getMinX(), c.formerBottom, now.size.width, now.size.height));
+        cocos2d::Vec2 push(0, -3);
+        box->getObjectCollision()->pushRect(push, now, cocos2d::__Array::create());
+        EXPECT_NEAR(wall(box).getMinY(), c.bottom, 0.7f) << c.name;
+        EXPECT_NEAR(push.y, c.bottom - 159.0f, 0.7f) << c.name << ": the push says how far it went";
+    }
+}
+
+TEST_F(ObjectContactTest, ADisabledObjectDoesNotStopARowOfShovedObjects)
+{
+    // Three runners that objects push back stand in a row, the last against the tile wall at x 640.
+    build("[" + placedJson(100, 1, 584, 880) + "," + placedJson(101, 1, 600, 880) + "," +
+              placedJson(102, 1, 616, 880) + "]",
+          floorAndWall(), R"("collideWithPlayerGroup": true, "collideWithTile": true, "pushedbackByObject": true)");
+    vexa::Object* first = placed(100);
+    vexa::Object* second = placed(101);
+    vexa::Object* last = placed(102);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(last, nullptr);
+    tick(_scene, 10);
+    ASSERT_NEAR(wall(last).getMaxX(), 640.0f, 0.01f);
+    ASSERT_NEAR(wall(second).getMaxX(), wall(last).getMinX(), 0.01f);
+    ASSERT_NEAR(wall(first).getMaxX(), wall(second).getMinX(), 0.01f);
+    // Wall steps pass through a disabled object; so does a row that is shoved.
+    last->setDisabled(true);
+    const cocos2d::Rect firstBefore = wall(first);
+    const cocos2d::Rect secondBefore = wall(second);
+    const cocos2d::Rect pusher(firstBefore.getMinX() - 10.0f, firstBefore.getMinY(), 16, 32);
+    first->getObjectWallCollision()->pushObject({6, 0}, pusher, nullptr);
+    EXPECT_NEAR(wall(first).getMinX() - firstBefore.getMinX(), 6.0f, 0.01f);
+    EXPECT_GE(wall(second).getMinX(), wall(first).getMaxX() - 0.61f) << "the second went along";
+    EXPECT_GT(wall(second).getMinX(), secondBefore.getMinX() + 5.0f);
+    EXPECT_NEAR(wall(last).getMaxX(), 640.0f, 0.01f) << "the disabled object stays where it is";
 }
