@@ -253,3 +253,39 @@ TEST_F(ObjectCourseMoveTest, ACameraPartSwitchedToAgainStartsItsCourseOver)
     _scene->updateCamera(1.0f / 60.0f);
     EXPECT_EQ(_scene->getCamera()->getTargetPosition(), cocos2d::Vec2(100.0f, 200.0f));
 }
+
+TEST_F(ObjectCourseMoveTest, AnObjectACourseCarriesThroughTilesIsShovedOnAlongARowNotThrownOutOfThem)
+{
+    // Two runners that objects push back; the course carries the first into the solid column
+    // (x 160 to 192 in the layer).
+    const std::string tiles = tileJson(5, 5) + "," + tileJson(5, 6) + "," + tileJson(5, 7);
+    loadGame(runnerGame("[" + courseJson(10, 1, kElbow, lineSettings(1, false, false, false)) + "," +
+                            placedJson(5, 1, 0, 0, 0, R"("courseScenePartId": 10, "courseStartPointId": 1)") + "," +
+                            placedJson(6, 1, 0, 0) + "]",
+                        tiles, R"("collideWithTile": true, "collideWithPlayerGroup": true, "pushedbackByObject": true)"));
+    vexa::data::ImageData* image = GameManager::getInstance()->getProjectData()->getImageData(1);
+    ASSERT_NE(image, nullptr);
+    image->setTexWidth(32);
+    image->setTexHeight(32);
+    ASSERT_NE(buildScene(1), nullptr);
+    _scene->onEnter();
+    auto wall = [](vexa::Object* o) {
+        std::vector<vexa::Vertex4> quads;
+        o->getTimelineList(0, quads);
+        return vexa::Vertex4::getRectMerge(quads);
+    };
+    cocos2d::__Array* objects = _scene->getSceneLayer(1)->getObjectList();
+    auto* carried = static_cast<vexa::Object*>(objects->getObjectAtIndex(0));
+    auto* row = static_cast<vexa::Object*>(objects->getObjectAtIndex(1));
+    tick(_scene, 10);
+    ASSERT_TRUE(carried->isMovingOnCourse());
+    const cocos2d::Rect carriedBefore = wall(carried);
+    ASSERT_GT(carriedBefore.getMaxX(), 160.0f + 1.0f) << "its wall areas are in the column";
+    // The other stands just behind it; a pusher shoves it 3 to the right.
+    row->setPosition(carried->getPosition() - cocos2d::Vec2(16, 0));
+    const cocos2d::Rect rowBefore = wall(row);
+    const cocos2d::Rect pusher(rowBefore.getMinX() - 13.0f, rowBefore.getMinY(), 16, 32);
+    row->getObjectWallCollision()->pushObject({3, 0}, pusher, nullptr);
+    EXPECT_NEAR(wall(row).getMinX() - rowBefore.getMinX(), 3.0f, 0.01f) << "the shove goes the whole way";
+    EXPECT_GE(wall(carried).getMinX() - carriedBefore.getMinX(), 3.0f) << "the carried one goes along, in the column";
+}
