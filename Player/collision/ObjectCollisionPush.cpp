@@ -115,9 +115,8 @@ cocos2d::Rect ObjectCollision::previousWallRect(const cocos2d::Rect& rect) const
 
 void ObjectCollision::limitPush(cocos2d::Vec2& push, const cocos2d::Rect& rect)
 {
-    const cocos2d::Rect previous = previousWallRect(rect);
     limitPushBySlopes(push, rect);
-    limitPushByTiles(push, rect, previous);
+    limitPushByTiles(push, rect, previousWallRect(rect));
 }
 
 std::vector<Slope*> ObjectCollision::pushSlopes(const cocos2d::Vec2& push, const cocos2d::Rect& rect,
@@ -161,6 +160,7 @@ void ObjectCollision::limitPushByTiles(cocos2d::Vec2& push, const cocos2d::Rect&
 {
     const data::ObjectData* definition = _object->getObjectData();
     SceneLayer* layer = _object->getSceneLayer();
+    // A course carries the object through tiles: a push along a row must not throw it out of them.
     if (!definition || !layer || !definition->getCollideWithTile() || _object->isIgnoringTileWalls() ||
         _object->isMovingOnCourse() || push == cocos2d::Vec2::ZERO)
         return;
@@ -196,6 +196,7 @@ void ObjectCollision::pushChain(cocos2d::Vec2& push, const cocos2d::Rect& rect, 
     cocos2d::__Array* objects = layer ? layer->getObjectList() : nullptr;
     for (ssize_t i = 0; objects && i < objects->count() && push != cocos2d::Vec2::ZERO; ++i) {
         auto* other = static_cast<Object*>(objects->getObjectAtIndex(i));
+        // Wall steps pass through disabled objects, and so does a push, however deep in a row.
         if (other == _object || other->getDisabled() || visited->containsObject(other) ||
             other->getLayerId() != _object->getLayerId() || !isWallPair(_object, other))
             continue;
