@@ -112,13 +112,16 @@ void InsertTreeItemCommand::redoT()
     TreeDataTemplate<T> *list = collection<T>();
     TreeItem<T> *parent = nullptr;
     int position = 0;
-    if (mInserted || !list || !findPlace(list, &parent, &position)) {
+    if (mInserted || !mRecord || !list || !findPlace(list, &parent, &position)) {
         qWarning() << kLogSource << "InsertTreeItemCommand::redo" << __LINE__ << "no place for an item" << mParentId;
         return;
     }
     position = besidePartPosition(list, *parent, position);
     auto *record = static_cast<T *>(mRecord);
     insert(list, record, record->getName(), mParams.value("folder").toBool(), parent, position);
+    // The collection owns the record now and may rebuild it (a scene rewrites its whole part
+    // list for a layer removal), so the command keeps no pointer to it.
+    mRecord = nullptr;
     mInserted = true;
 }
 
@@ -129,9 +132,9 @@ void InsertTreeItemCommand::undoT()
     if (!mInserted || !list)
         return;
     list->deleteTreeItem(mNewId);
+    // The record that carries the id now, which need not be the one the redo put in.
     const int index = list->getDataIndex(mNewId);
-    if (index >= 0)
-        list->items.removeAt(index);
+    mRecord = index >= 0 ? list->items.takeAt(index) : nullptr;
     mInserted = false;
 }
 

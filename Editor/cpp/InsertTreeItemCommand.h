@@ -29,6 +29,7 @@ private:
     template<class T> int besidePartPosition(TreeDataTemplate<T> *list, const TreeItem<T> &holder, int position) const;
     template<class T> void undoT();
 
+    // The record while the command holds it: before the first redo and while undone.
     QObject *mRecord;
     bool mInserted = false;
 };

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 
 #include <functional>
 
@@ -240,6 +241,43 @@ TEST_F(ScenePartClipboardTest, APasteKeepsEachPartsLayerUnlessOneIsGiven)
     const QList<int> inObject = paste(0, 0, 0, false, kObjectId);
     ASSERT_EQ(inObject.size(), 1);
     EXPECT_EQ(object->physicsPartList.getData(inObject[0])->layerIndex, 0) << "an object's layout has layer 0 only";
+}
+
+// A layer removal rebuilds every part record of the scene. A paste undone after that takes out
+// the record the scene holds then, gives that one back on a redo and deletes it once when dropped.
+TEST_F(ScenePartClipboardTest, APasteUndoneAfterItsPartWasRebuiltKeepsTheRecordItTookOut)
+{
+    ASSERT_GE(scene->layerList.size(), 2);
+    // A part that goes with the removed layer, so that the rebuilt records come out in new places.
+    add(scene->scenePartList, 1, Gui::PartTypeObject, -1, { { "x", 0 }, { "y", 0 } });
+    add(scene->scenePartList, 2, Gui::PartTypeObject, -1, { { "x", 0 }, { "y", 0 } })->layerIndex = 1;
+    project.copyScenePartList(true, kSceneId, { 2 });
+    const QList<int> pasted = paste(40, 0, 0, true, kSceneId, 1);
+    ASSERT_EQ(pasted.size(), 1);
+    const int id = pasted[0];
+    const QPointer<ScenePartData> inserted = scene->scenePartList.getData(id);
+    const auto edit = [this](const std::function<void()> &change) {
+        undoRedo.beginSequence("edit");
+        change();
+        undoRedo.endSequence();
+    };
+    edit([this] { scene->removeLayer(scene->layerList.first()->id); });
+    ASSERT_TRUE(inserted.isNull()) << "the removal rebuilds the records";
+    undoRedo.undo();
+    const QPointer<ScenePartData> rebuilt = scene->scenePartList.getData(id);
+    ASSERT_TRUE(rebuilt);
+    EXPECT_EQ(rebuilt->layerIndex, 1);
+
+    undoRedo.undo();
+    EXPECT_FALSE(scene->scenePartList.getData(id));
+    ASSERT_TRUE(rebuilt) << "the undone paste holds the record";
+    undoRedo.redo();
+    ASSERT_TRUE(scene->scenePartList.items.contains(rebuilt.data())) << "the redo puts back the record it took out";
+    EXPECT_EQ(scene->scenePartList.getData(id)->layerIndex, 1);
+
+    undoRedo.undo();
+    edit([this] { scene->setName("after"); });
+    EXPECT_TRUE(rebuilt.isNull()) << "the dropped paste deletes the record it held";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ProjectData.h"
 #include "quick/Gui.h"
 #include "ProjectData/LayerData.h"
+#include "ProjectData/ModifySceneDataCommand.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/TileGrid.h"
 #include "ProjectData/ScenePartData.h"
@@ -526,6 +527,44 @@ TEST_F(SceneRecordTest, QuickEditsOfASettingFoldButIdListEditsDoNot)
         while (undoRedo.canUndo())
             undoRedo.undo();
         EXPECT_EQ(scene->getValue(c.name), before) << c.name;
+    }
+}
+
+// Changes of the chosen cells fold into the first: its undo gives the set before them all, a
+// redo the set after the last. Only the set's own four operations fold.
+TEST_F(SceneRecordTest, CellChoiceChangesFoldIntoTheFirstAndUnknownOperationsDoNot)
+{
+    scene->insertBounding(2);
+    undoRedo.clear();
+    undoRedo.beginSingle("cells");
+    scene->insertBounding(1);
+    scene->deleteBounding(2);
+    undoRedo.endSingle();
+    EXPECT_EQ(undoRedo.undoStack()->count(), 1);
+    undoRedo.undo();
+    EXPECT_EQ(scene->boundingSet(), QSet<int>({ 2 }));
+    undoRedo.redo();
+    EXPECT_EQ(scene->boundingSet(), QSet<int>({ 1 }));
+
+    const struct {
+        const char *operation;
+        QVariant value;
+        bool folds;
+    } cases[] = {
+        { "insert", 4, true }, { "delete", 1, true }, { "clear", 0, true },
+        { "set", QVariantList { 5, 6 }, true }, { "shift", 7, false }, { "", 7, false },
+    };
+    for (const auto &c : cases) {
+        const auto bounding = [](const char *operation) {
+            PropertyHash target("target", "updateBounding");
+            target.insert("operation", operation);
+            return target;
+        };
+        ModifySceneDataCommand first(scene->id, bounding("insert"), 3, QString());
+        first.redo();
+        ModifySceneDataCommand later(scene->id, bounding(c.operation), c.value, QString());
+        later.redo();
+        EXPECT_EQ(first.mergeWith(&later), c.folds) << c.operation;
     }
 }
 

@@ -97,9 +97,13 @@ bool ModifySceneDataCommand::apply(const QVariant &value, bool redo, const UndoM
         return true;
     }
     if (target == "updateBounding") {
-        // A folded change was made by its own first doing; this command keeps the set before.
-        if (source)
-            return true;
+        // A folded change was made by its own first doing, so doing it again leaves the set as
+        // it is; this command keeps the set before. Only the set's own operations fold.
+        if (source) {
+            const auto *later = dynamic_cast<const ModifySceneDataCommand *>(source);
+            return later && record->applyBoundingOperation(later->mTarget.getString("operation", QString()),
+                                                           later->mValue);
+        }
         if (!mBoundingSaved) {
             mBoundingSaved = true;
             mSavedBoundingSet = record->boundingSet();

@@ -506,6 +506,31 @@ Item {
                    "the pasted part lies out of sight")
         }
 
+        // A copy made far along a wide scene lies beyond the layout's plane, which spans one
+        // screen and its margins: pasted at its own place, the part could be neither seen nor
+        // reached there. It lands in the middle of the view instead.
+        function test_aCopyFromFarAlongASceneIsPastedOntoThePlane() {
+            var layout = shownLayout()
+            var scenes = createTemporaryObject(sceneModelComponent, testCase)
+            UndoRedo.beginSequence("addScene")
+            var sceneId = scenes.addItem(scenes.getRootIndex(), "wide")
+            ProjectData.setSceneDataValue(sceneId, "horzScreenCount", 4)
+            UndoRedo.endSequence()
+            var parts = createTemporaryObject(scenePartsComponent, area, { "sceneId": sceneId })
+            UndoRedo.beginSequence("place")
+            var disk = parts.createScenePart(3 * ProjectData.flipScreenWidth, 40, Gui.ItemTypeScenePhysics,
+                                             Gui.PhysicsTypeDisk)
+            UndoRedo.endSequence()
+            var corner = ProjectData.copyScenePartList(true, sceneId, [disk])
+            ProjectData.setScenePartPasteInfo(corner[0], corner[1], 16)
+            var planeEnd = layout.planeWidth - layout.marginX
+            verify(corner[0] > planeEnd, "the copy lies on the layout's plane")
+            var pasted = layout.pasteClipboard()
+            compare(pasted.length, 1, "the paste brought no part")
+            var x = partValue(pasted[0], "x")
+            verify(x >= -layout.marginX && x < planeEnd, "the pasted part lies off the plane, at " + x)
+        }
+
         // The parts chosen in the list are the layout's choice, and the view brings them into
         // sight.
         function test_theListsChoiceIsTheLayoutsAndComesIntoSight() {
