@@ -110,23 +110,30 @@ QtObject {
     }
 
     function startPlayerFlushObject(container, callback) {
-        if (!projectData.isPlayerProjectLoaded())
-            return startPlayerProjectLoad(container, callback)
-        var ids = projectData.getPlayerObjectDirtyList()
-        if (ids.length === 0)
-            return callback(true)
-        pendingObjectIds = Array.from(ids)
-        wait(flushObjectWait, callback, container, function() { projectData.sendObjectDirtyDataToPlayer() })
+        flush(flushObjectWait, projectData.getPlayerObjectDirtyList(), container, callback, function() {
+            pendingObjectIds = Array.from(projectData.sendObjectDirtyDataToPlayer())
+            return pendingObjectIds
+        })
     }
 
     function startPlayerFlushScene(container, callback) {
+        flush(flushSceneWait, projectData.getPlayerSceneDirtyList(), container, callback, function() {
+            pendingSceneIds = Array.from(projectData.sendSceneDirtyDataToPlayer())
+            return pendingSceneIds
+        })
+    }
+
+    // The game echoes only what it was sent: a record deleted since its change is never sent,
+    // so the wait is for the ids the send returns, and ends at once when it returns none.
+    function flush(waitState, dirtyIds, container, callback, sendDirty) {
         if (!projectData.isPlayerProjectLoaded())
             return startPlayerProjectLoad(container, callback)
-        var ids = projectData.getPlayerSceneDirtyList()
-        if (ids.length === 0)
+        if (dirtyIds.length === 0)
             return callback(true)
-        pendingSceneIds = Array.from(ids)
-        wait(flushSceneWait, callback, container, function() { projectData.sendSceneDirtyDataToPlayer() })
+        wait(waitState, callback, container, function() {
+            if (sendDirty().length === 0)
+                finish(waitState, true)
+        })
     }
 
     function sceneReached(runningSceneId) {

@@ -228,6 +228,41 @@ TestCase {
         compare(results, [true])
     }
 
+    // A record changed and then deleted is not sent, so the game never echoes it: the flush
+    // waits only for what was sent, and with nothing sent it is done without a dialog.
+    function test_aFlushWaitsOnlyForTheRecordsItSent_data() {
+        return [
+            { tag: "objectsLeft", scene: false, dirty: [2, 3], deleted: [2], echo: 3 },
+            { tag: "scenesLeft", scene: true, dirty: [4, 6], deleted: [6], echo: 4 },
+            { tag: "noObjectLeft", scene: false, dirty: [2], deleted: [2] },
+            { tag: "noSceneLeft", scene: true, dirty: [6], deleted: [6] }
+        ]
+    }
+
+    function test_aFlushWaitsOnlyForTheRecordsItSent(data) {
+        projectData.connections = 1
+        projectData.projectFilename = "/p/data/test.json"
+        projectData.deletedIds = data.deleted
+        var results = []
+        if (data.scene) {
+            projectData.sceneDirtyList = data.dirty
+            requests.startPlayerFlushScene(null, function(result) { results.push(result) })
+        } else {
+            projectData.objectDirtyList = data.dirty
+            requests.startPlayerFlushObject(null, function(result) { results.push(result) })
+        }
+        if (data.echo !== undefined) {
+            compare(results, [], "called back before the game echoed")
+            verify(dialogCancel !== null, "no waiting dialog")
+            if (data.scene)
+                playerIf.playerSceneSetJsonChanged(data.echo)
+            else
+                projectData.playerObjectSetJsonChanged(data.echo)
+        }
+        compare(results, [true], "the flush waited for a record that was never sent")
+        compare(dialogCancel, null, "the waiting dialog stayed open")
+    }
+
     function test_flushWithoutLoadedProjectLoadsItInstead() {
         projectData.objectDirtyList = [1]
         var results = []
