@@ -173,9 +173,22 @@ QtObject {
         })
     }
 
+    // Only an instance of the object answers for it. One of another object, left by an earlier
+    // preview, is removed first: a script run on it would run in that other object's scope.
     function startPlayerObjectConnect(objectId, container, callback) {
-        if (projectData.playerInstanceId >= 0)
+        if (projectData.playerInstanceId < 0)
+            return connectObject(objectId, container, callback)
+        if (projectData.playerObjectId === objectId)
             return callback(projectData.playerInstanceId)
+        startPlayerObjectRemove(container, function(removed) {
+            if (removed === true)
+                connectObject(objectId, container, callback)
+            else
+                callback(objectConnectWait.cancelResult)
+        })
+    }
+
+    function connectObject(objectId, container, callback) {
         startPlayerObjectConnectObjectId = objectId
         wait(objectConnectWait, callback, container, function() {
             send({ "object": [{ "connect": { "objectId": objectId } }] })

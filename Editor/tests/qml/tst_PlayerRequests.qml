@@ -558,6 +558,46 @@ TestCase {
         compare(sent()[sent().length - 1], { "object": [{ "execScript": { "objectId": 5, "instanceId": 12, "script": script } }] })
     }
 
+    // After a preview of another object its instance still runs: the script test takes it away
+    // and runs the script on an instance of its own object; one of its own object is used as it is.
+    function test_theScriptTestRunsOnlyOnAnInstanceOfItsObject() {
+        linkedGame()
+        projectData.playerInstanceId = 12
+        projectData.playerObjectId = 3
+        var results = []
+        requests.startScriptTest(5, "return true;", null, function(result) { results.push(result) })
+        compare(sent()[sent().length - 1], { "object": [{ "remove": { "objectId": 3, "instanceId": 12 } }] })
+        compare(results, [], "the script ran on the other object's instance")
+        projectData.playerInstanceId = -1
+        projectData.playerObjectId = -1
+        compare(sent()[sent().length - 1], { "object": [{ "connect": { "objectId": 5 } }] })
+        projectData.playerInstanceId = 14
+        projectData.playerObjectId = 5
+        compare(results, [true])
+        compare(sent()[sent().length - 1],
+                { "object": [{ "execScript": { "objectId": 5, "instanceId": 14, "script": "return true;" } }] })
+        compare(dialogCancel, null)
+
+        var count = sent().length
+        requests.startScriptTest(5, "return 2;", null, function(result) { results.push(result) })
+        compare(results, [true, true])
+        compare(sent().length, count + 2, "more than the window setting and the script were sent")
+        compare(sent()[count + 1].object[0].execScript.instanceId, 14)
+    }
+
+    // A remove of the other object's instance that is cancelled connects nothing.
+    function test_aCancelledRemoveEndsTheConnect() {
+        linkedGame()
+        projectData.playerInstanceId = 12
+        projectData.playerObjectId = 3
+        var results = []
+        requests.startPlayerObjectConnect(5, null, function(result) { results.push(result) })
+        verify(dialogCancel !== null, "the other object's instance was taken for this one")
+        cancelDialog()
+        compare(results, [-1])
+        compare(sent().filter(function(message) { return message.object && message.object[0].connect }), [])
+    }
+
     // The physics scene flushes the edits and starts the scene afresh twice.
     function test_thePhysicsSceneRestartsTheSceneTwice() {
         linkedGame()
