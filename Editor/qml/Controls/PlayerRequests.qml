@@ -342,8 +342,9 @@ QtObject {
                     next(true)
             },
             function(next) { startPlayerScene(playedIn, false, container, next) },
-            function(next) { startPlayerPreview("particle", container, next) },
+            // The game takes its messages in order: the emitters start in the particle preview.
             function(next) {
+                send({ "system": [{ "setPreviewMode": "particle" }] })
                 send({ "particle": [{ "setLayerIndex": 0 }, { "setLayers": parameters.layerIdList },
                                     { "setParameters": parameters.paramObj }, { "showBox": false },
                                     { "start": null }] })

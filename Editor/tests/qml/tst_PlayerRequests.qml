@@ -394,9 +394,6 @@ TestCase {
         projectData.runningSceneId = 99999998
         projectData.playerSceneIdChanged()
         compare(projectData.sentMessages[2], '{"system":[{"setPreviewMode":"particle"}]}')
-        compare(results, [], "called back before the preview mode came back")
-        projectData.previewMode = "particle"
-        projectData.playerPreviewModeChanged()
         compare(results, [true])
         compare(dialogCancel, null)
         compare(JSON.parse(projectData.sentMessages[3]), { "particle": [
@@ -405,14 +402,18 @@ TestCase {
         compare(projectData.captureRequests, 1)
 
         // Played again in the running preview scene, the scene is staged anew (the tile or
-        // screen size may have changed since) before the emitters start.
+        // screen size may have changed since) before the emitters start; the preview mode is
+        // sent again, whatever the game reported last.
+        projectData.previewMode = "particle"
         projectData.sentMessages = []
         requests.startParticlePreview(2, null, function(result) { results.push(result) })
         compare(playerIf.stagings, 2)
         compare(results, [true])
         playerIf.particlePreviewSceneSended(true)
         compare(results, [true, true])
-        compare(projectData.sentMessages.length, 2)
+        compare(projectData.sentMessages.slice(0, 2), ['{"system":[{"setFullScreen":false}]}',
+                                                       '{"system":[{"setPreviewMode":"particle"}]}'])
+        compare(projectData.sentMessages.length, 3)
     }
 
     function test_aParticlePreviewWithoutParametersStartsNothing() {
@@ -624,8 +625,6 @@ TestCase {
         compare(sent()[sent().length - 1], { "system": [{ "startScene": 6 }] })
         projectData.runningSceneId = 6
         projectData.playerSceneIdChanged()
-        projectData.previewMode = "particle"
-        projectData.playerPreviewModeChanged()
         compare(results, [true])
         compare(playerIf.stagings, 0, "the preview scene was staged for a chosen scene")
         compare(sent()[sent().length - 1].particle[2], { "setParameters": { "4": { "loop": true } } })
@@ -641,8 +640,6 @@ TestCase {
         playerIf.particlePreviewSceneSended(true)
         projectData.runningSceneId = 99999998
         projectData.playerSceneIdChanged()
-        projectData.previewMode = "particle"
-        projectData.playerPreviewModeChanged()
         compare(results, [true])
         compare(sent()[sent().length - 1].particle[2], { "setParameters": { "1": { "emitVolume": 9 } } })
         results = []
