@@ -71,6 +71,13 @@ TestCase {
         heard("loadProject")
         var file = ProjectData.getProjectPath() + "/data/test.json"
         verify(linkPeer.received[linkPeer.received.length - 1].indexOf(file) >= 0)
+        // A second load of the same data would restart the game after the first one's report
+        // had already let the preview go on.
+        requests.startPlayerProjectLoad(null, record)
+        ProjectData.sendMessageToPlayer('{"system":[{"setPause":false}]}')
+        heard("setPause")
+        compare(linkPeer.received.filter(function(text) { return text.indexOf("loadProject") >= 0 }).length, 1,
+                "the data was sent again while it loaded")
         linkPeer.reply('system feedbackInfo {"projectFilename": "' + ProjectData.getProjectPath() + '/data/empty.json"}')
         tryVerify(function() { return ProjectData.getPlayerProjectFilename() !== "" })
         compare(results, [], "the empty project's report ended the wait")
