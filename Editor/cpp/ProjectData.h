@@ -278,8 +278,10 @@ public:
     static QProcessEnvironment playerEnvironment(quint16 port, const QString &token);
     Q_INVOKABLE void sendMessageToPlayer(const QString &message);
     Q_INVOKABLE void requestParticleCapture();
-    Q_INVOKABLE void sendObjectDirtyDataToPlayer();
-    Q_INVOKABLE void sendSceneDirtyDataToPlayer();
+    // Send the changed records the editor still holds and forget the set; the ids sent, which
+    // are all the runtime will echo (a record deleted since its change is not sent).
+    Q_INVOKABLE QVariantList sendObjectDirtyDataToPlayer();
+    Q_INVOKABLE QVariantList sendSceneDirtyDataToPlayer();
     Q_INVOKABLE bool getPlayerObjectDataDirty() const { return !mPlayerObjectDirtySet.isEmpty(); }
     Q_INVOKABLE bool getPlayerSceneDataDirty() const { return !mPlayerSceneDirtySet.isEmpty(); }
     Q_INVOKABLE QVariantList getPlayerObjectDirtyList() const;

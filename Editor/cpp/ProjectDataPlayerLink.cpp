@@ -350,10 +350,11 @@ void ProjectData::requestParticleCapture()
                             .arg(length));
 }
 
-void ProjectData::sendObjectDirtyDataToPlayer()
+QVariantList ProjectData::sendObjectDirtyDataToPlayer()
 {
+    QVariantList sent;
     if (getConnectionCount() == 0)
-        return;
+        return sent;
     QStringList items;
     for (int id : sortedIds(mPlayerObjectDirtySet)) {
         const ObjectData *object = collection<ObjectData>().getData(id);
@@ -363,15 +364,18 @@ void ProjectData::sendObjectDirtyDataToPlayer()
         }
         items.append("{\"setJson\":{\"objectId\":" + QString::number(id) + ",\"json\":"
                      + object->toJson(QString(), "\"folder\": false", false, true, false) + "}}");
+        sent.append(id);
     }
     sendMessageToPlayer("{\"object\":[" + items.join(",") + "]}");
     mPlayerObjectDirtySet.clear();
+    return sent;
 }
 
-void ProjectData::sendSceneDirtyDataToPlayer()
+QVariantList ProjectData::sendSceneDirtyDataToPlayer()
 {
+    QVariantList sent;
     if (getConnectionCount() == 0)
-        return;
+        return sent;
     QStringList items;
     for (int id : sortedIds(mPlayerSceneDirtySet)) {
         const SceneData *scene = collection<SceneData>().getData(id);
@@ -381,9 +385,11 @@ void ProjectData::sendSceneDirtyDataToPlayer()
         }
         items.append("{\"setJson\":{\"sceneId\":" + QString::number(id) + ",\"json\":"
                      + scene->toJson(QString(), "\"folder\": false", false, false, false) + "}}");
+        sent.append(id);
     }
     sendMessageToPlayer("{\"scene\":[" + items.join(",") + "]}");
     mPlayerSceneDirtySet.clear();
+    return sent;
 }
 
 QVariantList ProjectData::getPlayerObjectDirtyList() const

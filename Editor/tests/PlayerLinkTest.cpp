@@ -378,7 +378,7 @@ TEST_F(PlayerLinkTest, DirtyDataIsSentOnlyToARuntimeAndThenForgotten)
 
     auto peer = connectPeer();
     MessageCapture capture;
-    project.sendObjectDirtyDataToPlayer();
+    EXPECT_EQ(project.sendObjectDirtyDataToPlayer(), QVariantList {}) << "a record the editor lacks counts as sent";
     ASSERT_TRUE(peer->waitReceived(2));
     EXPECT_EQ(peer->last(), "{\"object\":[]}");
     EXPECT_TRUE(capture.hasWarning("objectData not found"));

@@ -199,7 +199,8 @@ TEST_F(PlayerRuntimeLinkTest, ALinkedRuntimeLoadsStartsScenesAndEchoesData)
 
     QSignalSpy echoes(&project, &ProjectData::playerObjectSetJsonChanged);
     project.setPlayerObjectDataDirty(1);
-    project.sendObjectDirtyDataToPlayer();
+    project.setPlayerObjectDataDirty(4040);
+    EXPECT_EQ(project.sendObjectDirtyDataToPlayer(), QVariantList { 1 }) << "the ids sent are not the ones to echo";
     ASSERT_TRUE(waitFor([&] { return echoes.count() == 1; })) << "the object's new data was not echoed";
     EXPECT_EQ(echoes.first().first().toInt(), 1);
 

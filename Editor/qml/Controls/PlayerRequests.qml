@@ -110,23 +110,30 @@ QtObject {
     }
 
     function startPlayerFlushObject(container, callback) {
-        if (!projectData.isPlayerProjectLoaded())
-            return startPlayerProjectLoad(container, callback)
-        var ids = projectData.getPlayerObjectDirtyList()
-        if (ids.length === 0)
-            return callback(true)
-        pendingObjectIds = Array.from(ids)
-        wait(flushObjectWait, callback, container, function() { projectData.sendObjectDirtyDataToPlayer() })
+        flush(flushObjectWait, projectData.getPlayerObjectDirtyList(), container, callback, function() {
+            pendingObjectIds = Array.from(projectData.sendObjectDirtyDataToPlayer())
+            return pendingObjectIds
+        })
     }
 
     function startPlayerFlushScene(container, callback) {
+        flush(flushSceneWait, projectData.getPlayerSceneDirtyList(), container, callback, function() {
+            pendingSceneIds = Array.from(projectData.sendSceneDirtyDataToPlayer())
+            return pendingSceneIds
+        })
+    }
+
+    // The game echoes only what it was sent: a record deleted since its change is never sent,
+    // so the wait is for the ids the send returns, and ends at once when it returns none.
+    function flush(waitState, dirtyIds, container, callback, sendDirty) {
         if (!projectData.isPlayerProjectLoaded())
             return startPlayerProjectLoad(container, callback)
-        var ids = projectData.getPlayerSceneDirtyList()
-        if (ids.length === 0)
+        if (dirtyIds.length === 0)
             return callback(true)
-        pendingSceneIds = Array.from(ids)
-        wait(flushSceneWait, callback, container, function() { projectData.sendSceneDirtyDataToPlayer() })
+        wait(waitState, callback, container, function() {
+            if (sendDirty().length === 0)
+                finish(waitState, true)
+        })
     }
 
     function sceneReached(runningSceneId) {
@@ -166,9 +173,22 @@ QtObject {
         })
     }
 
+    // Only an instance of the object answers for it. One of another object, left by an earlier
+    // preview, is removed first: a script run on it would run in that other object's scope.
     function startPlayerObjectConnect(objectId, container, callback) {
-        if (projectData.playerInstanceId >= 0)
+        if (projectData.playerInstanceId < 0)
+            return connectObject(objectId, container, callback)
+        if (projectData.playerObjectId === objectId)
             return callback(projectData.playerInstanceId)
+        startPlayerObjectRemove(container, function(removed) {
+            if (removed === true)
+                connectObject(objectId, container, callback)
+            else
+                callback(objectConnectWait.cancelResult)
+        })
+    }
+
+    function connectObject(objectId, container, callback) {
         startPlayerObjectConnectObjectId = objectId
         wait(objectConnectWait, callback, container, function() {
             send({ "object": [{ "connect": { "objectId": objectId } }] })
@@ -322,8 +342,9 @@ QtObject {
                     next(true)
             },
             function(next) { startPlayerScene(playedIn, false, container, next) },
-            function(next) { startPlayerPreview("particle", container, next) },
+            // The game takes its messages in order: the emitters start in the particle preview.
             function(next) {
+                send({ "system": [{ "setPreviewMode": "particle" }] })
                 send({ "particle": [{ "setLayerIndex": 0 }, { "setLayers": parameters.layerIdList },
                                     { "setParameters": parameters.paramObj }, { "showBox": false },
                                     { "start": null }] })

@@ -43,8 +43,11 @@ QtObject {
             playerStartFailed(startFailure)
     }
     function sendMessageToPlayer(text) { sentMessages.push(text) }
-    function sendObjectDirtyDataToPlayer() {}
-    function sendSceneDirtyDataToPlayer() {}
+    // Ids of changed records deleted since: the send skips them.
+    property var deletedIds: []
+    function sendObjectDirtyDataToPlayer() { return sendable(objectDirtyList) }
+    function sendSceneDirtyDataToPlayer() { return sendable(sceneDirtyList) }
+    function sendable(ids) { return ids.filter(function(id) { return deletedIds.indexOf(id) < 0 }) }
     function requestAudioInfo(id, filename) { audioRequests.push(id) }
     function requestParticleCapture() { captureRequests++ }
 }

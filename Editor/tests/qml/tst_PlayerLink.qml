@@ -71,6 +71,13 @@ TestCase {
         heard("loadProject")
         var file = ProjectData.getProjectPath() + "/data/test.json"
         verify(linkPeer.received[linkPeer.received.length - 1].indexOf(file) >= 0)
+        // A second load of the same data would restart the game after the first one's report
+        // had already let the preview go on.
+        requests.startPlayerProjectLoad(null, record)
+        ProjectData.sendMessageToPlayer('{"system":[{"setPause":false}]}')
+        heard("setPause")
+        compare(linkPeer.received.filter(function(text) { return text.indexOf("loadProject") >= 0 }).length, 1,
+                "the data was sent again while it loaded")
         linkPeer.reply('system feedbackInfo {"projectFilename": "' + ProjectData.getProjectPath() + '/data/empty.json"}')
         tryVerify(function() { return ProjectData.getPlayerProjectFilename() !== "" })
         compare(results, [], "the empty project's report ended the wait")
@@ -78,19 +85,50 @@ TestCase {
         answered(true)
     }
 
-    function test_2_flushesEndWhenEveryIdIsEchoed() {
-        ProjectData.setPlayerObjectDataDirty(7)
-        requests.startPlayerFlushObject(null, record)
-        heard('{"object":[')
-        linkPeer.reply('object feedbackSetJson {"objectId": 7}')
+    Component { id: objectModel; TreeListModel { dataType: ProjectData.DataTypeObject } }
+    Component { id: sceneModel; TreeListModel { dataType: ProjectData.DataTypeScene } }
+
+    function inSequence(edit) {
+        UndoRedo.beginSequence("test")
+        var result = edit()
+        UndoRedo.endSequence()
+        return result
+    }
+
+    // Two records changed, one of them deleted since: only the one the editor still holds is sent,
+    // and its echo ends the wait; a deleted one alone is never sent, and there is nothing to wait for.
+    function test_2_flushesEndWhenEverySentIdIsEchoed_data() {
+        return [
+            { tag: "objects", model: objectModel, kind: "object", reply: "object feedbackSetJson {\"objectId\": %1}",
+              flush: function(callback) { requests.startPlayerFlushObject(null, callback) },
+              markDirty: function(id) { ProjectData.setPlayerObjectDataDirty(id) } },
+            { tag: "scenes", model: sceneModel, kind: "scene", reply: "scene feedbackSetJson {\"sceneId\": %1}",
+              flush: function(callback) { requests.startPlayerFlushScene(null, callback) },
+              markDirty: function(id) { ProjectData.setPlayerSceneDataDirty(id) } }
+        ]
+    }
+
+    function test_2_flushesEndWhenEverySentIdIsEchoed(data) {
+        var model = createTemporaryObject(data.model, testCase)
+        var kept = inSequence(function() { return model.addItem(model.getRootIndex(), "kept" + data.kind) })
+        var deleted = inSequence(function() { return model.addItem(model.getRootIndex(), "deleted" + data.kind) })
+        verify(kept >= 0 && deleted >= 0)
+        data.markDirty(kept)
+        data.markDirty(deleted)
+        inSequence(function() { model.deleteIdList([deleted]) })
+        data.flush(record)
+        heard('{"' + data.kind + '":[')
+        var message = JSON.parse(linkPeer.received[linkPeer.received.length - 1])[data.kind]
+        compare(message.map(function(item) { return item.setJson[data.kind + "Id"] }), [kept])
+        compare(results, [], "called back before the runtime echoed")
+        linkPeer.reply(data.reply.arg(kept))
         answered(true)
 
         results = []
-        ProjectData.setPlayerSceneDataDirty(4)
-        requests.startPlayerFlushScene(null, record)
-        heard('{"scene":[')
-        linkPeer.reply('scene feedbackSetJson {"sceneId": 4}')
-        answered(true)
+        data.markDirty(deleted)
+        data.flush(record)
+        compare(results, [true], "the flush waited for a record that is not sent")
+        compare(dialogCancel, null)
     }
 
     function test_3_aSceneStartEndsWithTheScene() {

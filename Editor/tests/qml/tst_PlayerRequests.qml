@@ -228,6 +228,41 @@ TestCase {
         compare(results, [true])
     }
 
+    // A record changed and then deleted is not sent, so the game never echoes it: the flush
+    // waits only for what was sent, and with nothing sent it is done without a dialog.
+    function test_aFlushWaitsOnlyForTheRecordsItSent_data() {
+        return [
+            { tag: "objectsLeft", scene: false, dirty: [2, 3], deleted: [2], echo: 3 },
+            { tag: "scenesLeft", scene: true, dirty: [4, 6], deleted: [6], echo: 4 },
+            { tag: "noObjectLeft", scene: false, dirty: [2], deleted: [2] },
+            { tag: "noSceneLeft", scene: true, dirty: [6], deleted: [6] }
+        ]
+    }
+
+    function test_aFlushWaitsOnlyForTheRecordsItSent(data) {
+        projectData.connections = 1
+        projectData.projectFilename = "/p/data/test.json"
+        projectData.deletedIds = data.deleted
+        var results = []
+        if (data.scene) {
+            projectData.sceneDirtyList = data.dirty
+            requests.startPlayerFlushScene(null, function(result) { results.push(result) })
+        } else {
+            projectData.objectDirtyList = data.dirty
+            requests.startPlayerFlushObject(null, function(result) { results.push(result) })
+        }
+        if (data.echo !== undefined) {
+            compare(results, [], "called back before the game echoed")
+            verify(dialogCancel !== null, "no waiting dialog")
+            if (data.scene)
+                playerIf.playerSceneSetJsonChanged(data.echo)
+            else
+                projectData.playerObjectSetJsonChanged(data.echo)
+        }
+        compare(results, [true], "the flush waited for a record that was never sent")
+        compare(dialogCancel, null, "the waiting dialog stayed open")
+    }
+
     function test_flushWithoutLoadedProjectLoadsItInstead() {
         projectData.objectDirtyList = [1]
         var results = []
@@ -359,9 +394,6 @@ TestCase {
         projectData.runningSceneId = 99999998
         projectData.playerSceneIdChanged()
         compare(projectData.sentMessages[2], '{"system":[{"setPreviewMode":"particle"}]}')
-        compare(results, [], "called back before the preview mode came back")
-        projectData.previewMode = "particle"
-        projectData.playerPreviewModeChanged()
         compare(results, [true])
         compare(dialogCancel, null)
         compare(JSON.parse(projectData.sentMessages[3]), { "particle": [
@@ -370,14 +402,18 @@ TestCase {
         compare(projectData.captureRequests, 1)
 
         // Played again in the running preview scene, the scene is staged anew (the tile or
-        // screen size may have changed since) before the emitters start.
+        // screen size may have changed since) before the emitters start; the preview mode is
+        // sent again, whatever the game reported last.
+        projectData.previewMode = "particle"
         projectData.sentMessages = []
         requests.startParticlePreview(2, null, function(result) { results.push(result) })
         compare(playerIf.stagings, 2)
         compare(results, [true])
         playerIf.particlePreviewSceneSended(true)
         compare(results, [true, true])
-        compare(projectData.sentMessages.length, 2)
+        compare(projectData.sentMessages.slice(0, 2), ['{"system":[{"setFullScreen":false}]}',
+                                                       '{"system":[{"setPreviewMode":"particle"}]}'])
+        compare(projectData.sentMessages.length, 3)
     }
 
     function test_aParticlePreviewWithoutParametersStartsNothing() {
@@ -523,6 +559,46 @@ TestCase {
         compare(sent()[sent().length - 1], { "object": [{ "execScript": { "objectId": 5, "instanceId": 12, "script": script } }] })
     }
 
+    // After a preview of another object its instance still runs: the script test takes it away
+    // and runs the script on an instance of its own object; one of its own object is used as it is.
+    function test_theScriptTestRunsOnlyOnAnInstanceOfItsObject() {
+        linkedGame()
+        projectData.playerInstanceId = 12
+        projectData.playerObjectId = 3
+        var results = []
+        requests.startScriptTest(5, "return true;", null, function(result) { results.push(result) })
+        compare(sent()[sent().length - 1], { "object": [{ "remove": { "objectId": 3, "instanceId": 12 } }] })
+        compare(results, [], "the script ran on the other object's instance")
+        projectData.playerInstanceId = -1
+        projectData.playerObjectId = -1
+        compare(sent()[sent().length - 1], { "object": [{ "connect": { "objectId": 5 } }] })
+        projectData.playerInstanceId = 14
+        projectData.playerObjectId = 5
+        compare(results, [true])
+        compare(sent()[sent().length - 1],
+                { "object": [{ "execScript": { "objectId": 5, "instanceId": 14, "script": "return true;" } }] })
+        compare(dialogCancel, null)
+
+        var count = sent().length
+        requests.startScriptTest(5, "return 2;", null, function(result) { results.push(result) })
+        compare(results, [true, true])
+        compare(sent().length, count + 2, "more than the window setting and the script were sent")
+        compare(sent()[count + 1].object[0].execScript.instanceId, 14)
+    }
+
+    // A remove of the other object's instance that is cancelled connects nothing.
+    function test_aCancelledRemoveEndsTheConnect() {
+        linkedGame()
+        projectData.playerInstanceId = 12
+        projectData.playerObjectId = 3
+        var results = []
+        requests.startPlayerObjectConnect(5, null, function(result) { results.push(result) })
+        verify(dialogCancel !== null, "the other object's instance was taken for this one")
+        cancelDialog()
+        compare(results, [-1])
+        compare(sent().filter(function(message) { return message.object && message.object[0].connect }), [])
+    }
+
     // The physics scene flushes the edits and starts the scene afresh twice.
     function test_thePhysicsSceneRestartsTheSceneTwice() {
         linkedGame()
@@ -549,8 +625,6 @@ TestCase {
         compare(sent()[sent().length - 1], { "system": [{ "startScene": 6 }] })
         projectData.runningSceneId = 6
         projectData.playerSceneIdChanged()
-        projectData.previewMode = "particle"
-        projectData.playerPreviewModeChanged()
         compare(results, [true])
         compare(playerIf.stagings, 0, "the preview scene was staged for a chosen scene")
         compare(sent()[sent().length - 1].particle[2], { "setParameters": { "4": { "loop": true } } })
@@ -566,8 +640,6 @@ TestCase {
         playerIf.particlePreviewSceneSended(true)
         projectData.runningSceneId = 99999998
         projectData.playerSceneIdChanged()
-        projectData.previewMode = "particle"
-        projectData.playerPreviewModeChanged()
         compare(results, [true])
         compare(sent()[sent().length - 1].particle[2], { "setParameters": { "1": { "emitVolume": 9 } } })
         results = []
