@@ -88,7 +88,7 @@ QRect TileGrid::boundingReach(int columns, int rows)
     // The last row whose last cell's number still fits an int.
     const qint64 width = 3 * qint64(columns);
     const qint64 lastRow = (std::numeric_limits<int>::max() - (width - 1)) / width - rows;
-    return QRect(QPoint(-columns, -rows), QPoint(2 * columns - 1, int(qMin<qint64>(lastRow, std::numeric_limits<int>::max()))));
+    return QRect(QPoint(-columns, -rows), QPoint(2 * columns - 1, int(lastRow)));
 }
 
 int TileGrid::boundingIndex(const QPoint &cell, int columns, int rows)
