@@ -194,6 +194,19 @@ TEST_F(AnimationFocusTest, severalFocusedAreasMoveTogether)
     EXPECT_EQ(area(kHit, "x"), 35.0) << "a hit area moves in its frame's own coordinates";
 }
 
+// The frame image stands at its frame's offset; the areas inside the frame carry that offset along.
+TEST_F(AnimationFocusTest, onlyAreasWithinTheFrameCarryItsOffset)
+{
+    direction()->frameList[0].setField("offsetX", 7.0);
+    direction()->frameList[0].setField("offsetY", 3.0);
+    const ItemInfo image = handle.getItemInfo(kFrameImage, -1, Gui::ItemTypeAnimation);
+    ASSERT_TRUE(image.valid);
+    EXPECT_EQ(QPointF(image.x, image.y), QPointF(7, 3));
+    EXPECT_EQ(QPointF(image.offsetX, image.offsetY), QPointF(0, 0));
+    const ItemInfo wall = handle.getItemInfo(kWall, -1, Gui::ItemTypeAnimation);
+    EXPECT_EQ(QPointF(wall.offsetX, wall.offsetY), QPointF(7, 3));
+}
+
 TEST_F(AnimationFocusTest, theFrameImageScalesAboutItsKeptSideOnlyWhereAFrameStarts)
 {
     handle.setFocusIdList({ kFrameImage });

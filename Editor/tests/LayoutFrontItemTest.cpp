@@ -223,6 +223,41 @@ TEST_F(LayoutFrontItemTest, theBoundingOutlineFollowsTheOuterEdgesAndMoves)
     EXPECT_EQ(imagesOf(front.picture(), "bound").size(), 4);
 }
 
+TEST_F(LayoutFrontItemTest, theBoundingOutlineIsOneDotThickAtEveryZoom)
+{
+    selectCells({ cells(2, 2, 2, 2) });
+    for (double scaling : { 0.25, 0.5, 1.0, 2.0 }) {
+        front.setScaling(scaling);
+        const QList<ActionGraphPicture::Image> edges = imagesOf(front.picture(), "bound");
+        ASSERT_EQ(edges.size(), 4) << scaling;
+        EXPECT_EQ(edges[0].rect, QRectF(32, 32, 16, 1)) << scaling;
+        EXPECT_EQ(edges[2].rect, QRectF(32, 32, 1, 16)) << scaling;
+    }
+}
+
+// Rows of any depth below the scene hold cells; a scene's width beside it is the limit.
+TEST_F(LayoutFrontItemTest, theBoundingOutlineReachesEveryRowBelowTheScene)
+{
+    selectCells({ cells(2, 16, 2, 16), cells(-8, 500, -8, 500), cells(15, -8, 15, -8) });
+    EXPECT_EQ(imagesOf(front.picture(), "bound").size(), 12);
+    selectCells({ cells(2, -9, 2, -9), cells(16, 20, 16, 20), cells(-9, 20, -9, 20) });
+    EXPECT_TRUE(imagesOf(front.picture(), "bound").isEmpty());
+}
+
+// While the layer takes no edits the outline is hidden, but its pattern moves on.
+TEST_F(LayoutFrontItemTest, theBoundingPatternMovesWhileHidden)
+{
+    selectCells({ cells(2, 2, 2, 2) });
+    const QString before = imagesOf(front.picture(), "bound")[0].key;
+    front.setEditProhibited(true);
+    EXPECT_TRUE(waitFor([&] {
+        front.setEditProhibited(false);
+        const bool moved = imagesOf(front.picture(), "bound")[0].key != before;
+        front.setEditProhibited(true);
+        return moved;
+    })) << "the pattern stood still while hidden";
+}
+
 // The outline counts the scene's cells as the last refresh found them: a scene grown since
 // outlines its new far cells once the overlay is refreshed.
 TEST_F(LayoutFrontItemTest, theBoundingOutlineCountsTheCellsOfTheLastRefresh)

@@ -13,6 +13,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QUndoStack>
 
 #include <functional>
@@ -261,6 +262,51 @@ TEST_F(ObjectListModelsTest, AdditionalDisplaysAreReplacedInTheirPlaceOnlyWithRe
     inSequence("objectAdditionalDisplayListModel.deleteById", [&] { model.deleteById(1); });
     EXPECT_EQ(object->additionalDisplayList.size(), 1);
     EXPECT_EQ(model.rowCount(), 1);
+}
+
+TEST_F(ObjectListModelsTest, AdditionalDisplaysWarnOfTextThatHoldsNoDisplay)
+{
+    ObjectAdditionalDisplayListModel model;
+    model.setItemId(kListObjectId);
+    model.appendNew("{}");
+    const QString text = model.getJson(1);
+    // Text that parses but is no object, and text that does not parse.
+    for (const QString &unreadable : { QString("[1]"), QString("{ not json") }) {
+        SCOPED_TRACE(unreadable.toStdString());
+        MessageCapture messages;
+        model.appendNew(unreadable);
+        model.applyTo(1, unreadable);
+        EXPECT_EQ(messages.warnings().filter("toObject()").size(), 2) << messages.warningText().toStdString();
+        EXPECT_EQ(object->additionalDisplayList.size(), 1);
+        EXPECT_EQ(model.getJson(1), text);
+    }
+}
+
+TEST_F(ObjectListModelsTest, AdditionalDisplaysNameTheirOwnSourceAndLineWhenTheObjectIsMissing)
+{
+    MessageCapture messages;
+    {
+        ObjectAdditionalDisplayListModel model;
+        model.setItemId(99);
+        model.appendNew("{}");
+        model.applyTo(1, "{}");
+        model.setHide(1, true);
+        EXPECT_TRUE(model.getJson(1).isEmpty());
+        model.deleteById(1);
+    }
+    const QRegularExpression pattern(
+            "^cpp/quick/ObjectAdditionalDisplayListModel ObjectAdditionalDisplayListModel::(\\w+) \\d+ (.*) 99$");
+    QStringList found;
+    for (const QString &warning : messages.warnings()) {
+        const QRegularExpressionMatch match = pattern.match(warning);
+        if (match.hasMatch())
+            found.append(match.captured(1) + ": " + match.captured(2));
+    }
+    EXPECT_EQ(found.join("; ").toStdString(), QStringList({ "refresh: objectData not found", "appendNew: objectData not found",
+                                   "applyTo: objectData not found", "setHide: objectData not found",
+                                   "getJson: object id not found", "deleteById: object id not found" }).join("; ").toStdString())
+            << messages.warningText().toStdString();
+    EXPECT_EQ(messages.debugLines().filter("ObjectAdditionalDisplayListModel::~ObjectAdditionalDisplayListModel").size(), 1);
 }
 
 } // namespace

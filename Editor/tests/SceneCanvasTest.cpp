@@ -419,6 +419,16 @@ TEST(BoundingRectsTest, SelectedCellsJoinIntoRectangles)
         EXPECT_EQ(LayoutImageItem::cellRects(c.cells), c.rects) << c.cells.size();
 }
 
+TEST_F(SceneCanvasTest, TheSelectedAreaReachesEveryRowBelowTheScene)
+{
+    const int rows = layer0()->vertLayoutTileCount();
+    const QVariantList deep { QVariantList { 0, 2 * rows, 0, 2 * rows }, QVariantList { 1, 40 * rows, 1, 40 * rows } };
+    item->setBoundingRects(deep);
+    EXPECT_EQ(item->boundingRects(), deep);
+    item->setBoundingRects(QVariantList { QVariant(QVariantList { 0, -rows - 1, 0, -rows }) });
+    EXPECT_EQ(item->boundingRects(), (QVariantList { QVariantList { 0, -rows, 0, -rows } })) << "one scene's height above";
+}
+
 TEST_F(SceneCanvasTest, TheSelectedAreaLivesInTheSceneAndUndoRestoresTheWholeSet)
 {
     stroke([&] { item->setBoundingRects(QVariantList { QVariant(QVariantList { 0, 0, 2, 1 }) }); });

@@ -260,6 +260,11 @@ TEST_F(ScenePartCanvasTest, writingBackKeepsCamerasOnThePlayerAndPortalAreasADot
     handle.setItemInfo(4, 0, Gui::ItemTypePortal, info, 3);
     EXPECT_EQ(project.getTransitionPortalAreaValue(4, 0, "width").toDouble(), 1.0);
     EXPECT_FALSE(handle.getItemInfo(4, 2, Gui::ItemTypePortal).valid);
+    {
+        MessageCapture messages;
+        EXPECT_FALSE(handle.getItemInfo(77, 0, Gui::ItemTypePortal).valid);
+        EXPECT_EQ(messages.warningText().toStdString(), "") << "a portal that is gone is no failure";
+    }
 }
 
 // A start point whose character has no picture has an empty frame; a scene id naming no scene

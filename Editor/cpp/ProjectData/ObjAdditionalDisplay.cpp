@@ -55,7 +55,7 @@ const FieldTable<ObjAdditionalDisplay> &ObjAdditionalDisplay::fields()
     return table;
 }
 
-ObjAdditionalDisplay *ObjAdditionalDisplay::fromJson(const JsonWrapper &json)
+ObjAdditionalDisplay *ObjAdditionalDisplay::fromJson(const JsonWrapper &json, RecordJson::Report report)
 {
-    return readNew(json, "ObjAdditionalDisplay::fromJson", RecordJson::Report::Debug);
+    return readNew(json, "ObjAdditionalDisplay::fromJson", report);
 }

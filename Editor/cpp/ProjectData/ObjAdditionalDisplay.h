@@ -10,7 +10,10 @@ public:
     ObjAdditionalDisplay();
 
     static const FieldTable<ObjAdditionalDisplay> &fields();
-    static ObjAdditionalDisplay *fromJson(const JsonWrapper &json);
+    // An item that is no JSON object gives none; the editor's own edits note that as a debug
+    // line, a caller that reads a user's text asks for a warning.
+    static ObjAdditionalDisplay *fromJson(const JsonWrapper &json,
+                                          RecordJson::Report report = RecordJson::Report::Debug);
     QVariant getValue(const QString &name) const { return valueOrWarn(name, "unknown propertyName"); }
 };
 

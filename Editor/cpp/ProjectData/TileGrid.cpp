@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 int TileGrid::cellCount(int screens, int screenSize, int tileSize)
 {
@@ -80,7 +81,24 @@ QPoint TileGrid::floatingCell(int index, int columns, int rows)
     return QPoint(index % (3 * columns) - columns, index / (3 * columns) - rows);
 }
 
-QList<int> TileGrid::floatingIndexes(const QVariantList &rects, int columns, int rows)
+QRect TileGrid::boundingReach(int columns, int rows)
+{
+    if (columns < 1 || rows < 1)
+        return QRect();
+    // The last row whose last cell's number still fits an int.
+    const qint64 width = 3 * qint64(columns);
+    const qint64 lastRow = (std::numeric_limits<int>::max() - (width - 1)) / width - rows;
+    return QRect(QPoint(-columns, -rows), QPoint(2 * columns - 1, int(lastRow)));
+}
+
+int TileGrid::boundingIndex(const QPoint &cell, int columns, int rows)
+{
+    if (!boundingReach(columns, rows).contains(cell))
+        return -1;
+    return (cell.x() + columns) + (cell.y() + rows) * 3 * columns;
+}
+
+QList<int> TileGrid::boundingIndexes(const QVariantList &rects, int columns, int rows)
 {
     QList<int> indexes;
     QSet<int> seen;
@@ -90,10 +108,10 @@ QList<int> TileGrid::floatingIndexes(const QVariantList &rects, int columns, int
             continue;
         const QRect area = cellRect(QPoint(corners[0].toInt(), corners[1].toInt()),
                                     QPoint(corners[2].toInt(), corners[3].toInt()))
-                & QRect(-columns, -rows, 3 * columns, 3 * rows);
+                & boundingReach(columns, rows);
         for (int y = area.top(); y <= area.bottom(); y++) {
             for (int x = area.left(); x <= area.right(); x++) {
-                const int index = floatingIndex(QPoint(x, y), columns, rows);
+                const int index = boundingIndex(QPoint(x, y), columns, rows);
                 if (index >= 0 && !seen.contains(index)) {
                     seen.insert(index);
                     indexes.append(index);

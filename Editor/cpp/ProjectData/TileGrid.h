@@ -43,10 +43,17 @@ public:
     // -1 for a cell beyond that, or an empty scene.
     static int floatingIndex(const QPoint &cell, int columns, int rows);
     static QPoint floatingCell(int index, int columns, int rows);
-    // The floating indexes of the cells of rectangles [x0, y0, x1, y1] (corner cells, either
+    // A cell of the bounding selection: numbered as a floating tile, but any row below the scene
+    // has one as long as the number fits an int. -1 for a cell beyond that, or an empty scene.
+    static int boundingIndex(const QPoint &cell, int columns, int rows);
+    // The bounding indexes of the cells of rectangles [x0, y0, x1, y1] (corner cells, either
     // order), each once, rectangle by rectangle and row by row; cells without one are left out,
     // never wrapped.
-    static QList<int> floatingIndexes(const QVariantList &rects, int columns, int rows);
+    static QList<int> boundingIndexes(const QVariantList &rects, int columns, int rows);
+
+private:
+    // The cells that have a bounding index.
+    static QRect boundingReach(int columns, int rows);
 };
 
 #endif // TILEGRID_H

@@ -200,8 +200,8 @@ ItemInfo FocusHandleItem::animationItemInfo(int focusId) const
     if (focusId == Gui::AnimMotionDirectionFrameTimelineId) {
         if ((!motion && data->type != AnimationData::Effect) || !v.covered)
             return info;
-        return { true, v.ox, v.oy, double(mFrameItemWidth), double(mFrameItemHeight), v.cx, v.cy, v.fx, v.fy, v.r,
-                 v.ox, v.oy };
+        // The frame's offset is its place here; only areas within a frame carry it as an offset.
+        return { true, v.ox, v.oy, double(mFrameItemWidth), double(mFrameItemHeight), v.cx, v.cy, v.fx, v.fy, v.r };
     }
     const AnimDirection *dir = motion ? direction() : nullptr;
     const AnimDirection::TimelineInfo *timeline = dir ? dir->getTimelineInfo(focusId) : nullptr;

@@ -144,12 +144,11 @@ ItemInfo FocusHandleItem::getItemInfo(int focusId, int focusIdx, int itemType) c
         return animationItemInfo(focusId);
     ItemInfo info;
     if (itemType == Gui::ItemTypePortal) {
-        ProjectData *project = ProjectData::instance();
-        const auto area = [&](const char *name) {
-            return project->getTransitionPortalAreaValue(focusId, focusIdx, name);
-        };
-        if (!project || (focusIdx != 0 && focusIdx != 1) || !project->getTransitionPortalValue(focusId, "name").isValid()
-            || area("sceneId").toInt() < 0 || area("layerIndex").toInt() < 0)
+        // A portal that is gone only makes the record invalid: the lookup logs nothing.
+        const ProjectData *project = ProjectData::instance();
+        const TransitionPortalData *portal = project ? project->collection<TransitionPortalData>().getData(focusId) : nullptr;
+        const auto area = [&](const char *name) { return portal->getAreaSettingValue(focusIdx, name); };
+        if (!portal || (focusIdx != 0 && focusIdx != 1) || area("sceneId").toInt() < 0 || area("layerIndex").toInt() < 0)
             return info;
         info = { true, area("x").toDouble(), area("y").toDouble(), area("width").toDouble(), area("height").toDouble() };
         return info;

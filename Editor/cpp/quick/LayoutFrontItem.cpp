@@ -394,20 +394,19 @@ bool LayoutFrontItem::boundingShown() const
     return !mBoundingList.isEmpty() && !mEditProhibited && scene();
 }
 
-// The outer edges of the selected cells, one dot thick (at least one screen pixel), in a pattern
-// of white and black squares that moves one dot with every timer step.
+// The outer edges of the selected cells, one dot thick at every zoom, in a pattern of white and
+// black squares that moves one dot with every timer step.
 void LayoutFrontItem::addBoundingOutline(ActionGraphPicture *picture, const Layout &l) const
 {
     if (!boundingShown())
         return;
-    // The cells by their floating index, which every cell within one scene's size has.
-    const QList<int> indexes = TileGrid::floatingIndexes(mBoundingList, mHorzTileCount, mVertTileCount);
+    const QList<int> indexes = TileGrid::boundingIndexes(mBoundingList, mHorzTileCount, mVertTileCount);
     const QSet<int> cells(indexes.begin(), indexes.end());
     const auto selected = [&](const QPoint &cell) {
-        const int index = TileGrid::floatingIndex(cell, mHorzTileCount, mVertTileCount);
+        const int index = TileGrid::boundingIndex(cell, mHorzTileCount, mVertTileCount);
         return index >= 0 && cells.contains(index);
     };
-    const double thick = qMax(1.0, 1 / scaling());
+    const double thick = 1;
     const int p = mBoundingPhase;
     const auto horizontal = [&](int left, int y) {
         const int along = TileGrid::wrap(left + p, 8);
@@ -456,9 +455,10 @@ void LayoutFrontItem::addCursor(ActionGraphPicture *picture) const
                                                            image.width() / s, image.height() / s));
 }
 
+// The pattern moves on while a layer that takes no edits hides it.
 void LayoutFrontItem::onTimerTimeout()
 {
-    if (!boundingShown())
+    if (mBoundingList.isEmpty() || !scene())
         return;
     mBoundingPhase = (mBoundingPhase + 1) % 16;
     scheduleDrawing();

@@ -587,7 +587,7 @@ void LayoutImageItem::setBoundingRects(const QVariantList &rects)
     if (!data || !layer())
         return;
     const LayerData *grid = layer();
-    const QList<int> indexes = TileGrid::floatingIndexes(rects, grid->horzLayoutTileCount(), grid->vertLayoutTileCount());
+    const QList<int> indexes = TileGrid::boundingIndexes(rects, grid->horzLayoutTileCount(), grid->vertLayoutTileCount());
     const QSet<int> keys(indexes.begin(), indexes.end());
     if (keys == data->boundingSet())
         return;
@@ -602,7 +602,7 @@ void LayoutImageItem::removeBoundingRect(int x0, int y0, int x1, int y1)
     const LayerData *grid = layer();
     if (!data || !grid)
         return;
-    const QList<int> removed = TileGrid::floatingIndexes(QVariantList { QVariant(QVariantList { x0, y0, x1, y1 }) },
+    const QList<int> removed = TileGrid::boundingIndexes(QVariantList { QVariant(QVariantList { x0, y0, x1, y1 }) },
                                                          grid->horzLayoutTileCount(), grid->vertLayoutTileCount());
     QSet<int> kept = data->boundingSet();
     for (int index : removed)

@@ -23,12 +23,31 @@ int indexOf(const QList<ObjAdditionalDisplay> &list, int id)
     return -1;
 }
 
+// The user's edited text: a text that holds no display is worth a warning.
+ObjAdditionalDisplay *readDisplay(const QString &jsonStr)
+{
+    return ObjAdditionalDisplay::fromJson(JsonWrapper(jsonStr), RecordJson::Report::Warning);
+}
+
 } // namespace
 
 ObjectAdditionalDisplayListModel::ObjectAdditionalDisplayListModel(QObject *parent)
     : ObjectItemListModel(parent)
 {
     refresh();
+}
+
+ObjectAdditionalDisplayListModel::~ObjectAdditionalDisplayListModel()
+{
+    qDebug() << kSource << "ObjectAdditionalDisplayListModel::~ObjectAdditionalDisplayListModel";
+}
+
+ObjectData *ObjectAdditionalDisplayListModel::objectAt(const char *function, int line, const char *missing) const
+{
+    ObjectData *found = lookUp();
+    if (!found)
+        qWarning() << kSource << function << line << missing << mItemId;
+    return found;
 }
 
 QHash<int, QByteArray> ObjectAdditionalDisplayListModel::roleNames() const
@@ -50,20 +69,10 @@ QStandardItem *ObjectAdditionalDisplayListModel::rowOf(const ObjAdditionalDispla
     return row;
 }
 
-ObjAdditionalDisplay *ObjectAdditionalDisplayListModel::read(const QString &jsonStr)
-{
-    try {
-        return ObjAdditionalDisplay::fromJson(JsonWrapper(jsonStr));
-    } catch (const JsonWrapperException &error) {
-        qWarning() << kSource << "ObjectAdditionalDisplayListModel::read" << error.toString();
-        return nullptr;
-    }
-}
-
 void ObjectAdditionalDisplayListModel::refresh()
 {
     removeRows(0, rowCount());
-    const ObjectData *found = object("ObjectAdditionalDisplayListModel::refresh", "objectData not found");
+    const ObjectData *found = objectAt("ObjectAdditionalDisplayListModel::refresh", __LINE__, "objectData not found");
     if (!found)
         return;
     for (const ObjAdditionalDisplay &display : found->additionalDisplayList)
@@ -73,10 +82,10 @@ void ObjectAdditionalDisplayListModel::refresh()
 void ObjectAdditionalDisplayListModel::appendNew(const QString &jsonStr)
 {
     qDebug() << kSource << "ObjectAdditionalDisplayListModel::appendNew" << jsonStr;
-    ObjectData *found = object("ObjectAdditionalDisplayListModel::appendNew", "objectData not found");
+    ObjectData *found = objectAt("ObjectAdditionalDisplayListModel::appendNew", __LINE__, "objectData not found");
     if (!found)
         return;
-    std::unique_ptr<ObjAdditionalDisplay> display(read(jsonStr));
+    std::unique_ptr<ObjAdditionalDisplay> display(readDisplay(jsonStr));
     if (!display)
         return;
     QList<int> ids;
@@ -91,16 +100,16 @@ void ObjectAdditionalDisplayListModel::appendNew(const QString &jsonStr)
 void ObjectAdditionalDisplayListModel::applyTo(int id, const QString &jsonStr)
 {
     qDebug() << kSource << "ObjectAdditionalDisplayListModel::applyTo" << id << jsonStr;
-    ObjectData *found = object("ObjectAdditionalDisplayListModel::applyTo", "objectData not found");
+    ObjectData *found = objectAt("ObjectAdditionalDisplayListModel::applyTo", __LINE__, "objectData not found");
     if (!found)
         return;
     const int index = indexOf(found->additionalDisplayList, id);
     if (index < 0) {
-        qWarning() << kSource << "ObjectAdditionalDisplayListModel::applyTo" << "additionalDisplay id not found" << id;
+        qWarning() << kSource << "ObjectAdditionalDisplayListModel::applyTo" << __LINE__ << "additionalDisplay id not found" << id;
         return;
     }
     // Read first: a text that cannot be read must not cost the display it was to replace.
-    std::unique_ptr<ObjAdditionalDisplay> display(read(jsonStr));
+    std::unique_ptr<ObjAdditionalDisplay> display(readDisplay(jsonStr));
     if (!display)
         return;
     found->deleteAdditionalDisplay(index);
@@ -120,7 +129,7 @@ void ObjectAdditionalDisplayListModel::deleteById(int id)
             break;
         }
     }
-    ObjectData *found = object("ObjectAdditionalDisplayListModel::deleteById", "object id not found");
+    ObjectData *found = objectAt("ObjectAdditionalDisplayListModel::deleteById", __LINE__, "object id not found");
     const int index = found ? indexOf(found->additionalDisplayList, id) : -1;
     if (index >= 0)
         found->deleteAdditionalDisplay(index);
@@ -129,12 +138,12 @@ void ObjectAdditionalDisplayListModel::deleteById(int id)
 QString ObjectAdditionalDisplayListModel::getJson(int id) const
 {
     qDebug() << kSource << "ObjectAdditionalDisplayListModel::getJson" << id;
-    ObjectData *found = object("ObjectAdditionalDisplayListModel::getJson", "object id not found");
+    ObjectData *found = objectAt("ObjectAdditionalDisplayListModel::getJson", __LINE__, "object id not found");
     if (!found)
         return QString();
     const ObjAdditionalDisplay *display = found->getAdditionalDisplay(id);
     if (!display) {
-        qWarning() << kSource << "ObjectAdditionalDisplayListModel::getJson" << "additionalDisplay id not found" << id;
+        qWarning() << kSource << "ObjectAdditionalDisplayListModel::getJson" << __LINE__ << "additionalDisplay id not found" << id;
         return QString();
     }
     return display->toJson();
@@ -147,6 +156,6 @@ void ObjectAdditionalDisplayListModel::setHide(int id, bool hide)
         if (item(row)->data(RoleId).toInt() == id)
             item(row)->setData(hide, RoleHide);
     }
-    if (ObjectData *found = object("ObjectAdditionalDisplayListModel::setHide", "objectData not found"))
+    if (ObjectData *found = objectAt("ObjectAdditionalDisplayListModel::setHide", __LINE__, "objectData not found"))
         found->setAdditionalDisplayValue(id, "hide", hide);
 }

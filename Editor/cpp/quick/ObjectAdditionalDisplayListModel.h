@@ -18,6 +18,7 @@ public:
     Q_ENUM(Role)
 
     explicit ObjectAdditionalDisplayListModel(QObject *parent = nullptr);
+    ~ObjectAdditionalDisplayListModel() override;
     QHash<int, QByteArray> roleNames() const override;
 
     Q_INVOKABLE void refresh() override;
@@ -34,7 +35,8 @@ public:
 private:
     static QString label(const ObjAdditionalDisplay &display);
     static QStandardItem *rowOf(const ObjAdditionalDisplay &display);
-    static ObjAdditionalDisplay *read(const QString &jsonStr);
+    // The object of itemId; none, with the warning "<function> <line> <missing> <itemId>".
+    ObjectData *objectAt(const char *function, int line, const char *missing) const;
 };
 
 #endif // OBJECTADDITIONALDISPLAYLISTMODEL_H

@@ -27,10 +27,15 @@ void ObjectItemListModel::setItemId(int id)
     refresh();
 }
 
-ObjectData *ObjectItemListModel::object(const char *function, const char *missing) const
+ObjectData *ObjectItemListModel::lookUp() const
 {
     ProjectData *project = ProjectData::instance();
-    ObjectData *found = project && mItemId >= 0 ? project->collection<ObjectData>().getData(mItemId) : nullptr;
+    return project && mItemId >= 0 ? project->collection<ObjectData>().getData(mItemId) : nullptr;
+}
+
+ObjectData *ObjectItemListModel::object(const char *function, const char *missing) const
+{
+    ObjectData *found = lookUp();
     if (!found)
         qWarning() << kSource << function << missing << mItemId;
     return found;

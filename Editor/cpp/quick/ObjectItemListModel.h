@@ -23,6 +23,8 @@ signals:
 protected:
     explicit ObjectItemListModel(QObject *parent);
 
+    // The object of itemId, or none.
+    ObjectData *lookUp() const;
     // The object of itemId; none, with the warning "<function> <missing> <itemId>".
     ObjectData *object(const char *function, const char *missing) const;
     // The row whose id role holds the id, or -1.
