@@ -130,6 +130,30 @@ TestCase {
         UndoRedo.clear()
     }
 
+    // The frame preview draws a SpriteStudio frame in the frame's colour and opacity, as it draws
+    // a cell of an image sheet.
+    function test_theFramePreviewTintsASpriteStudioFrame() {
+        UndoRedo.clear()
+        var page = animOnlyPage().page
+        var preview = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Animation/AnimationFramePreview.qml"),
+                                            testCase, { "animationId": page.animationId, "motionId": page.motionId,
+                                                        "directionId": page.directionId })
+        var spriteStudio = findChild(preview, "framePreviewSpriteStudio")
+        verify(preview.spriteStudioFile !== "", "the frame draws from no SpriteStudio project")
+        compare(testFiles.spriteStudioTint(spriteStudio), [255, 255, 255, 255])
+        UndoRedo.beginSequence("tint")
+        var frameId = page.frameModel.getIdByIndex(0)
+        ProjectData.setAnimationFrameDataValue(page.animationId, page.motionId, page.directionId, frameId, "g", 0)
+        ProjectData.setAnimationFrameDataValue(page.animationId, page.motionId, page.directionId, frameId, "alpha", 128)
+        UndoRedo.endSequence()
+        preview.revision++
+        compare(testFiles.spriteStudioTint(spriteStudio), [255, 0, 255, 128])
+        UndoRedo.undo()
+        preview.revision++
+        compare(testFiles.spriteStudioTint(spriteStudio), [255, 255, 255, 255])
+        UndoRedo.clear()
+    }
+
     function test_motionValuesAreShownAndSetThroughTheProject() {
         UndoRedo.clear()
         var model = createTemporaryObject(animationModelComponent, testCase)
