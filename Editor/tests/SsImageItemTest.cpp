@@ -100,6 +100,10 @@ TEST(SsImageItemTest, AnotherAnimationOfTheFileHoldsItsFirstFrameAtItsOwnPace)
     item.setPlayFrame(60);
     EXPECT_DOUBLE_EQ(item.frameTime(), 15);
     EXPECT_EQ(item.currentFrame(), 15);
+    // Whoever hears of the change finds the new animation in place: a jump then is kept.
+    QObject::connect(&item, &SsImageItem::animationNameChanged, [&] { item.setPlayFrame(60); });
+    item.setAnimationName("a/walk");
+    EXPECT_DOUBLE_EQ(item.frameTime(), 30);
 }
 
 TEST(SsImageItemTest, RepeatingWrapsToTheStartAndCountsTheLoop)

@@ -129,16 +129,17 @@ void SsImageItem::setAnimationName(const QString &name)
     if (name == mAnimationName)
         return;
     mAnimationName = name;
+    if (mProject) {
+        int pack = 0, animation = 0;
+        chooseAnimation("SsImageItem::setAnimationName", &pack, &animation);
+        selectAnimation(pack, animation);
+        // The first frame of the new animation is held in place of the old picture, and a jump
+        // counts in the new animation's frames.
+        readTiming();
+        decodeFrame(0);
+    }
+    // Told once the animation is in place, so that a listener's jump is not reset by it.
     emit animationNameChanged();
-    if (!mProject)
-        return;
-    int pack = 0, animation = 0;
-    chooseAnimation("SsImageItem::setAnimationName", &pack, &animation);
-    selectAnimation(pack, animation);
-    // The first frame of the new animation is held in place of the old picture, and a jump
-    // counts in the new animation's frames.
-    readTiming();
-    decodeFrame(0);
 }
 
 void SsImageItem::updateImplicitSize()

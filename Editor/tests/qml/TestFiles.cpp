@@ -306,13 +306,14 @@ QColor TestFiles::shownColor(QObject *item, double x, double y) const
     return image.isNull() ? QColor() : image.pixelColor(0, 0);
 }
 
-QVariantList TestFiles::spriteStudioTint(QObject *item) const
+QVariantMap TestFiles::spriteStudioState(QObject *item) const
 {
     auto *spriteStudio = qobject_cast<SsImageItem *>(item);
     if (!spriteStudio)
         return {};
     const SsRenderQt *adaptor = spriteStudio->renderAdaptor();
-    return { adaptor->tint(0), adaptor->tint(1), adaptor->tint(2), adaptor->tint(3) };
+    return { { "tint", QVariantList { adaptor->tint(0), adaptor->tint(1), adaptor->tint(2), adaptor->tint(3) } },
+             { "frameTime", spriteStudio->frameTime() } };
 }
 
 QString TestFiles::pictureFolder() const

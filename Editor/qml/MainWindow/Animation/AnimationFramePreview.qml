@@ -107,6 +107,8 @@ Rectangle {
         animationName: preview.resource.length >= 7 ? preview.resource[6] : ""
         filename: preview.spriteStudioFile
         onFrameSwapped: setPlayFrame(preview.shownCell)
+        // Another animation of the same project starts at its first frame: show it at the cell's time.
+        onAnimationNameChanged: if (visible) setPlayFrame(preview.shownCell)
         Component.onCompleted: preview.tint(spriteStudio)
     }
 
