@@ -8,7 +8,7 @@
 
 namespace {
 
-// Two packs: "a" with a 100 x 50 canvas at 30 fps of 10 frames, "b" with a 40 x 20 one.
+// Two packs: "a" with a 100 x 50 canvas at 30 fps of 10 frames, "b" with a 40 x 20 one at 15 fps.
 QString writeProject(const sskit::Folder &folder)
 {
     using namespace sskit;
@@ -17,7 +17,7 @@ QString writeProject(const sskit::Folder &folder)
     folder.write("map.ssce", cellMap("map", "image.png", cell("c", "0 0", "16 16")));
     folder.write("a.ssae", pack("a", { "map.ssce" }, parts,
                                 anime("walk", partAnime("p", shown("c")), settings(30, 10, "100 50", "0 0.5"))));
-    folder.write("b.ssae", pack("b", { "map.ssce" }, parts, anime("run", partAnime("p", shown("c")), settings(30, 10, "40 20"))));
+    folder.write("b.ssae", pack("b", { "map.ssce" }, parts, anime("run", partAnime("p", shown("c")), settings(15, 10, "40 20"))));
     folder.write("test.sspj", project({ "map.ssce" }, { "a.ssae", "b.ssae" }));
     return QString::fromStdString(folder.path("test.sspj"));
 }
@@ -57,7 +57,6 @@ TEST(SsImageItemTest, ShowsTheNamedAnimationAtItsCanvasSize)
     EXPECT_EQ(item.originX(), 50);
     EXPECT_EQ(item.originY(), 0);
     // Sixtieths of a second to frames: 60 on a 30 fps animation is frame 30.
-    item.update(0);
     item.setPlayFrame(60);
     EXPECT_DOUBLE_EQ(item.frameTime(), 30);
     EXPECT_EQ(item.currentFrame(), 30);
@@ -78,6 +77,33 @@ TEST(SsImageItemTest, TheDrawnPartsAreBoxedInCanvasPixels)
     EXPECT_NEAR(box.top(), -8, 0.01);
     EXPECT_NEAR(box.right(), 58, 0.01);
     EXPECT_NEAR(box.bottom(), 8, 0.01);
+}
+
+// Another animation of the loaded file shows its first frame at once, with no tick to wait for,
+// and a jump then counts in its own frames: 60 sixtieths of "b" at 15 fps are frame 15. Its one
+// cell lies about the middle of its 40 x 20 canvas.
+TEST(SsImageItemTest, AnotherAnimationOfTheFileHoldsItsFirstFrameAtItsOwnPace)
+{
+    sskit::Folder folder;
+    SsImageItem item;
+    item.setAnimationName("a/walk");
+    item.setFilename(writeProject(folder));
+    item.setPlayFrame(60);
+    ASSERT_EQ(item.currentFrame(), 30);
+    item.setAnimationName("b/run");
+    EXPECT_EQ(item.currentFrame(), 0);
+    const QRectF box = item.drawnRect();
+    EXPECT_NEAR(box.left(), 12, 0.01) << "the first frame of b/run is decoded";
+    EXPECT_NEAR(box.top(), 2, 0.01);
+    EXPECT_NEAR(box.right(), 28, 0.01);
+    EXPECT_NEAR(box.bottom(), 18, 0.01);
+    item.setPlayFrame(60);
+    EXPECT_DOUBLE_EQ(item.frameTime(), 15);
+    EXPECT_EQ(item.currentFrame(), 15);
+    // Whoever hears of the change finds the new animation in place: a jump then is kept.
+    QObject::connect(&item, &SsImageItem::animationNameChanged, [&] { item.setPlayFrame(60); });
+    item.setAnimationName("a/walk");
+    EXPECT_DOUBLE_EQ(item.frameTime(), 30);
 }
 
 TEST(SsImageItemTest, RepeatingWrapsToTheStartAndCountsTheLoop)

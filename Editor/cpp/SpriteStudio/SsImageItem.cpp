@@ -129,12 +129,17 @@ void SsImageItem::setAnimationName(const QString &name)
     if (name == mAnimationName)
         return;
     mAnimationName = name;
+    if (mProject) {
+        int pack = 0, animation = 0;
+        chooseAnimation("SsImageItem::setAnimationName", &pack, &animation);
+        selectAnimation(pack, animation);
+        // The first frame of the new animation is held in place of the old picture, and a jump
+        // counts in the new animation's frames.
+        readTiming();
+        decodeFrame(0);
+    }
+    // Told once the animation is in place, so that a listener's jump is not reset by it.
     emit animationNameChanged();
-    if (!mProject)
-        return;
-    int pack = 0, animation = 0;
-    chooseAnimation("SsImageItem::setAnimationName", &pack, &animation);
-    selectAnimation(pack, animation);
 }
 
 void SsImageItem::updateImplicitSize()
@@ -309,9 +314,7 @@ void SsImageItem::setPlayFrame(int frame)
 {
     mFrameTime = static_cast<double>(frame * mFps) / 60.0;
     mFrame = static_cast<int>(mFrameTime);
-    mDecoder->nowPlatTime = static_cast<float>(mFrameTime);
-    mDecoder->update(0);
-    QQuickItem::update();
+    decodeFrame(0);
 }
 
 void SsImageItem::setRgba(int r, int g, int b, int alpha)
@@ -350,8 +353,7 @@ void SsImageItem::update(double seconds)
         mSkip = false;
         return;
     }
-    mEndFrame = mDecoder->getEndFrame();
-    mFps = mDecoder->getFps();
+    readTiming();
     float step = 0;
     if (mAdvance && mFps > 0) {
         step = static_cast<float>(mSpeed * seconds / (1.0 / mFps));
@@ -364,6 +366,17 @@ void SsImageItem::update(double seconds)
             mFrameTime = 0;
         }
     }
+    decodeFrame(step);
+}
+
+void SsImageItem::readTiming()
+{
+    mEndFrame = mDecoder->getEndFrame();
+    mFps = mDecoder->getFps();
+}
+
+void SsImageItem::decodeFrame(float step)
+{
     mDecoder->nowPlatTime = static_cast<float>(mFrameTime);
     mDecoder->update(step);
     QQuickItem::update();

@@ -104,6 +104,10 @@ private:
     void selectAnimation(int pack, int animation);
     void forgetAnimation();
     void releaseRendererTextures();
+    // The end frame and pace of the animation the decoder shows.
+    void readTiming();
+    // Decodes the frame at the frame time, the step advanced since the last one, and asks to draw it.
+    void decodeFrame(float step);
     void updateImplicitSize();
     void setImageSize(int width, int height);
 

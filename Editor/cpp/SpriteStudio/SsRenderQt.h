@@ -35,6 +35,8 @@ public:
     SsImageRenderer *renderer() const { return mRenderer; }
     void forgetRenderer(const SsImageRenderer *renderer);
     void setTint(int r, int g, int b, int alpha);
+    // Red, green, blue or alpha of the tint (channel 0 to 3).
+    int tint(int channel) const { return mTint[channel]; }
     // From the animation's space (origin at its pivot, y up) to the framebuffer.
     QMatrix4x4 viewMatrix() const;
 

@@ -161,6 +161,21 @@ TEST_F(SsImageItemBlendTest, FadedColoursAndAColouredMask)
     }
 }
 
+// Another animation of the shown file is drawn at once in place of the old picture: the table's
+// first cell, where the corner animation shows nothing.
+TEST_F(SsImageItemBlendTest, AnotherAnimationOfTheFileIsDrawnAtOnce)
+{
+    SsImageItem *item = showingBlends("blends/corner");
+    ASSERT_TRUE(item->isLoaded());
+    firstFrame(item);
+    const QImage frame = drawnFrame(window, [&] { item->setAnimationName("blends/table"); });
+    const auto expected = ss_blends::shownOver(0, 0, { 0, 0, 0 });
+    const QColor shown = frame.pixelColor(ss_blends::cellX(0), ss_blends::cellY(0));
+    EXPECT_NEAR(shown.red(), expected[0], 3);
+    EXPECT_NEAR(shown.green(), expected[1], 3);
+    EXPECT_NEAR(shown.blue(), expected[2], 3);
+}
+
 // A pivot of -0.5 0.5 is the canvas's top-left corner: a part at the origin is drawn there, not
 // mirrored to the right.
 TEST_F(SsImageItemBlendTest, APivotOfMinusHalfPlacesTheOriginAtTheLeftEdge)

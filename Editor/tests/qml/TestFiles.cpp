@@ -6,6 +6,8 @@
 #include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/ProjectCollections.h"
 #include "ProjectData/VariableData.h"
+#include "SpriteStudio/SsImageItem.h"
+#include "SpriteStudio/SsRenderQt.h"
 #include "SystemService.h"
 #include "Tutorial/TutorialManager.h"
 #include "UndoRedo.h"
@@ -302,6 +304,16 @@ QColor TestFiles::shownColor(QObject *item, double x, double y) const
     const QPoint at = quick->mapToScene(QPointF(x, y)).toPoint();
     const QImage image = window->screen()->grabWindow(window->winId(), at.x(), at.y(), 1, 1).toImage();
     return image.isNull() ? QColor() : image.pixelColor(0, 0);
+}
+
+QVariantMap TestFiles::spriteStudioState(QObject *item) const
+{
+    auto *spriteStudio = qobject_cast<SsImageItem *>(item);
+    if (!spriteStudio)
+        return {};
+    const SsRenderQt *adaptor = spriteStudio->renderAdaptor();
+    return { { "tint", QVariantList { adaptor->tint(0), adaptor->tint(1), adaptor->tint(2), adaptor->tint(3) } },
+             { "frameTime", spriteStudio->frameTime() } };
 }
 
 QString TestFiles::pictureFolder() const

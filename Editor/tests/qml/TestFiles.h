@@ -60,6 +60,9 @@ public:
     // The colour the window of a Qt Quick item shows at a point of the item, as the screen has it
     // (the offscreen platform's own grab of a window comes back empty). Invalid without a window.
     Q_INVOKABLE QColor shownColor(QObject *item, double x, double y) const;
+    // What a SpriteStudio preview item shows: "tint", [red, green, blue, alpha], and "frameTime",
+    // in frames of its animation. Empty for another item.
+    Q_INVOKABLE QVariantMap spriteStudioState(QObject *item) const;
     // The folder scripts/make-guide-pictures.sh names in TESSAL_GUIDE_PICTURES for the user
     // guide's pictures; empty when unset.
     Q_INVOKABLE QString pictureFolder() const;

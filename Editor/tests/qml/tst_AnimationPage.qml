@@ -130,6 +130,53 @@ TestCase {
         UndoRedo.clear()
     }
 
+    // The frame preview draws a SpriteStudio frame in the frame's colour and opacity, as it draws
+    // a cell of an image sheet.
+    function test_theFramePreviewTintsASpriteStudioFrame() {
+        UndoRedo.clear()
+        var page = animOnlyPage().page
+        var preview = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Animation/AnimationFramePreview.qml"),
+                                            testCase, { "animationId": page.animationId, "motionId": page.motionId,
+                                                        "directionId": page.directionId })
+        var spriteStudio = findChild(preview, "framePreviewSpriteStudio")
+        verify(preview.spriteStudioFile !== "", "the frame draws from no SpriteStudio project")
+        compare(testFiles.spriteStudioState(spriteStudio).tint, [255, 255, 255, 255])
+        UndoRedo.beginSequence("tint")
+        var frameId = page.frameModel.getIdByIndex(0)
+        ProjectData.setAnimationFrameDataValue(page.animationId, page.motionId, page.directionId, frameId, "g", 0)
+        ProjectData.setAnimationFrameDataValue(page.animationId, page.motionId, page.directionId, frameId, "alpha", 128)
+        UndoRedo.endSequence()
+        preview.revision++
+        compare(testFiles.spriteStudioState(spriteStudio).tint, [255, 0, 255, 128])
+        UndoRedo.undo()
+        preview.revision++
+        compare(testFiles.spriteStudioState(spriteStudio).tint, [255, 255, 255, 255])
+        UndoRedo.clear()
+    }
+
+    // Another animation of the same project chosen for the direction is shown at the cell's time:
+    // half a second in, frame 5 at 10 frames a second.
+    function test_theFramePreviewShowsAnotherAnimationAtTheCellsTime() {
+        UndoRedo.clear()
+        var page = animOnlyPage().page
+        // In the window: the preview jumps only where it is seen.
+        var preview = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Animation/AnimationFramePreview.qml"),
+                                            testCase.Window.window.contentItem,
+                                            { "animationId": page.animationId, "motionId": page.motionId,
+                                              "directionId": page.directionId, "cellIndex": 30 })
+        var spriteStudio = findChild(preview, "framePreviewSpriteStudio")
+        verify(spriteStudio.visible)
+        compare(spriteStudio.animationName, "wide/Setup")
+        UndoRedo.beginSequence("animation")
+        ProjectData.setAnimationDirectionDataValue(page.animationId, page.motionId, page.directionId, "animationName", "wide/spin")
+        UndoRedo.endSequence()
+        preview.revision++
+        compare(spriteStudio.animationName, "wide/spin")
+        compare(testFiles.spriteStudioState(spriteStudio).frameTime, 5)
+        UndoRedo.undo()
+        UndoRedo.clear()
+    }
+
     function test_motionValuesAreShownAndSetThroughTheProject() {
         UndoRedo.clear()
         var model = createTemporaryObject(animationModelComponent, testCase)

@@ -60,7 +60,8 @@ Rectangle {
     readonly property int cell: sheet ? resource[5] : 0
     readonly property int cellWidth: sheet ? Math.max(1, Math.floor(ProjectData.getImageDataValue(imageId, "width") / horzDivCount)) : 1
     readonly property int cellHeight: sheet ? Math.max(1, Math.floor(ProjectData.getImageDataValue(imageId, "height") / vertDivCount)) : 1
-    readonly property var rgba: revision >= 0 && sheet ? ["r", "g", "b", "alpha"].map(function(key) {
+    // The frame's colour and opacity, for a sheet's cell and a SpriteStudio animation alike.
+    readonly property var rgba: revision >= 0 && (sheet || spriteStudioFile !== "") ? ["r", "g", "b", "alpha"].map(function(key) {
         var value = ProjectData.getAnimationFrameInterpolatedValue(animationId, motionId, directionId, shownCell, key)
         return typeof value === "number" ? Math.max(0, Math.min(255, Math.round(value))) : 255
     }) : [255, 255, 255, 255]
@@ -76,7 +77,11 @@ Rectangle {
     height: 192
     color: "#202020"
 
-    onRgbaChanged: frameImage.setRgba(rgba[0], rgba[1], rgba[2], rgba[3])
+    function tint(item) { item.setRgba(rgba[0], rgba[1], rgba[2], rgba[3]) }
+    onRgbaChanged: {
+        tint(frameImage)
+        tint(spriteStudio)
+    }
     onShownCellChanged: if (spriteStudio.visible) spriteStudio.setPlayFrame(shownCell)
 
     // The project's tile grid at the picture's zoom, a line through the box's centre.
@@ -102,6 +107,9 @@ Rectangle {
         animationName: preview.resource.length >= 7 ? preview.resource[6] : ""
         filename: preview.spriteStudioFile
         onFrameSwapped: setPlayFrame(preview.shownCell)
+        // Another animation of the same project starts at its first frame: show it at the cell's time.
+        onAnimationNameChanged: if (visible) setPlayFrame(preview.shownCell)
+        Component.onCompleted: preview.tint(spriteStudio)
     }
 
     TrimImageItem {
@@ -120,7 +128,7 @@ Rectangle {
         trimX1: trimX0
         trimY0: Math.floor(preview.cell / preview.horzDivCount)
         trimY1: trimY0
-        Component.onCompleted: setRgba(preview.rgba[0], preview.rgba[1], preview.rgba[2], preview.rgba[3])
+        Component.onCompleted: preview.tint(frameImage)
     }
 
     // The direction's wall, hit, attack and connection areas of the frame shown, at the
