@@ -1,3 +1,4 @@
+#include "InstalledTranslators.h"
 #include "Tutorial/TutorialManager.h"
 #include "TutorialEditor/Manager.h"
 #include "UndoRedo.h"
@@ -31,7 +32,7 @@ protected:
     void SetUp() override
     {
         // New folders and steps are named in the untranslated texts, whatever language ran before.
-        TutorialManager::installTranslator("Raw");
+        removeInstalledTranslators();
         const QString path = dir.filePath("Tree.js");
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

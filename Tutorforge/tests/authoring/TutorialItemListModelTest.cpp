@@ -1,3 +1,4 @@
+#include "InstalledTranslators.h"
 #include "Tutorial/TutorialManager.h"
 #include "TutorialEditor/Manager.h"
 #include "UndoRedo.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         // New folders and steps are named in the untranslated texts, whatever language ran before.
-        TutorialManager::installTranslator("Raw");
+        removeInstalledTranslators();
         load(kScenario);
     }
 
