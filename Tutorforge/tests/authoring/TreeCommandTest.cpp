@@ -1,7 +1,7 @@
 #include "InstalledTranslators.h"
 #include "Tutorial/TutorialManager.h"
 #include "TutorialEditor/Manager.h"
-#include "UndoRedo.h"
+#include "UndoRedo/CompanionUndoRedo.h"
 #include "UndoRedo/AddFolderCommand.h"
 #include "UndoRedo/CreateItemCommand.h"
 #include "UndoRedo/DeleteTreeItemCommand.h"
@@ -65,7 +65,7 @@ protected:
     void renameFirst(const QString &name) { RenameTreeItemNameCommand::Register(1, name, QString(), {}); }
 
     QTemporaryDir dir;
-    UndoRedo undoRedo;
+    CompanionUndoRedo undoRedo;
     TutorialManager manager { QString(), QString() };
     TutorialEditor::Manager &document = *manager.document();
 };

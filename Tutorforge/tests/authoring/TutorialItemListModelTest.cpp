@@ -1,7 +1,7 @@
 #include "InstalledTranslators.h"
 #include "Tutorial/TutorialManager.h"
 #include "TutorialEditor/Manager.h"
-#include "UndoRedo.h"
+#include "UndoRedo/CompanionUndoRedo.h"
 #include "quick/TutorialItemListModel.h"
 
 #include <QFile>
@@ -62,7 +62,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    UndoRedo undoRedo;
+    CompanionUndoRedo undoRedo;
     TutorialManager manager { QString(), QString() };
     TutorialEditor::Manager &document = *manager.document();
     TutorialItemListModel model;
