@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>folder</source>
-        <translation>フォルダ</translation>
+        <translation>フォルダー</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,16 @@ TEST_F(TreeCommandTest, AFolderIsNotMovedIntoItsOwnSubtree)
     EXPECT_EQ(state(), before);
 }
 
+// In Japanese the base is the long form of the word; the English folders do not count.
+TEST_F(TreeCommandTest, AJapaneseFolderIsNamedAfterTheJapaneseBase)
+{
+    TutorialManager::installTranslator("ja_JP");
+    const int id = AddFolderCommand::Register(-1, -1, QString(), {})->getNewId();
+    removeInstalledTranslators();
+    ASSERT_TRUE(document.findItem(id));
+    EXPECT_EQ(document.findItem(id)->name, QString::fromUtf8("フォルダー1"));
+}
+
 TEST_F(TreeCommandTest, ARedoAfterAnUndoMakesTheSameStepAgain)
 {
     CreateItemCommand *command = CreateItemCommand::Register(-1, -1, "new", QString(), {});
