@@ -161,7 +161,13 @@ UndoMergeableCommand *asMergeable(const QUndoCommand *command)
 } // namespace
 
 UndoRedo::UndoRedo(QQuickItem *parent)
+    : UndoRedo(Flavour(), parent)
+{
+}
+
+UndoRedo::UndoRedo(const Flavour &flavour, QQuickItem *parent)
     : QQuickItem(parent)
+    , mFlavour(flavour)
     , mUndoStack(new QUndoStack(this))
 {
     sInstance = this;
@@ -173,7 +179,10 @@ UndoRedo::UndoRedo(QQuickItem *parent)
     connect(mUndoStack, &QUndoStack::canRedoChanged, this, &UndoRedo::onCanRedoChanged);
     connect(mUndoStack, &QUndoStack::canUndoChanged, this, &UndoRedo::onCanUndoChanged);
     connect(mUndoStack, &QUndoStack::indexChanged, this, &UndoRedo::onIndexChanged);
-    createTemporaryFolder();
+    if (mFlavour.plainTemporaryDir)
+        createPlainTemporaryFolder();
+    else
+        createTemporaryFolder();
 }
 
 UndoRedo::~UndoRedo()
@@ -238,6 +247,13 @@ void UndoRedo::createTemporaryFolder()
                << getTemporaryDirPath() << QDir::tempPath() << error;
 }
 
+void UndoRedo::createPlainTemporaryFolder()
+{
+    mTemporaryDir = std::make_unique<QTemporaryDir>();
+    qWarning() << kSource << "UndoRedo::UndoRedo" << __LINE__ << QCoreApplication::applicationName()
+               << getTemporaryDirPath() << QDir::tempPath() << mTemporaryDir->errorString();
+}
+
 bool UndoRedo::canUndo() const
 {
     return mUndoStack->canUndo();
@@ -254,7 +270,7 @@ void UndoRedo::beginSequence(const QString &name)
     qDebug() << kSource << "UndoRedo::beginSequence" << __LINE__ << name << mInTransaction << mSequenceDepth
              << mUndoStack->index();
     if (mInTransaction)
-        qDebug() << kSource << "UndoRedo::beginSequence" << __LINE__ << "Assertion failed:" << "!mInTransaction";
+        logNestedTransaction("UndoRedo::beginSequence");
     else
         mTransactionPushed = false;
     mInTransaction = true;
@@ -295,7 +311,7 @@ void UndoRedo::beginSingle(const QString &name)
     qDebug() << kSource << "UndoRedo::beginSingle" << __LINE__ << name << mInTransaction << mSequenceDepth
              << mLastTransactionName << mUndoStack->index();
     if (mInTransaction)
-        qDebug() << kSource << "UndoRedo::beginSingle" << __LINE__ << "Assertion failed:" << "!mInTransaction";
+        logNestedTransaction("UndoRedo::beginSingle");
     else
         mTransactionPushed = false;
     if (name != mLastTransactionName)
@@ -317,6 +333,14 @@ void UndoRedo::endSingle()
         return;
     mInTransaction = false;
     endTransaction();
+}
+
+void UndoRedo::logNestedTransaction(const char *operation) const
+{
+    if (mFlavour.warnNestedTransaction)
+        qWarning() << kSource << operation << __LINE__ << "Assertion failed:" << "!mInTransaction";
+    else
+        qDebug() << kSource << operation << __LINE__ << "Assertion failed:" << "!mInTransaction";
 }
 
 void UndoRedo::endTransaction()
@@ -349,7 +373,7 @@ void UndoRedo::redo()
     if (rollBackRequested())
         return;
     // Redoing the marker would only cost the next undo.
-    if (canRedo())
+    if (mFlavour.redoMarker || canRedo())
         mUndoStack->redo();
     breakMergeChain();
 }

@@ -36,6 +36,17 @@ public:
     // Milliseconds from a monotonic clock.
     using Clock = std::function<qint64()>;
 
+    // What another program's history does differently from the editor's.
+    struct Flavour
+    {
+        // A transaction opened inside another is logged as a warning, not as a debug line.
+        bool warnNestedTransaction = false;
+        // A per-run QTemporaryDir of the default template, in place of the per-process folder.
+        bool plainTemporaryDir = false;
+        // redo() redoes the step above the index even when it is the unredoable marker.
+        bool redoMarker = false;
+    };
+
     explicit UndoRedo(QQuickItem *parent = nullptr);
     ~UndoRedo() override;
 
@@ -56,8 +67,8 @@ public:
     Q_INVOKABLE void beginSingle(const QString &name = QString());
     Q_INVOKABLE void endSingle();
     Q_INVOKABLE void setUnmergeable() { mUnmergeable = true; }
-    Q_INVOKABLE void undo();
-    Q_INVOKABLE void redo();
+    Q_INVOKABLE virtual void undo();
+    Q_INVOKABLE virtual void redo();
     Q_INVOKABLE void clear();
     // Reverts the last step and discards it, so that it cannot be redone.
     Q_INVOKABLE void undoAndMakeUnredoable();
@@ -67,17 +78,18 @@ public:
     // The same, but done by the user's next undo or redo in place of its own step: a gesture
     // cut short by that undo is what the undo takes back, and nothing before it.
     Q_INVOKABLE void rollBackLastSequenceOnNextRequest();
-    Q_INVOKABLE void closeUndoView() { clear(); }
+    Q_INVOKABLE virtual void closeUndoView() { clear(); }
     Q_INVOKABLE QString lastTransactionName() const { return mLastTransactionName; }
     // The name of the open transaction; empty outside one.
     QString transactionName() const { return mTransactionName; }
     Q_INVOKABLE void requestRefreshScene(int sceneId, int layerId, bool refreshOnRedo);
     Q_INVOKABLE void requestSetLayoutDrawMode(int drawMode);
-    Q_INVOKABLE bool isTemporaryDirAvailable() const;
+    Q_INVOKABLE virtual bool isTemporaryDirAvailable() const;
 
     // Takes ownership; pushes the command or merges it into the previous one.
-    void addCommand(QUndoCommand *command);
+    virtual void addCommand(QUndoCommand *command);
     bool mergeable() const { return mMergeable; }
+    int sequenceDepth() const { return mSequenceDepth; }
     // Routes an edit described by its target ("region", "subRegion" and the record ids) to the
     // record kind's own command; unknown regions and ids below 0 change nothing.
     void registerModifyCommand(const PropertyHash &target, const QVariant &value, const QString &jumpLink);
@@ -122,10 +134,15 @@ signals:
 public slots:
     void onCanUndoChanged(bool canUndo);
     void onCanRedoChanged(bool canRedo);
-    void onIndexChanged(int index);
+    virtual void onIndexChanged(int index);
+
+protected:
+    UndoRedo(const Flavour &flavour, QQuickItem *parent);
 
 private:
     void createTemporaryFolder();
+    void createPlainTemporaryFolder();
+    void logNestedTransaction(const char *operation) const;
     // The command a new one may merge into, or null when it must be pushed.
     UndoMergeableCommand *mergeTarget(const QUndoCommand *command) const;
     void endTransaction();
@@ -138,6 +155,8 @@ private:
 
     static UndoRedo *sInstance;
     static UndoRedoDocument *sDocument;
+
+    const Flavour mFlavour;
 
     QUndoStack *mUndoStack;
     bool mInTransaction = false;

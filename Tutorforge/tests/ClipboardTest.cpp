@@ -1,6 +1,6 @@
 #include "TutorialEditor/Manager.h"
 #include "Tutorial/TutorialManager.h"
-#include "UndoRedo.h"
+#include "UndoRedo/CompanionUndoRedo.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,7 +34,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    UndoRedo undoRedo;
+    CompanionUndoRedo undoRedo;
     TutorialManager manager { QString(), QString() };
     TutorialEditor::Manager &document = *manager.document();
 };

@@ -1,4 +1,5 @@
 #include "CompanionFixture.h"
+#include "InstalledTranslators.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -98,6 +99,77 @@ TEST_F(CompanionLinkTest, GuidanceStartsWithStartAndAByeInTheReadStopsTheRest)
     EXPECT_TRUE(waitFor([&] { return !manager->isGuidanceActive(); }));
     settle();
     EXPECT_EQ(manager->getCurrentWindowKey(), "ApplicationWindow") << "the record behind the bye was handled";
+}
+
+// The companion as it starts: the Japanese translation installed, then the editor's language.
+class CompanionLanguageTest : public CompanionFixture
+{
+protected:
+    void SetUp() override
+    {
+        removeInstalledTranslators();
+        TutorialManager::installTranslator("ja_JP");
+        CompanionFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        CompanionFixture::TearDown();
+        removeInstalledTranslators();
+    }
+
+    QString firstHint()
+    {
+        const int before = messages(0).size();
+        send({ "tutorial", "TutorialSideViewStep1" });
+        QString text = messages(before + 1).value(before).value(1);
+        text = text.mid(15, text.size() - 16);
+        return QJsonDocument::fromJson(text.toUtf8()).array().at(0).toObject().value("hint").toString();
+    }
+};
+
+TEST_F(CompanionLanguageTest, RawAddsNoTranslatorAndTheStartUpOneStays)
+{
+    send({ "fromServer", "Raw" });
+    settle();
+    EXPECT_EQ(installedTranslators().size(), 1);
+    const QString hint = firstHint();
+    EXPECT_NE(hint, "#1") << "the hint came as its bare key";
+    EXPECT_EQ(hint, QCoreApplication::translate("TutorialSideViewStep1", "#1"));
+}
+
+TEST_F(CompanionLanguageTest, NoNameOrADashInstallsJapaneseOnceMore)
+{
+    for (const char *name : { "", "-" }) {
+        const int before = installedTranslators().size();
+        send({ "fromServer", name });
+        settle();
+        EXPECT_EQ(installedTranslators().size(), before + 1) << name;
+        EXPECT_EQ(QCoreApplication::translate("TutorialList", "Side-view"), QString::fromUtf8("サイドビュー")) << name;
+    }
+}
+
+TEST_F(CompanionLanguageTest, AKeyTheFileLacksArrivesAsTheKey)
+{
+    send({ "fromServer", "ja_JP" });
+    settle();
+    EXPECT_EQ(manager->applyTranslation("TutorialSideViewStep1", "#999"), "#999");
+}
+
+// The English file is searched first; what it lacks still comes from the Japanese one below it.
+TEST_F(CompanionLanguageTest, EnglishComesFirstAndFallsBackToJapanese)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load("en_US", ":/translations"));
+    const QString englishHint = english.translate("TutorialSideViewStep1", "#1");
+    ASSERT_FALSE(englishHint.isEmpty());
+    send({ "fromServer", "en_US" });
+    settle();
+    EXPECT_EQ(installedTranslators().size(), 2);
+    const QString hint = firstHint();
+    EXPECT_NE(hint, "#1");
+    EXPECT_EQ(hint, englishHint) << "the English text comes first";
+    EXPECT_EQ(QCoreApplication::translate("TutorialItemListModel", "item"), QString::fromUtf8("項目"));
 }
 
 TEST(CompanionTranslationTest, TranslatedLiteralsBecomeJsonStrings)

@@ -1,7 +1,7 @@
 #include "CompanionFixture.h"
 #include "MessageCapture.h"
 #include "TutorialEditor/Manager.h"
-#include "UndoRedo.h"
+#include "UndoRedo/CompanionUndoRedo.h"
 #include "tool/JsonWrapper.h"
 
 #include <QFile>
@@ -121,7 +121,7 @@ TEST(TutorialItemDataTest, RecordsReadTheirKeysAndDefaults)
 
 TEST_F(ScenarioDocumentTest, EditsInsideATransactionAreUndoable)
 {
-    UndoRedo undoRedo;
+    CompanionUndoRedo undoRedo;
     ASSERT_TRUE(document.setContents(write("Edit.js", kScenario)).isEmpty());
     TutorialItemData *item = document.findItem(1);
     item->setHint("first");

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CompanionUndoRedo</name>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+</context>
+<context>
     <name>TutorialList</name>
     <message>
         <source>Step 0: A new project from a preset</source>
@@ -131,7 +142,7 @@
     </message>
     <message>
         <source>folder</source>
-        <translation>フォルダ</translation>
+        <translation>フォルダー</translation>
     </message>
 </context>
 <context>

@@ -447,15 +447,14 @@ void TutorialManager::callbackCoffeeJs(int key, const QString &result)
 
 void TutorialManager::installTranslator(const QString &locale)
 {
-    // One translation at a time: one left installed would answer the texts the new one lacks.
-    static QPointer<QTranslator> current;
-    delete current;
-    if (locale != "Raw") {
-        current = new QTranslator(QCoreApplication::instance());
-        const bool loaded = current->load(locale, ":/translations");
-        qDebug() << kSource << "TutorialManager::installTranslator" << __LINE__ << ":/translations/" + locale << loaded;
-        QCoreApplication::installTranslator(current);
-    }
+    // "Raw" adds nothing: the translators already installed stay in force.
+    if (locale == "Raw")
+        return;
+    // Translators pile up: the newest answers first, the older ones the texts it lacks.
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    const bool loaded = translator->load(locale, ":/translations");
+    qDebug() << kSource << "TutorialManager::installTranslator" << __LINE__ << ":/translations/" + locale << loaded;
+    QCoreApplication::installTranslator(translator);
     // The windows already shown take the new language too.
     for (const QPointer<QQmlEngine> &engine : sEngines) {
         if (engine)

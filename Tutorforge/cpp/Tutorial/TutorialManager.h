@@ -59,7 +59,7 @@ public:
     static TutorialManager *instance();
     // The program's main window, whose web view compiles CoffeeScript.
     static void setMainWindow(QObject *window);
-    // Puts the translation of the locale in place of the one in force ("Raw": none).
+    // Installs the translation of the locale over those installed before ("Raw": none).
     static void installTranslator(const QString &locale);
 
     bool isModified() const { return mModified; }

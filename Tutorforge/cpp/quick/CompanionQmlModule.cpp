@@ -2,7 +2,7 @@
 
 #include "SystemService.h"
 #include "Tutorial/TutorialManager.h"
-#include "UndoRedo.h"
+#include "UndoRedo/CompanionUndoRedo.h"
 #include "quick/Gui.h"
 #include "quick/TreeListItemSelectionModel.h"
 #include "quick/TutorialEventListModel.h"
@@ -17,7 +17,7 @@ void registerCompanionQmlTypes()
     qmlRegisterSingletonType<SystemService>(uri, 1, 0, "SystemService", SystemService::provider);
     qmlRegisterSingletonType<Gui>(uri, 1, 0, "Gui", Gui::provider);
     qmlRegisterSingletonType<TutorialManager>(uri, 1, 0, "TutorialManager", TutorialManager::provider);
-    qmlRegisterSingletonType<UndoRedo>(uri, 1, 0, "UndoRedo", UndoRedo::provider);
+    qmlRegisterSingletonType<CompanionUndoRedo>(uri, 1, 0, "UndoRedo", CompanionUndoRedo::provider);
     qmlRegisterType<TutorialItemListModel>(uri, 1, 0, "TutorialItemListModel");
     qmlRegisterType<TreeListItemSelectionModel>(uri, 1, 0, "TreeListItemSelectionModel");
     qmlRegisterType<TutorialEventListModel>(uri, 1, 0, "TutorialEventListModel");

@@ -1,6 +1,7 @@
+#include "InstalledTranslators.h"
 #include "Tutorial/TutorialManager.h"
 #include "TutorialEditor/Manager.h"
-#include "UndoRedo.h"
+#include "UndoRedo/CompanionUndoRedo.h"
 #include "UndoRedo/AddFolderCommand.h"
 #include "UndoRedo/CreateItemCommand.h"
 #include "UndoRedo/DeleteTreeItemCommand.h"
@@ -31,7 +32,7 @@ protected:
     void SetUp() override
     {
         // New folders and steps are named in the untranslated texts, whatever language ran before.
-        TutorialManager::installTranslator("Raw");
+        removeInstalledTranslators();
         const QString path = dir.filePath("Tree.js");
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -64,7 +65,7 @@ protected:
     void renameFirst(const QString &name) { RenameTreeItemNameCommand::Register(1, name, QString(), {}); }
 
     QTemporaryDir dir;
-    UndoRedo undoRedo;
+    CompanionUndoRedo undoRedo;
     TutorialManager manager { QString(), QString() };
     TutorialEditor::Manager &document = *manager.document();
 };
@@ -140,6 +141,16 @@ TEST_F(TreeCommandTest, AFolderIsNotMovedIntoItsOwnSubtree)
     MoveTreeItemCommand::Register({ 2 }, false, 4, QString(), {});
     MoveTreeItemCommand::Register({ 2 }, true, 5, QString(), {});
     EXPECT_EQ(state(), before);
+}
+
+// In Japanese the base is the long form of the word; the English folders do not count.
+TEST_F(TreeCommandTest, AJapaneseFolderIsNamedAfterTheJapaneseBase)
+{
+    TutorialManager::installTranslator("ja_JP");
+    const int id = AddFolderCommand::Register(-1, -1, QString(), {})->getNewId();
+    removeInstalledTranslators();
+    ASSERT_TRUE(document.findItem(id));
+    EXPECT_EQ(document.findItem(id)->name, QString::fromUtf8("フォルダー1"));
 }
 
 TEST_F(TreeCommandTest, ARedoAfterAnUndoMakesTheSameStepAgain)

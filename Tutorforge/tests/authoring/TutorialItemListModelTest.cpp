@@ -1,6 +1,7 @@
+#include "InstalledTranslators.h"
 #include "Tutorial/TutorialManager.h"
 #include "TutorialEditor/Manager.h"
-#include "UndoRedo.h"
+#include "UndoRedo/CompanionUndoRedo.h"
 #include "quick/TutorialItemListModel.h"
 
 #include <QFile>
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         // New folders and steps are named in the untranslated texts, whatever language ran before.
-        TutorialManager::installTranslator("Raw");
+        removeInstalledTranslators();
         load(kScenario);
     }
 
@@ -61,7 +62,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    UndoRedo undoRedo;
+    CompanionUndoRedo undoRedo;
     TutorialManager manager { QString(), QString() };
     TutorialEditor::Manager &document = *manager.document();
     TutorialItemListModel model;

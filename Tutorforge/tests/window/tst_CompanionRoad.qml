@@ -140,6 +140,30 @@ TestCase {
         verify(TutorialManager.modified)
     }
 
+    // Each key press is one step, back or forth: the history's own undo and redo actions
+    // take no key from the window.
+    function test_3a_companion_eachUndoOrRedoKeyIsOneStep() {
+        mouseClick(findChild(window.contentItem, "addItemButton"))
+        tryVerify(function() { return view.itemId !== addedId && view.itemModel.exists(view.itemId) })
+        var secondId = view.itemId
+
+        key(Qt.Key_Z, Qt.ControlModifier)
+        tryVerify(function() { return !view.itemModel.exists(secondId) })
+        verify(view.itemModel.exists(addedId))
+        key(Qt.Key_Z, Qt.ControlModifier)
+        tryVerify(function() { return !view.itemModel.exists(addedId) })
+
+        key(Qt.Key_Y, Qt.ControlModifier)
+        tryVerify(function() { return view.itemModel.exists(addedId) })
+        verify(!view.itemModel.exists(secondId))
+        key(Qt.Key_Y, Qt.ControlModifier)
+        tryVerify(function() { return view.itemModel.exists(secondId) })
+
+        key(Qt.Key_Z, Qt.ControlModifier)
+        tryVerify(function() { return !view.itemModel.exists(secondId) })
+        verify(view.itemModel.exists(addedId))
+    }
+
     function test_4_companion_aCopiedStepPastesUnderAFreeName() {
         view.select([addedId])
         var name = view.itemModel.getValue(addedId, "name")
