@@ -31,9 +31,10 @@ QSize ProjectData::animationIconSize(const QSize &picture)
         return picture;
     if (width == height)
         return QSize(kIconSize, kIconSize);
+    // A very thin cell keeps one pixel across: an empty icon would read as "not captured yet".
     if (width > height)
-        return QSize(kIconSize, height * kIconSize / width);
-    return QSize(width * kIconSize / height, kIconSize);
+        return QSize(kIconSize, qMax(1, height * kIconSize / width));
+    return QSize(qMax(1, width * kIconSize / height), kIconSize);
 }
 
 bool ProjectData::saveAnimImage(int animationId, int motionId, int directionId, int frameId, const QVariant &image,

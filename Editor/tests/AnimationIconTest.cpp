@@ -14,8 +14,10 @@ namespace {
 TEST(AnimationIconTest, IconsFitIntoSixtyFourSquareIgnoringTheAspect)
 {
     const QPair<QSize, QSize> cases[] = {
-        { QSize(640, 480), QSize(64, 48) }, { QSize(10, 1000), QSize(0, 64) }, { QSize(30, 90), QSize(21, 64) },
+        { QSize(640, 480), QSize(64, 48) }, { QSize(10, 1000), QSize(1, 64) }, { QSize(30, 90), QSize(21, 64) },
         { QSize(64, 64), QSize(64, 64) },   { QSize(65, 65), QSize(64, 64) },  { QSize(128, 32), QSize(64, 16) },
+        { QSize(1000, 15), QSize(64, 1) },  { QSize(1000, 16), QSize(64, 1) }, { QSize(1000, 31), QSize(64, 1) },
+        { QSize(1000, 32), QSize(64, 2) },  { QSize(64, 1), QSize(64, 1) },
     };
     for (const auto &c : cases)
         EXPECT_EQ(ProjectData::animationIconSize(c.first), c.second) << c.first.width() << "x" << c.first.height();
