@@ -1,3 +1,4 @@
+#include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/AnimDirection.h"
 #include "ProjectData/AnimFrame.h"
@@ -81,11 +82,37 @@ TEST_F(AnimationIconCaptureTest, TheFirstFrameOfTheFirstDirectionIsEveryIconInOr
 
 TEST_F(AnimationIconCaptureTest, MissingItemsAndNullPicturesAreRefused)
 {
-    EXPECT_FALSE(project.saveAnimImage(1, 10, 20, 30, QVariant::fromValue(QImage()), 0, 0));
-    EXPECT_FALSE(project.saveAnimImage(2, 10, 20, 30, capture(4, 4), 4, 4));
-    EXPECT_FALSE(project.saveAnimImage(1, 11, 20, 30, capture(4, 4), 4, 4));
-    EXPECT_FALSE(project.saveAnimImage(1, 10, 29, 30, capture(4, 4), 4, 4));
-    EXPECT_FALSE(project.saveAnimImage(1, 10, 20, 39, capture(4, 4), 4, 4));
+    {
+        MessageCapture log;
+        EXPECT_FALSE(project.saveAnimImage(1, 10, 20, 30, QVariant::fromValue(QImage()), 0, 0));
+        EXPECT_TRUE(log.warnings().isEmpty()) << "a null picture is refused without a warning";
+    }
+    const struct {
+        int animationId, motionId, directionId, frameId;
+        const char *warning;
+    } refusals[] = {
+        { 2, 10, 20, 30, "animationData not found 2" },
+        { 1, 11, 20, 30, "motionData not found 11" },
+        { 1, 10, 29, 30, "directionData not found 29" },
+        { 1, 10, 20, 39, "frameData not found 39" },
+    };
+    for (const auto &r : refusals) {
+        MessageCapture log;
+        EXPECT_FALSE(project.saveAnimImage(r.animationId, r.motionId, r.directionId, r.frameId, capture(4, 4), 4, 4));
+        ASSERT_EQ(log.warnings().size(), 1) << r.warning;
+        EXPECT_TRUE(log.warnings().first().contains(QString("ProjectData::saveAnimImage ") + r.warning))
+                << qPrintable(log.warnings().first());
+        ASSERT_EQ(log.count(" capture "), 1);
+        EXPECT_TRUE(log.debugLines().first().contains("QImage(QSize(4, 4)")) << "the picture is in the line too: "
+                                                                            << qPrintable(log.debugLines().first());
+    }
+    {
+        animation->type = AnimationData::Effect;
+        MessageCapture log;
+        EXPECT_FALSE(project.saveAnimImage(1, -1, -1, 39, capture(4, 4), 4, 4));
+        EXPECT_TRUE(log.hasWarning("ProjectData::saveAnimImage frameData not found 39")) << "an effect's own frames";
+        animation->type = AnimationData::Motion;
+    }
     QSignalSpy motion(&project, &ProjectData::motionIconChanged);
     EXPECT_TRUE(project.saveAnimImage(1, 10, 21, -1, capture(4, 4), 4, 4));
     EXPECT_EQ(motion.count(), 0) << "a direction that is not the first leaves the motion icon";
