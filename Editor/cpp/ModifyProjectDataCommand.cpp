@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <memory>
@@ -76,7 +77,9 @@ QVariant ModifyProjectDataCommand::RegisterChangeGameIconImage(const QString &sr
     // From here on a failure leaves the clean-up of the folder to the command's destructor.
     command->mTemporaryDir = folder;
     const QString currentIcon = project->getGameIcon();
-    if (!currentIcon.isEmpty()) {
+    command->mOldValue = currentIcon;
+    // An icon whose file is gone has nothing to keep: the undo names its path again.
+    if (QFileInfo::exists(currentIcon)) {
         command->mLastIconCopy = folder + "/last." + DataSupport::getSuffix(currentIcon);
         if (!command->copyIcon(currentIcon, command->mLastIconCopy))
             return QCoreApplication::translate("ImageData", "Failed to change gameIcon");
@@ -97,7 +100,7 @@ QVariant ModifyProjectDataCommand::RegisterChangeGameIconImage(const QString &sr
 void ModifyProjectDataCommand::undo()
 {
     if (isGameIconChange())
-        setGameIconPath(mLastIconCopy);
+        setGameIconPath(mLastIconCopy.isEmpty() ? mOldValue.toString() : mLastIconCopy);
     else
         apply(mOldValue, false);
     notifyApplied();

@@ -12,6 +12,7 @@ namespace {
 
 const char *const kSource = "cpp/ProjectDataAnimationIcons";
 const int kIconSize = 64;
+const char *const kSaveAnimImage = "ProjectData::saveAnimImage";
 
 } // namespace
 
@@ -31,21 +32,23 @@ QSize ProjectData::animationIconSize(const QSize &picture)
         return picture;
     if (width == height)
         return QSize(kIconSize, kIconSize);
+    // A very thin cell keeps one pixel across: an empty icon would read as "not captured yet".
     if (width > height)
-        return QSize(kIconSize, height * kIconSize / width);
-    return QSize(width * kIconSize / height, kIconSize);
+        return QSize(kIconSize, qMax(1, height * kIconSize / width));
+    return QSize(qMax(1, width * kIconSize / height), kIconSize);
 }
 
 bool ProjectData::saveAnimImage(int animationId, int motionId, int directionId, int frameId, const QVariant &image,
                                 double imageWidth, double imageHeight)
 {
-    qDebug() << kSource << "capture" << animationId << motionId << directionId << frameId << imageWidth << imageHeight;
+    qDebug() << kSource << "capture" << animationId << motionId << directionId << frameId << image << imageWidth
+             << imageHeight;
     const QImage picture = image.value<QImage>();
     if (picture.isNull())
         return false;
     AnimationData *animation = collection<AnimationData>().getData(animationId);
     if (!animation) {
-        qWarning() << kSource << "animationData not found" << animationId;
+        qWarning() << kSource << kSaveAnimImage << "animationData not found" << animationId;
         return false;
     }
     const QImage icon = picture.scaled(animationIconSize(picture.size()), Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -54,7 +57,7 @@ bool ProjectData::saveAnimImage(int animationId, int motionId, int directionId, 
             return true;
         AnimFrame *frame = animation->getFrame(frameId);
         if (!frame) {
-            qWarning() << kSource << "frameData not found" << frameId;
+            qWarning() << kSource << kSaveAnimImage << "frameData not found" << frameId;
             return false;
         }
         frame->icon = icon;
@@ -65,7 +68,7 @@ bool ProjectData::saveAnimImage(int animationId, int motionId, int directionId, 
         return true;
     AnimMotion *motion = animation->getMotion(motionId);
     if (!motion) {
-        qWarning() << kSource << "motionData not found" << motionId;
+        qWarning() << kSource << kSaveAnimImage << "motionData not found" << motionId;
         return false;
     }
     if (directionId < 0) {
@@ -75,7 +78,7 @@ bool ProjectData::saveAnimImage(int animationId, int motionId, int directionId, 
     }
     AnimDirection *direction = motion->getDirection(directionId);
     if (!direction) {
-        qWarning() << kSource << "directionData not found" << directionId;
+        qWarning() << kSource << kSaveAnimImage << "directionData not found" << directionId;
         return false;
     }
     const bool firstDirection = &motion->directionList.first() == direction;
@@ -99,7 +102,7 @@ bool ProjectData::saveAnimImage(int animationId, int motionId, int directionId, 
     }
     AnimFrame *frame = direction->getFrame(frameId);
     if (!frame) {
-        qWarning() << kSource << "frameData not found" << frameId;
+        qWarning() << kSource << kSaveAnimImage << "frameData not found" << frameId;
         return false;
     }
     frame->icon = icon;

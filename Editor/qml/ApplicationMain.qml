@@ -795,7 +795,8 @@ W.Window {
     }
 
     // The picture of a frame, drawn off screen by the animation capture item, becomes its icons.
-    // False: nothing is captured; every request's callback runs, so that whoever waits goes on.
+    // False: nothing is captured. The callback runs when the request ends, except when the
+    // project refuses the picture.
     function captureAnimationImage(image, itemId, horzDivCount, vertDivCount, animationIndex, animationName,
                                    animationId, motionId, directionId, frameId, callback, argument) {
         return made(animationCapture).captureImage(image, itemId, horzDivCount, vertDivCount, animationIndex,

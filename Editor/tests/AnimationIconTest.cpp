@@ -1,3 +1,4 @@
+#include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/AnimDirection.h"
 #include "ProjectData/AnimFrame.h"
@@ -14,8 +15,10 @@ namespace {
 TEST(AnimationIconTest, IconsFitIntoSixtyFourSquareIgnoringTheAspect)
 {
     const QPair<QSize, QSize> cases[] = {
-        { QSize(640, 480), QSize(64, 48) }, { QSize(10, 1000), QSize(0, 64) }, { QSize(30, 90), QSize(21, 64) },
+        { QSize(640, 480), QSize(64, 48) }, { QSize(10, 1000), QSize(1, 64) }, { QSize(30, 90), QSize(21, 64) },
         { QSize(64, 64), QSize(64, 64) },   { QSize(65, 65), QSize(64, 64) },  { QSize(128, 32), QSize(64, 16) },
+        { QSize(1000, 15), QSize(64, 1) },  { QSize(1000, 16), QSize(64, 1) }, { QSize(1000, 31), QSize(64, 1) },
+        { QSize(1000, 32), QSize(64, 2) },  { QSize(64, 1), QSize(64, 1) },
     };
     for (const auto &c : cases)
         EXPECT_EQ(ProjectData::animationIconSize(c.first), c.second) << c.first.width() << "x" << c.first.height();
@@ -79,11 +82,37 @@ TEST_F(AnimationIconCaptureTest, TheFirstFrameOfTheFirstDirectionIsEveryIconInOr
 
 TEST_F(AnimationIconCaptureTest, MissingItemsAndNullPicturesAreRefused)
 {
-    EXPECT_FALSE(project.saveAnimImage(1, 10, 20, 30, QVariant::fromValue(QImage()), 0, 0));
-    EXPECT_FALSE(project.saveAnimImage(2, 10, 20, 30, capture(4, 4), 4, 4));
-    EXPECT_FALSE(project.saveAnimImage(1, 11, 20, 30, capture(4, 4), 4, 4));
-    EXPECT_FALSE(project.saveAnimImage(1, 10, 29, 30, capture(4, 4), 4, 4));
-    EXPECT_FALSE(project.saveAnimImage(1, 10, 20, 39, capture(4, 4), 4, 4));
+    {
+        MessageCapture log;
+        EXPECT_FALSE(project.saveAnimImage(1, 10, 20, 30, QVariant::fromValue(QImage()), 0, 0));
+        EXPECT_TRUE(log.warnings().isEmpty()) << "a null picture is refused without a warning";
+    }
+    const struct {
+        int animationId, motionId, directionId, frameId;
+        const char *warning;
+    } refusals[] = {
+        { 2, 10, 20, 30, "animationData not found 2" },
+        { 1, 11, 20, 30, "motionData not found 11" },
+        { 1, 10, 29, 30, "directionData not found 29" },
+        { 1, 10, 20, 39, "frameData not found 39" },
+    };
+    for (const auto &r : refusals) {
+        MessageCapture log;
+        EXPECT_FALSE(project.saveAnimImage(r.animationId, r.motionId, r.directionId, r.frameId, capture(4, 4), 4, 4));
+        ASSERT_EQ(log.warnings().size(), 1) << r.warning;
+        EXPECT_TRUE(log.warnings().first().contains(QString("ProjectData::saveAnimImage ") + r.warning))
+                << qPrintable(log.warnings().first());
+        ASSERT_EQ(log.count(" capture "), 1);
+        EXPECT_TRUE(log.debugLines().first().contains("QImage(QSize(4, 4)")) << "the picture is in the line too: "
+                                                                            << qPrintable(log.debugLines().first());
+    }
+    {
+        animation->type = AnimationData::Effect;
+        MessageCapture log;
+        EXPECT_FALSE(project.saveAnimImage(1, -1, -1, 39, capture(4, 4), 4, 4));
+        EXPECT_TRUE(log.hasWarning("ProjectData::saveAnimImage frameData not found 39")) << "an effect's own frames";
+        animation->type = AnimationData::Motion;
+    }
     QSignalSpy motion(&project, &ProjectData::motionIconChanged);
     EXPECT_TRUE(project.saveAnimImage(1, 10, 21, -1, capture(4, 4), 4, 4));
     EXPECT_EQ(motion.count(), 0) << "a direction that is not the first leaves the motion icon";

@@ -254,4 +254,29 @@ TEST_F(AnimationImageProviderTest, AnEmptyFramePictureIsAskedForAtTheFramesStart
     project.setApplicationMain(nullptr);
 }
 
+// A cell far taller than wide still gives a picture: the list shows it instead of asking for it
+// again and again.
+TEST_F(AnimationImageProviderTest, AVeryThinCellIsCapturedOnce)
+{
+    CaptureRecorder shell;
+    project.setApplicationMain(&shell);
+    AnimFrame second;
+    second.setField("id", 2);
+    animation->motionList[0].directionList[0].frameList.append(second);
+    QImage thin(10, 1000, QImage::Format_ARGB32);
+    thin.fill(Qt::blue);
+    ASSERT_TRUE(project.saveAnimImage(7, 3, 1, 1, thin, 10, 1000));
+    AnimationImageProvider provider;
+    QSize size;
+    const QImage icon = provider.requestPixmap("7/3/1/1", &size, QSize()).toImage();
+    EXPECT_EQ(size, QSize(1, 64));
+    EXPECT_EQ(icon.pixelColor(0, 10), QColor(Qt::blue));
+    // The second frame has no picture yet: it is the only one asked for.
+    provider.requestPixmap("7/3/1/2", &size, QSize());
+    ASSERT_TRUE(waitFor([&shell] { return !shell.captures.isEmpty(); }));
+    ASSERT_EQ(shell.captures.size(), 1);
+    EXPECT_EQ(shell.captures.first().at(3), 2);
+    project.setApplicationMain(nullptr);
+}
+
 #include "AnimationImageProviderTest.moc"

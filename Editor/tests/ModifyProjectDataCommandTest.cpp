@@ -184,6 +184,25 @@ TEST_F(ModifyProjectDataCommandTest, ClearingTheStackKeepsOnlyTheIconCopyInUse)
     }
 }
 
+// The icon file was deleted outside the editor: a new picture still replaces it, and the undo
+// names the missing file again.
+TEST_F(ModifyProjectDataCommandTest, AMissingCurrentIconDoesNotBlockTheNewOne)
+{
+    const QString missing = projectFile("img/gameIcon.bmp");
+    project.setGameIcon(missing);
+    ASSERT_EQ(changeIcon(projectFile("first.png")), QVariant(true));
+
+    const QString copy = undoRedo.getTemporaryDirPath() + "/0/new.png";
+    EXPECT_EQ(project.getGameIcon(), copy);
+    EXPECT_EQ(QDir(QFileInfo(copy).path()).entryList(QDir::Files), QStringList("new.png"));
+    undoRedo.undo();
+    EXPECT_EQ(project.getGameIcon(), missing);
+    undoRedo.redo();
+    EXPECT_EQ(contents(project.getGameIcon()), "first");
+    undoRedo.clear();
+    EXPECT_EQ(contents(copy), "first") << "the copy in use stays";
+}
+
 TEST_F(ModifyProjectDataCommandTest, FailedIconCopyLeavesNoFolderAndNoStep)
 {
     const struct {
@@ -191,7 +210,7 @@ TEST_F(ModifyProjectDataCommandTest, FailedIconCopyLeavesNoFolderAndNoStep)
         const char *source;
     } cases[] = {
         { "", "missing.png" },
-        { "img/missing.png", "first.png" },
+        { "img/gameIcon.png", "missing.png" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.source);

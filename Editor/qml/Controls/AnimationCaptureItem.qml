@@ -3,7 +3,8 @@ import Brask.qel 1.0
 
 // Draws one cell of an animation's image sheet, or one moment of a SpriteStudio animation, off
 // to the side of the window and hands the picture to the project as the icons of the frame it
-// shows. Requests wait their turn; every request's callback runs, captured or not.
+// shows. Requests wait their turn; a request's callback runs unless the project refused its
+// picture.
 Item {
     id: capture
     x: -20000
@@ -46,9 +47,9 @@ Item {
         return true
     }
 
-    function finish(request) {
+    function finish(request, refused) {
         current = null
-        if (request.callback)
+        if (!refused && request.callback)
             request.callback(request.argument)
         next()
     }
@@ -98,9 +99,9 @@ Item {
 
     function grab(request) {
         var grabbing = capture.grabToImage(function(result) {
-            ProjectData.saveAnimImage(request.animationId, request.motionId, request.directionId, request.frameId,
-                                      result.image, capture.width, capture.height)
-            capture.finish(request)
+            var stored = ProjectData.saveAnimImage(request.animationId, request.motionId, request.directionId,
+                                                   request.frameId, result.image, capture.width, capture.height)
+            capture.finish(request, !stored)
         })
         if (!grabbing)
             finish(request)

@@ -92,6 +92,24 @@ Item {
             verify(!UndoRedo.canUndo, "one step")
         }
 
+        // The icon file was deleted outside the editor: the picture chosen on the page still
+        // becomes the icon, and the undo brings back the former settings.
+        function test_aPickedIconReplacesAMissingOne() {
+            var picked = SystemService.getLocalFileFromUrl(Qt.resolvedUrl("data/spin.png"))
+            var missing = testFiles.makeFolder("missingIcon") + "/gone.png"
+            ProjectData.gameIcon = missing
+            var formerSource = ProjectData.getGameIconSrcFilename()
+            open(0).pickedIcon = picked
+            dialog.accept()
+            verify(ProjectData.gameIcon !== missing, "the new picture is the icon")
+            verify(SystemService.fileExists(ProjectData.gameIcon))
+            compare(ProjectData.getGameIconSrcFilename(), picked)
+            UndoRedo.undo()
+            compare(ProjectData.gameIcon, missing)
+            compare(ProjectData.getGameIconSrcFilename(), formerSource)
+            ProjectData.gameIcon = ""
+        }
+
         function test_gameInformationKeepsTheMainLanguageAmongTheChecked() {
             var page = open(3)
             var title = ProjectData.getGameInformationDataValue("title")
