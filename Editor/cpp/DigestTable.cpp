@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,15 +15,6 @@ const char *const DigestTable::kDateTimeFormat = "yyyy/MM/dd hh:mm:ss";
 namespace {
 
 const char *const kSource = "cpp/DigestTable";
-
-// A key from a digest file must name a file inside the project folder.
-bool isConfinedKey(const QString &key)
-{
-    if (key.isEmpty() || DataSupport::isAbsolutePath(key) || key.startsWith('\\'))
-        return false;
-    const QString clean = QDir::cleanPath(key);
-    return clean != ".." && !clean.startsWith("../") && clean == key;
-}
 
 } // namespace
 
@@ -160,10 +150,6 @@ bool DigestTable::readJson(const QByteArray &json)
     }
     const QJsonObject object = document.object();
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        if (!isConfinedKey(it.key())) {
-            qWarning() << kSource << "DigestTable::readJson" << __LINE__ << "refused outside the project" << it.key();
-            continue;
-        }
         const QJsonObject entry = it.value().toObject();
         const auto number = [&entry](const char *member) {
             const QJsonValue value = entry.value(member);

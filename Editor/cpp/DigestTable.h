@@ -45,7 +45,7 @@ public:
     // One line, entries of files inside the project only.
     QByteArray toJson() const;
     // Replaces the table by the entries of a digest file; false (and an empty table) when it
-    // is no JSON object. Keys that leave the project folder are dropped.
+    // is no JSON object.
     bool readJson(const QByteArray &json);
 
 private:

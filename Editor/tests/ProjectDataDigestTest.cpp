@@ -171,16 +171,24 @@ TEST_F(ProjectDataDigestTest, DigestsTakenOnAnotherThreadAllReachTheDigestFile)
               QString::fromLatin1(DataSupport::getHash("7").toBase64()));
 }
 
-TEST_F(ProjectDataDigestTest, ADigestFileIsReadAtLoadWithoutEntriesOutsideTheProject)
+// Every entry of the file is read, also keys outside the project: they only name what the
+// editor reads when it asks for that file itself, and only the digest file is ever written.
+TEST_F(ProjectDataDigestTest, ADigestFileIsReadAtLoadWithEveryEntry)
 {
     const QByteArray digest = DataSupport::getHash("first picture").toBase64();
     folder.write("data/digest.json", "{\"img/001.png\":{\"digest\":\"" + digest + "\",\"datetime\":\"2020/01/01 00:00:00\"},"
                                      "\"../secret\":{\"digest\":\"AA==\",\"datetime\":\"\"},"
                                      "\"/etc/hostname\":{\"digest\":\"AA==\",\"datetime\":\"\"}}");
     ASSERT_TRUE(project.loadProject(folder.projectFile()));
-    EXPECT_TRUE(project.digestTable().contains("img/001.png"));
-    EXPECT_FALSE(project.digestTable().contains("../secret"));
-    EXPECT_FALSE(project.digestTable().contains("/etc/hostname"));
+    for (const char *key : { "img/001.png", "../secret", "/etc/hostname" })
+        EXPECT_TRUE(project.digestTable().contains(key)) << key;
+    EXPECT_EQ(project.digestTable().entry("../secret").digest, QByteArray::fromBase64("AA=="));
+
+    folder.write("img/002.png", "second picture");
+    ASSERT_TRUE(project.updateDigest("img/002.png", QByteArray()));
+    EXPECT_EQ(digestFile().keys(), QStringList({ "../secret", "img/001.png", "img/002.png" }))
+            << "an absolute key is never written";
+    EXPECT_FALSE(QFileInfo::exists(folder.file("../secret"))) << "a key outside makes no file there";
 
     folder.write("data/digest.json", "not json");
     ASSERT_TRUE(project.loadProject(folder.projectFile())) << "a broken digest file does not stop the load";

@@ -180,9 +180,10 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
         startAction = definition->getInitialActionId();
     ObjectAction* action = getObjectAction(startAction);
     setCurrentObjectAction(action);
+    // The id asked for, even when another action stands in for it.
+    setPrevObjectActionId(startAction);
     if (action) {
-        setPrevObjectActionId(action->getId());
-        action->setPreActionID(action->getId());
+        action->setPreActionID(startAction);
         // The first action's speeds hold from the start: there is no earlier move to carry over.
         setActionSpeeds(0.0f);
     }
@@ -200,6 +201,8 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
         if (data::PlayVariableData* variable = getPlayObjectData()->getVariableData(id))
             variable->initValue(id == kVariableX ? position.x : position.y);
     }
+    // The first wall step judges one-way walls from where the areas were placed.
+    _objectWallCollision->lateUpdateWallHitInfoGroup();
     auto* reappear = data::ObjectReappearData::create();
     reappear->setObjectId(objectId);
     reappear->setSceneId(getSceneData() ? getSceneData()->getId() : -1);
@@ -235,12 +238,14 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
         setJumpActionFlag(true);
     setupPhysicsBody(true);
     setUpArroundCharacterView();
-    // The course puts the object on its start point before the camera offset is taken.
+    // The scene's courses and the connected objects' layer exist once the scene is built.
     _lateInit = [this] {
+        if (_connectsObjects)
+            checkCreateConnectObject();
         changePositionInLimitArea(_sceneLayer ? _sceneLayer->getSceneData() : nullptr);
+        fixInCamera();
         setObjectCourseMove(ObjectCourseMove::create(this, _courseScenePartId, _courseStartPointId,
                                                      _sceneLayer ? _sceneLayer->getScene() : nullptr));
-        fixInCamera();
     };
     // An object fixed in the camera on a menu layer neither falls nor jumps.
     if (definition->getFixedInCamera() && layer->getType() == SceneLayer::kTypeMenu) {
@@ -443,9 +448,6 @@ void Object::update(float seconds)
         _lateInit = nullptr;
         lateInit();
     }
-    // The connected objects come with the first tick.
-    if (_connectsObjects && !getConnectObjectList())
-        checkCreateConnectObject();
     setOldPosition(_scenePosition);
     const bool fixedInCamera = isFixedInCamera();
     if (fixedInCamera)
@@ -809,10 +811,11 @@ void Object::setRotation(float rotation)
         _player->setRotation(rotation);
 }
 
+// The node shows only what the damage reactions allow as well.
 void Object::setVisible(bool visible)
 {
     startVisible(visible, 0.0f);
-    Node::setVisible(visible);
+    updateVisible(0.0f);
 }
 
 void Object::startVisible(bool visible, float seconds)

@@ -84,6 +84,9 @@ public:
     };
 
     static constexpr unsigned int DEFAULT_SCENE_PARTS_ID = 99999998;
+    // The hidings the around-character view shows through: behind tiles, behind objects.
+    static constexpr int OVERLAP_EFFECT_TARGET_TILE = 1;
+    static constexpr int OVERLAP_EFFECT_TARGET_OBJ = 2;
     static constexpr int START_POINT_OBJECT_ID = 99999999;
 
     // Object system switches and variables (ids below 1000 of every object's play data).
@@ -162,9 +165,8 @@ public:
     void changePositionInLimitArea(data::SceneData* sceneData);
     // Moves the object so that a corner of its wall (or hit) box lies on a tile corner.
     void absorbToTileCorners();
-    // The around-character view: which hidings show the mask (bits kAroundViewBehindTiles and
-    // kAroundViewBehindObjects) and the mask itself, made at the end of init.
-    enum AroundViewBits { kAroundViewBehindTiles = 1, kAroundViewBehindObjects = 2 };
+    // The around-character view: which hidings show the mask (bits OVERLAP_EFFECT_TARGET_TILE and
+    // OVERLAP_EFFECT_TARGET_OBJ) and the mask itself, made at the end of init.
     void setUpArroundCharacterView();
     int getAroundViewMask() const { return _aroundViewMask; }
     cocos2d::DrawNode* getTransparentMaskNode() const { return _transparentMaskNode.get(); }

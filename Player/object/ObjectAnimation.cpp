@@ -50,8 +50,11 @@ bool Object::initAnimation(data::ObjectData* definition)
 void Object::playActionAnimation(ObjectAction* action, int directionId, bool keepFrame, int motionId)
 {
     data::ObjectActionData* actionData = action ? action->getObjectActionData() : nullptr;
-    if (!actionData)
+    // Without an action there is no motion to show.
+    if (!actionData) {
+        removePlayer();
         return;
+    }
     if (motionId < 0)
         motionId = actionData->getAnimMotionId();
     data::ProjectData* project = GameManager::getInstance()->getProjectData();

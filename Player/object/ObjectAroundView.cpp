@@ -35,7 +35,7 @@ void Object::setUpArroundCharacterView()
                                                                      : nullptr;
     if (!_player || !view)
         return;
-    _aroundViewMask = (view->getTileOn() ? kAroundViewBehindTiles : 0) | (view->getObjectOn() ? kAroundViewBehindObjects : 0);
+    _aroundViewMask = (view->getTileOn() ? OVERLAP_EFFECT_TARGET_TILE : 0) | (view->getObjectOn() ? OVERLAP_EFFECT_TARGET_OBJ : 0);
     if (_aroundViewMask == 0)
         return;
     if (view->getViewType() == kSilhouette) {

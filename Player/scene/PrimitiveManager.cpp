@@ -49,8 +49,12 @@ bool PrimitiveManager::init()
 
 void PrimitiveManager::setPrimList(cocos2d::__Array* list)
 {
-    if (list)
-        list->retain();
+    // No list means no shapes kept: the manager goes on with an empty one.
+    if (!list)
+        list = cocos2d::__Array::create();
+    if (!list)
+        return;
+    list->retain();
     if (_primList)
         _primList->release();
     _primList = list;

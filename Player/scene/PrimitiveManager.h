@@ -20,7 +20,7 @@ public:
     // The seconds the updates have counted since the manager was made.
     virtual void setTimer(double seconds) { _timer = seconds; }
     virtual cocos2d::__Array* getPrimList() const { return _primList; }
-    // The list is retained; the one it replaces is released.
+    // The list is retained; the one it replaces is released. None gives an empty list.
     virtual void setPrimList(cocos2d::__Array* list);
     virtual double getTimer() const { return _timer; }
 

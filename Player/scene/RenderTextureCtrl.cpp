@@ -363,7 +363,7 @@ void RenderTextureCtrl::update(float seconds, const cocos2d::Mat4& viewMatrix, c
     beginCleared(_tileRenderTexture);
     drawTiles(tileMaps, viewMatrix);
     if (!withoutObjects)
-        drawMasks(lowerObjects, viewMatrix, Object::kAroundViewBehindTiles);
+        drawMasks(lowerObjects, viewMatrix, Object::OVERLAP_EFFECT_TARGET_TILE);
     _tileRenderTexture->end();
     place(_tileRenderTexture, where);
 
@@ -371,7 +371,7 @@ void RenderTextureCtrl::update(float seconds, const cocos2d::Mat4& viewMatrix, c
     beginCleared(_objRenderTexture);
     if (!withoutObjects) {
         drawObjects(objects, viewMatrix, effects);
-        drawMasks(lowerObjects, viewMatrix, Object::kAroundViewBehindObjects);
+        drawMasks(lowerObjects, viewMatrix, Object::OVERLAP_EFFECT_TARGET_OBJ);
     }
     _objRenderTexture->end();
     place(_objRenderTexture, where);

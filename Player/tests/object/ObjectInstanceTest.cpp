@@ -261,3 +261,41 @@ TEST_F(ObjectInstanceTest, AnObjectFixedInTheCameraKeepsItsPlaceOnTheScreen)
     EXPECT_NEAR(now.x, offset.x, 0.01f);
     EXPECT_NEAR(now.y, offset.y, 0.01f);
 }
+
+// An action switch of an object without an animation player leaves its movement alone: an object
+// fixed in the camera on a menu layer goes on ignoring gravity and jumps.
+TEST_F(ObjectInstanceTest, AMenuObjectWithoutAPlayerKeepsIgnoringGravityAcrossActions)
+{
+    ASSERT_NE(place(R"("fixedInCamera": true)"), nullptr);
+    cocos2d::__Dictionary* menus = _scene->getMenuLayerList();
+    ASSERT_TRUE(menus && menus->count() > 0);
+    auto* menu = static_cast<vexa::SceneLayer*>(menus->firstElement()->getObject());
+    vexa::Object* o = vexa::Object::create(menu, 1, -1, cocos2d::Vec2(10, 10), cocos2d::Vec2::ONE, 0.0f, -1, -1, -1, -1);
+    ASSERT_NE(o, nullptr);
+    ASSERT_EQ(o->getPlayer(), nullptr);
+    o->setup(2, -1, -1, false);
+    ASSERT_EQ(o->getCurrentObjectAction()->getId(), 2);
+    EXPECT_TRUE(o->getObjectMovement()->getIgnoredGravity());
+    EXPECT_TRUE(o->getObjectMovement()->getIgnoredJump());
+}
+
+// An action id that names no action starts the first action of the list, and is the previous
+// action id all the same; so is -1 when no initial action is named.
+TEST_F(ObjectInstanceTest, TheStartingActionIdIsThePreviousOneEvenWhenItNamesNoAction)
+{
+    GameParts game;
+    game.objects = "[" + objectJson(1, "[" + actionJson(1) + "," + actionJson(2) + "]") + "]";
+    game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})") + "]";
+    const std::string named = R"("initialActionId": 1)";
+    game.objects.replace(game.objects.find(named), named.size(), R"("initialActionId": -1)");
+    loadGame(game);
+    ASSERT_NE(buildScene(1), nullptr);
+    for (int actionId : {99, -1}) {
+        vexa::Object* o = vexa::Object::create(_scene->getSceneLayer(1), 1, actionId, cocos2d::Vec2(10, 10),
+                                               cocos2d::Vec2::ONE, 0.0f, -1, -1, -1, -1);
+        ASSERT_NE(o, nullptr) << actionId;
+        EXPECT_EQ(o->getCurrentObjectAction()->getId(), 1) << actionId;
+        EXPECT_EQ(o->getPrevObjectActionId(), actionId);
+        EXPECT_EQ(o->getCurrentObjectAction()->getPreActionID(), actionId);
+    }
+}

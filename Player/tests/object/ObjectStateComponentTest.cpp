@@ -159,3 +159,26 @@ TEST_F(ObjectStateComponentTest, WhatStartsAfterIdleTicksShowsInTheNextTicks)
         EXPECT_TRUE(hidden);
     }
 }
+
+// Showing an object goes through its visibility: a damage reaction that keeps it hidden still
+// does, and hiding it takes effect at once.
+TEST_F(ObjectStateComponentTest, ShowingAnObjectLeavesItHiddenWhileADamageReactionHidesIt)
+{
+    build(R"("damagedSettingFlag": true, "damagedSettingList": [{"id": 1, "duration300": 600, "wink": true,
+             "winkInterval300": 20, "objectSwitchId": -1, "systemSwitchId": -1}])");
+    tick(_scene, 2);
+    object->setVisible(false);
+    EXPECT_FALSE(object->isVisible());
+    object->setVisible(true);
+    EXPECT_TRUE(object->isVisible());
+    object->damaged(attacker);
+    bool hidden = false;
+    for (int i = 0; i < 12 && !hidden; ++i) {
+        tick(_scene, 1);
+        hidden = !object->isVisible();
+    }
+    ASSERT_TRUE(hidden) << "the reaction winks";
+    object->setVisible(true);
+    EXPECT_FALSE(object->isVisible()) << "the reaction keeps it hidden";
+    EXPECT_TRUE(object->getObjectVisible()->getVisible()) << "its own visibility is on";
+}

@@ -513,7 +513,7 @@ TEST_F(ObjectTemplateMoveTest, TheWallProbeJudgesOneWayFloorsFromWhereTheAreasSt
     } cases[] = {
         {"last frame above the floor: it lands", 330.0f, true},
         {"last frame inside the floor: it passes", 318.0f, false},
-        {"no frame before: from the box moved back, inside", 0.0f, false},
+        {"no former areas: from the box moved back, inside", 0.0f, false},
     };
     const auto quadAt = [](float bottom) {
         vexa::Vertex4 quad;
@@ -532,8 +532,11 @@ TEST_F(ObjectTemplateMoveTest, TheWallProbeJudgesOneWayFloorsFromWhereTheAreasSt
         ASSERT_NE(buildScene(1), nullptr);
         enemy = objectAt(0);
         ASSERT_NE(enemy, nullptr);
+        // The placement's areas stand for the frame before; the cases set their own.
+        vexa::WallHitInfoGroup* former = enemy->getObjectWallCollision()->getOldWallHitInfoGroup();
+        former->remove();
         if (c.formerBottom > 0.0f)
-            enemy->getObjectWallCollision()->getOldWallHitInfoGroup()->addWallHitInfo(quadAt(c.formerBottom));
+            former->addWallHitInfo(quadAt(c.formerBottom));
         int bits = 0;
         enemy->getObjectMovement()->checkWallCollision({quadAt(316.0f)}, cocos2d::Vec2(0.0f, -2.0f), &bits);
         EXPECT_EQ(bits != 0, c.touches) << c.name << " (bits " << bits << ")";

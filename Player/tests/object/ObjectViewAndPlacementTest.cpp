@@ -6,6 +6,7 @@
 
 #include "GameManager.h"
 #include "animation/Player.h"
+#include "collision/ObjectCollision.h"
 #include "data/ObjectActionData.h"
 #include "data/ProjectData.h"
 #include "data/SceneData.h"
@@ -250,4 +251,68 @@ TEST_F(ObjectViewAndPlacementTest, WallAreasFollowAScaleSetOnANodeBetweenTheObje
     after.clear();
     ASSERT_TRUE(runner->getTimelineList(0, after));
     EXPECT_FLOAT_EQ(after[0].getRect().size.width, before[0].getRect().size.width);
+}
+
+TEST_F(ObjectViewAndPlacementTest, AnObjectWithoutActionsHasNoPlayer)
+{
+    GameParts game = runnerGame("[" + placedJson(7, 1, 100, 300) + "]", "");
+    game.objects = "[" + objectJson(1, "[]", "[]", R"("type": 1, "animationId": 1)") + "]";
+    loadGame(game);
+    ASSERT_TRUE(sizeRunnerImage());
+    ASSERT_NE(buildScene(1), nullptr);
+    auto* idle = static_cast<vexa::Object*>(_scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
+    ASSERT_EQ(idle->getCurrentObjectAction(), nullptr);
+    EXPECT_EQ(idle->getPlayer(), nullptr) << "no action, no motion to show";
+    EXPECT_EQ(idle->getChildByName("player"), nullptr);
+    tick(_scene, 2);
+    EXPECT_EQ(idle->getPosition(), cocos2d::Vec2(100, 300));
+}
+
+// The connected objects come first in the first tick: made where their base was placed, they
+// follow it once it has been put inside the limit area.
+TEST_F(ObjectViewAndPlacementTest, TheConnectedObjectsAreMadeBeforeTheBaseIsPutInsideTheLimitArea)
+{
+    GameParts game = runnerGame("[" + placedJson(7, 1, 100, 300) + "]", "",
+                                R"("connectSettingFlag": true, "connectSettingList": [
+                                   {"id": 4, "name": "Shield", "objectId": 2, "objectSwitch": false,
+                                    "objectSwitchId": -1, "systemSwitchId": -1, "positionType": 0,
+                                    "connectionId": 0, "adjustX": 0, "adjustY": 0, "childObject": false,
+                                    "setDirectionToConnectObjectDirection": false, "lowerPriority": false}])");
+    game.objects.pop_back();
+    game.objects += "," + objectJson(2, "[" + actionJson(1) + "]", "[]", R"("type": 1)") + "]";
+    loadGame(game);
+    vexa::data::SceneData* data = GameManager::getInstance()->getProjectData()->getSceneData(1);
+    data->setLimitAreaX(200);
+    data->setLimitAreaY(0);
+    data->setLimitAreaWidth(400);
+    data->setLimitAreaHeight(960);
+    data->setGravityAccel(0.0);
+    ASSERT_TRUE(sizeRunnerImage());
+    ASSERT_NE(buildScene(1), nullptr);
+    cocos2d::__Array* objects = _scene->getSceneLayer(1)->getObjectList();
+    auto* runner = static_cast<vexa::Object*>(objects->getObjectAtIndex(0));
+    tick(_scene, 1);
+    ASSERT_EQ(objects->count(), 2);
+    auto* shield = static_cast<vexa::Object*>(objects->getObjectAtIndex(1));
+    EXPECT_EQ(shield->getObjectReappearData()->getInitialPosition(), cocos2d::Vec2(100, 300));
+    EXPECT_NEAR(runner->getPosition().x, 192.0f, 0.01f);
+    tick(_scene, 1);
+    EXPECT_NEAR(shield->getPosition().x, runner->getPosition().x, 0.01f) << "it follows its base";
+}
+
+// Before its first tick an object's former wall areas are those of its placement: its first wall
+// step judges one-way walls from there.
+TEST_F(ObjectViewAndPlacementTest, AnObjectsFormerWallAreasAreThoseOfItsPlacement)
+{
+    GameParts game = runnerGame("[" + placedJson(7, 1, 100, 300) + "]", "");
+    const std::string player = R"("type": 0)";
+    game.objects.replace(game.objects.find(player), player.size(), R"("type": 1)");
+    loadGame(game);
+    ASSERT_TRUE(sizeRunnerImage());
+    ASSERT_NE(buildScene(1), nullptr);
+    auto* enemy = static_cast<vexa::Object*>(_scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
+    std::vector<vexa::Vertex4> areas;
+    ASSERT_TRUE(enemy->getTimelineList(0, areas));
+    const cocos2d::Rect former = enemy->getObjectWallCollision()->getOldWallHitInfoGroup()->getRect();
+    EXPECT_EQ(former, areas.front().getRect());
 }

@@ -72,6 +72,32 @@ TEST(PrimitiveShapeTest, TheManagerWorksOnTheListItIsGiven)
     kept->release();
 }
 
+// Handing over no list leaves the manager without shapes, as removeAll does, and it goes on
+// making, expiring and removing them.
+TEST(PrimitiveShapeTest, NoListGivenLeavesTheManagerWithAnEmptyOne)
+{
+    PrimitiveManager* manager = PrimitiveManager::getInstance();
+    PrimitiveNode* before = manager->createPlate(0, 0, 4, 4, cocos2d::Color4F::WHITE);
+    cocos2d::Node parent;
+    parent.addChild(before);
+    manager->setPrimList(nullptr);
+    ASSERT_NE(manager->getPrimList(), nullptr);
+    EXPECT_EQ(manager->getPrimList()->count(), 0);
+    EXPECT_EQ(before->getParent(), &parent) << "the shapes stay where their parents put them";
+
+    PrimitiveNode* after = manager->createDisk(0, 0, 2, cocos2d::Color4F::WHITE);
+    ASSERT_NE(after, nullptr);
+    manager->setTimer(after, 0.5);
+    manager->update(1.0f);
+    manager->update(0.0f);
+    EXPECT_EQ(manager->getPrimList()->count(), 0) << "the new shape's lifetime ran out";
+    manager->remove(before);
+    manager->removeFromParent(before);
+    manager->removeAll();
+    EXPECT_EQ(before->getParent(), nullptr);
+    PrimitiveManager::purge();
+}
+
 TEST(PrimitiveShapeTest, AnEllipseWithOneRadiusZeroIsDrawnAsAStroke)
 {
     PrimitiveManager* manager = PrimitiveManager::getInstance();
