@@ -148,6 +148,21 @@ TEST_F(ImageDataTest, MissingOrWrongMembersGiveDefaults)
     }
 }
 
+// The text reader writes the document it parsed, and whether it was null or empty.
+TEST_F(ImageDataTest, TheTextReaderWritesTheParsedDocument)
+{
+    MessageCapture capture;
+    std::unique_ptr<ImageData> read(ImageData::fromJson(QString(R"({"id": 3, "name": "a"})")));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->getId(), 3);
+    EXPECT_EQ(ImageData::fromJson(QString("[1")), nullptr);
+    QStringList lines = capture.debugLines().filter("ImageData::fromJson");
+    ASSERT_EQ(lines.size(), 2) << lines.join("\n").toStdString();
+    EXPECT_TRUE(lines[0].contains(R"(\"id\":3,\"name\":\"a\")")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains("null false empty false")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains("null true empty true")) << lines[1].toStdString();
+}
+
 TEST_F(ImageDataTest, FilesOutsideTheProjectFolderAreRefused)
 {
     const QString inside = projectFile("img/a.png");
@@ -199,6 +214,27 @@ TEST_F(ImageDataTest, DivisionCountEditsOfOneTransactionMergeIntoOneStep)
     EXPECT_EQ(image->horzDivCount(), 1) << "one undo restores the count before the first edit";
     undoRedo.redo();
     EXPECT_EQ(image->horzDivCount(), 4);
+}
+
+// A merge says what it took over, and says so too when the later edit did not start from the
+// value the earlier one left.
+TEST_F(ImageDataTest, MergedCountEditsWriteWhatTheyTookOver)
+{
+    ImageData *image = addImage(1, picture("img/001.png", 8, 8));
+    MessageCapture capture;
+    undoRedo.beginSingle("divCount");
+    image->setHorzDivCount(2);
+    image->setHorzDivCount(3);
+    EXPECT_EQ(capture.count("merged \"horzDivCount\""), 1);
+    EXPECT_EQ(capture.count("Assertion failed:"), 0);
+    image->assignValue(ImageData::indexOf("horzDivCount"), 7);
+    image->setHorzDivCount(4);
+    undoRedo.endSingle();
+    EXPECT_EQ(capture.count("mNewImage.mHorzDivCount == targetCommand->mLastImage.mHorzDivCount"), 1);
+    EXPECT_EQ(capture.count("merged \"horzDivCount\""), 2) << "the merge still succeeds";
+    ASSERT_EQ(stack()->count(), 1);
+    undoRedo.undo();
+    EXPECT_EQ(image->horzDivCount(), 1);
 }
 
 TEST_F(ImageDataTest, DivisionCountsBelowOneAreRefused)
@@ -281,6 +317,23 @@ TEST_F(ImageDataTest, ChangeImageSwitchesBetweenCopiesAndQueuesTheSavedFile)
     ASSERT_TRUE(image->save());
     EXPECT_EQ(image->filename, saved) << "saving puts the file back under its regular name";
     EXPECT_TRUE(QFileInfo::exists(lastCopy));
+}
+
+// The replacement jumps to the image on undo and redo; the source file edit that goes with it
+// does not jump a second time.
+TEST_F(ImageDataTest, AReplacementJumpsOncePerUndoAndRedo)
+{
+    ImageData *image = addImage(7, picture("img/007.png", 8, 8));
+    undoRedo.beginSequence("changeImage");
+    ASSERT_EQ(image->changeImage(picture("outside/new.png", 16, 4)), QVariant(true));
+    undoRedo.endSequence();
+    MessageCapture capture;
+    undoRedo.undo();
+    EXPECT_EQ(capture.count("ProjectData::jumpLinkJson"), 1);
+    EXPECT_EQ(project.getPendingJumpLink(), image->getImageLinkJson());
+    undoRedo.redo();
+    EXPECT_EQ(capture.count("ProjectData::jumpLinkJson"), 2);
+    EXPECT_EQ(image->srcFilename(), projectFile("outside/new.png"));
 }
 
 TEST_F(ImageDataTest, ClearingTheImageAndDroppingTheCommandKeepsTheCopyInUse)

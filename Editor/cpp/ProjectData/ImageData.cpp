@@ -9,6 +9,7 @@
 #include "tool/JsonWrapper.h"
 
 #include <QDebug>
+#include <QJsonDocument>
 
 namespace {
 
@@ -244,6 +245,9 @@ ImageData *ImageData::fromJson(const JsonWrapper &json)
 
 ImageData *ImageData::fromJson(const QString &text)
 {
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    qDebug() << kSource << "ImageData::fromJson" << __LINE__ << document.toJson(QJsonDocument::Compact)
+             << "null" << document.isNull() << "empty" << document.isEmpty();
     return fromJson(JsonWrapper(text));
 }
 
