@@ -133,10 +133,12 @@ TEST_F(ImageDataTest, MissingOrWrongMembersGiveDefaults)
         int vertDivCount;
     } cases[] = {
         { R"({"id": 1})", "", "", 1, 1 },
-        { R"({"id": 1, "filename": "", "srcFilename": "s"})", "", "s", 1, 1 },
-        { R"({"id": 1, "filename": 5, "srcFilename": ["s"], "horzDivCount": "3", "vertDivCount": 2.5})", "", "", 1, 1 },
+        // Beside a source file a missing or unreadable count is 0; without one the counts stay 1.
+        { R"({"id": 1, "filename": "", "srcFilename": "s"})", "", "s", 0, 0 },
+        { R"({"id": 1, "srcFilename": "", "horzDivCount": 4, "vertDivCount": 2})", "", "", 4, 2 },
+        { R"({"id": 1, "filename": 5, "srcFilename": ["s"], "horzDivCount": "3", "vertDivCount": 2.5})", "", "", 0, 0 },
         { R"({"id": 1, "horzDivCount": 0, "vertDivCount": -4})", "", "", 1, 1 },
-        { R"({"id": 1, "horzDivCount": 1e20, "vertDivCount": 3})", "", "", 1, 3 },
+        { R"({"id": 1, "horzDivCount": 1e20, "vertDivCount": 3})", "", "", 1, 1 },
         { R"({"id": 1, "folder": true, "filename": "img/a.png", "horzDivCount": 5})", "", "", 1, 1 },
     };
     for (const Case &c : cases) {

@@ -237,9 +237,12 @@ ImageData *ImageData::fromJson(const JsonWrapper &json)
         if (RecordJson::readFolder(json))
             return;
         data.readFileMembers(json, "ImageData::fromJson");
-        // Counts below 1 would divide by nothing.
-        data.mHorzDivCount = qMax(1, RecordJson::readInt(json, "horzDivCount", 1));
-        data.mVertDivCount = qMax(1, RecordJson::readInt(json, "vertDivCount", 1));
+        // The counts belong with the source file: without it they keep their defaults, beside it a
+        // missing count reads as 0 (every view of the grid takes a count below 1 as one cell).
+        if (!json.containsKey("srcFilename"))
+            return;
+        data.mHorzDivCount = RecordJson::readInt(json, "horzDivCount", 0);
+        data.mVertDivCount = RecordJson::readInt(json, "vertDivCount", 0);
     });
 }
 
