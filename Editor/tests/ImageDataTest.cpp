@@ -111,6 +111,17 @@ TEST_F(ImageDataTest, RoundTripKeepsEveryMemberUnderEachOption)
     }
 }
 
+// An image item is written compactly, on one line; the extra members are added as given.
+TEST_F(ImageDataTest, AnItemIsWrittenCompactly)
+{
+    ImageData image;
+    image.setId(42);
+    image.setName("a\": b");
+    EXPECT_EQ(image.toJson(QString(), QString("\"folder\": false"), false, {}),
+              R"({"id":42,"name":"a\": b","filename":"","srcFilename":"","horzDivCount":1,"vertDivCount":1,"folder": false})");
+    EXPECT_EQ(image.toJson(QString(), QString(), true, {}), R"({"id":42,"name":"a\": b"})");
+}
+
 TEST_F(ImageDataTest, RegularFilenameTakesTheSuffixOrPng)
 {
     ImageData image;

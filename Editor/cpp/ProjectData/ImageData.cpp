@@ -261,5 +261,5 @@ QString ImageData::toJson(const QString &indent, const QString &extra, bool fold
     if (!folder)
         members << fileMembers(options) << jsonMember("horzDivCount", mHorzDivCount)
                 << jsonMember("vertDivCount", mVertDivCount);
-    return jsonLine(members, extra);
+    return compactJsonLine(members, extra);
 }
