@@ -94,6 +94,10 @@ TEST_F(ImageListModelTest, DeletionByIdLeavesFoldersAlone)
     EXPECT_EQ(project.getImageDataValue(2, "name"), QVariant("Tiles"));
     model.refresh();
     EXPECT_EQ(rows(), "/[hero Tiles[grass]]");
+
+    model.changeImageName(model.index(1, 0, model.index(0, 0)), "Ground");
+    EXPECT_EQ(rows(), "/[hero Ground[grass]]") << "a folder is still renamed";
+    EXPECT_EQ(project.getImageDataValue(2, "name"), QVariant("Ground"));
 }
 
 // The material page may make its model before the project document exists.

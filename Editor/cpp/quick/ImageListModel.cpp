@@ -101,11 +101,6 @@ void ImageListModel::changeImageName(const QModelIndex &index, const QString &na
     const int id = getIdByIndex(index);
     if (!images() || !images()->getData(id))
         return;
-    // The command keeps one record: a folder's images would lose their nodes.
-    if (const TreeItem<ImageData> *node = images()->getTreeItem(id); node && node->folder) {
-        qWarning() << kSource << "ImageListModel::deleteId" << __LINE__ << "a folder is not deleted by id" << id;
-        return;
-    }
     UndoRedo *undoRedo = UndoRedo::instance();
     undoRedo->beginSequence("ImageList::changeImageName");
     RenameTreeItemNameCommand::Register(ProjectData::DataTypeImage, id, name,
