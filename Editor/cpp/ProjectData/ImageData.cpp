@@ -238,7 +238,7 @@ ImageData *ImageData::fromJson(const JsonWrapper &json)
             return;
         data.readFileMembers(json, "ImageData::fromJson");
         // The counts belong with the source file: without it they keep their defaults, beside it a
-        // missing count reads as 0 (every view of the grid takes a count below 1 as one cell).
+        // missing count reads as 0 (no view of the grid divides by a count below 1).
         if (!json.containsKey("srcFilename"))
             return;
         data.mHorzDivCount = RecordJson::readInt(json, "horzDivCount", 0);
