@@ -111,6 +111,17 @@ TEST_F(ImageDataTest, RoundTripKeepsEveryMemberUnderEachOption)
     }
 }
 
+// An image item is written compactly, on one line; the extra members are added as given.
+TEST_F(ImageDataTest, AnItemIsWrittenCompactly)
+{
+    ImageData image;
+    image.setId(42);
+    image.setName("a\": b");
+    EXPECT_EQ(image.toJson(QString(), QString("\"folder\": false"), false, {}),
+              R"({"id":42,"name":"a\": b","filename":"","srcFilename":"","horzDivCount":1,"vertDivCount":1,"folder": false})");
+    EXPECT_EQ(image.toJson(QString(), QString(), true, {}), R"({"id":42,"name":"a\": b"})");
+}
+
 TEST_F(ImageDataTest, RegularFilenameTakesTheSuffixOrPng)
 {
     ImageData image;
@@ -133,10 +144,12 @@ TEST_F(ImageDataTest, MissingOrWrongMembersGiveDefaults)
         int vertDivCount;
     } cases[] = {
         { R"({"id": 1})", "", "", 1, 1 },
-        { R"({"id": 1, "filename": "", "srcFilename": "s"})", "", "s", 1, 1 },
-        { R"({"id": 1, "filename": 5, "srcFilename": ["s"], "horzDivCount": "3", "vertDivCount": 2.5})", "", "", 1, 1 },
+        // Beside a source file a missing or unreadable count is 0; without one the counts stay 1.
+        { R"({"id": 1, "filename": "", "srcFilename": "s"})", "", "s", 0, 0 },
+        { R"({"id": 1, "srcFilename": "", "horzDivCount": 4, "vertDivCount": 2})", "", "", 4, 2 },
+        { R"({"id": 1, "filename": 5, "srcFilename": ["s"], "horzDivCount": "3", "vertDivCount": 2.5})", "", "", 0, 0 },
         { R"({"id": 1, "horzDivCount": 0, "vertDivCount": -4})", "", "", 1, 1 },
-        { R"({"id": 1, "horzDivCount": 1e20, "vertDivCount": 3})", "", "", 1, 3 },
+        { R"({"id": 1, "horzDivCount": 1e20, "vertDivCount": 3})", "", "", 1, 1 },
         { R"({"id": 1, "folder": true, "filename": "img/a.png", "horzDivCount": 5})", "", "", 1, 1 },
     };
     for (const Case &c : cases) {
@@ -146,6 +159,21 @@ TEST_F(ImageDataTest, MissingOrWrongMembersGiveDefaults)
         EXPECT_EQ(read->horzDivCount(), c.horzDivCount) << c.json;
         EXPECT_EQ(read->vertDivCount(), c.vertDivCount) << c.json;
     }
+}
+
+// The text reader writes the document it parsed, and whether it was null or empty.
+TEST_F(ImageDataTest, TheTextReaderWritesTheParsedDocument)
+{
+    MessageCapture capture;
+    std::unique_ptr<ImageData> read(ImageData::fromJson(QString(R"({"id": 3, "name": "a"})")));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->getId(), 3);
+    EXPECT_EQ(ImageData::fromJson(QString("[1")), nullptr);
+    QStringList lines = capture.debugLines().filter("ImageData::fromJson");
+    ASSERT_EQ(lines.size(), 2) << lines.join("\n").toStdString();
+    EXPECT_TRUE(lines[0].contains(R"(\"id\":3,\"name\":\"a\")")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains("null false empty false")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains("null true empty true")) << lines[1].toStdString();
 }
 
 TEST_F(ImageDataTest, FilesOutsideTheProjectFolderAreRefused)
@@ -199,6 +227,27 @@ TEST_F(ImageDataTest, DivisionCountEditsOfOneTransactionMergeIntoOneStep)
     EXPECT_EQ(image->horzDivCount(), 1) << "one undo restores the count before the first edit";
     undoRedo.redo();
     EXPECT_EQ(image->horzDivCount(), 4);
+}
+
+// A merge says what it took over, and says so too when the later edit did not start from the
+// value the earlier one left.
+TEST_F(ImageDataTest, MergedCountEditsWriteWhatTheyTookOver)
+{
+    ImageData *image = addImage(1, picture("img/001.png", 8, 8));
+    MessageCapture capture;
+    undoRedo.beginSingle("divCount");
+    image->setHorzDivCount(2);
+    image->setHorzDivCount(3);
+    EXPECT_EQ(capture.count("merged \"horzDivCount\""), 1);
+    EXPECT_EQ(capture.count("Assertion failed:"), 0);
+    image->assignValue(ImageData::indexOf("horzDivCount"), 7);
+    image->setHorzDivCount(4);
+    undoRedo.endSingle();
+    EXPECT_EQ(capture.count("mNewImage.mHorzDivCount == targetCommand->mLastImage.mHorzDivCount"), 1);
+    EXPECT_EQ(capture.count("merged \"horzDivCount\""), 2) << "the merge still succeeds";
+    ASSERT_EQ(stack()->count(), 1);
+    undoRedo.undo();
+    EXPECT_EQ(image->horzDivCount(), 1);
 }
 
 TEST_F(ImageDataTest, DivisionCountsBelowOneAreRefused)
@@ -281,6 +330,23 @@ TEST_F(ImageDataTest, ChangeImageSwitchesBetweenCopiesAndQueuesTheSavedFile)
     ASSERT_TRUE(image->save());
     EXPECT_EQ(image->filename, saved) << "saving puts the file back under its regular name";
     EXPECT_TRUE(QFileInfo::exists(lastCopy));
+}
+
+// The replacement jumps to the image on undo and redo; the source file edit that goes with it
+// does not jump a second time.
+TEST_F(ImageDataTest, AReplacementJumpsOncePerUndoAndRedo)
+{
+    ImageData *image = addImage(7, picture("img/007.png", 8, 8));
+    undoRedo.beginSequence("changeImage");
+    ASSERT_EQ(image->changeImage(picture("outside/new.png", 16, 4)), QVariant(true));
+    undoRedo.endSequence();
+    MessageCapture capture;
+    undoRedo.undo();
+    EXPECT_EQ(capture.count("ProjectData::jumpLinkJson"), 1);
+    EXPECT_EQ(project.getPendingJumpLink(), image->getImageLinkJson());
+    undoRedo.redo();
+    EXPECT_EQ(capture.count("ProjectData::jumpLinkJson"), 2);
+    EXPECT_EQ(image->srcFilename(), projectFile("outside/new.png"));
 }
 
 TEST_F(ImageDataTest, ClearingTheImageAndDroppingTheCommandKeepsTheCopyInUse)

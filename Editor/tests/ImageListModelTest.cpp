@@ -1,3 +1,4 @@
+#include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/ImageData.h"
 #include "SignalCounter.h"
@@ -80,6 +81,23 @@ TEST_F(ImageListModelTest, RenameAndDeletionAreUndoable)
     EXPECT_EQ(project.getImageDataValue(1, "horzDivCount"), QVariant(4));
     model.refresh();
     EXPECT_EQ(rows(), "hero grass");
+}
+
+// Deletion by id keeps one record: a folder, whose images would lose their nodes, stays.
+TEST_F(ImageListModelTest, DeletionByIdLeavesFoldersAlone)
+{
+    const int steps = undoRedo.undoStack()->count();
+    MessageCapture capture;
+    model.deleteId(2);
+    EXPECT_TRUE(capture.hasWarning("a folder is not deleted by id"));
+    EXPECT_EQ(undoRedo.undoStack()->count(), steps);
+    EXPECT_EQ(project.getImageDataValue(2, "name"), QVariant("Tiles"));
+    model.refresh();
+    EXPECT_EQ(rows(), "/[hero Tiles[grass]]");
+
+    model.changeImageName(model.index(1, 0, model.index(0, 0)), "Ground");
+    EXPECT_EQ(rows(), "/[hero Ground[grass]]") << "a folder is still renamed";
+    EXPECT_EQ(project.getImageDataValue(2, "name"), QVariant("Ground"));
 }
 
 // The material page may make its model before the project document exists.

@@ -336,6 +336,37 @@ TEST_F(ImportExportTest, AnObjectTravelsWithWhatItUsesAndComesBackWithNewIdsInOn
 
 // An export counts each item it writes, whatever files and folders come with it, and once
 // more for the closed archive.
+// An image without a picture names no file in the archive, which carries none for it: the
+// import then finds every file the items name.
+TEST_F(ImportExportTest, AnImageWithoutAPictureTravelsWithoutAFile)
+{
+    const QString archive = folder.filePath("empty.tslexport");
+    {
+        std::unique_ptr<ProjectData> project = openProject(source);
+        add<ImageData>(*project, 3, "empty");
+        addAnimation(*project, 5, "walk", 3);
+        add<ObjectData>(*project, 4, "hero")->assignField("animationId", 5);
+        ImportExport exchange(*project);
+        exchange.refreshForExport(ProjectData::DataTypeObject, { 4 });
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeImage).keys(), QList<int>({ 3 }));
+        QString error;
+        ASSERT_TRUE(exchange.exportAssets(folder.filePath("empty"), "pack", "me", "", &error)) << error.toStdString();
+    }
+    ZipSupport zip;
+    const QJsonObject assets =
+            QJsonDocument::fromJson(zip.unarchiveFile(archive, "data/asset.json").toByteArray()).object();
+    EXPECT_EQ(assets.value("imageList").toArray().first().toObject().value("filename"), QJsonValue(""));
+
+    std::unique_ptr<ProjectData> project = openProject(target);
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+    const ImageData *image = project->collection<ImageData>().getData(exchange.mappedId(ProjectData::DataTypeImage, 3));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->filename, QString());
+}
+
 TEST_F(ImportExportTest, TheExportsProgressCountsEveryItem)
 {
     std::unique_ptr<ProjectData> project = openProject(source);

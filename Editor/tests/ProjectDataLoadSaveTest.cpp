@@ -564,7 +564,7 @@ TEST_F(ProjectDataLoadSaveTest, DeepFolderChainsAreWrittenOnceAtEveryLevel)
 
     // Each level's record is written once.
     const QString text = project.collection<ImageData>().root.children.first().toJson(QVariantMap());
-    EXPECT_EQ(text.count("\"id\": "), depth + 1);
+    EXPECT_EQ(text.count("\"id\":"), depth + 1);
 
     const QJsonObject saved = saveAndRead(folder);
     QJsonObject node = saved.value("imageList").toArray().first().toObject();

@@ -241,3 +241,41 @@ TEST_F(ImageDeleteUndoTest, AnUndoneDeleteGivesThePictureBackUnderItsOwnName)
     EXPECT_EQ(reopened.getImageDataValue(1, "filename").toString(), folder.file("img/001.png"));
     EXPECT_EQ(reopened.getImageDataValue(1, "width").toInt(), 8);
 }
+
+// A save between a replacement and its undo writes the new picture over the old one under the
+// same name: the undo must bring the old picture back from its copy, and keep it through saves,
+// redos and further undos.
+TEST_F(ImageDeleteUndoTest, AnUndoneReplacementAfterASaveBringsTheOldPictureBack)
+{
+    const QByteArray oldBytes = folder.read("img/001.png");
+    QImage replacement(16, 4, QImage::Format_RGB32);
+    replacement.fill(Qt::blue);
+    ASSERT_TRUE(replacement.save(folder.file("new.png")));
+    const QByteArray newBytes = folder.read("new.png");
+    const auto fileOfImage = [&] {
+        QByteArray bytes;
+        DataSupport::readFile(project.getImageDataValue(1, "filename").toString(), bytes);
+        return bytes;
+    };
+
+    undoRedo.beginSequence("changeImage");
+    ASSERT_EQ(project.changeImage(1, folder.file("new.png")), QVariant(true));
+    undoRedo.endSequence();
+    ASSERT_TRUE(project.saveProject()) << project.getError().toStdString();
+    ASSERT_EQ(folder.read("img/001.png"), newBytes);
+
+    undoRedo.undo();
+    EXPECT_EQ(fileOfImage(), oldBytes) << "the undo kept the new picture";
+    EXPECT_EQ(project.getImageDataValue(1, "width").toInt(), 8);
+    ASSERT_TRUE(project.saveProject()) << project.getError().toStdString();
+    EXPECT_EQ(folder.read("img/001.png"), oldBytes);
+
+    undoRedo.redo();
+    EXPECT_EQ(fileOfImage(), newBytes);
+    EXPECT_EQ(project.getImageDataValue(1, "width").toInt(), 16);
+    undoRedo.undo();
+    EXPECT_EQ(fileOfImage(), oldBytes);
+    EXPECT_EQ(project.getImageDataValue(1, "width").toInt(), 8);
+    ASSERT_TRUE(project.saveProject()) << project.getError().toStdString();
+    EXPECT_EQ(folder.read("img/001.png"), oldBytes);
+}

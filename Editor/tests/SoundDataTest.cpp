@@ -228,6 +228,30 @@ TEST_F(SoundDataTest, ChangeSoundSwitchesCopiesAndSavesUnderTheNewSuffix)
     EXPECT_EQ(contents(voice->filename), "new voice");
 }
 
+// A save between the replacement and its undo writes the new sound over the old one under the
+// same name; the undo then takes the old sound from its copy.
+TEST_F(SoundDataTest, AnUndoAfterASaveOverTheSameNameTakesTheOldSoundBack)
+{
+    const QString saved = file("audio/se003.ogg", "old effect");
+    SeData *se = add<SeData>(3, saved);
+    UndoRedo::resetSavedFilename();
+
+    undoRedo.beginSequence("changeSound");
+    ASSERT_EQ(se->changeSound(file("outside/take2.ogg", "new effect")), QVariant(true));
+    undoRedo.endSequence();
+    ASSERT_TRUE(se->save());
+    UndoRedo::resetSavedFilename();
+    ASSERT_EQ(contents(saved), "new effect");
+
+    undoRedo.undo();
+    EXPECT_EQ(contents(se->filename), "old effect");
+    EXPECT_TRUE(UndoRedo::getRemoveFilenames().contains(saved)) << "the new sound under the old name goes at the save";
+    undoRedo.redo();
+    EXPECT_EQ(contents(se->filename), "new effect");
+    undoRedo.undo();
+    EXPECT_EQ(contents(se->filename), "old effect");
+}
+
 TEST_F(SoundDataTest, AReplacementMergedBesideAnEarlierEditKeepsItsCopies)
 {
     BgmData *bgm = add<BgmData>(1, file("audio/bgm001.ogg", "old"));

@@ -9,6 +9,7 @@
 #include "tool/JsonWrapper.h"
 
 #include <QDebug>
+#include <QJsonDocument>
 
 namespace {
 
@@ -236,14 +237,20 @@ ImageData *ImageData::fromJson(const JsonWrapper &json)
         if (RecordJson::readFolder(json))
             return;
         data.readFileMembers(json, "ImageData::fromJson");
-        // Counts below 1 would divide by nothing.
-        data.mHorzDivCount = qMax(1, RecordJson::readInt(json, "horzDivCount", 1));
-        data.mVertDivCount = qMax(1, RecordJson::readInt(json, "vertDivCount", 1));
+        // The counts belong with the source file: without it they keep their defaults, beside it a
+        // missing count reads as 0 (no view of the grid divides by a count below 1).
+        if (!json.containsKey("srcFilename"))
+            return;
+        data.mHorzDivCount = RecordJson::readInt(json, "horzDivCount", 0);
+        data.mVertDivCount = RecordJson::readInt(json, "vertDivCount", 0);
     });
 }
 
 ImageData *ImageData::fromJson(const QString &text)
 {
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    qDebug() << kSource << "ImageData::fromJson" << __LINE__ << document.toJson(QJsonDocument::Compact)
+             << "null" << document.isNull() << "empty" << document.isEmpty();
     return fromJson(JsonWrapper(text));
 }
 
@@ -254,5 +261,5 @@ QString ImageData::toJson(const QString &indent, const QString &extra, bool fold
     if (!folder)
         members << fileMembers(options) << jsonMember("horzDivCount", mHorzDivCount)
                 << jsonMember("vertDivCount", mVertDivCount);
-    return jsonLine(members, extra);
+    return compactJsonLine(members, extra);
 }

@@ -8,8 +8,11 @@
 #include "TilesetData.h"
 #include "TreeItem.h"
 
+#include <QDebug>
+
 namespace {
 
+const char *const kSource = "cpp/ProjectData/ModifyImageDataCommand";
 const char *const kChangeImage = "changeImage";
 
 } // namespace
@@ -47,7 +50,9 @@ QVariant ModifyImageDataCommand::RegisterChangeImage(int imageId, const QString 
     // The replacement and its source file are one step.
     RecordEdit edit("ModifyImageDataCommand");
     push(new ModifyImageDataCommand(imageId, kChangeImage, copies->newCopy(), jumpLink), copies);
-    record->setSrcFilename(filename);
+    // The replacement itself shows the image; its source file needs no jump of its own.
+    if (record->srcFilename() != filename)
+        Register(imageId, "srcFilename", filename, QString());
     return true;
 }
 
@@ -104,6 +109,22 @@ bool ModifyImageDataCommand::writeProperty(const QString &name, const QVariant &
 {
     ImageData *record = getData(mRecordId);
     return record && record->assignValue(ImageData::indexOf(name), value);
+}
+
+bool ModifyImageDataCommand::mergeWith(const UndoMergeableCommand *command)
+{
+    const QVariant ownNewValue = mValue;
+    if (!ModifyResourceDataCommand::mergeWith(command))
+        return false;
+    // A merged edit is of the same class and count (isSameEdit): it started from this one's value.
+    const auto *other = static_cast<const ModifyImageDataCommand *>(command);
+    const QString key = targetName();
+    if (ownNewValue != other->mOldValue)
+        qDebug() << kSource << "ModifyImageDataCommand::mergeWith" << __LINE__ << "Assertion failed:"
+                 << (key == "horzDivCount" ? "mNewImage.mHorzDivCount == targetCommand->mLastImage.mHorzDivCount"
+                                           : "mNewImage.mVertDivCount == targetCommand->mLastImage.mVertDivCount");
+    qDebug() << kSource << "ModifyImageDataCommand::mergeWith" << __LINE__ << "merged" << key;
+    return true;
 }
 
 bool ModifyImageDataCommand::isMergeable(const QString &name) const

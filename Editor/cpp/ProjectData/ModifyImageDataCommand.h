@@ -32,6 +32,9 @@ public:
     // loses its stale icon, undoably inside a transaction.
     static void FollowAnimations(int imageId);
 
+    using ModifyResourceDataCommand::mergeWith;
+
+    bool mergeWith(const UndoMergeableCommand *command) override;
     int kind() const override { return kKind; }
     UndoMergeableCommand *clone() const override { return new ModifyImageDataCommand(*this); }
 

@@ -145,6 +145,19 @@ QString NameData::jsonLine(QStringList members, const QString &extra)
     return "{" + members.join(", ") + "}";
 }
 
+QString NameData::compactJsonLine(QStringList members, const QString &extra)
+{
+    // A member begins with its quoted key: the first '": ' is the one after the key.
+    for (QString &member : members) {
+        const int colon = member.indexOf(QLatin1String("\": "));
+        if (colon >= 0)
+            member.remove(colon + 2, 1);
+    }
+    if (!extra.isEmpty())
+        members.append(extra);
+    return "{" + members.join(',') + "}";
+}
+
 namespace {
 
 // '"key": value' written in one piece, the common members without a detour through QVariant.

@@ -72,6 +72,9 @@ protected:
     };
     // A record's JSON object on one line.
     static QString jsonLine(QStringList members, const QString &extra);
+    // The compact form of jsonLine: no blank after each member's key, members joined by ",".
+    // The extra text is added as it stands.
+    static QString compactJsonLine(QStringList members, const QString &extra);
     // One member; keys given as literals are plain names, written without escaping.
     static QString jsonMember(const char *key, int value);
     static QString jsonMember(const char *key, bool value);

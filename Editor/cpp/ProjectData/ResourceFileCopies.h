@@ -29,8 +29,8 @@ public:
     QString newCopy() const { return mNewCopy; }
 
     // Points the record at the new copy (redo) or at the last copy (undo); an undo back to the
-    // file of the last load or save, still in place, takes that file instead. The file the
-    // record had at the last load or save is otherwise deleted by the next save.
+    // file of the last load or save, still in place and unchanged, takes that file instead. The
+    // file the record had at the last load or save is otherwise deleted by the next save.
     void switchRecord(bool toNew) const;
 
 private:

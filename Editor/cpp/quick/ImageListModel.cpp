@@ -129,6 +129,11 @@ void ImageListModel::deleteId(int id)
 {
     if (!images() || !images()->getData(id))
         return;
+    // The command keeps one record: a folder's images would lose their nodes.
+    if (const TreeItem<ImageData> *node = images()->getTreeItem(id); node && node->folder) {
+        qWarning() << kSource << "ImageListModel::deleteId" << __LINE__ << "a folder is not deleted by id" << id;
+        return;
+    }
     UndoRedo *undoRedo = UndoRedo::instance();
     undoRedo->beginSequence("ImageList::deleteId");
     undoRedo->addCommand(new ImageList::DeleteIdCommand(id));

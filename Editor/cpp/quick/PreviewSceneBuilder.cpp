@@ -54,8 +54,11 @@ QString writeTileSheet(int tileWidth, int tileHeight)
 
 QString imageJson(const QString &sheetPath)
 {
-    const QJsonObject item { { "id", kBackdropId }, { "name", "" }, { "filename", "img/99999999.png" },
-                             { "horzDivCount", kSheetColumns }, { "vertDivCount", kSheetRows }, { "usage", 31 } };
+    // The division counts are read beside a source file.
+    const QJsonObject item { { "id", kBackdropId }, { "name", "" },
+                             { "filename", "img/99999999.png" }, { "srcFilename", "" },
+                             { "horzDivCount", kSheetColumns }, { "vertDivCount", kSheetRows },
+                             { "usage", 31 } };
     std::unique_ptr<ImageData> image(ImageData::fromJson(JsonWrapper(item)));
     if (!image) {
         qWarning() << kSource << "imageJson" << __LINE__ << "failed to ImageData::fromJson";

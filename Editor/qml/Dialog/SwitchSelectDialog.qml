@@ -31,6 +31,9 @@ Window {
         picker.objectId = switchObjectId
         picker.qualifierId = switchQualifierId
         picker.itemId = switchId
+        // Without a switch yet, the owner's first one is offered.
+        if (switchId < 0)
+            picker.itemId = picker.firstItemId()
         picker.refresh()
     }
 

@@ -608,6 +608,44 @@ TestCase {
         objects.destroy()
     }
 
+    // A switch dialog opened without a switch, or given another owner, offers the owner's first
+    // switch; a variable picker given another owner offers its first variable.
+    function test_switch_dialogs_offer_the_first_item_of_the_owner() {
+        var objects = Qt.createQmlObject('import Brask.qel 1.0; TreeListModel { dataType: ProjectData.DataTypeObject }', testCase)
+        UndoRedo.beginSequence("addObject")
+        var objectId = objects.addItem(objects.getRootIndex(), "owner")
+        ProjectData.addSwitch(0)
+        UndoRedo.endSequence()
+        var switchId = ProjectData.getFirstSwitchId(objectId)
+        var projectSwitchId = ProjectData.getFirstSwitchId(0)
+        var variableId = ProjectData.getFirstVariableId(objectId)
+        verify(objectId > 0 && switchId >= 0 && projectSwitchId >= 0 && variableId >= 0, [objectId, switchId, projectSwitchId, variableId].join(" "))
+
+        var dialog = createTemporaryObject(Qt.createComponent("../../qml/Dialog/SwitchSelectDialog.qml"), testCase)
+        dialog.switchObjectId = objectId
+        dialog.switchQualifierId = Gui.QualifierWhole
+        dialog.switchId = -1
+        dialog.callback = function() {}
+        dialog.show()
+        tryCompare(dialog, "visible", true)
+        compare(findChild(dialog.contentItem, "switchId").itemId, switchId, "opened without a switch")
+        findChild(dialog.contentItem, "switchObjectId").itemId = 0
+        compare(findChild(dialog.contentItem, "switchId").itemId, projectSwitchId)
+        findChild(dialog.contentItem, "switchObjectId").itemId = objectId
+        findChild(dialog.contentItem, "OK").clicked()
+        compare([dialog.switchObjectId, dialog.switchId], [objectId, switchId])
+        dialog.close()
+
+        var picker = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Transition/SwitchVariablePicker.qml"),
+                                           testCase, { "isSwitch": false })
+        picker.refresh()
+        findChild(picker, "variableObjectId").itemId = objectId
+        compare(picker.itemId, variableId)
+        compare(findChild(picker, "variableId").itemId, variableId)
+        UndoRedo.undo()
+        objects.destroy()
+    }
+
     // "New" beside the switch menu makes a switch of the chosen owner and picks it, in one step.
     function test_condition_dialog_makes_a_new_switch_of_its_owner() {
         var component = Qt.createComponent("../../qml/MainWindow/Transition/SwitchVariableConditionDialog.qml")

@@ -41,6 +41,13 @@ Row {
         return isSwitch ? ProjectData.getSwitchTreeJson(objectId, true) : ProjectData.getVariableTreeJson(objectId, true)
     }
 
+    // The owner's first switch or variable, -1 without one (or for an owner that is no object).
+    function firstItemId() {
+        if (objectId < 0)
+            return -1
+        return isSwitch ? ProjectData.getFirstSwitchId(objectId) : ProjectData.getFirstVariableId(objectId)
+    }
+
     function refresh() {
         updating = true
         owner.itemTreeJson = ownerTreeJson()
@@ -68,7 +75,7 @@ Row {
                 return
             picker.objectId = itemId
             picker.qualifierId = -1
-            picker.itemId = -1
+            picker.itemId = picker.firstItemId()
             picker.refresh()
         }
     }
