@@ -174,7 +174,12 @@ TEST_F(CompanionLanguageTest, EnglishComesFirstAndFallsBackToJapanese)
 
 TEST(CompanionTranslationTest, TranslatedLiteralsBecomeJsonStrings)
 {
-    EXPECT_EQ(TutorialManager::jsonEscape("a \"b\" \\ c\n\td"), "a \\\"b\\\" \\\\ c\\u000a\\u0009d");
+    // Line feeds and tabs stay as they are; the JSON readers of both programs take them.
+    const QString escaped = TutorialManager::jsonEscape("a \"b\" \\ c\n\td");
+    EXPECT_EQ(escaped, "a \\\"b\\\" \\\\ c\n\td");
+    const QJsonDocument read = QJsonDocument::fromJson(("[\"" + escaped + "\"]").toUtf8());
+    ASSERT_TRUE(read.isArray());
+    EXPECT_EQ(read.array().first().toString(), "a \"b\" \\ c\n\td");
     EXPECT_EQ(TutorialManager::literalUnescape("\\\"q\\\" \\n \\\\"), "\"q\" n \\");
     TutorialManager manager { QString(), QString() };
     QStringList errors;

@@ -510,11 +510,8 @@ QString TutorialManager::jsonEscape(const QString &text)
     QString escaped;
     for (const QChar c : text) {
         if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-            escaped.append(QLatin1Char('\\')).append(c);
-        else if (c.unicode() < 0x20)
-            escaped.append(QString("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
-        else
-            escaped.append(c);
+            escaped.append(QLatin1Char('\\'));
+        escaped.append(c);
     }
     return escaped;
 }

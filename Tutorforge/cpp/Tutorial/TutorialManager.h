@@ -87,8 +87,8 @@ public:
     // Every qsTr("…") and QT_TRANSLATE_NOOP("…", "…") literal as the JSON string of its
     // translation in the loaded scenario's context; trailing line feeds removed.
     QString translateLiterals(const QString &text, QStringList &errors) const;
-    // The literal step: unescape, translate, escape for a JSON string (control characters
-    // as \uXXXX).
+    // The literal step: unescape, translate, escape for a JSON string (quotes and
+    // backslashes only: the readers take control characters inside strings as they are).
     static QString jsonEscape(const QString &text);
     static QString literalUnescape(const QString &text);
 
