@@ -213,8 +213,8 @@ QList<int> ScenePartPaste::paste(ProjectData &project, bool isScene, int itemId,
             return {};
         }
         parts = &object->physicsPartList;
-        // The instances' own copies of the layout's parts are dropped before anything is read:
-        // they are rebuilt from the layout when next needed.
+        // The instances' own copies of the layout's parts would no longer match it; they go
+        // first, whatever the paste then finds.
         ScenePhysicsUpkeep::clearSceneObjectPhysicsPartHash(itemId);
     }
     const QJsonObject data = payload(project);
