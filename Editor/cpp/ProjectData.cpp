@@ -429,11 +429,7 @@ void ProjectData::setScenePartPasteInfo(int pasteX, int pasteY, int pasteOffset)
 QList<int> ProjectData::pasteScenePartList(bool isScene, int itemId, int layerIndex, int pasteX, int pasteY,
                                            int pasteOffset, int targetId)
 {
-    const QList<int> pasted = ScenePartPaste::paste(*this, isScene, itemId, layerIndex, pasteX, pasteY, pasteOffset,
-                                                    targetId);
-    if (!isScene && !pasted.isEmpty())
-        ScenePhysicsUpkeep::clearSceneObjectPhysicsPartHash(itemId);
-    return pasted;
+    return ScenePartPaste::paste(*this, isScene, itemId, layerIndex, pasteX, pasteY, pasteOffset, targetId);
 }
 
 QList<int> ProjectData::copyScenePartList(bool isScene, int itemId, const QList<int> &idList)

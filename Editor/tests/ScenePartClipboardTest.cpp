@@ -202,6 +202,37 @@ TEST_F(ScenePartClipboardTest, PastingIntoAnObjectsLayoutClearsItsInstancesCopie
     EXPECT_EQ(instance->sceneObject.physicsPartList.size(), 1) << "one step takes both back";
 }
 
+// A paste into an object's layout drops the instances' copies first, whether or not anything is
+// then pasted; the same step gives them back.
+TEST_F(ScenePartClipboardTest, APasteIntoAnObjectsLayoutThatPastesNothingStillClearsTheInstancesCopies)
+{
+    add(object->physicsPartList, 1, Gui::PartTypePhysics, Gui::PhysicsTypeDisk, { { "x", 0 }, { "y", 0 } });
+    ScenePartData *instance = add(scene->scenePartList, 7, Gui::PartTypeObject, -1, { { "x", 10 }, { "y", 10 } });
+    struct Case
+    {
+        const char *name;
+        bool copied;
+        int targetId;
+    };
+    const Case cases[] = {
+        { "nothing copied", false, -1 },
+        { "a target the layout does not have", true, 99 },
+    };
+    for (const Case &c : cases) {
+        instance->sceneObject.createPhysicsPartHash(-1, -1);
+        ASSERT_EQ(instance->sceneObject.physicsPartList.size(), 1) << c.name;
+        if (c.copied)
+            project.copyScenePartList(false, kObjectId, { 1 });
+        undoRedo.beginSequence("pasteScenePartList");
+        EXPECT_TRUE(project.pasteScenePartList(false, kObjectId, 0, 40, 0, 0, c.targetId).isEmpty()) << c.name;
+        undoRedo.endSequence();
+        EXPECT_TRUE(instance->sceneObject.physicsPartList.isEmpty()) << c.name;
+        EXPECT_EQ(object->physicsPartList.items.size(), 1) << c.name << ": nothing was pasted";
+        undoRedo.undo();
+        EXPECT_EQ(instance->sceneObject.physicsPartList.size(), 1) << c.name << ": the step gives the copy back";
+    }
+}
+
 // Without a receiving layer each pasted part keeps its own, as long as the owner has it; cameras
 // and courses stay on no layer whatever is asked.
 TEST_F(ScenePartClipboardTest, APasteKeepsEachPartsLayerUnlessOneIsGiven)

@@ -382,7 +382,8 @@ private:
     // The push cut by the slopes and tiles around rect (the object's wall area before the push):
     // a slope it runs onto lifts or stops it, a tile stops it.
     void limitPush(cocos2d::Vec2& push, const cocos2d::Rect& rect);
-    void limitPushBySlopes(cocos2d::Vec2& push, const cocos2d::Rect& rect);
+    // The slopes around bounds (the union of records) moved by the push, met by each record.
+    void limitPushBySlopes(cocos2d::Vec2& push, const cocos2d::Rect& bounds, const std::vector<cocos2d::Rect>& records);
     // Limits push by the tiles around rect; previous is the wall rectangle one-way tiles judge by.
     void limitPushByTiles(cocos2d::Vec2& push, const cocos2d::Rect& rect, const cocos2d::Rect& previous);
     // The slopes around rect moved by the push; those not passable also go into walls when given.

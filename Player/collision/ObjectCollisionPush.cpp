@@ -115,7 +115,7 @@ cocos2d::Rect ObjectCollision::previousWallRect(const cocos2d::Rect& rect) const
 
 void ObjectCollision::limitPush(cocos2d::Vec2& push, const cocos2d::Rect& rect)
 {
-    limitPushBySlopes(push, rect);
+    limitPushBySlopes(push, rect, {rect});
     limitPushByTiles(push, rect, previousWallRect(rect));
 }
 
@@ -136,24 +136,28 @@ std::vector<Slope*> ObjectCollision::pushSlopes(const cocos2d::Vec2& push, const
     return slopes;
 }
 
-void ObjectCollision::limitPushBySlopes(cocos2d::Vec2& push, const cocos2d::Rect& rect)
+void ObjectCollision::limitPushBySlopes(cocos2d::Vec2& push, const cocos2d::Rect& bounds,
+                                        const std::vector<cocos2d::Rect>& records)
 {
     if (!_object->getObjectData() || push == cocos2d::Vec2::ZERO)
         return;
-    const std::vector<Slope*> slopes = pushSlopes(push, rect, nullptr);
+    // One look-up for the whole object: each record then meets the same slopes.
+    const std::vector<Slope*> slopes = pushSlopes(push, bounds, nullptr);
     if (slopes.empty())
         return;
     const data::PlaySwitchData* slip =
         _object->getPlayObjectData() ? _object->getPlayObjectData()->getSwitchData(data::PlayObjectData::SlipOnSlopeId)
                                      : nullptr;
-    cocos2d::Vec2 correction = push;
-    bool landed = false;
-    bool underside = false;
-    // The slope walks the push on from where the record stands now, not from where it stood the
-    // frame before: an object that moved itself this frame keeps that move.
-    if (checkSlopesForRecord(movedRect(rect, push), rect, &underside, &landed, slopes, correction,
-                             slip && slip->getValue()))
-        push += correction;
+    for (const cocos2d::Rect& record : records) {
+        cocos2d::Vec2 correction = push;
+        bool landed = false;
+        bool underside = false;
+        // The slope walks the push on from where the record stands now, not from where it stood
+        // the frame before: an object that moved itself this frame keeps that move.
+        if (checkSlopesForRecord(movedRect(record, push), record, &underside, &landed, slopes, correction,
+                                 slip && slip->getValue()))
+            push += correction;
+    }
 }
 
 void ObjectCollision::limitPushByTiles(cocos2d::Vec2& push, const cocos2d::Rect& rect, const cocos2d::Rect& previous)
@@ -236,8 +240,12 @@ void ObjectCollision::pushObject(const cocos2d::Vec2& move, const cocos2d::Rect&
         return;
     cocos2d::Vec2 push = getPushVector(&_wallHitInfoGroup, move, pusherRect);
     // Slopes first, for every area, then tiles.
+    std::vector<cocos2d::Rect> records;
     for (const WallHitInfo& info : _wallHitInfoGroup.getWallHitInfoList())
-        limitPushBySlopes(push, info.getBoundRect());
+        records.push_back(info.getBoundRect());
+    const cocos2d::Vec2& boundMin = _wallHitInfoGroup.getBoundMin();
+    const cocos2d::Vec2& boundMax = _wallHitInfoGroup.getBoundMax();
+    limitPushBySlopes(push, cocos2d::Rect(boundMin, cocos2d::Size(boundMax - boundMin)), records);
     // One-way tiles judge the pushed object's records by where its walls were the frame before.
     const cocos2d::Rect previous = previousWallRect(_wallHitInfoGroup.getRect());
     for (const WallHitInfo& info : _wallHitInfoGroup.getWallHitInfoList())

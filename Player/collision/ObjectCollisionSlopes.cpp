@@ -60,6 +60,16 @@ bool notePassable(cocos2d::__Array* passable, Slope* slope, bool pass)
     return false;
 }
 
+// A slope the area is no longer near cannot be one it is passing through.
+void keepPassableAmong(cocos2d::__Array* passable, const std::vector<Slope*>& near)
+{
+    for (ssize_t i = passable ? passable->count() - 1 : -1; i >= 0; --i) {
+        auto* slope = static_cast<Slope*>(passable->getObjectAtIndex(i));
+        if (std::find(near.begin(), near.end(), slope) == near.end())
+            passable->removeObjectAtIndex(i);
+    }
+}
+
 } // namespace
 
 void ObjectCollision::notePassableSlopesHeld()
@@ -80,11 +90,7 @@ bool ObjectCollision::checkSlopes(bool* landed, bool* underside, const std::vect
     cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();
     std::vector<Slope*>& candidates = stepLists().orderedSlopes;
     orderSlopes(slopes, previousRect, move.x, candidates);
-    for (ssize_t i = passable ? passable->count() - 1 : -1; i >= 0; --i) {
-        auto* slope = static_cast<Slope*>(passable->getObjectAtIndex(i));
-        if (std::find(candidates.begin(), candidates.end(), slope) == candidates.end())
-            passable->removeObjectAtIndex(i);
-    }
+    keepPassableAmong(passable, candidates);
     bool hit = false;
     for (Slope* slope : candidates) {
         const bool inPassable = passable && passable->containsObject(slope);
@@ -123,6 +129,7 @@ bool ObjectCollision::checkSlopesForRecord(const cocos2d::Rect& record, const co
     bool hit = false;
     std::vector<Slope*> ordered;
     orderSlopes(slopes, reference, move.x, ordered);
+    keepPassableAmong(passable, ordered);
     for (Slope* slope : ordered) {
         const bool inPassable = passable && passable->containsObject(slope);
         bool pass = false;

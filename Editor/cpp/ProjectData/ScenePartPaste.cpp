@@ -4,7 +4,7 @@
 #include "ProjectData.h"
 #include "ResourceTreeClipboard.h"
 #include "SceneData.h"
-#include "SceneInstanceUpkeep.h"
+#include "ScenePhysicsUpkeep.h"
 #include "ScenePartData.h"
 #include "quick/Gui.h"
 #include "tool/JsonWrapper.h"
@@ -213,17 +213,14 @@ QList<int> ScenePartPaste::paste(ProjectData &project, bool isScene, int itemId,
             return {};
         }
         parts = &object->physicsPartList;
+        // The instances' own copies of the layout's parts would no longer match it; they go
+        // first, whatever the paste then finds.
+        ScenePhysicsUpkeep::clearSceneObjectPhysicsPartHash(itemId);
     }
     const QJsonObject data = payload(project);
     if (!data.contains("minX") || !data.contains("minY") || !data.value("scenePartList").isArray()
         || !parts->getTreeItem(targetId))
         return {};
-    // The instances' own copies of the layout's parts would no longer match it.
-    if (!isScene) {
-        SceneInstanceUpkeep::forEachInstance(itemId, [](int sceneId, int partId, SceneObjectData &instance) {
-            instance.clearPhysicsPartHash(sceneId, partId);
-        });
-    }
     const QJsonArray elements = data.value("scenePartList").toArray();
     // Each element's tree, read once for its ids and again for its insertion.
     auto build = [](const QJsonValue &element, TreeDataTemplate<ScenePartData> *source) {

@@ -7,6 +7,7 @@
 #include "collision/CollisionDetaction.h"
 #include "collision/CollisionNode.h"
 #include "collision/ObjectCollision.h"
+#include "collision/Slope.h"
 #include "data/ObjectData.h"
 #include "data/ObjectPhysicsSettingData.h"
 #include "data/PlayObjectData.h"
@@ -851,6 +852,35 @@ TEST_F(ObjectContactTest, ABoxThatWentUpARampThisFrameIsShovedOnFromWhereItStand
     // Six along the 45-degree ramp from where it stands, its own step kept.
     EXPECT_NEAR(after.getMinX() - now.getMinX(), 6.0f / std::sqrt(2.0f), 0.2f);
     EXPECT_NEAR(after.getMinY(), after.getMaxX() - 528.0f, 0.7f) << "still on the ramp";
+}
+
+TEST_F(ObjectContactTest, AShovedBoxForgetsThePassableSlopesItIsNoLongerNear)
+{
+    // The box rests on the ramp of the test above; a second slope lies far to its left.
+    build("[" + placedJson(101, 2, 600, 820) + "," + slopeJson(1, 560, 928, 720, 768) + "," +
+              slopeJson(2, 64, 928, 160, 832) + "]",
+          floorAndWall(), R"("collideWithEnemyGroup": true, "collideWithTile": true)");
+    vexa::Object* box = placed(101);
+    ASSERT_NE(box, nullptr);
+    tick(_scene, 60);
+    cocos2d::__Array* slopes = layer->getSlopeList();
+    ASSERT_NE(slopes, nullptr);
+    ASSERT_EQ(slopes->count(), 2);
+    vexa::Slope* far = nullptr;
+    for (ssize_t i = 0; i < slopes->count(); ++i) {
+        auto* slope = static_cast<vexa::Slope*>(slopes->getObjectAtIndex(i));
+        if (slope->getWorldEndPoint().x < 300.0f)
+            far = slope;
+    }
+    ASSERT_NE(far, nullptr);
+    // As if the box had passed through the far slope some frames ago.
+    cocos2d::__Array* passable = box->getPassableSlopeTouchedList();
+    passable->addObject(far);
+    const cocos2d::Rect now = wall(box);
+    box->getObjectWallCollision()->pushObject({6, 0}, cocos2d::Rect(now.getMinX() - 10.0f, now.getMinY(), 16, 32),
+                                              nullptr);
+    ASSERT_GT(wall(box).getMinX(), now.getMinX()) << "the box was shoved";
+    EXPECT_FALSE(passable->containsObject(far));
 }
 
 TEST_F(ObjectContactTest, AOneWayFloorHoldsAPushedObjectOnlyWhenItStoodAboveTheFloorTheFrameBefore)
