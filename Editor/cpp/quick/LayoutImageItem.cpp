@@ -409,7 +409,7 @@ void LayoutImageItem::moveToHoverTileList(int x0, int y0, int x1, int y1)
     const QRect area = TileGrid::cellRect(QPoint(x0, y0), QPoint(x1, y1))
             & QRect(0, 0, data->horzLayoutTileCount(), data->vertLayoutTileCount());
     // The lifted tiles are drawn where they were, so the auto-tiles around them keep their
-    // quarters: those are laid out when the tiles move, are set down or are dropped.
+    // quarters: those are laid out when the tiles move, are set down or are deleted.
     for (int y = area.top(); y <= area.bottom(); y++) {
         for (int x = area.left(); x <= area.right(); x++) {
             const int index = floatingIndex(QPoint(x, y));
