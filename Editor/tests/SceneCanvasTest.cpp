@@ -448,10 +448,10 @@ TEST_F(SceneCanvasTest, TheSelectedAreaLivesInTheSceneAndUndoRestoresTheWholeSet
     EXPECT_TRUE(scene->toJson(QString(), QString(), false, false, false).indexOf("bounding") < 0) << "never saved";
 }
 
-// Tiles lifted off the layer and set down again report the cells they leave and the cells they
-// land on, per tileset, as drawn tiles do: the auto-tile plug-in lays out the quarters there.
-// Every cell a floating tile leaves, lands on or is set down on is reported alone, within the
-// grid of the last paint.
+// Floating tiles that move or are set down report the cells they leave and the cells they land
+// on, as drawn tiles do: the auto-tile plug-in lays out the quarters there. Every such cell is
+// reported alone, within the grid of the last paint. Lifting reports nothing: the lifted tiles
+// are still drawn in place, so the auto-tiles round them stay as they are.
 TEST_F(SceneCanvasTest, LiftedAndPlacedTilesReportTheirAreasForTheAutoTiles)
 {
     item->drawTile(0, 0, kTileset, QRect(1, 0, 2, 1), 0, 0);
@@ -461,10 +461,8 @@ TEST_F(SceneCanvasTest, LiftedAndPlacedTilesReportTheirAreasForTheAutoTiles)
         reports.append({ tilesetId, x, y, width, height });
     });
     stroke([&] { item->moveToHoverTileList(0, 0, 2, 0); });
-    // The empty cell lifted along is reported too: what it lands on loses its tile.
-    EXPECT_EQ(reports, (QList<QList<int>> { { -1, 2, 0, 1, 1 }, { kTileset, 0, 0, 2, 1 } }))
-            << "the hole left is not reported";
-    reports.clear();
+    EXPECT_TRUE(reports.isEmpty()) << "the lift laid out the auto-tiles round tiles still shown in place";
+    // The empty cell lifted along is reported where it is set down: what it lands on loses its tile.
     stroke([&] {
         item->moveHoverTileList(2, 1);
         item->restoreHoverTileList(0, 0, 7, 7);

@@ -1542,6 +1542,26 @@ TEST_F(ScenePartCanvasTest, ghostFramesLieOnThePictureAndGhostsAndLettersAreMade
     delete root;
 }
 
+// Every start point shows the same marker and, within a group, the same letter: a second start
+// point of the group makes a texture of its own only for its character.
+TEST_F(ScenePartCanvasTest, startPointsShareTheirMarkerAndLetterTextures)
+{
+    create(40, 120, 1, Gui::StartPointObjectId);
+    auto factory = std::make_shared<FakeNodeFactory>();
+    PaintedPartItem item;
+    item.setNodeFactory(factory);
+    item.setSceneId(kScene);
+    QSGNode *root = item.updatePaintNode(nullptr, nullptr);
+    ASSERT_EQ(factory->textures, 3) << "not the character, the marker and the letter";
+    const int second = create(120, 120, 1, Gui::StartPointObjectId);
+    setValues(second, { { "startPointGroupIndex", 0 } });
+    item.refresh();
+    root = item.updatePaintNode(root, nullptr);
+    EXPECT_EQ(nodesOf<FakeImageNode>(root).size(), 6);
+    EXPECT_EQ(factory->textures, 4) << "the second start point made its marker or letter again";
+    delete root;
+}
+
 // The item's own focus frame: an instance's scaled box turned with it, with eight handles, and a
 // start point's character framed without handles; it follows an edit of the instance, and goes
 // with another layer or with the part.

@@ -408,22 +408,19 @@ void LayoutImageItem::moveToHoverTileList(int x0, int y0, int x1, int y1)
         return;
     const QRect area = TileGrid::cellRect(QPoint(x0, y0), QPoint(x1, y1))
             & QRect(0, 0, data->horzLayoutTileCount(), data->vertLayoutTileCount());
-    QMap<int, QRect> lifted;
+    // The lifted tiles are drawn where they were, so the auto-tiles around them keep their
+    // quarters: those are laid out when the tiles move, are set down or are deleted.
     for (int y = area.top(); y <= area.bottom(); y++) {
         for (int x = area.left(); x <= area.right(); x++) {
             const int index = floatingIndex(QPoint(x, y));
             // Cells already floating stay as they are.
             if (index < 0 || data->hoverTiles().contains(index))
                 continue;
-            const int tilesetId = data->tileData(x, y)->tilesetId;
             data->insertHoverTile(index, *data->tileData(x, y));
             data->setTileData(mSceneId, data->id, x, y, LayerTileEditor::kNoTileset, 0, 0);
             markCell(QPoint(x, y));
-            lifted[tilesetId] |= QRect(x, y, 1, 1);
         }
     }
-    // The auto-tiles around the hole join up again.
-    areasDrawn(lifted);
     requestPaint();
 }
 
@@ -478,12 +475,6 @@ void LayoutImageItem::restoreHoverTileList(int x0, int y0, int x1, int y1)
         refreshCell(cell, tile.tilesetId);
     }
     requestPaint();
-}
-
-void LayoutImageItem::areasDrawn(const QMap<int, QRect> &byTileset)
-{
-    for (auto it = byTileset.cbegin(); it != byTileset.cend(); ++it)
-        areaDrawn(it.key(), it.value());
 }
 
 QByteArray LayoutImageItem::tileListText(const QList<QPair<QPoint, LayerData::TileData>> &tiles, QPoint *topLeft)

@@ -146,8 +146,6 @@ private:
     // Runs one edit on the layer; false when there is no layer.
     bool edit(const std::function<void(LayerTileEditor &)> &operation);
     void areaDrawn(int tilesetId, const QRect &area);
-    // One report per tileset of the cells it covers now or covered before.
-    void areasDrawn(const QMap<int, QRect> &byTileset);
     void markAllDirty();
     void requestPaint();
     void markCell(const QPoint &cell);

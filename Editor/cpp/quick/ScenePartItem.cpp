@@ -430,9 +430,10 @@ QVector<ScenePartItem::Picture> ScenePartItem::startPointPictures(const QPointF 
     const QPointF topLeft = at - origin;
     const QPointF markerAt(topLeft.x() + character.width() / 2.0 - marker.width() / 2, topLeft.y() - marker.height());
     const QPointF letterAt(markerAt.x() + marker.width() - letter.width(), topLeft.y() - letter.height());
+    // Every start point shows the same marker and letters: their textures are the item's.
     return { { character, QTransform::fromTranslate(topLeft.x(), topLeft.y()) },
-             { marker, QTransform::fromTranslate(markerAt.x(), markerAt.y()) },
-             { letter, QTransform::fromTranslate(letterAt.x(), letterAt.y()) } };
+             { marker, QTransform::fromTranslate(markerAt.x(), markerAt.y()), true },
+             { letter, QTransform::fromTranslate(letterAt.x(), letterAt.y()), true } };
 }
 
 int ScenePartItem::placedCoordinate(int v, int pitch, double scaling, bool aligning)

@@ -2176,6 +2176,30 @@ Item {
             c.scene.currentTab = 0
         }
 
+        // While course points are appended every move belongs to the appending, also one that
+        // moves no point (the course lost its focus): none marks the part under the pointer.
+        function test_aMoveWhileCoursePointsAreAppendedHoversNoPart() {
+            var c = othersCanvas()
+            c.palette.pickKind(Gui.OthersTypeLineCourse)
+            tryVerify(function() { return c.canvas.placing })
+            var start = c.at(2, 2), next = c.at(5, 2)
+            mouseMove(c.content, start[0], start[1])
+            mouseClick(c.content, start[0], start[1])
+            var course = c.canvas.focusHandle.focusId
+            verify(course >= 0, "no course was placed")
+            mouseMove(c.content, next[0], next[1])
+            mouseClick(c.content, next[0], next[1])
+            compare(c.canvas.focusHandle.mode, FocusHandleItem.ModeCoursePointAppending)
+            c.canvas.focusHandle.focusId = -1
+            c.canvas.focusHandle.hoverFocusId = -1
+            mouseMove(c.content, start[0], start[1])
+            compare(c.canvas.focusHandle.mode, FocusHandleItem.ModeCoursePointAppending)
+            compare(c.canvas.focusHandle.hoverFocusId, -1, "a move while appending hovered a part")
+            c.canvas.focusHandle.focusId = course
+            keyClick(Qt.Key_Escape)
+            c.scene.currentTab = 0
+        }
+
         // The tileset tab ends the appending of course points as Escape does: the point that
         // followed the pointer leaves the course, which undoes and redoes as placed, and the
         // tab's presses paint.

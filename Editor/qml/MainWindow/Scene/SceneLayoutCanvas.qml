@@ -1165,9 +1165,11 @@ Item {
         if (ghost)
             item.onHoverPositionChanged(hovered[0], hovered[1])
         ghostXy = ghost ? [ghost.x, ghost.y] : null
-        // While points are appended the newest one follows the pointer, pressed or not.
-        if (!pressed && appending() && focusHandle.onPositionChanged(mouseX, mouseY, modifiers)) {
-            refreshParts(focusHandle.getFocusIdList())
+        // While points are appended the newest one follows the pointer, pressed or not; such a
+        // move hovers nothing, also when it moved no point.
+        if (!pressed && appending()) {
+            if (focusHandle.onPositionChanged(mouseX, mouseY, modifiers))
+                refreshParts(focusHandle.getFocusIdList())
             return
         }
         // Portals are hovered on the edit layer's part item.
