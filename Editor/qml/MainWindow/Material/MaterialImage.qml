@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../Controls"
@@ -51,7 +52,7 @@ ResourcePage {
 
         RowLayout {
             Q.Label { text: qsTr("Image:") }
-            Q.ComboBox {
+            C.ComboBox {
                 id: imagePicker
                 objectName: "imagePicker"
                 Layout.preferredWidth: 240
@@ -72,7 +73,7 @@ ResourcePage {
                 elide: Text.ElideMiddle
                 text: page.valid ? page.values.filename : ""
             }
-            Q.Button {
+            C.Button {
                 objectName: "replaceButton"
                 text: qsTr("Replace")
                 onClicked: page.pickFile(page.values.srcFilename, page.replace)
@@ -86,7 +87,7 @@ ResourcePage {
             Q.Label { text: qsTr("Division:") }
             RowLayout {
                 Layout.columnSpan: 2
-                Q.SpinBox {
+                C.SpinBox {
                     objectName: "horzDivCountInput"
                     minimumValue: 1
                     maximumValue: 256
@@ -94,7 +95,7 @@ ResourcePage {
                     onEditingFinished: page.setValue("horzDivCount", value)
                 }
                 Q.Label { text: "×" }
-                Q.SpinBox {
+                C.SpinBox {
                     objectName: "vertDivCountInput"
                     minimumValue: 1
                     maximumValue: 256

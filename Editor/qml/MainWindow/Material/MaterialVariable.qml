@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../Controls"
@@ -132,7 +133,7 @@ Item {
             text: page.valid ? page.values.decimals : ""
         }
         Q.Label { text: qsTr("Initial value:") }
-        Q.SpinBox {
+        C.SpinBox {
             objectName: "initialValueInput"
             minimumValue: page.valid ? page.values.minimumValue : 0
             maximumValue: page.valid ? page.values.maximumValue : 0
@@ -141,7 +142,7 @@ Item {
             onEditingFinished: page.setValue("initialValue", value, "variableInitialValue")
         }
         Item { width: 1; height: 1 }
-        Q.CheckBox {
+        C.CheckBox {
             objectName: "toBeSavedInput"
             text: qsTr("Saved")
             checked: page.valid && page.values.toBeSaved === true
