@@ -128,6 +128,7 @@ Item {
             RowLayout {
                 C.SpinBox {
                     objectName: "tileWidthInput"
+                    width: 100
                     minimumValue: 1
                     maximumValue: 1024
                     value: page.values.tileWidth || 16
@@ -136,6 +137,7 @@ Item {
                 Q.Label { text: "×" }
                 C.SpinBox {
                     objectName: "tileHeightInput"
+                    width: 100
                     minimumValue: 1
                     maximumValue: 1024
                     value: page.values.tileHeight || 16
@@ -146,6 +148,7 @@ Item {
             RowLayout {
                 C.SpinBox {
                     objectName: "screenWidthInput"
+                    width: 100
                     minimumValue: 16
                     maximumValue: 8192
                     value: page.values.screenWidth || 640
@@ -154,6 +157,7 @@ Item {
                 Q.Label { text: "×" }
                 C.SpinBox {
                     objectName: "screenHeightInput"
+                    width: 100
                     minimumValue: 16
                     maximumValue: 8192
                     value: page.values.screenHeight || 480

@@ -76,8 +76,8 @@ C.DialogWindow {
                     itemId = dialog.itemId
                 }
             }
-            C.SpinBox { id: hdiv; objectName: "animationMaterialHdiv"; visible: dialog.image; minimumValue: 1; maximumValue: 256 }
-            C.SpinBox { id: vdiv; objectName: "animationMaterialVdiv"; visible: dialog.image; minimumValue: 1; maximumValue: 256 }
+            C.SpinBox { id: hdiv; objectName: "animationMaterialHdiv"; width: 90; visible: dialog.image; minimumValue: 1; maximumValue: 256 }
+            C.SpinBox { id: vdiv; objectName: "animationMaterialVdiv"; width: 90; visible: dialog.image; minimumValue: 1; maximumValue: 256 }
         }
     }
     Row {

@@ -91,6 +91,7 @@ ResourcePage {
             Q.Label { text: qsTr("Font size:") }
             C.SpinBox {
                 objectName: "fontSizeInput"
+                width: 90
                 minimumValue: 1
                 maximumValue: 256
                 value: page.valid ? page.values.fontSize : 12
@@ -121,6 +122,7 @@ ResourcePage {
             Q.Label { text: qsTr("Half-width letter width:") }
             C.SpinBox {
                 objectName: "hankakuWidthInput"
+                width: 90
                 maximumValue: 512
                 value: page.valid ? page.values.hankakuWidth : 0
                 onEditingFinished: page.setValue("hankakuWidth", value, "fontHankakuWidth")
@@ -128,6 +130,7 @@ ResourcePage {
             Q.Label { text: qsTr("Full-width letter width:") }
             C.SpinBox {
                 objectName: "zenkakuWidthInput"
+                width: 90
                 maximumValue: 512
                 value: page.valid ? page.values.zenkakuWidth : 0
                 onEditingFinished: page.setValue("zenkakuWidth", value, "fontZenkakuWidth")
@@ -171,7 +174,7 @@ ResourcePage {
                 text: "ABC abc 123"
             }
             Q.Label { text: qsTr("Letter spacing:") }
-            C.SpinBox { id: sampleSpacing; objectName: "sampleLetterSpacing"; minimumValue: -64; maximumValue: 64 }
+            C.SpinBox { id: sampleSpacing; objectName: "sampleLetterSpacing"; width: 90; minimumValue: -64; maximumValue: 64 }
         }
 
         SampleGround {

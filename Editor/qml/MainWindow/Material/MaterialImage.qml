@@ -89,6 +89,7 @@ ResourcePage {
                 Layout.columnSpan: 2
                 C.SpinBox {
                     objectName: "horzDivCountInput"
+                    width: 90
                     minimumValue: 1
                     maximumValue: 256
                     value: page.valid ? page.values.horzDivCount : 1
@@ -97,6 +98,7 @@ ResourcePage {
                 Q.Label { text: "×" }
                 C.SpinBox {
                     objectName: "vertDivCountInput"
+                    width: 90
                     minimumValue: 1
                     maximumValue: 256
                     value: page.valid ? page.values.vertDivCount : 1

@@ -120,6 +120,7 @@ ResourcePage {
             Q.Label { text: qsTr("Volume:") }
             C.SpinBox {
                 objectName: "volumeSpinBox"
+                width: 90
                 Layout.columnSpan: 2
                 minimumValue: 0
                 maximumValue: 100

@@ -118,6 +118,7 @@ ResourcePage {
                     }
                     C.SpinBox {
                         objectName: modelData[0] + "SpinBox"
+                        width: 90
                         minimumValue: modelData[1]
                         maximumValue: modelData[2]
                         value: page.valid ? page.values[modelData[0]] : 0

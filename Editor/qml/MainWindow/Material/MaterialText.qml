@@ -102,6 +102,7 @@ ResourcePage {
             Q.Label { text: qsTr("Letter spacing:") }
             C.SpinBox {
                 objectName: "letterSpacingInput"
+                width: 100
                 minimumValue: -100
                 maximumValue: 100
                 value: page.valid ? page.values.letterSpacing : 0
@@ -110,6 +111,7 @@ ResourcePage {
             Q.Label { text: qsTr("Line spacing:") }
             C.SpinBox {
                 objectName: "lineSpacingInput"
+                width: 100
                 minimumValue: -100
                 maximumValue: 100
                 value: page.valid ? page.values.lineSpacing : 0

@@ -135,6 +135,7 @@ Item {
         Q.Label { text: qsTr("Initial value:") }
         C.SpinBox {
             objectName: "initialValueInput"
+            width: 150
             minimumValue: page.valid ? page.values.minimumValue : 0
             maximumValue: page.valid ? page.values.maximumValue : 0
             decimals: page.valid ? page.values.decimals : 0

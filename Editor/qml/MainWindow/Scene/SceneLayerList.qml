@@ -46,6 +46,7 @@ Column {
         C.SpinBox {
             id: horzCount
             objectName: "horzScreenCount"
+            width: 100
             minimumValue: 1
             maximumValue: ProjectData.getMaxSceneScreenCount(true, vertCount.value)
             onEditingFinished: root.setCount("horzScreenCount", value)
@@ -53,6 +54,7 @@ Column {
         C.SpinBox {
             id: vertCount
             objectName: "vertScreenCount"
+            width: 100
             minimumValue: 1
             maximumValue: ProjectData.getMaxSceneScreenCount(false, horzCount.value)
             onEditingFinished: root.setCount("vertScreenCount", value)

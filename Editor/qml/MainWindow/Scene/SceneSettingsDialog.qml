@@ -303,12 +303,14 @@ C.DialogWindow {
                 C.SpinBox {
                     id: horzCount
                     objectName: "horzScreenCount"
+                    width: 100
                     minimumValue: 1
                     maximumValue: ProjectData.getMaxSceneScreenCount(true, vertCount.value)
                 }
                 C.SpinBox {
                     id: vertCount
                     objectName: "vertScreenCount"
+                    width: 100
                     minimumValue: 1
                     maximumValue: ProjectData.getMaxSceneScreenCount(false, horzCount.value)
                 }
@@ -378,9 +380,9 @@ C.DialogWindow {
                     spacing: 6
                     enabled: bgImage.checked
                     C.DialogCaption { text: qsTr("Scroll speed:"); anchors.verticalCenter: parent.verticalCenter }
-                    C.SpinBox { id: bgSpeed; objectName: "bgImageMoveSpeed"; minimumValue: 0; maximumValue: 9999; decimals: 2 }
+                    C.SpinBox { id: bgSpeed; objectName: "bgImageMoveSpeed"; width: 120; minimumValue: 0; maximumValue: 9999; decimals: 2 }
                     C.DialogCaption { text: qsTr("Direction:"); anchors.verticalCenter: parent.verticalCenter }
-                    C.SpinBox { id: bgDirection; objectName: "bgImageMoveDirection"; minimumValue: 0; maximumValue: 360; decimals: 1 }
+                    C.SpinBox { id: bgDirection; objectName: "bgImageMoveDirection"; width: 110; minimumValue: 0; maximumValue: 360; decimals: 1 }
                 }
             }
 
@@ -395,6 +397,7 @@ C.DialogWindow {
                         C.DialogCaption { width: 120; text: ProjectData.getSceneLayerName(dialog.sceneId, index); elide: Text.ElideRight }
                         C.SpinBox {
                             objectName: "layerSpeed" + index
+                            width: 120
                             minimumValue: 0
                             maximumValue: 9999
                             decimals: 1
@@ -415,7 +418,7 @@ C.DialogWindow {
                 columns: 2
                 spacing: 4
                 C.DialogCaption { text: qsTr("Gravity:") }
-                C.SpinBox { id: gravity; objectName: "gravityAccel"; minimumValue: -9999; maximumValue: 9999; decimals: 2 }
+                C.SpinBox { id: gravity; objectName: "gravityAccel"; width: 130; minimumValue: -9999; maximumValue: 9999; decimals: 2 }
                 C.DialogCaption { text: qsTr("Gravity direction:") }
                 // The direction as a dial and as its value, each following the other.
                 Row {
@@ -430,12 +433,12 @@ C.DialogWindow {
                             angle = Qt.binding(function() { return gravityDirection.value })
                         }
                     }
-                    C.SpinBox { id: gravityDirection; objectName: "gravityDirection"; minimumValue: 0; maximumValue: 360; decimals: 1; anchors.verticalCenter: parent.verticalCenter }
+                    C.SpinBox { id: gravityDirection; objectName: "gravityDirection"; width: 110; minimumValue: 0; maximumValue: 360; decimals: 1; anchors.verticalCenter: parent.verticalCenter }
                 }
                 C.DialogCaption { text: qsTr("Air resistance:") }
                 Row {
                     spacing: 4
-                    C.SpinBox { id: airResistance; objectName: "airResistance"; minimumValue: 0; maximumValue: 100000; decimals: 1; suffix: "%" }
+                    C.SpinBox { id: airResistance; objectName: "airResistance"; width: 130; minimumValue: 0; maximumValue: 100000; decimals: 1; suffix: "%" }
                     C.DialogCaption { text: qsTr("* Effective on physics"); anchors.verticalCenter: parent.verticalCenter }
                 }
             }
@@ -445,9 +448,9 @@ C.DialogWindow {
                 spacing: 6
                 C.CheckBox { id: autoScroll; objectName: "screenAutoScroll"; text: qsTr("Auto scroll") }
                 C.DialogCaption { text: qsTr("Speed:"); anchors.verticalCenter: parent.verticalCenter }
-                C.SpinBox { id: scrollSpeed; objectName: "screenAutoScrollSpeed"; enabled: autoScroll.checked; minimumValue: 0; maximumValue: 9999; decimals: 2 }
+                C.SpinBox { id: scrollSpeed; objectName: "screenAutoScrollSpeed"; width: 120; enabled: autoScroll.checked; minimumValue: 0; maximumValue: 9999; decimals: 2 }
                 C.DialogCaption { text: qsTr("Direction:"); anchors.verticalCenter: parent.verticalCenter }
-                C.SpinBox { id: scrollDirection; objectName: "screenAutoScrollDirection"; enabled: autoScroll.checked; minimumValue: 0; maximumValue: 360; decimals: 1 }
+                C.SpinBox { id: scrollDirection; objectName: "screenAutoScrollDirection"; width: 110; enabled: autoScroll.checked; minimumValue: 0; maximumValue: 360; decimals: 1 }
             }
 
             C.DialogCaption { text: qsTr("Limit player's movable area") }

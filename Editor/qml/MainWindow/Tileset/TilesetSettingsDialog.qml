@@ -147,6 +147,7 @@ C.DialogWindow {
             C.SpinBox {
                 id: pluginField
                 objectName: "tilesetPluginField"
+                width: 110
                 minimumValue: -1
                 maximumValue: 99999
                 onValueChanged: dialog.refreshAutoTile()
