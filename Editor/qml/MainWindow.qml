@@ -152,7 +152,7 @@ Item {
             }
         }
 
-        Q.Tab {
+        Tab {
             title: qsTr("Scene")
             objectName: "SceneTab"
             property string iconSource: "../icon/scene.png"
@@ -164,7 +164,7 @@ Item {
                 }
             }
         }
-        Q.Tab {
+        Tab {
             title: qsTr("Tileset")
             objectName: "TilesetTab"
             property string iconSource: "../icon/tile.png"
@@ -176,7 +176,7 @@ Item {
                 }
             }
         }
-        Q.Tab {
+        Tab {
             title: qsTr("Animation")
             objectName: "AnimationTab"
             property string iconSource: "../icon/animetion.png"
@@ -188,7 +188,7 @@ Item {
                 }
             }
         }
-        Q.Tab {
+        Tab {
             title: qsTr("Object")
             objectName: "ObjectTab"
             property string iconSource: "../icon/object.png"
@@ -201,7 +201,7 @@ Item {
                 }
             }
         }
-        Q.Tab {
+        Tab {
             title: qsTr("Material")
             objectName: "MaterialTab"
             property string iconSource: "../icon/material.png"
@@ -213,7 +213,7 @@ Item {
                 }
             }
         }
-        Q.Tab {
+        Tab {
             title: qsTr("Transition")
             objectName: "TransitionTab"
             property string iconSource: "../icon/transition.png"
@@ -225,7 +225,7 @@ Item {
                 }
             }
         }
-        Q.Tab {
+        Tab {
             title: qsTr("Plugin")
             objectName: "PluginTab"
             property string iconSource: "../icon/plugin.png"

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../QtControls" as C
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 
@@ -38,13 +39,13 @@ ColumnLayout {
 
     RowLayout {
         Q.Label { text: preview.title }
-        Q.Button {
+        C.Button {
             objectName: "playButton"
             text: preview.playing ? qsTr("Stop") : qsTr("Play")
             enabled: preview.filename !== ""
             onClicked: preview.playing ? preview.stop() : preview.play()
         }
-        Q.CheckBox {
+        C.CheckBox {
             objectName: "loopCheckBox"
             text: qsTr("Loop")
             checked: preview.loop

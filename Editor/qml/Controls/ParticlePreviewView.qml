@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../QtControls" as C
 import Brask.qel 1.0
 import "../Js/ParticlePreview.js" as ParticlePreview
 
@@ -33,26 +34,26 @@ Row {
         Component.onCompleted: reloadChoices()
     }
 
-    Q.Button {
+    C.Button {
         objectName: "particlePreviewPlay"
         text: qsTr("Play")
         enabled: !view.playing && view.animationId >= 0
         onClicked: view.play()
     }
-    Q.Button {
+    C.Button {
         objectName: "particlePreviewPause"
         text: qsTr("Pause")
         enabled: view.playing
         onClicked: view.pause()
     }
-    Q.Button {
+    C.Button {
         objectName: "particlePreviewStop"
         text: qsTr("Stop")
         enabled: view.playing || view.paused
         onClicked: view.stop()
     }
     // Outlines every particle's box, the one that meets the walls.
-    Q.CheckBox {
+    C.CheckBox {
         id: showBox
         objectName: "particlePreviewShowBox"
         anchors.verticalCenter: parent.verticalCenter

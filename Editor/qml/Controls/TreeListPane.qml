@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../QtControls" as C
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../Js/Tutorial.js" as Tutorial
@@ -544,7 +545,7 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             visible: filterInput.visible || layerInput.visible
-            Q.ComboBox {
+            C.ComboBox {
                 id: layerInput
                 objectName: "layerIndex"
                 visible: pane.layerChoiceShown

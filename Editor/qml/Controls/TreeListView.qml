@@ -191,7 +191,7 @@ Q.TreeView {
         width: 48
         visible: treeView.checkColumn
         delegate: Item {
-            Q.CheckBox {
+            Parts.CheckBox {
                 objectName: "treeCheckBox"
                 anchors.centerIn: parent
                 visible: styleData.index.valid && treeView.treeListModel

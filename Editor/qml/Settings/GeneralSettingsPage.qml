@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../QtControls" as C
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../Dialog"
@@ -116,7 +117,7 @@ Item {
             columnSpacing: 12
 
             Q.Label { text: qsTr("Game type:") }
-            Q.ComboBox {
+            C.ComboBox {
                 objectName: "gameTypeInput"
                 Layout.preferredWidth: 200
                 model: [ProjectData.getGameTypeName(0), ProjectData.getGameTypeName(1)]
@@ -125,16 +126,18 @@ Item {
             }
             Q.Label { text: qsTr("Tile size:") }
             RowLayout {
-                Q.SpinBox {
+                C.SpinBox {
                     objectName: "tileWidthInput"
+                    width: 100
                     minimumValue: 1
                     maximumValue: 1024
                     value: page.values.tileWidth || 16
                     onEditingFinished: page.setValue("tileWidth", value)
                 }
                 Q.Label { text: "×" }
-                Q.SpinBox {
+                C.SpinBox {
                     objectName: "tileHeightInput"
+                    width: 100
                     minimumValue: 1
                     maximumValue: 1024
                     value: page.values.tileHeight || 16
@@ -143,16 +146,18 @@ Item {
             }
             Q.Label { text: qsTr("Screen size:") }
             RowLayout {
-                Q.SpinBox {
+                C.SpinBox {
                     objectName: "screenWidthInput"
+                    width: 100
                     minimumValue: 16
                     maximumValue: 8192
                     value: page.values.screenWidth || 640
                     onEditingFinished: page.setValue("screenWidth", value)
                 }
                 Q.Label { text: "×" }
-                Q.SpinBox {
+                C.SpinBox {
                     objectName: "screenHeightInput"
+                    width: 100
                     minimumValue: 16
                     maximumValue: 8192
                     value: page.values.screenHeight || 480
@@ -164,7 +169,7 @@ Item {
             // the dialog opened again shows what the project holds.
             RowLayout {
                 Q.ExclusiveGroup { id: screenMode }
-                Q.RadioButton {
+                C.RadioButton {
                     objectName: "windowModeInput"
                     text: qsTr("Window")
                     exclusiveGroup: screenMode
@@ -175,7 +180,7 @@ Item {
                         checked = Qt.binding(function() { return shown })
                     }
                 }
-                Q.RadioButton {
+                C.RadioButton {
                     objectName: "fullScreenModeInput"
                     text: qsTr("Full screen")
                     exclusiveGroup: screenMode
@@ -189,7 +194,7 @@ Item {
             }
             Q.Label { text: qsTr("Window:") }
             ColumnLayout {
-                Q.CheckBox {
+                C.CheckBox {
                     objectName: "displayMenuBarInput"
                     text: qsTr("Show the menu bar")
                     readonly property bool shown: page.values.displayMenuBar === true
@@ -199,7 +204,7 @@ Item {
                         checked = Qt.binding(function() { return shown })
                     }
                 }
-                Q.CheckBox {
+                C.CheckBox {
                     objectName: "displayMousePointerInput"
                     text: qsTr("Show the mouse pointer")
                     readonly property bool shown: page.values.displayMousePointer === true
@@ -210,7 +215,7 @@ Item {
                     }
                 }
                 RowLayout {
-                    Q.CheckBox {
+                    C.CheckBox {
                         objectName: "magnifyWindowInput"
                         text: qsTr("Magnify the window:")
                         readonly property bool shown: page.values.magnifyWindow === true
@@ -220,7 +225,7 @@ Item {
                             checked = Qt.binding(function() { return shown })
                         }
                     }
-                    Q.SpinBox {
+                    C.SpinBox {
                         objectName: "windowMagnificationInput"
                         enabled: page.values.magnifyWindow === true
                         minimumValue: 1
@@ -235,7 +240,7 @@ Item {
                 Repeater {
                     model: 3
                     delegate: RowLayout {
-                        Q.CheckBox {
+                        C.CheckBox {
                             objectName: "screenEffectFlagInput" + index
                             Layout.preferredWidth: 180
                             text: page.effectNames[index]
@@ -260,7 +265,7 @@ Item {
                 }
             }
             Q.Label { text: qsTr("Loading scene:") }
-            Q.ComboBox {
+            C.ComboBox {
                 objectName: "loadingSceneInput"
                 Layout.preferredWidth: 200
                 model: page.scenes.map(function(scene) { return scene[0] })
@@ -268,7 +273,7 @@ Item {
                 onActivated: page.setValue("loadingSceneId", page.scenes[index][1])
             }
             Q.Label { text: qsTr("Number of players:") }
-            Q.ComboBox {
+            C.ComboBox {
                 objectName: "playerCountInput"
                 model: ["1", "2", "3", "4"]
                 currentIndex: Math.max(0, (page.values.playerCount || 1) - 1)
@@ -292,7 +297,7 @@ Item {
                         source: shown !== "" ? SystemService.getUrlFromLocalFile(shown) : ""
                     }
                 }
-                Q.Button {
+                C.Button {
                     objectName: "gameIconButton"
                     text: qsTr("Select...")
                     onClicked: iconFiles.selectGameIcon(ProjectData.getGameIconSrcFilename(),

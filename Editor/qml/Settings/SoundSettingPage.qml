@@ -69,7 +69,7 @@ Item {
                 }
                 Label { width: 40; text: page.volumes[modelData[1]] + "%" }
                 // Plays one of the project's sounds at the volume set here.
-                Q.ComboBox {
+                ComboBox {
                     id: soundChoice
                     objectName: modelData[1] + "Sound"
                     width: 160

@@ -17,6 +17,7 @@ Item {
         property string trackingName: ""
         function setTrackingControl(control) {}
         function unsetTrackingControl(control) {}
+        function raiseHand(control) {}
         property var question: null
         property var alerts: []
         function confirm(title, text, callback, container) { question = { "title": title, "text": text, "answer": callback } }

@@ -71,6 +71,23 @@ Item {
             compare(values.gameType, ProjectData.gameType)
         }
 
+        // The size boxes show their largest values whole beside their arrows.
+        function test_theSizeBoxesShowTheirLargestValuesWhole() {
+            var page = open(0)
+            var names = ["tileWidthInput", "tileHeightInput", "screenWidthInput", "screenHeightInput"]
+            names.forEach(function(name) {
+                var box = findChild(page, name)
+                box.value = box.maximumValue
+                var input = null
+                for (var i = 0; i < box.children.length; i++) {
+                    if (box.children[i].cursorPosition !== undefined)
+                        input = box.children[i]
+                }
+                verify(input !== null, name + " shows no text")
+                verify(input.contentWidth <= input.width, name + " cuts " + box.maximumValue + " off")
+            })
+        }
+
         function test_volumesAreWrittenOnOkAsOneStepAndNotOnCancel() {
             var before = ProjectData.getSoundSettingDataValue("seVolume")
             var page = open(2)

@@ -150,6 +150,35 @@ Item {
             applicationWindow.trackingName = ""
         }
 
+        // The named buttons, radios, boxes and spin boxes of the pages report their use under their
+        // names, and the tutorial can point at them.
+        function test_namedPageControlsReportAndAreTracked() {
+            var items = page("Animation/AnimationItemList")
+            var general = page("../Settings/GeneralSettingsPage")
+            general.load()
+            var layers = page("Scene/SceneLayerList")
+            var control = function(page, name) {
+                var found = findChild(page, name)
+                verify(found !== null, name + " is missing")
+                return found
+            }
+            // The screen mode that the project does not have yet.
+            var mode = control(general, "windowModeInput").checked ? "fullScreenModeInput" : "windowModeInput"
+            walk(["mouseEvent,addButton,click", "mouseEvent," + mode + ",click", "comboBox,gameTypeInput,1"],
+                 [function() { control(items, "addButton").clicked() },
+                  function() { control(general, mode).checked = true },
+                  function() { control(general, "gameTypeInput").currentIndex = 1 }])
+            var tracked = [[items, "deleteButton"], [general, "tileWidthInput"], [general, "playerCountInput"],
+                           [general, "displayMenuBarInput"], [general, "gameIconButton"], [layers, "sceneSettingsButton"]]
+            tracked.forEach(function(entry) {
+                applicationWindow.trackedControls = []
+                applicationWindow.trackingName = entry[1]
+                compare(applicationWindow.trackedControls.length, 1, entry[1] + " is not tracked")
+                verify(applicationWindow.trackedControls[0] === control(entry[0], entry[1]))
+            })
+            applicationWindow.trackingName = ""
+        }
+
         // The action program's toolbar, its menu and the group page with its dialog.
         function test_theActionProgramReportsItsButtonsMenusAndPages() {
             var object = objectPage()

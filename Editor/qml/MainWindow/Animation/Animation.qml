@@ -410,7 +410,7 @@ Item {
                 Row {
                     spacing: 6
                     Text { width: 150; anchors.verticalCenter: parent.verticalCenter; text: qsTr("Type"); color: "#e0e0e0" }
-                    Q.ComboBox {
+                    C.ComboBox {
                         objectName: "typeComboBox"
                         width: 240
                         model: [qsTr("Motion animation"), qsTr("Effect animation"), qsTr("Particle animation")]
@@ -797,7 +797,7 @@ Item {
                     visible: page.animationType === ProjectData.AnimationParticle
                     Row {
                         spacing: 4
-                        Q.Button {
+                        C.Button {
                             objectName: "addParticleLayerButton"
                             text: "+"
                             width: 32

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import "../../Controls"
 
 // One list of an animation's records with their pictures (motions, directions or frames):
@@ -19,8 +20,8 @@ Column {
 
     Row {
         spacing: 4
-        Q.Button { objectName: "addButton"; text: "+"; width: 30; onClicked: root.addRequested() }
-        Q.Button {
+        C.Button { objectName: "addButton"; text: "+"; width: 30; onClicked: root.addRequested() }
+        C.Button {
             objectName: "deleteButton"
             text: "-"
             width: 30

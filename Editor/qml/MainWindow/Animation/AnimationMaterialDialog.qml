@@ -42,14 +42,14 @@ C.DialogWindow {
         Row {
             spacing: 8
             Q.ExclusiveGroup { id: kindGroup }
-            Q.RadioButton {
+            C.RadioButton {
                 objectName: "animationMaterialImageKind"
                 text: qsTr("Image")
                 exclusiveGroup: kindGroup
                 checked: dialog.image
                 onClicked: { dialog.image = true; dialog.itemId = -1; itemBox.reloadChoices() }
             }
-            Q.RadioButton {
+            C.RadioButton {
                 objectName: "animationMaterialAnimOnlyKind"
                 text: qsTr("Animation only")
                 exclusiveGroup: kindGroup
@@ -76,14 +76,14 @@ C.DialogWindow {
                     itemId = dialog.itemId
                 }
             }
-            Q.SpinBox { id: hdiv; objectName: "animationMaterialHdiv"; visible: dialog.image; minimumValue: 1; maximumValue: 256 }
-            Q.SpinBox { id: vdiv; objectName: "animationMaterialVdiv"; visible: dialog.image; minimumValue: 1; maximumValue: 256 }
+            C.SpinBox { id: hdiv; objectName: "animationMaterialHdiv"; width: 90; visible: dialog.image; minimumValue: 1; maximumValue: 256 }
+            C.SpinBox { id: vdiv; objectName: "animationMaterialVdiv"; width: 90; visible: dialog.image; minimumValue: 1; maximumValue: 256 }
         }
     }
     Row {
         anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
         spacing: 6
-        Q.Button { objectName: "animationMaterialOk"; text: qsTr("OK"); enabled: dialog.itemId >= 0; onClicked: dialog.accept() }
+        C.Button { objectName: "animationMaterialOk"; text: qsTr("OK"); enabled: dialog.itemId >= 0; onClicked: dialog.accept() }
         Q.Button { text: qsTr("Cancel"); onClicked: dialog.visible = false }
     }
 }

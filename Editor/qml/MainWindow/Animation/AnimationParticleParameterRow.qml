@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import "../../Controls"
 
 // One emitter parameter of the particle pane: a check box, or a spin box with a dial for
@@ -27,7 +28,7 @@ Row {
     }
 
     Text { width: 160; anchors.verticalCenter: parent.verticalCenter; text: row.parameter[1]; color: "#e0e0e0"; elide: Text.ElideRight }
-    Q.CheckBox {
+    C.CheckBox {
         objectName: row.kind === "bool" ? row.key : ""
         anchors.verticalCenter: parent.verticalCenter
         visible: row.kind === "bool"
@@ -77,7 +78,7 @@ Row {
         onValueChanged: if (row.slider && !showing && pressed) row.edit(value)
         onPressedChanged: if (!pressed && row.slider && !showing) row.edit(value)
     }
-    Q.SpinBox {
+    C.SpinBox {
         id: spin
         objectName: row.kind !== "bool" ? row.key : ""
         anchors.verticalCenter: parent.verticalCenter

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Dialog"
@@ -315,7 +316,7 @@ Flickable {
                     ["playVoice", qsTr("Play voice"), "playVoiceId", "voice", ProjectData.SoundVoice, "selectVoice"]]
             Row {
                 spacing: 6
-                Q.CheckBox {
+                C.CheckBox {
                     objectName: modelData[0]
                     width: 160
                     text: modelData[1]
@@ -339,11 +340,10 @@ Flickable {
                     onItemIdChanged: if (itemId !== storedId) pane.edit(modelData[2], itemId)
                     Component.onCompleted: itemId = storedId
                 }
-                Q.Button {
+                C.Button {
                     objectName: "New"
                     text: qsTr("New")
                     onClicked: {
-                        Tutorial.report("onButtonClicked", "New")
                         var row = modelData
                         soundFiles[row[5]]("", function(path) { pane.addSound(row[4], row[2], path) })
                     }
@@ -437,21 +437,18 @@ Flickable {
             }
             Row {
                 spacing: 4
-                Q.Button {
+                C.Button {
                     objectName: "Plus"
                     text: "+"
                     width: 32
-                    onClicked: {
-                        Tutorial.report("onButtonClicked", "Plus")
-                        imageFiles.selectImage("", function(path) { pane.addTemplateImage(path) })
-                    }
+                    onClicked: imageFiles.selectImage("", function(path) { pane.addTemplateImage(path) })
                 }
-                Q.Button {
+                C.Button {
                     objectName: "Minus"
                     text: "-"
                     width: 32
                     enabled: pane.values.templateId >= 0
-                    onClicked: { Tutorial.report("onButtonClicked", "Minus"); pane.removeTemplateImage() }
+                    onClicked: pane.removeTemplateImage()
                 }
             }
         }

@@ -130,7 +130,7 @@ C.DialogWindow {
         C.DialogCaption { text: qsTr("Name") }
         Q.TextField { id: nameField; objectName: "animationName"; width: 260; onTextChanged: dialog.animationName = text }
         C.DialogCaption { text: qsTr("Type") }
-        Q.ComboBox {
+        C.ComboBox {
             objectName: "animationType"
             width: 260
             model: [qsTr("Motion animation"), qsTr("Effect animation"), qsTr("Particle animation")]
@@ -205,7 +205,7 @@ C.DialogWindow {
                         onDoubleClicked: dialog.editMaterial(model.id, model.added, model.image, model.itemId,
                                                              model.hdivCount, model.vdivCount)
                     }
-                    Q.Button {
+                    C.Button {
                         id: removeMaterial
                         objectName: "removeMaterial_" + index
                         anchors { right: parent.right; rightMargin: 2; verticalCenter: parent.verticalCenter }
@@ -219,7 +219,7 @@ C.DialogWindow {
                     }
                 }
             }
-            Q.Button { objectName: "addMaterialButton"; width: 28; text: "+"; onClicked: dialog.addMaterial() }
+            C.Button { objectName: "addMaterialButton"; width: 28; text: "+"; onClicked: dialog.addMaterial() }
         }
         C.DialogCaption { text: qsTr("Effect name"); visible: dialog.type === ProjectData.AnimationEffect }
         // The animations of the effect's animation-only resource, one of which it plays.
@@ -237,7 +237,7 @@ C.DialogWindow {
             Repeater {
                 id: effectAnimationRows
                 model: effectAnimations
-                Q.RadioButton {
+                C.RadioButton {
                     objectName: "effectAnimation_" + model.name
                     text: model.name
                     exclusiveGroup: effectAnimationGroup
@@ -268,7 +268,7 @@ C.DialogWindow {
                 onActivated: dialog.dataName = index > 0 ? dialog.particleSamples[index - 1] : ""
             }
             // The sample plays in the test play's preview scene without being imported.
-            Q.Button {
+            C.Button {
                 objectName: "particleSamplePreviewButton"
                 width: 74
                 text: qsTr("Preview")

@@ -646,7 +646,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 2
                     Text { text: qsTr("Time"); color: "#C3C3C3"; width: 40 }
-                    Q.Button { objectName: "cellWidthMinus"; text: "-"; width: 20; onClicked: if (timeline.cellWidth > 4) timeline.cellWidth-- }
+                    Button { objectName: "cellWidthMinus"; text: "-"; width: 20; onClicked: if (timeline.cellWidth > 4) timeline.cellWidth-- }
                     Q.Slider {
                         objectName: "cellWidthSlider"
                         width: 90
@@ -657,7 +657,7 @@ Item {
                         value: timeline.cellWidth
                         onValueChanged: timeline.cellWidth = value
                     }
-                    Q.Button { objectName: "cellWidthPlus"; text: "+"; width: 20; onClicked: if (timeline.cellWidth < 16) timeline.cellWidth++ }
+                    Button { objectName: "cellWidthPlus"; text: "+"; width: 20; onClicked: if (timeline.cellWidth < 16) timeline.cellWidth++ }
                 }
             }
             Rectangle {
@@ -676,7 +676,7 @@ Item {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !timeline.effect
-                    Q.CheckBox {
+                    CheckBox {
                         objectName: "frameLock"
                         text: qsTr("Lock")
                         checked: timeline.frameLocked
@@ -693,7 +693,7 @@ Item {
                             timeline.refreshMenuLock()
                         }
                     }
-                    Q.CheckBox {
+                    CheckBox {
                         objectName: "frameVisible"
                         text: qsTr("Show")
                         checked: timeline.framePreviewVisible

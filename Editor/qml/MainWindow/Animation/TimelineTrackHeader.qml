@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Singletons"
@@ -102,13 +103,13 @@ MouseArea {
         Row {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            Q.CheckBox {
+            C.CheckBox {
                 objectName: "trackLock"
                 text: qsTr("Lock")
                 checked: model.locked
                 onClicked: header.toggle("setAnimationTimelineLock", "locked", checked)
             }
-            Q.CheckBox {
+            C.CheckBox {
                 objectName: "trackVisible"
                 text: qsTr("Show")
                 checked: model.previewVisible

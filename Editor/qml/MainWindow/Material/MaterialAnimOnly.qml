@@ -127,18 +127,18 @@ Item {
                 Layout.fillWidth: true
                 onEditingFinished: page.setSrcFilename(text)
             }
-            Q.Button {
+            C.Button {
                 objectName: "loadButton"
                 text: qsTr("Load")
                 onClicked: animOnlyFiles.selectAnimOnly(page.srcFilename, page.load)
             }
-            Q.Button {
+            C.Button {
                 objectName: "updateButton"
                 text: qsTr("Update")
                 enabled: page.srcFilename !== ""
                 onClicked: page.load(page.srcFilename)
             }
-            Q.Button {
+            C.Button {
                 objectName: "openButton"
                 text: qsTr("Open")
                 enabled: page.srcFilename !== ""
@@ -210,13 +210,13 @@ Item {
                     }
                 }
                 RowLayout {
-                    Q.Button {
+                    C.Button {
                         objectName: "animOnlyPlayButton"
                         text: preview.playing ? qsTr("Pause") : qsTr("Play")
                         enabled: preview.current !== null
                         onClicked: page.togglePlaying()
                     }
-                    Q.Button {
+                    C.Button {
                         objectName: "animOnlyStopButton"
                         text: qsTr("Stop")
                         enabled: preview.current !== null

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../Controls"
@@ -50,7 +51,7 @@ ResourcePage {
 
         RowLayout {
             Q.ExclusiveGroup { id: fontKind }
-            Q.RadioButton {
+            C.RadioButton {
                 id: trueTypeButton
                 objectName: "trueTypeFontButton"
                 text: qsTr("TrueType font")
@@ -58,7 +59,7 @@ ResourcePage {
                 checked: page.valid && page.values.imageFontFlag !== true
                 onClicked: page.chooseKind(false)
             }
-            Q.RadioButton {
+            C.RadioButton {
                 id: imageFontButton
                 objectName: "imageFontButton"
                 text: qsTr("Image font")
@@ -73,7 +74,7 @@ ResourcePage {
             visible: page.valid && page.values.imageFontFlag !== true
             Q.Label { text: qsTr("Font file:") }
             RowLayout {
-                Q.ComboBox {
+                C.ComboBox {
                     objectName: "fontNameInput"
                     Layout.preferredWidth: 240
                     model: fontNames
@@ -81,15 +82,16 @@ ResourcePage {
                     currentIndex: page.valid ? Math.max(0, fontNames.getIndexByName(page.values.fontName)) : 0
                     onActivated: page.setValue("fontName", textAt(index), "fontFontName")
                 }
-                Q.Button {
+                C.Button {
                     objectName: "addFontFileButton"
                     text: qsTr("Add font file...")
                     onClicked: fontFiles.selectFont("", page.addFontFile)
                 }
             }
             Q.Label { text: qsTr("Font size:") }
-            Q.SpinBox {
+            C.SpinBox {
                 objectName: "fontSizeInput"
+                width: 90
                 minimumValue: 1
                 maximumValue: 256
                 value: page.valid ? page.values.fontSize : 12
@@ -101,7 +103,7 @@ ResourcePage {
             columns: 2
             visible: page.valid && page.values.imageFontFlag === true
             Q.Label { text: qsTr("Image:") }
-            Q.ComboBox {
+            C.ComboBox {
                 objectName: "fontImageInput"
                 Layout.preferredWidth: 240
                 model: page.images.map(function(image) { return image[0] })
@@ -109,7 +111,7 @@ ResourcePage {
                 onActivated: page.setValue("imageId", page.images[index][1], "fontImageId")
             }
             Q.Label { text: qsTr("Fixed width:") }
-            Q.CheckBox {
+            C.CheckBox {
                 objectName: "fixedWidthInput"
                 checked: page.valid && page.values.fixedWidth === true
                 onClicked: {
@@ -118,15 +120,17 @@ ResourcePage {
                 }
             }
             Q.Label { text: qsTr("Half-width letter width:") }
-            Q.SpinBox {
+            C.SpinBox {
                 objectName: "hankakuWidthInput"
+                width: 90
                 maximumValue: 512
                 value: page.valid ? page.values.hankakuWidth : 0
                 onEditingFinished: page.setValue("hankakuWidth", value, "fontHankakuWidth")
             }
             Q.Label { text: qsTr("Full-width letter width:") }
-            Q.SpinBox {
+            C.SpinBox {
                 objectName: "zenkakuWidthInput"
+                width: 90
                 maximumValue: 512
                 value: page.valid ? page.values.zenkakuWidth : 0
                 onEditingFinished: page.setValue("zenkakuWidth", value, "fontZenkakuWidth")
@@ -170,7 +174,7 @@ ResourcePage {
                 text: "ABC abc 123"
             }
             Q.Label { text: qsTr("Letter spacing:") }
-            Q.SpinBox { id: sampleSpacing; objectName: "sampleLetterSpacing"; minimumValue: -64; maximumValue: 64 }
+            C.SpinBox { id: sampleSpacing; objectName: "sampleLetterSpacing"; width: 90; minimumValue: -64; maximumValue: 64 }
         }
 
         SampleGround {

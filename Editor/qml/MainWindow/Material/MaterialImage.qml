@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../Controls"
@@ -51,7 +52,7 @@ ResourcePage {
 
         RowLayout {
             Q.Label { text: qsTr("Image:") }
-            Q.ComboBox {
+            C.ComboBox {
                 id: imagePicker
                 objectName: "imagePicker"
                 Layout.preferredWidth: 240
@@ -72,7 +73,7 @@ ResourcePage {
                 elide: Text.ElideMiddle
                 text: page.valid ? page.values.filename : ""
             }
-            Q.Button {
+            C.Button {
                 objectName: "replaceButton"
                 text: qsTr("Replace")
                 onClicked: page.pickFile(page.values.srcFilename, page.replace)
@@ -86,16 +87,18 @@ ResourcePage {
             Q.Label { text: qsTr("Division:") }
             RowLayout {
                 Layout.columnSpan: 2
-                Q.SpinBox {
+                C.SpinBox {
                     objectName: "horzDivCountInput"
+                    width: 90
                     minimumValue: 1
                     maximumValue: 256
                     value: page.valid ? page.values.horzDivCount : 1
                     onEditingFinished: page.setValue("horzDivCount", value)
                 }
                 Q.Label { text: "×" }
-                Q.SpinBox {
+                C.SpinBox {
                     objectName: "vertDivCountInput"
+                    width: 90
                     minimumValue: 1
                     maximumValue: 256
                     value: page.valid ? page.values.vertDivCount : 1

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../Controls"
@@ -94,7 +95,7 @@ ResourcePage {
                 elide: Text.ElideMiddle
                 text: page.valid ? page.values.filename : ""
             }
-            Q.Button {
+            C.Button {
                 objectName: "replaceButton"
                 text: qsTr("Replace")
                 onClicked: page.pickFile(page.values.srcFilename, page.replace)
@@ -117,8 +118,9 @@ ResourcePage {
                 text: page.valid ? "%1 × %2".arg(page.values.width).arg(page.values.height) : ""
             }
             Q.Label { text: qsTr("Volume:") }
-            Q.SpinBox {
+            C.SpinBox {
                 objectName: "volumeSpinBox"
+                width: 90
                 Layout.columnSpan: 2
                 minimumValue: 0
                 maximumValue: 100

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../Controls"
@@ -69,7 +70,7 @@ ResourcePage {
                 elide: Text.ElideMiddle
                 text: page.valid ? page.values.filename : ""
             }
-            Q.Button {
+            C.Button {
                 objectName: "replaceButton"
                 text: qsTr("Replace")
                 onClicked: page.pickFile(page.values.srcFilename, page.replace)
@@ -81,7 +82,7 @@ ResourcePage {
                 elide: Text.ElideMiddle
                 text: page.valid ? page.values.srcFilename : ""
             }
-            Q.Button {
+            C.Button {
                 objectName: "updateButton"
                 text: qsTr("Update")
                 enabled: page.valid && page.values.srcFilename !== "" && SystemService.fileExists(page.values.srcFilename)
@@ -115,8 +116,9 @@ ResourcePage {
                         value: page.valid ? page.values[modelData[0]] : 0
                         onPressedChanged: if (!pressed) page.setValue(modelData[0], Math.round(value))
                     }
-                    Q.SpinBox {
+                    C.SpinBox {
                         objectName: modelData[0] + "SpinBox"
+                        width: 90
                         minimumValue: modelData[1]
                         maximumValue: modelData[2]
                         value: page.valid ? page.values[modelData[0]] : 0

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../Controls"
@@ -132,7 +133,7 @@ Item {
             onEditingFinished: page.setName(text)
         }
         Item { width: 1; height: 1 }
-        Q.CheckBox {
+        C.CheckBox {
             objectName: "switchInitialValueInput"
             text: qsTr("Initial value")
             enabled: page.initialValueEditable
@@ -143,7 +144,7 @@ Item {
             }
         }
         Item { width: 1; height: 1 }
-        Q.CheckBox {
+        C.CheckBox {
             objectName: "switchNotSavedInput"
             text: qsTr("not saved in play data")
             enabled: page.userSwitch

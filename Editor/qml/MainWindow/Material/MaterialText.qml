@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../Controls"
@@ -90,7 +91,7 @@ ResourcePage {
 
         RowLayout {
             Q.Label { text: qsTr("Font:") }
-            Q.ComboBox {
+            C.ComboBox {
                 id: fontInput
                 objectName: "textFontInput"
                 Layout.preferredWidth: 200
@@ -99,16 +100,18 @@ ResourcePage {
                 onActivated: page.setValue("fontId", page.fonts[index][1], "textFontId")
             }
             Q.Label { text: qsTr("Letter spacing:") }
-            Q.SpinBox {
+            C.SpinBox {
                 objectName: "letterSpacingInput"
+                width: 100
                 minimumValue: -100
                 maximumValue: 100
                 value: page.valid ? page.values.letterSpacing : 0
                 onEditingFinished: page.setValue("letterSpacing", value, "textLetterSpacing")
             }
             Q.Label { text: qsTr("Line spacing:") }
-            Q.SpinBox {
+            C.SpinBox {
                 objectName: "lineSpacingInput"
+                width: 100
                 minimumValue: -100
                 maximumValue: 100
                 value: page.valid ? page.values.lineSpacing : 0

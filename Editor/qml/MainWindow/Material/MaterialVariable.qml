@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../Controls"
@@ -132,8 +133,9 @@ Item {
             text: page.valid ? page.values.decimals : ""
         }
         Q.Label { text: qsTr("Initial value:") }
-        Q.SpinBox {
+        C.SpinBox {
             objectName: "initialValueInput"
+            width: 150
             minimumValue: page.valid ? page.values.minimumValue : 0
             maximumValue: page.valid ? page.values.maximumValue : 0
             decimals: page.valid ? page.values.decimals : 0
@@ -141,7 +143,7 @@ Item {
             onEditingFinished: page.setValue("initialValue", value, "variableInitialValue")
         }
         Item { width: 1; height: 1 }
-        Q.CheckBox {
+        C.CheckBox {
             objectName: "toBeSavedInput"
             text: qsTr("Saved")
             checked: page.valid && page.values.toBeSaved === true

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import QtQuick.Layouts 1.15
 import Qt.labs.settings 1.0 as L
 import Brask.qel 1.0
@@ -135,7 +136,7 @@ Item {
         z: 2
         Repeater {
             model: page.tabs
-            Q.Button {
+            C.Button {
                 objectName: modelData.button || modelData.name + "Tab"
                 visible: page.tabShown(modelData)
                 enabled: page.tabEnabled(modelData)

@@ -138,7 +138,7 @@ Column {
                         text: model.name
                     }
                 }
-                Q.Button {
+                Button {
                     objectName: "groupMemberRemove" + model.id
                     anchors.verticalCenter: parent.verticalCenter
                     width: 28

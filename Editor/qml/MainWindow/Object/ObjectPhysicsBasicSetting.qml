@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import Brask.qel 1.0
 import "../Scene"
 import "../../Controls"
@@ -91,7 +92,7 @@ Column {
         model: [["affectPhysics", qsTr("Affect other physics objects")],
                 ["physicsAffected", qsTr("Act as an physics object")],
                 ["followConnectedPhysics", qsTr("Follow connected physics")]]
-        Q.CheckBox {
+        C.CheckBox {
             objectName: modelData[0]
             text: modelData[1]
             onClicked: basic.write(modelData[0], checked)
@@ -107,7 +108,7 @@ Column {
         Row {
             spacing: 4
             Text { text: qsTr("Template:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
-            Q.ComboBox {
+            C.ComboBox {
                 id: templateBox
                 objectName: "templateId"
                 width: 160
@@ -198,7 +199,7 @@ Column {
                 readonly property int first: modelData[0]
                 Repeater {
                     model: modelData[1]
-                    Q.CheckBox {
+                    C.CheckBox {
                         readonly property int group: parent.first + index
                         objectName: "group" + group
                         text: String.fromCharCode(65 + group)

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import Brask.qel 1.0
 import "../../Dialog"
 import "../../Controls"
@@ -97,7 +98,7 @@ Column {
             }
         }
         // A picked file becomes an image of the project and the part's texture.
-        Q.Button {
+        C.Button {
             objectName: "newImage"
             text: qsTr("New")
             enabled: typeof applicationWindow !== "undefined" && applicationWindow !== null

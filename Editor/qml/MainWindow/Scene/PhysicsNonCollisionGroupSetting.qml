@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 
+import "../../QtControls" as C
 // The 26 non-collision groups "A" to "Z" of a body or rope as check boxes; the checked groups
 // are written as one sorted list of their indices.
 Grid {
@@ -39,7 +40,7 @@ Grid {
 
     Repeater {
         model: 26
-        Q.CheckBox {
+        C.CheckBox {
             objectName: "group" + index
             text: String.fromCharCode(65 + index)
             checked: groupSetting.groups.indexOf(index) >= 0

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import Brask.qel 1.0
 import "../../Js/PhysicsMaterial.js" as PhysicsMaterial
 
@@ -56,7 +57,7 @@ Column {
     Row {
         spacing: 4
         Text { text: qsTr("Template:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
-        Q.ComboBox {
+        C.ComboBox {
             id: templateBox
             objectName: "templateBox"
             width: 150

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import Qt.labs.settings 1.0
 import Brask.qel 1.0
 import "../../Controls"
@@ -64,7 +65,7 @@ ScenePartSetting {
         title: qsTr("Initial settings")
         Text { text: qsTr("Initial position:"); color: "#e0e0e0" }
         Q.ExclusiveGroup { id: startGroup }
-        Q.RadioButton {
+        C.RadioButton {
             id: startPlayer
             objectName: "startPlayer"
             text: qsTr("Operating player object")
@@ -74,7 +75,7 @@ ScenePartSetting {
         }
         Row {
             spacing: 8
-            Q.RadioButton {
+            C.RadioButton {
                 id: startCoordinates
                 objectName: "startCoordinates"
                 text: qsTr("Coordinates:")
@@ -109,7 +110,7 @@ ScenePartSetting {
             color: "#c0c0c0"
             text: qsTr("* Screen resolution X:%1 Y:%2").arg(ProjectData.screenWidth).arg(ProjectData.screenHeight)
         }
-        Q.CheckBox {
+        C.CheckBox {
             id: keepRatio
             objectName: "keepRatio"
             text: qsTr("Keep the ratio of X and Y")
@@ -126,7 +127,7 @@ ScenePartSetting {
         Text { text: qsTr("Follow target:"); color: "#e0e0e0" }
         // The record's followTargetType: 0 the players' group, 1 an object, 2 a course, 3 none.
         Q.ExclusiveGroup { id: followGroup }
-        Q.RadioButton {
+        C.RadioButton {
             id: followNone
             objectName: "followNone"
             text: qsTr("None")
@@ -134,7 +135,7 @@ ScenePartSetting {
             enabled: !view.locked
             onClicked: view.choose("None", "followTargetType", 3)
         }
-        Q.RadioButton {
+        C.RadioButton {
             id: followPlayers
             objectName: "followPlayers"
             text: qsTr("Operatable player group")
@@ -144,7 +145,7 @@ ScenePartSetting {
         }
         Row {
             spacing: 8
-            Q.RadioButton {
+            C.RadioButton {
                 id: followObject
                 objectName: "followObject"
                 text: qsTr("Object")
@@ -166,7 +167,7 @@ ScenePartSetting {
             pointKey: "startPointId"
             offersNone: false
             logPrefix: "SceneCameraSetting.updateStartPointList(): "
-            Q.RadioButton {
+            C.RadioButton {
                 id: followCourse
                 objectName: "followCourse"
                 text: qsTr("Course")

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import Brask.qel 1.0
 import "../../Controls"
 
@@ -97,7 +98,7 @@ Column {
     Row {
         spacing: 8
         Text { text: qsTr("Start point:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
-        Q.ComboBox {
+        C.ComboBox {
             id: pointBox
             objectName: "coursePointChoice"
             width: 100

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import Brask.qel 1.0
 import "../../Singletons"
 
@@ -68,7 +69,7 @@ Rectangle {
         id: buttons
         anchors.right: parent.right
         height: parent.height
-        Q.Button {
+        C.Button {
             objectName: "addLayerButton"
             width: 24
             height: 24
@@ -80,7 +81,7 @@ Rectangle {
                 bar.addLayer()
             }
         }
-        Q.Button {
+        C.Button {
             objectName: "layerLeftButton"
             width: 24
             height: 24
@@ -92,7 +93,7 @@ Rectangle {
                 bar.selectStep(-1)
             }
         }
-        Q.Button {
+        C.Button {
             objectName: "layerRightButton"
             width: 24
             height: 24

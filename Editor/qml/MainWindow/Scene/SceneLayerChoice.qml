@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import Brask.qel 1.0
 
 // "Layer:" and the scene's layers by name, for the "layerIndex" of the part shown in view;
@@ -20,7 +21,7 @@ Row {
     }
 
     Text { text: qsTr("Layer:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
-    Q.ComboBox {
+    C.ComboBox {
         id: choice
         objectName: "layerChoice"
         width: 100

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import Brask.qel 1.0
 
 // The scene's own settings beside its canvas: the way to the settings dialog and the scene's
@@ -27,7 +28,7 @@ Column {
         reload()
     }
 
-    Q.Button {
+    C.Button {
         objectName: "sceneSettingsButton"
         text: qsTr("Scene settings...")
         enabled: root.sceneId >= 0
@@ -42,16 +43,18 @@ Column {
         spacing: 4
         Text { text: qsTr("Screens:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
         // The layers' grids must fit in memory: each count is bounded by the other.
-        Q.SpinBox {
+        C.SpinBox {
             id: horzCount
             objectName: "horzScreenCount"
+            width: 100
             minimumValue: 1
             maximumValue: ProjectData.getMaxSceneScreenCount(true, vertCount.value)
             onEditingFinished: root.setCount("horzScreenCount", value)
         }
-        Q.SpinBox {
+        C.SpinBox {
             id: vertCount
             objectName: "vertScreenCount"
+            width: 100
             minimumValue: 1
             maximumValue: ProjectData.getMaxSceneScreenCount(false, horzCount.value)
             onEditingFinished: root.setCount("vertScreenCount", value)

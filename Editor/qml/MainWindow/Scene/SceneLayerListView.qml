@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQml.Models 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import Brask.qel 1.0
 import "../../Singletons"
 import "../../Js/LayerBits.js" as LayerBits
@@ -274,7 +275,7 @@ ListView {
                     height: parent.height
                     spacing: 4
                     // The menu scene shows its edit layer alone, so its tabs have no eye.
-                    Q.Button {
+                    C.Button {
                         id: eye
                         objectName: "layerEyeButton"
                         width: 24

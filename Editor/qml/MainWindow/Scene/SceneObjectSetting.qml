@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import Brask.qel 1.0
 
 // The settings of an object placed in the scene: its name, its object (and the update back to
@@ -77,7 +78,7 @@ ScenePartSetting {
             text: view.objectId >= 0 && view.objectId !== Gui.StartPointObjectId
                   ? ProjectData.getObjectDataValue(view.objectId, "name") || "" : ""
         }
-        Q.Button {
+        C.Button {
             objectName: "updateButton"
             text: qsTr("Update")
             enabled: !view.locked
@@ -94,7 +95,7 @@ ScenePartSetting {
         spacing: 8
         visible: view.objectId !== Gui.StartPointObjectId
         // Only switched on: another instance takes the place by being switched on itself.
-        Q.CheckBox {
+        C.CheckBox {
             id: singleTarget
             objectName: "singleTarget"
             text: qsTr("Target of single")
@@ -114,7 +115,7 @@ ScenePartSetting {
     Row {
         spacing: 8
         Text { text: qsTr("Initial action:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
-        Q.ComboBox {
+        C.ComboBox {
             id: actionChoice
             objectName: "actionChoice"
             width: 260

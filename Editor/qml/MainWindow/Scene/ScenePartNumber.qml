@@ -73,7 +73,7 @@ Row {
             number.commit(shown)
         }
     }
-    Q.SpinBox {
+    QC.SpinBox {
         id: spin
         objectName: "spin"
         width: 100

@@ -285,7 +285,7 @@ C.DialogWindow {
         Q.SpinBox { id: y0; minimumValue: 0; maximumValue: 999999 }
         Q.SpinBox { id: w0; minimumValue: 1; maximumValue: 999999 }
         Q.SpinBox { id: h0; minimumValue: 1; maximumValue: 999999 }
-        Q.Button { objectName: "whole"; text: qsTr("Whole"); onClicked: parent.setRect(dialog.wholeScene()) }
+        C.Button { objectName: "whole"; text: qsTr("Whole"); onClicked: parent.setRect(dialog.wholeScene()) }
     }
 
     Q.ScrollView {
@@ -300,15 +300,17 @@ C.DialogWindow {
             // The layers' grids must fit in memory: each count is bounded by the other.
             Row {
                 spacing: 4
-                Q.SpinBox {
+                C.SpinBox {
                     id: horzCount
                     objectName: "horzScreenCount"
+                    width: 100
                     minimumValue: 1
                     maximumValue: ProjectData.getMaxSceneScreenCount(true, vertCount.value)
                 }
-                Q.SpinBox {
+                C.SpinBox {
                     id: vertCount
                     objectName: "vertScreenCount"
+                    width: 100
                     minimumValue: 1
                     maximumValue: ProjectData.getMaxSceneScreenCount(false, horzCount.value)
                 }
@@ -367,7 +369,7 @@ C.DialogWindow {
                     spacing: 6
                     enabled: bgImage.checked
                     NameIdComboBox { id: imageBox; objectName: "bgImage"; width: 160 }
-                    Q.ComboBox {
+                    C.ComboBox {
                         id: placementBox
                         objectName: "bgImagePlacement"
                         width: 170
@@ -378,9 +380,9 @@ C.DialogWindow {
                     spacing: 6
                     enabled: bgImage.checked
                     C.DialogCaption { text: qsTr("Scroll speed:"); anchors.verticalCenter: parent.verticalCenter }
-                    Q.SpinBox { id: bgSpeed; objectName: "bgImageMoveSpeed"; minimumValue: 0; maximumValue: 9999; decimals: 2 }
+                    C.SpinBox { id: bgSpeed; objectName: "bgImageMoveSpeed"; width: 120; minimumValue: 0; maximumValue: 9999; decimals: 2 }
                     C.DialogCaption { text: qsTr("Direction:"); anchors.verticalCenter: parent.verticalCenter }
-                    Q.SpinBox { id: bgDirection; objectName: "bgImageMoveDirection"; minimumValue: 0; maximumValue: 360; decimals: 1 }
+                    C.SpinBox { id: bgDirection; objectName: "bgImageMoveDirection"; width: 110; minimumValue: 0; maximumValue: 360; decimals: 1 }
                 }
             }
 
@@ -393,8 +395,9 @@ C.DialogWindow {
                     Row {
                         spacing: 6
                         C.DialogCaption { width: 120; text: ProjectData.getSceneLayerName(dialog.sceneId, index); elide: Text.ElideRight }
-                        Q.SpinBox {
+                        C.SpinBox {
                             objectName: "layerSpeed" + index
+                            width: 120
                             minimumValue: 0
                             maximumValue: 9999
                             decimals: 1
@@ -415,7 +418,7 @@ C.DialogWindow {
                 columns: 2
                 spacing: 4
                 C.DialogCaption { text: qsTr("Gravity:") }
-                Q.SpinBox { id: gravity; objectName: "gravityAccel"; minimumValue: -9999; maximumValue: 9999; decimals: 2 }
+                C.SpinBox { id: gravity; objectName: "gravityAccel"; width: 130; minimumValue: -9999; maximumValue: 9999; decimals: 2 }
                 C.DialogCaption { text: qsTr("Gravity direction:") }
                 // The direction as a dial and as its value, each following the other.
                 Row {
@@ -430,12 +433,12 @@ C.DialogWindow {
                             angle = Qt.binding(function() { return gravityDirection.value })
                         }
                     }
-                    Q.SpinBox { id: gravityDirection; objectName: "gravityDirection"; minimumValue: 0; maximumValue: 360; decimals: 1; anchors.verticalCenter: parent.verticalCenter }
+                    C.SpinBox { id: gravityDirection; objectName: "gravityDirection"; width: 110; minimumValue: 0; maximumValue: 360; decimals: 1; anchors.verticalCenter: parent.verticalCenter }
                 }
                 C.DialogCaption { text: qsTr("Air resistance:") }
                 Row {
                     spacing: 4
-                    Q.SpinBox { id: airResistance; objectName: "airResistance"; minimumValue: 0; maximumValue: 100000; decimals: 1; suffix: "%" }
+                    C.SpinBox { id: airResistance; objectName: "airResistance"; width: 130; minimumValue: 0; maximumValue: 100000; decimals: 1; suffix: "%" }
                     C.DialogCaption { text: qsTr("* Effective on physics"); anchors.verticalCenter: parent.verticalCenter }
                 }
             }
@@ -445,9 +448,9 @@ C.DialogWindow {
                 spacing: 6
                 C.CheckBox { id: autoScroll; objectName: "screenAutoScroll"; text: qsTr("Auto scroll") }
                 C.DialogCaption { text: qsTr("Speed:"); anchors.verticalCenter: parent.verticalCenter }
-                Q.SpinBox { id: scrollSpeed; objectName: "screenAutoScrollSpeed"; enabled: autoScroll.checked; minimumValue: 0; maximumValue: 9999; decimals: 2 }
+                C.SpinBox { id: scrollSpeed; objectName: "screenAutoScrollSpeed"; width: 120; enabled: autoScroll.checked; minimumValue: 0; maximumValue: 9999; decimals: 2 }
                 C.DialogCaption { text: qsTr("Direction:"); anchors.verticalCenter: parent.verticalCenter }
-                Q.SpinBox { id: scrollDirection; objectName: "screenAutoScrollDirection"; enabled: autoScroll.checked; minimumValue: 0; maximumValue: 360; decimals: 1 }
+                C.SpinBox { id: scrollDirection; objectName: "screenAutoScrollDirection"; width: 110; enabled: autoScroll.checked; minimumValue: 0; maximumValue: 360; decimals: 1 }
             }
 
             C.DialogCaption { text: qsTr("Limit player's movable area") }
@@ -486,7 +489,7 @@ C.DialogWindow {
                         objectName: "filterEffect" + index
                         readonly property int effectId: model.id
                         spacing: 4
-                        Q.Button {
+                        C.Button {
                             objectName: "filterEffectMinus"
                             width: 28
                             text: "-"
@@ -504,7 +507,7 @@ C.DialogWindow {
                                                                            model.ignored)
                             }
                         }
-                        Q.Button {
+                        C.Button {
                             objectName: "filterEffectIgnore"
                             text: qsTr("Off")
                             tooltip: qsTr("Switch the effect off")
@@ -518,7 +521,7 @@ C.DialogWindow {
                         }
                     }
                 }
-                Q.Button {
+                C.Button {
                     objectName: "filterEffectPlus"
                     width: 28
                     text: "+"
@@ -538,7 +541,7 @@ C.DialogWindow {
         id: buttons
         anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
         spacing: 6
-        Q.Button { objectName: "okButton"; text: qsTr("OK"); onClicked: dialog.accept() }
-        Q.Button { objectName: "cancelButton"; text: qsTr("Cancel"); onClicked: dialog.close() }
+        C.Button { objectName: "okButton"; text: qsTr("OK"); onClicked: dialog.accept() }
+        C.Button { objectName: "cancelButton"; text: qsTr("Cancel"); onClicked: dialog.close() }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 import Brask.qel 1.0
 
 // The settings of a start point: where the player characters appear, which players use it
@@ -65,7 +66,7 @@ ScenePartSetting {
             spacing: 8
             Repeater {
                 model: Gui.MaxPlayers
-                Q.CheckBox {
+                C.CheckBox {
                     objectName: "player" + (index + 1)
                     text: "%1%2".arg(qsTr("Player")).arg(index + 1)
                     checked: view.hasPlayer(index)
@@ -87,7 +88,7 @@ ScenePartSetting {
         Row {
             spacing: 8
             Text { text: qsTr("Group:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
-            Q.ComboBox {
+            C.ComboBox {
                 id: groupChoice
                 objectName: "groupChoice"
                 width: 60

@@ -176,7 +176,7 @@ Item {
             newItemName: function() { return ProjectData.getVacantTilesetName("tile", 3) }
             createHandler: function() { settingsDialog.openNew(newItemName()) }
             leadingTools: Component {
-                Q.Button {
+                QC.Button {
                     objectName: "tilesetSettingsButton"
                     text: qsTr("Settings")
                     tooltip: qsTr("Tileset settings")

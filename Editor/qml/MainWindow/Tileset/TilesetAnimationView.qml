@@ -196,7 +196,7 @@ Item {
                 delegate: Item {
                     width: 80
                     height: 26
-                    Q.SpinBox {
+                    C.SpinBox {
                         objectName: "durationSpinBox"
                         width: 80
                         decimals: 2

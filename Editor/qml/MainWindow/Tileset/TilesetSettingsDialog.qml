@@ -107,7 +107,7 @@ C.DialogWindow {
         C.DialogCaption { text: qsTr("Name") }
         Q.TextField { id: nameField; width: 260 }
         C.DialogCaption { text: qsTr("Type") }
-        Q.ComboBox { id: typeBox; objectName: "tilesetTypeBox"; width: 260; model: [qsTr("Normal tileset"), qsTr("Gimmick tileset"), qsTr("Auto tileset")] }
+        C.ComboBox { id: typeBox; objectName: "tilesetTypeBox"; width: 260; model: [qsTr("Normal tileset"), qsTr("Gimmick tileset"), qsTr("Auto tileset")] }
         C.DialogCaption { text: qsTr("Image") }
         NameIdComboBox {
             id: imageBox
@@ -144,9 +144,10 @@ C.DialogWindow {
         Row {
             visible: typeBox.currentIndex === 2
             spacing: 6
-            Q.SpinBox {
+            C.SpinBox {
                 id: pluginField
                 objectName: "tilesetPluginField"
+                width: 110
                 minimumValue: -1
                 maximumValue: 99999
                 onValueChanged: dialog.refreshAutoTile()

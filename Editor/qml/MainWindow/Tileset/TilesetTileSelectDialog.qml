@@ -67,7 +67,7 @@ C.DialogWindow {
         id: buttons
         anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
         spacing: 6
-        Q.Button { objectName: "OK"; text: qsTr("OK"); enabled: dialog.chosenTile.length === 1; onClicked: dialog.accept() }
-        Q.Button { objectName: "Cancel"; text: qsTr("Cancel"); onClicked: dialog.close() }
+        C.Button { objectName: "OK"; text: qsTr("OK"); enabled: dialog.chosenTile.length === 1; onClicked: dialog.accept() }
+        C.Button { objectName: "Cancel"; text: qsTr("Cancel"); onClicked: dialog.close() }
     }
 }

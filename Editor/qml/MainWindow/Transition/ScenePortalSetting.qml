@@ -3,7 +3,6 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Controls"
 import "../../QtControls" as C
-import "../../Js/Tutorial.js" as Tutorial
 
 // A portal as the scene page shows it: its name, where its two sides lie (the side in the
 // edited scene first), and a preview of the opposite side's scene in which that side is
@@ -150,7 +149,7 @@ Column {
             Row {
                 spacing: 4
                 C.Label { width: 60; text: qsTr("Layer:"); anchors.verticalCenter: parent.verticalCenter }
-                Q.ComboBox {
+                C.ComboBox {
                     id: layerBox
                     objectName: "layerIndex" + side.sideIndex
                     readonly property int shownLayer: root.revision >= 0 ? (root.areaValue(side.sideIndex, "layerIndex") || 0) : 0
@@ -333,25 +332,19 @@ Column {
         visible: preview.scene >= 0
         height: 40
         ZoomSpinBox { id: zoomBox; objectName: "previewZoom"; scrollView: null }
-        Q.Button {
+        C.Button {
             objectName: "Magnet"
             text: qsTr("Magnet")
             checkable: true
             checked: root.magnet
-            onClicked: {
-                Tutorial.report("onButtonClicked", "Magnet")
-                root.magnet = checked
-            }
+            onClicked: root.magnet = checked
         }
-        Q.Button {
+        C.Button {
             objectName: "Grid"
             text: qsTr("Grid")
             checkable: true
             checked: root.grid
-            onClicked: {
-                Tutorial.report("onButtonClicked", "Grid")
-                root.grid = checked
-            }
+            onClicked: root.grid = checked
         }
     }
 }

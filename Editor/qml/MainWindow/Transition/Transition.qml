@@ -152,7 +152,7 @@ Item {
                 }
             }
 
-            Q.Tab {
+            QC.Tab {
                 id: flowTab
                 title: qsTr("Flow")
                 objectName: "Flow"
@@ -187,7 +187,7 @@ Item {
                                 page.simpleDisplay = !page.simpleDisplay
                             }
                         }
-                        Q.ComboBox {
+                        QC.ComboBox {
                             id: showInput
                             objectName: "show"
                             Layout.preferredWidth: 160
@@ -196,7 +196,7 @@ Item {
                     }
                 }
             }
-            Q.Tab {
+            QC.Tab {
                 id: portalTab
                 title: qsTr("Portal")
                 objectName: "Portal"

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.5 as Q
+import "../../QtControls" as C
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../Controls"
@@ -138,7 +139,7 @@ Item {
                     onValueChanged: canvas.zoomTo(value)
                 }
                 // Control or Alt still suspends the snapping for one drag.
-                Q.Button {
+                C.Button {
                     id: magnetButton
                     objectName: "flowMagnetButton"
                     checkable: true

@@ -136,7 +136,7 @@ Column {
     Row {
         spacing: 4
         C.Label { width: 60; text: qsTr("Layer:"); anchors.verticalCenter: parent.verticalCenter }
-        Q.ComboBox {
+        C.ComboBox {
             objectName: "layerIndex" + root.index
             width: 160
             readonly property int sceneId: root.revision >= 0 && root.value("sceneId") !== undefined ? root.value("sceneId") : -1
