@@ -658,7 +658,7 @@ void GameScene::makeDisplayCopies()
         if (!source || !source->getSceneLayer() || !source->getObjectData())
             continue;
         vexa::ObjectAction* action = source->getCurrentObjectAction();
-        vexa::Object* copy = vexa::Object::_create(
+        vexa::Object* copy = vexa::Object::create(
             source->getSceneLayer(), static_cast<int>(source->getObjectData()->getId()), action ? action->getId() : -1,
             source->getPosition(), cocos2d::Vec2(source->getScaleX(), source->getScaleY()), source->getRotation(),
             source->getDispDirection(), -1, -1, source->getShownMotionId());

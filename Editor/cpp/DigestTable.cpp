@@ -46,8 +46,9 @@ DigestTable::Entry DigestTable::fileState(const QString &path)
 
 bool DigestTable::isCurrent(const Entry &entry, const Entry &state)
 {
-    return entry.datetime == state.datetime && (entry.size < 0 || entry.size == state.size)
-            && (entry.modified < 0 || entry.modified == state.modified);
+    if (entry.modified >= 0)
+        return entry.size == state.size && entry.modified == state.modified;
+    return entry.datetime == state.datetime && (entry.size < 0 || entry.size == state.size);
 }
 
 QByteArray DigestTable::current(const QString &path) const
@@ -93,13 +94,28 @@ bool DigestTable::remove(const QString &path)
     return mEntries.remove(keyLocked(path)) > 0;
 }
 
-void DigestTable::insertCopy(const QString &copyPath, const QByteArray &digest)
+// A copy as large as its source holds the source's bytes, so its own size and milliseconds
+// tell a later change of it; a copy of another size (one rewritten on the way) is digested
+// again at its next lookup.
+void DigestTable::insertCopy(const QString &copyPath, const QString &sourcePath, const QByteArray &digest)
 {
     QMutexLocker locker(&mMutex);
+    const QString copyKey = keyLocked(copyPath);
+    const Entry state = fileState(filePathLocked(copyKey));
     Entry entry;
     entry.digest = digest;
     entry.datetime = QDateTime::currentDateTime().toString(kDateTimeFormat);
-    mEntries.insert(keyLocked(copyPath), entry);
+    if (!state.datetime.isEmpty() && state.size == fileState(filePathLocked(keyLocked(sourcePath))).size) {
+        entry.size = state.size;
+        entry.modified = state.modified;
+    }
+    mEntries.insert(copyKey, entry);
+}
+
+void DigestTable::restore(const QString &path, const Entry &entry)
+{
+    QMutexLocker locker(&mMutex);
+    mEntries.insert(keyLocked(path), entry);
 }
 
 bool DigestTable::contains(const QString &path) const

@@ -13,10 +13,11 @@
 class DigestTable
 {
 public:
-    // A file changed when its time stamp, size or time in milliseconds differ: the time
-    // stamp alone has seconds, and a file rewritten within the digest's second would keep a
-    // stale digest. Size and milliseconds are -1 when unknown (copies, digest files of older
-    // editors).
+    // A file changed when its size or time in milliseconds differ; where these are unknown
+    // (-1: digest files of older editors, copies whose size differs from their source's) when
+    // its time stamp differs. The time stamp alone has seconds, and a file rewritten within the
+    // digest's second would keep a stale digest. A copy's time stamp is the time of the copy,
+    // while its size and milliseconds are those of the copied file.
     struct Entry {
         QByteArray digest;
         QString datetime;
@@ -37,7 +38,9 @@ public:
     // True when an entry was removed.
     bool remove(const QString &path);
     // Enters a copy of a file under the digest of its source, stamped with the current time.
-    void insertCopy(const QString &copyPath, const QByteArray &digest);
+    void insertCopy(const QString &copyPath, const QString &sourcePath, const QByteArray &digest);
+    // Puts back an entry as it was taken with entry().
+    void restore(const QString &path, const Entry &entry);
     bool contains(const QString &path) const;
     Entry entry(const QString &path) const;
     void clear();

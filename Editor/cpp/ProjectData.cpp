@@ -1888,7 +1888,7 @@ bool ProjectData::copyDigest(const QString &srcPath, const QString &copyPath)
     const QByteArray digest = getDigest(srcPath);
     if (digest.isEmpty())
         return false;
-    mCollections->digestTable.insertCopy(copyPath, digest);
+    mCollections->digestTable.insertCopy(copyPath, srcPath, digest);
     return true;
 }
 

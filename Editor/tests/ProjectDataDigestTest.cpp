@@ -119,6 +119,47 @@ TEST_F(ProjectDataDigestTest, ACopyTakesItsSourcesDigestAtTheCurrentTime)
     EXPECT_LE(qAbs(stamped.secsTo(QDateTime::currentDateTime())), 60) << entry.datetime.toStdString();
 }
 
+// A byte copy keeps its source's digest and its copy time: its next lookups, also after a
+// reload, read nothing, while a copy that differs from its source is still digested anew.
+TEST_F(ProjectDataDigestTest, ACopiedEntryIsKeptUntilTheCopyDiffers)
+{
+    const QByteArray source = DataSupport::getHash("first picture");
+    const struct {
+        const char *name;
+        QByteArray copied;  // what the copy holds when its digest is copied
+        QByteArray edited;  // what it holds at the lookup, when it was changed since
+        bool reload;
+    } cases[] = {
+        { "byte copy", "first picture", QByteArray(), false },
+        { "byte copy after a reload", "first picture", QByteArray(), true },
+        { "copy edited since", "first picture", "edited picture", false },
+        { "copy rewritten on the way", "a rewritten picture", QByteArray(), false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write("img/002.png", c.copied);
+        touch("img/002.png", -3600 * 24);
+        ASSERT_TRUE(project.copyDigest("img/001.png", "img/002.png"));
+        const QString stamped = project.digestTable().entry("img/002.png").datetime;
+        if (c.reload) {
+            ASSERT_TRUE(project.saveDigest());
+            ASSERT_TRUE(project.loadProject(folder.projectFile()));
+        }
+        if (!c.edited.isEmpty()) {
+            folder.write("img/002.png", c.edited);
+            touch("img/002.png", 5);
+        }
+        const QByteArray now = c.edited.isEmpty() ? c.copied : c.edited;
+        const bool same = DataSupport::getHash(now) == source;
+        MessageCapture messages;
+        EXPECT_EQ(project.getDigest("img/002.png"), DataSupport::getHash(now));
+        EXPECT_EQ(messages.count("ProjectData::updateDigest"), same ? 0 : 1);
+        if (same)
+            EXPECT_EQ(project.digestTable().entry("img/002.png").datetime, stamped) << "the copy time stays";
+        project.removeDigest("img/002.png");
+    }
+}
+
 TEST_F(ProjectDataDigestTest, GivenBytesAreDigestedWhateverTheFileHolds)
 {
     EXPECT_TRUE(project.updateDigest("img/001.png", "other bytes"));

@@ -261,7 +261,7 @@ void DeleteTreeItemCommand::undo()
     withdrawFiles();
     ProjectData *project = ProjectData::instance();
     for (const auto &digest : qAsConst(mDigests))
-        project->digestTable().insertCopy(digest.first, digest.second.digest);
+        project->digestTable().restore(digest.first, digest.second);
     if (!mDigests.isEmpty())
         project->saveDigest();
     UndoRedo::showJumpLink(mJumpLinkJson);

@@ -620,7 +620,7 @@ TEST_F(TreeListModelTest, TheDigestOfADeletedResourceComesBackOnUndo)
     out.close();
     project.digestTable().setProjectPath(folder.path());
     ASSERT_TRUE(project.updateDigest(file, QByteArray()));
-    const QByteArray digest = project.getDigest(file);
+    const DigestTable::Entry entry = project.digestTable().entry(file);
     TreeListModel model;
     model.setDataType(ProjectData::DataTypeAnimOnly);
     const int id = add(model, -1, "walk");
@@ -634,8 +634,11 @@ TEST_F(TreeListModelTest, TheDigestOfADeletedResourceComesBackOnUndo)
     QFile back(project.collection<AnimOnlyData>().getData(id)->filename);
     ASSERT_TRUE(back.open(QIODevice::ReadOnly)) << "undo left the resource without its file";
     EXPECT_EQ(back.readAll(), QByteArray("walk"));
-    EXPECT_TRUE(project.digestTable().contains(file));
-    EXPECT_EQ(project.digestTable().entry(file).digest, digest);
+    const DigestTable::Entry restored = project.digestTable().entry(file);
+    EXPECT_EQ(restored.digest, entry.digest);
+    EXPECT_EQ(restored.datetime, entry.datetime) << "the entry comes back as it was, not as a new copy";
+    EXPECT_EQ(restored.size, entry.size);
+    EXPECT_EQ(restored.modified, entry.modified);
     undoRedo.redo();
     EXPECT_FALSE(project.digestTable().contains(file));
 }

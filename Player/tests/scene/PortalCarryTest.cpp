@@ -195,6 +195,29 @@ TEST_F(PortalCarryTest, ACopyOfTheCarriedPlayerSlidesToItsPlaceAndEndsUnscaled)
     EXPECT_EQ(hero()->getPosition(), cocos2d::Vec2(200, 150)) << "the object itself is carried";
 }
 
+// The objects the replaced creation hook made, by definition id.
+std::vector<int> g_createdObjectIds;
+
+vexa::Object* recordCreate(vexa::SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 position,
+                           cocos2d::Vec2 scale, float rotation, int moveDirectionId, int courseScenePartId,
+                           int courseStartPointId, int motionId)
+{
+    g_createdObjectIds.push_back(objectId);
+    return vexa::Object::_create(layer, objectId, actionId, position, scale, rotation, moveDirectionId,
+                                 courseScenePartId, courseStartPointId, motionId);
+}
+
+TEST_F(PortalCarryTest, TheSlidingCopyIsMadeThroughTheReplaceableCreateHook)
+{
+    g_createdObjectIds.clear();
+    vexa::Object::setCreate(&recordCreate);
+    startPortalMove(7, 2, 1, cocos2d::Vec2(200, 150));
+    GameScene* game = gameScene();
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMovePre; }), 0);
+    ASSERT_EQ(game->getMoveObjectList()->count(), 1) << "the copy made by the hook slides";
+    EXPECT_EQ(g_createdObjectIds, std::vector<int>({ 1 }));
+}
+
 // The heroes start on the last screen of a scene three screens wide, where its fixed camera looks.
 class PortalCarryScrolledTest : public PortalCarryTest {
 protected:
