@@ -24,6 +24,19 @@ Item {
         Component { id: zoomComponent; ZoomSpinBox {} }
         Component { id: buttonComponent; C.Button {} }
         Component {
+            id: sliderComponent
+            MouseArea {
+                width: 300
+                height: 40
+                property alias slider: slider
+                property int wheels: 0
+                onWheel: wheels++
+                C.Slider { id: slider; width: 200; maximumValue: 100; value: 50 }
+                property alias elsewhere: elsewhere
+                Item { id: elsewhere; y: 30; width: 10; height: 10 }
+            }
+        }
+        Component {
             id: nestedMenuComponent
             C.Menu {
                 property alias sub: subMenu
@@ -98,6 +111,22 @@ Item {
             compare(view.middleArea.goalX, 40, "a plain click replayed the flick")
             compare(view.middleArea.goalY, 60)
             compare(flick.contentX, 40)
+        }
+
+        // The wheel over an unfocused slider is the page's, so scrolling a page moves no slider.
+        function test_sliderTakesTheWheelOnlyWithTheFocus() {
+            var page = createTemporaryObject(sliderComponent, area)
+            var slider = page.slider
+            page.elsewhere.forceActiveFocus()
+            mouseWheel(slider, 100, 10, 0, 120)
+            compare(slider.value, 50, "the wheel moved an unfocused slider")
+            compare(page.wheels, 1, "the wheel did not reach the page")
+            mouseClick(slider, 100, 10)
+            verify(slider.activeFocus, "a press gave the slider no focus")
+            var pressed = slider.value
+            mouseWheel(slider, 100, 10, 0, 120)
+            verify(slider.value > pressed, "the wheel did not move the focused slider")
+            compare(page.wheels, 1, "the focused slider let the wheel through")
         }
 
         function test_eightDirectionClickTogglesItsBit() {
