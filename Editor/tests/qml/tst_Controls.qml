@@ -24,6 +24,16 @@ Item {
         Component { id: nameIdComponent; NameIdComboBox {} }
         Component { id: zoomComponent; ZoomSpinBox {} }
         Component { id: buttonComponent; C.Button {} }
+        Component {
+            id: listComponent
+            C.ListView {
+                width: 100
+                height: 60
+                clip: true
+                model: 20
+                delegate: Text { width: 100; height: 20; text: index }
+            }
+        }
         Component { id: comboComponent; C.ComboBox { x: 10; y: 10; width: 120; model: ["one", "two"] } }
         // A style looks up the control it styles.
         Component { id: dropDownStyleComponent; Item { property Item __control: null; property alias style: style; C.DropDownListStyle { id: style } } }
@@ -377,6 +387,22 @@ Item {
             verify(Qt.colorEqual(back.color, Theme.normalBack1), "an entry is not on normalBack1")
             entry.styleData.selected = true
             verify(Qt.colorEqual(back.color, Theme.selectedBack), "the selected entry is not on selectedBack")
+        }
+
+        // A press never scrolls the list; the keys move it.
+        function test_listsMoveByTheKeys() {
+            var list = createTemporaryObject(listComponent, area)
+            verify(!list.interactive)
+            list.forceActiveFocus()
+            list.currentIndex = 0
+            keyClick(Qt.Key_Down)
+            compare(list.currentIndex, 1, "Down did not move the list")
+            for (var i = 0; i < 5; i++)
+                keyClick(Qt.Key_Down)
+            compare(list.currentIndex, 6)
+            tryVerify(function() { return list.contentY >= 6 * 20 + 20 - list.height }, 5000, "the list did not follow the keys")
+            keyClick(Qt.Key_Up)
+            compare(list.currentIndex, 5)
         }
 
         function test_nameIdComboBox() {
