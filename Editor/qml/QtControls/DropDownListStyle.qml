@@ -16,7 +16,6 @@ MenuStyle {
     __maxPopupHeight: 600
     __menuItemType: "comboboxitem"
     __scrollerStyle: ScrollViewStyle {}
-    padding { top: 2; bottom: 2; left: 2; right: 2 }
 
     frame: Rectangle {
         color: dropDownStyle.__backgroundColor
@@ -25,12 +24,18 @@ MenuStyle {
         radius: 5
     }
 
-    // A drop-down entry is its text alone, centred in small capitals.
-    menuItemPanel: Rectangle {
+    // A drop-down entry is its text alone, centred in small capitals. Its back leaves the
+    // frame's sides showing, as the list's padding is the style's own.
+    menuItemPanel: Item {
         readonly property int margin: 6
         implicitWidth: Math.max(parent ? parent.width : 0, Math.round(label.implicitWidth + 2 * margin))
         implicitHeight: Math.round(label.implicitHeight + 4)
-        color: styleData.selected && styleData.enabled ? Theme.selectedBack : Theme.normalBack1
+        Rectangle {
+            anchors.fill: parent
+            anchors.leftMargin: 1
+            anchors.rightMargin: 1
+            color: styleData.selected && styleData.enabled ? Theme.selectedBack : Theme.normalBack1
+        }
         Text {
             id: label
             anchors.fill: parent
