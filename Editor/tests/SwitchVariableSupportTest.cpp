@@ -324,6 +324,25 @@ TEST_F(SwitchVariableSupportTest, ReassignChangesOnlyTheOwnersPairs)
     EXPECT_EQ(switchReferences(link())[0], qMakePair(7, 2001)) << "an unknown owner moves nothing of another";
 }
 
+// An owner that no object has is logged for both kinds; an object of that id writes nothing.
+TEST_F(SwitchVariableSupportTest, ReassignForAnUnknownOwnerWarns)
+{
+    addObject(7);
+    MessageCapture messages;
+
+    project.switchSupport().reassignId(8, 2000, 2001);
+    project.variableSupport().reassignId(9, 2000, 2001);
+    project.switchSupport().reassignId(7, 2000, 2001);
+    project.variableSupport().reassignId(0, 2000, 2001);
+
+    const QStringList warnings = messages.warnings();
+    ASSERT_EQ(warnings.size(), 2) << messages.warningText().toStdString();
+    EXPECT_TRUE(warnings[0].contains("SwitchVariableSupport<class SwitchData>::reassignId"));
+    EXPECT_TRUE(warnings[0].contains("objectData not found 8"));
+    EXPECT_TRUE(warnings[1].contains("SwitchVariableSupport<class VariableData>::reassignId"));
+    EXPECT_TRUE(warnings[1].contains("objectData not found 9"));
+}
+
 // References moved by a rename reach the views, both ways; a move that meets no reference
 // tells nobody.
 TEST_F(SwitchVariableSupportTest, MovedReferencesAreAnnounced)

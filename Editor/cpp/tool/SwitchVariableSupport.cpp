@@ -318,6 +318,9 @@ template<class T>
 typename SwitchVariableSupport<T>::MovedReferences SwitchVariableSupport<T>::reassignId(int owner, int oldId, int newId)
 {
     MovedReferences moved;
+    // An owner without an object has only the empty stand-by collection: nothing moves.
+    if (owner >= 1 && !mProject->collection<ObjectData>().getData(owner))
+        qWarning() << functionText<T>("reassignId") << __LINE__ << "objectData not found" << owner;
     moveRecords(owner, { { oldId, newId } });
     // A plug-in switched on later follows the load's moves to where the items are now.
     if (owner == 0) {

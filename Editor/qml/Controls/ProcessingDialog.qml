@@ -4,8 +4,8 @@ import "../QtControls"
 import "../Singletons"
 import "../Js/Tutorial.js" as Tutorial
 
-// A request is running: dots cycle until it is answered, cancelled or times out. A time-out
-// or a cancel passes false.
+// A request is running: dots cycle until it is answered, cancelled or times out. A time-out,
+// a cancel or a close passes false; whoever answers clears the callback before hiding it.
 Window {
     id: processingDialog
     property int timeout: 5000
@@ -18,7 +18,6 @@ Window {
     height: 80
 
     function giveUp() {
-        hide()
         var answered = callback
         callback = null
         if (answered)
@@ -26,10 +25,12 @@ Window {
     }
 
     onVisibleChanged: {
-        if (visible && timeout > 0)
+        if (visible && timeout > 0) {
             timeoutTimer.restart()
-        else
+        } else if (!visible) {
             timeoutTimer.stop()
+            giveUp()
+        }
     }
 
     Settings {
@@ -45,7 +46,7 @@ Window {
         interval: processingDialog.timeout
         onTriggered: {
             console.warn("ProcessingDialog: no answer within " + processingDialog.timeout + " ms")
-            processingDialog.giveUp()
+            processingDialog.hide()
         }
     }
 
@@ -74,7 +75,7 @@ Window {
             visible: processingDialog.cancelVisible
             onClicked: {
                 Tutorial.report("onCancelDialog", processingDialog)
-                processingDialog.giveUp()
+                processingDialog.hide()
             }
         }
     }

@@ -1,17 +1,35 @@
 .pragma library
 
-// Moves a window fully onto the virtual desktop: the right and bottom edges first, then the
-// left and top, so a window larger than the screen keeps its title bar reachable.
+// The virtual desktop: the rectangle around every screen, so that a window may straddle two.
+function desktopOf(screens) {
+    if (!screens || screens.length === 0)
+        return null
+    var desktop = { "left": Infinity, "top": Infinity, "right": -Infinity, "bottom": -Infinity }
+    for (var i = 0; i < screens.length; i++) {
+        var screen = screens[i]
+        desktop.left = Math.min(desktop.left, screen.virtualX)
+        desktop.top = Math.min(desktop.top, screen.virtualY)
+        desktop.right = Math.max(desktop.right, screen.virtualX + screen.width)
+        desktop.bottom = Math.max(desktop.bottom, screen.virtualY + screen.height)
+    }
+    return desktop
+}
+
+// Moves a window fully into the desktop: the right and bottom edges first, then the left and
+// top, so a window larger than the desktop keeps its title bar reachable.
+function fitInto(window, desktop) {
+    if (window.x + window.width > desktop.right)
+        window.x = desktop.right - window.width
+    if (window.x < desktop.left)
+        window.x = desktop.left
+    if (window.y + window.height > desktop.bottom)
+        window.y = desktop.bottom - window.height
+    if (window.y < desktop.top)
+        window.y = desktop.top
+}
+
 function fitIntoScreen(window) {
-    var screen = window.screen
-    if (!screen)
-        return
-    if (window.x + window.width > screen.virtualX + screen.width)
-        window.x = screen.virtualX + screen.width - window.width
-    if (window.x < screen.virtualX)
-        window.x = screen.virtualX
-    if (window.y + window.height > screen.virtualY + screen.height)
-        window.y = screen.virtualY + screen.height - window.height
-    if (window.y < screen.virtualY)
-        window.y = screen.virtualY
+    var desktop = desktopOf(Qt.application.screens)
+    if (desktop)
+        fitInto(window, desktop)
 }

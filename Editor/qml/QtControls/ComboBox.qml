@@ -22,19 +22,22 @@ Q.ComboBox {
             implicitHeight: Math.max(25, Math.round(1.2 * Theme.labelFontSize))
             radius: 4
             color: Theme.controlBack
+            // Behind the box and one pixel lower, so that it shows below it.
             Rectangle {
                 anchors.fill: parent
                 anchors.topMargin: 1
+                anchors.bottomMargin: -1
                 z: -1
                 radius: parent.radius
                 color: "#10000000"
                 visible: !control.pressed
             }
+            // The hover counts only on a focused box, which shows the overlay already.
             Rectangle {
                 anchors.fill: parent
                 radius: parent.radius
                 color: "white"
-                opacity: control.hovered || control.activeFocus ? 0.1 : 0
+                opacity: control.activeFocus ? 0.1 : 0
                 Behavior on opacity { NumberAnimation { duration: 100 } }
             }
             Image {

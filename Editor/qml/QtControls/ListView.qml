@@ -4,6 +4,8 @@ import QtQuick 2.15 as Q
 Q.ListView {
     id: listView
     interactive: false
+    // Not flickable turns the keys off as well; they move the list all the same.
+    keyNavigationEnabled: true
     TrackingHook { control: listView }
 
     Q.MouseArea {

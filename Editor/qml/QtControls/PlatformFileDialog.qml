@@ -7,6 +7,8 @@ import "../Js/Tutorial.js" as Tutorial
 // rather than with every page that has one.
 D.FileDialog {
     property Item owner
+    // The state last told, as the dialog may tell a change more than once.
+    property bool mShown: false
 
     title: owner.title
     folder: owner.folder.toString() !== "" ? owner.folder : shortcuts.home
@@ -24,8 +26,17 @@ D.FileDialog {
     }
     onRejected: owner.rejected()
     onVisibleChanged: {
-        Tutorial.report(visible ? "onOpenDialog" : "onCloseDialog", owner.objectName, owner)
+        if (visible !== mShown) {
+            mShown = visible
+            if (owner.objectName !== "")
+                Tutorial.report(visible ? "onOpenDialog" : "onCloseDialog", owner.objectName, owner)
+        }
         if (!visible)
             Qt.callLater(owner.release)
+    }
+    // x and y change together with the size.
+    onGeometryChanged: {
+        if (owner.objectName !== "")
+            Tutorial.report("onXyChanged", owner, x, y)
     }
 }

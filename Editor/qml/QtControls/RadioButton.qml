@@ -15,12 +15,13 @@ Q.RadioButton {
             color: control.enabled ? Theme.normalText : Theme.disabledText
         }
     }
+    // Every change raises the hand, so the tutorial maker sees where it happened; only a named
+    // radio reports it.
     onCheckedChanged: {
-        if (objectName === "")
-            return
         if (typeof applicationWindow !== "undefined")
             applicationWindow.raiseHand(radioButton)
-        Tutorial.report("onButtonClicked", objectName)
+        if (objectName !== "")
+            Tutorial.report("onButtonClicked", objectName)
     }
     TrackingHook { control: radioButton }
 }

@@ -15,6 +15,8 @@ Q.SpinBox {
     property real mPreviousValue: value
     property bool mCompleted: false
     property bool mImeOff: false
+    // Set while an arrow takes its step, which counts as the user's without the focus.
+    property bool mArrowStep: false
 
     width: 80
     font.family: Theme.normalFont
@@ -73,10 +75,19 @@ Q.SpinBox {
                 id: arrowArea
                 anchors.fill: parent
                 onPressed: spinBox.forceActiveFocus()
-                onClicked: modelData < 0 ? spinBox.__decrement() : spinBox.__increment()
-                onWheel: wheel.angleDelta.y > 0 ? spinBox.__increment() : spinBox.__decrement()
+                onClicked: spinBox.arrowStep(modelData > 0)
+                onWheel: spinBox.arrowStep(wheel.angleDelta.y > 0)
             }
         }
+    }
+
+    function arrowStep(up) {
+        mArrowStep = true
+        if (up)
+            __increment()
+        else
+            __decrement()
+        mArrowStep = false
     }
 
     // Number fields take raw key presses: the window's input method is off while focused.
@@ -101,7 +112,7 @@ Q.SpinBox {
         var step = Math.abs(value - mPreviousValue)
         mPreviousValue = value
         // Only a step taken in the box: a page showing a value one step away edits nothing.
-        if (mCompleted && stepSizeChangeEditingFinished && activeFocus && Math.abs(step - stepSize) < 1e-9)
+        if (mCompleted && stepSizeChangeEditingFinished && (activeFocus || mArrowStep) && Math.abs(step - stepSize) < 1e-9)
             editingFinished()
     }
 

@@ -36,7 +36,8 @@ Q.TabView {
     }
 
     onCurrentIndexChanged: {
-        Tutorial.report("onTabViewCurrentIndexChanged", tabView, currentIndex)
+        if (objectName !== "")
+            Tutorial.report("onTabViewCurrentIndexChanged", tabView, currentIndex)
         var tab = getTab(currentIndex)
         if (tab && tab.objectName !== "" && typeof applicationWindow !== "undefined")
             applicationWindow.raiseHand(tab)

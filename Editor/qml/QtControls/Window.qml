@@ -15,6 +15,13 @@ W.Window {
 
     ShortcutHandlerList { id: shortcutHandlers }
 
+    // Only a named window tells the tutorial: the player takes a nameless one for the window its
+    // pointer follows.
+    function reportToTutorial(name) {
+        if (objectName !== "")
+            Tutorial.report.apply(null, arguments)
+    }
+
     // Set once the window has been shown; a stored placement counts as shown before.
     property bool mPlaced: false
 
@@ -42,7 +49,7 @@ W.Window {
 
     onVisibleChanged: {
         if (visible) {
-            Tutorial.report("onOpenDialog", objectName, window)
+            reportToTutorial("onOpenDialog", objectName, window)
             if (!mPlaced) {
                 mPlaced = true
                 if (x === 0 && y === 0)
@@ -54,16 +61,16 @@ W.Window {
             if (autoAdjustXy)
                 adjustTimer.start()
         } else {
-            Tutorial.report("onCloseDialog", objectName, window)
+            reportToTutorial("onCloseDialog", objectName, window)
         }
     }
     onXChanged: {
         mCentred = mCentred && mPlacing
-        Tutorial.report("onXyChanged", window, x, y)
+        reportToTutorial("onXyChanged", window, x, y)
     }
     onYChanged: {
         mCentred = mCentred && mPlacing
-        Tutorial.report("onXyChanged", window, x, y)
+        reportToTutorial("onXyChanged", window, x, y)
     }
 
     Timer {

@@ -3,6 +3,7 @@ import QtTest 1.2
 import "../../qml/Controls"
 import "../../qml/QtControls" as C
 import QtQuick.Controls 1.4 as Q
+import "../../qml/Singletons"
 
 // Mouse events reach items only below a plain root item.
 Item {
@@ -23,6 +24,52 @@ Item {
         Component { id: nameIdComponent; NameIdComboBox {} }
         Component { id: zoomComponent; ZoomSpinBox {} }
         Component { id: buttonComponent; C.Button {} }
+        Component {
+            id: listComponent
+            C.ListView {
+                width: 100
+                height: 60
+                clip: true
+                model: 20
+                delegate: Text { width: 100; height: 20; text: index }
+            }
+        }
+        Component { id: comboComponent; C.ComboBox { x: 10; y: 10; width: 120; model: ["one", "two"] } }
+        // A style looks up the control it styles.
+        Component { id: dropDownStyleComponent; Item { property Item __control: null; property alias style: style; C.DropDownListStyle { id: style } } }
+        // One entry of a drop-down list, as the list shows it.
+        Component {
+            id: dropDownItemComponent
+            Loader {
+                width: 120
+                property QtObject styleData: QtObject {
+                    property int index: 0
+                    property int type: Q.MenuItemType.Item
+                    property bool selected: false
+                    property bool pressed: false
+                    property string text: "Walk"
+                    property bool underlineMnemonic: false
+                    property string shortcut: ""
+                    property bool enabled: true
+                    property bool checkable: false
+                    property bool checked: false
+                    property bool exclusive: false
+                }
+            }
+        }
+        Component {
+            id: sliderComponent
+            MouseArea {
+                width: 300
+                height: 40
+                property alias slider: slider
+                property int wheels: 0
+                onWheel: wheels++
+                C.Slider { id: slider; width: 200; maximumValue: 100; value: 50 }
+                property alias elsewhere: elsewhere
+                Item { id: elsewhere; y: 30; width: 10; height: 10 }
+            }
+        }
         Component {
             id: nestedMenuComponent
             C.Menu {
@@ -98,6 +145,22 @@ Item {
             compare(view.middleArea.goalX, 40, "a plain click replayed the flick")
             compare(view.middleArea.goalY, 60)
             compare(flick.contentX, 40)
+        }
+
+        // The wheel over an unfocused slider is the page's, so scrolling a page moves no slider.
+        function test_sliderTakesTheWheelOnlyWithTheFocus() {
+            var page = createTemporaryObject(sliderComponent, area)
+            var slider = page.slider
+            page.elsewhere.forceActiveFocus()
+            mouseWheel(slider, 100, 10, 0, 120)
+            compare(slider.value, 50, "the wheel moved an unfocused slider")
+            compare(page.wheels, 1, "the wheel did not reach the page")
+            mouseClick(slider, 100, 10)
+            verify(slider.activeFocus, "a press gave the slider no focus")
+            var pressed = slider.value
+            mouseWheel(slider, 100, 10, 0, 120)
+            verify(slider.value > pressed, "the wheel did not move the focused slider")
+            compare(page.wheels, 1, "the focused slider let the wheel through")
         }
 
         function test_eightDirectionClickTogglesItsBit() {
@@ -267,6 +330,79 @@ Item {
             button.itemTreeJson = tree.replace(',{"id":6,"name":"Last \\"one\\"","folder":false}', "")
             button.setFirstIfNotSelected()
             compare(button.itemId, 5)
+        }
+
+        function descendant(item, found) {
+            if (found(item))
+                return item
+            for (var i = 0; i < item.children.length; i++) {
+                var inner = descendant(item.children[i], found)
+                if (inner)
+                    return inner
+            }
+            return null
+        }
+
+        // The shadow lies behind the box, one pixel lower, so that it shows below it.
+        function test_comboBoxShadowShowsBelowTheBox() {
+            var box = createTemporaryObject(comboComponent, area)
+            var shadow = descendant(box, function(item) { return item instanceof Rectangle && Qt.colorEqual(item.color, "#10000000") })
+            verify(shadow, "no shadow")
+            var bottom = shadow.mapToItem(box, 0, shadow.height).y
+            var top = shadow.mapToItem(box, 0, 0).y
+            compare(top, 1)
+            compare(bottom, shadow.parent.height + 1, "the shadow does not show below the box")
+        }
+
+        // Hovering an unfocused box changes nothing on it.
+        function test_comboBoxHoversOnlyWithTheFocus() {
+            var box = createTemporaryObject(comboComponent, area)
+            var overlay = descendant(box, function(item) { return item instanceof Rectangle && Qt.colorEqual(item.color, "white") })
+            verify(overlay, "no overlay")
+            mouseMove(area, 0, 0)
+            mouseMove(box, 20, 10)
+            box.forceActiveFocus()
+            tryCompare(overlay, "opacity", 0.1)
+            area.forceActiveFocus()
+            verify(box.hovered, "the pointer left the box")
+            tryCompare(overlay, "opacity", 0, 5000, "the hover shows on an unfocused box")
+        }
+
+        function test_dropDownListLook() {
+            var style = createTemporaryObject(dropDownStyleComponent, area).style
+            var frame = createTemporaryObject(style.frame, area)
+            verify(Qt.colorEqual(frame.color, "white"))
+            compare(frame.border.width, 2)
+            compare(frame.radius, 5)
+            var entry = createTemporaryObject(dropDownItemComponent, area, { "sourceComponent": style.menuItemPanel })
+            var label = descendant(entry.item, function(item) { return item instanceof Text })
+            verify(label, "no label")
+            compare(label.font.capitalization, Font.SmallCaps)
+            var free = label.width - label.contentWidth
+            var inset = label.horizontalAlignment === Text.AlignHCenter ? free / 2 : label.horizontalAlignment === Text.AlignRight ? free : 0
+            var centre = label.mapToItem(entry, inset + label.contentWidth / 2, 0).x
+            verify(Math.abs(centre - entry.width / 2) <= 1, "the text is not centred: " + centre)
+            var back = descendant(entry.item, function(item) { return item instanceof Rectangle && item.visible })
+            verify(back, "an entry has no background")
+            verify(Qt.colorEqual(back.color, Theme.normalBack1), "an entry is not on normalBack1")
+            entry.styleData.selected = true
+            verify(Qt.colorEqual(back.color, Theme.selectedBack), "the selected entry is not on selectedBack")
+        }
+
+        // A press never scrolls the list; the keys move it.
+        function test_listsMoveByTheKeys() {
+            var list = createTemporaryObject(listComponent, area)
+            verify(!list.interactive)
+            list.forceActiveFocus()
+            list.currentIndex = 0
+            keyClick(Qt.Key_Down)
+            compare(list.currentIndex, 1, "Down did not move the list")
+            for (var i = 0; i < 5; i++)
+                keyClick(Qt.Key_Down)
+            compare(list.currentIndex, 6)
+            tryVerify(function() { return list.contentY >= 6 * 20 + 20 - list.height }, 5000, "the list did not follow the keys")
+            keyClick(Qt.Key_Up)
+            compare(list.currentIndex, 5)
         }
 
         function test_nameIdComboBox() {

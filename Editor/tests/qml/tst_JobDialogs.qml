@@ -22,6 +22,25 @@ TestCase {
         dialog.destroy()
     }
 
+    // Closed by the title bar's button, the request ends as by its time-out, once; a request
+    // answered first (its callback cleared) hears nothing from the hiding.
+    function test_aClosedRequestIsAnsweredFalseOnce() {
+        var component = Qt.createComponent("../../qml/Controls/ProcessingDialog.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var answers = []
+        var dialog = createTemporaryObject(component, testCase)
+        dialog.callback = function(success) { answers.push(success) }
+        dialog.show()
+        dialog.close()
+        compare(answers, [false])
+        verify(!dialog.visible)
+        dialog.callback = function(success) { answers.push("answered " + success) }
+        dialog.show()
+        dialog.callback = null
+        dialog.hide()
+        compare(answers, [false])
+    }
+
     function test_theProgressDialogKeepsItsPlace() {
         var component = Qt.createComponent("../../qml/Controls/ProgressBarDialog.qml")
         compare(component.status, Component.Ready, component.errorString())

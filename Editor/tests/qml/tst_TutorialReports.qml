@@ -2,7 +2,9 @@ import QtQuick 2.15
 import QtTest 1.2
 import Brask.qel 1.0
 import QtQuick.Dialogs 1.3 as D
+import QtQuick.Controls 1.4 as Q
 import "../../qml/QtControls" as C
+import "../../qml/Js/Tutorial.js" as Tutorial
 
 // Tutorials advance on what the pages report: each case runs a scenario, as the companion sends
 // it, whose steps wait for the reports of the controls it then uses.
@@ -20,7 +22,11 @@ Item {
         function setLastSubRegion(index) {}
         // The step that was current at each raised hand.
         property var handSteps: []
-        function raiseHand(control) { handSteps.push(tutorialSteps.currentStepId) }
+        property var handControls: []
+        function raiseHand(control) {
+            handSteps.push(tutorialSteps.currentStepId)
+            handControls.push(control)
+        }
         function addDelayCallback(callback) { Qt.callLater(callback) }
         function jumpLink(info) {}
         property string trackingName: ""
@@ -50,6 +56,18 @@ Item {
                 C.RadioButton { id: radio; text: "Radio" }
             }
         }
+        Component {
+            id: radiosComponent
+            Column {
+                property alias plain: plain
+                property alias named: named
+                Q.ExclusiveGroup { id: group }
+                C.RadioButton { id: plain; text: "Plain"; exclusiveGroup: group; checked: true }
+                C.RadioButton { id: named; objectName: "namedRadio"; text: "Named"; exclusiveGroup: group }
+            }
+        }
+        Component { id: windowComponent; C.Window { width: 120; height: 80 } }
+        Component { id: fileDialogComponent; C.FileDialog {} }
         Component {
             id: tabsComponent
             C.TabView {
@@ -125,6 +143,21 @@ Item {
             return object
         }
 
+        // The reports the controls make while use() runs, each as [report, arguments...].
+        function reportsDuring(use) {
+            var seen = []
+            var report = Tutorial.report
+            Tutorial.report = function() { seen.push(Array.prototype.slice.call(arguments)) }
+            try {
+                use()
+            } finally {
+                Tutorial.report = report
+            }
+            return seen
+        }
+
+        function reportNames(reports) { return reports.map(function(report) { return report[0] }) }
+
         // A themed button or radio button reports only under its object name; a button raises
         // its hand before its click can move the tutorial on.
         function test_themedButtonsReportUnderTheirNames() {
@@ -132,12 +165,80 @@ Item {
             startScenario(["mouseEvent,Next,click", "mouseEvent,Other,click"])
             applicationWindow.handSteps = []
             controls.button.clicked()
-            controls.radio.checked = true
-            compare(applicationWindow.handSteps, [], "an unnamed control raised its hand")
+            compare(applicationWindow.handSteps, [], "an unnamed button raised its hand")
             controls.button.objectName = "Next"
             controls.button.clicked()
             compare(applicationWindow.handSteps, [1])
             compare(tutorialSteps.currentStepId, 2)
+        }
+
+        // A radio raises its hand at every change of its state, named or not; only a named one
+        // reports it.
+        function test_radiosRaiseTheirHandsAtEveryChange() {
+            var radios = createTemporaryObject(radiosComponent, area)
+            applicationWindow.handControls = []
+            var reports = reportsDuring(function() { mouseClick(radios.named) })
+            verify(radios.named.checked && !radios.plain.checked)
+            compare(applicationWindow.handControls.length, 2, "a change raised no hand")
+            verify(applicationWindow.handControls.indexOf(radios.plain) >= 0, "the unnamed radio raised no hand")
+            verify(applicationWindow.handControls.indexOf(radios.named) >= 0, "the named radio raised no hand")
+            compare(reports, [["onButtonClicked", "namedRadio"]])
+        }
+
+        // Tab views, windows and file dialogs report only under a name.
+        function test_tabViewsReportOnlyWhenNamed() {
+            var tabs = createTemporaryObject(tabsComponent, area)
+            applicationWindow.handControls = []
+            compare(reportsDuring(function() { tabs.currentIndex = 1 }), [], "an unnamed tab view reported")
+            verify(applicationWindow.handControls[0] === tabs.second, "the named tab raised no hand")
+            tabs.objectName = "probeTabs"
+            var reports = reportsDuring(function() { tabs.currentIndex = 0 })
+            compare(reports.length, 1)
+            compare(reports[0][0], "onTabViewCurrentIndexChanged")
+            verify(reports[0][1] === tabs)
+            compare(reports[0][2], 0)
+        }
+
+        function test_windowsReportOnlyWhenNamed() {
+            var window = createTemporaryObject(windowComponent, testCase)
+            var moves = 0
+            window.xChanged.connect(function() { moves++ })
+            // A shown window takes its new place when the platform has moved it.
+            var use = function() {
+                window.show()
+                var before = moves
+                window.x = window.x + 10
+                tryVerify(function() { return moves > before }, 5000, "the window did not move")
+                window.hide()
+            }
+            compare(reportsDuring(use), [], "an unnamed window reported")
+            window.objectName = "probeWindow"
+            var reports = reportsDuring(use)
+            var names = reportNames(reports)
+            compare([names[0], names[names.length - 1]], ["onOpenDialog", "onCloseDialog"])
+            compare(reports[0][1], "probeWindow")
+            var move = reports[names.lastIndexOf("onXyChanged")]
+            verify(move && move[1] === window, "the move went unreported")
+            compare(move.slice(2), [window.x, window.y])
+        }
+
+        function test_fileDialogsReportTheirMovesWhenNamed() {
+            var picker = createTemporaryObject(fileDialogComponent, testCase)
+            var use = function() {
+                picker.open()
+                picker.dialog.x = 40
+                picker.dialog.y = 30
+                picker.close()
+            }
+            compare(reportsDuring(use), [], "an unnamed file dialog reported")
+            picker.objectName = "probeFiles"
+            var reports = reportsDuring(use)
+            var moves = reports.filter(function(report) { return report[0] === "onXyChanged" })
+            verify(moves.length > 0, "the moves went unreported")
+            verify(moves[moves.length - 1][1] === picker)
+            compare(moves[moves.length - 1].slice(2), [40, 30])
+            compare(reports[0].slice(0, 2), ["onOpenDialog", "probeFiles"])
+            compare(reports[reports.length - 1].slice(0, 2), ["onCloseDialog", "probeFiles"])
         }
 
         // The tutorial points at a tab by its name, as at the other named controls.

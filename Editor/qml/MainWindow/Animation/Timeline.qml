@@ -717,6 +717,9 @@ Item {
                 height: Math.max(0, cellScrollView.viewport.height - timeline.rowsTop)
                 clip: true
                 interactive: false
+                // The chosen track is the page's: a key moving the current row alone would leave
+                // F2 renaming a track that is not the chosen one.
+                keyNavigationEnabled: false
                 model: areaModel
                 property var moveList: []
                 // The free part below the track headers: a menu about no track.
