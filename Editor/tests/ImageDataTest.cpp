@@ -296,6 +296,27 @@ TEST_F(ImageDataTest, ReadOnlyAndUnknownPropertiesChangeNothing)
     EXPECT_EQ(stack()->count(), 0);
 }
 
+// The command edits only its own keys; any other, even a property of the record, is named
+// as an unknown key on redo and undo and changes nothing.
+TEST_F(ImageDataTest, AnEditOfAnUnknownKeyIsNamedAndChangesNothing)
+{
+    ImageData *image = addImage(1, picture("img/001.png", 8, 6));
+    image->setName("hero");
+    for (const QString &key : { QString("nothing"), QString("name"), QString("width") }) {
+        SCOPED_TRACE(key.toStdString());
+        MessageCapture capture;
+        undoRedo.beginSingle("edit");
+        ModifyImageDataCommand::Register(1, key, "x", QString());
+        ModifyImageDataCommand::Register(1, key, "y", QString());
+        undoRedo.endSingle();
+        undoRedo.undo();
+        EXPECT_EQ(capture.count("Unknown key \"" + key + "\""), 4) << "two redos, two undos, no merge";
+        EXPECT_EQ(capture.warnings().size(), 4) << capture.warningText().toStdString();
+        EXPECT_EQ(image->getName(), "hero");
+        EXPECT_EQ(image->width(), 8);
+    }
+}
+
 TEST_F(ImageDataTest, ChangeImageSwitchesBetweenCopiesAndQueuesTheSavedFile)
 {
     const QString saved = picture("img/007.png", 8, 8);
