@@ -296,6 +296,27 @@ TEST_F(ImageDataTest, ReadOnlyAndUnknownPropertiesChangeNothing)
     EXPECT_EQ(stack()->count(), 0);
 }
 
+// The command edits only its own keys; any other, even a property of the record, is named
+// as an unknown key on redo and undo and changes nothing.
+TEST_F(ImageDataTest, AnEditOfAnUnknownKeyIsNamedAndChangesNothing)
+{
+    ImageData *image = addImage(1, picture("img/001.png", 8, 6));
+    image->setName("hero");
+    for (const QString &key : { QString("nothing"), QString("name"), QString("width") }) {
+        SCOPED_TRACE(key.toStdString());
+        MessageCapture capture;
+        undoRedo.beginSingle("edit");
+        ModifyImageDataCommand::Register(1, key, "x", QString());
+        ModifyImageDataCommand::Register(1, key, "y", QString());
+        undoRedo.endSingle();
+        undoRedo.undo();
+        EXPECT_EQ(capture.count("Unknown key \"" + key + "\""), 4) << "two redos, two undos, no merge";
+        EXPECT_EQ(capture.warnings().size(), 4) << capture.warningText().toStdString();
+        EXPECT_EQ(image->getName(), "hero");
+        EXPECT_EQ(image->width(), 8);
+    }
+}
+
 TEST_F(ImageDataTest, ChangeImageSwitchesBetweenCopiesAndQueuesTheSavedFile)
 {
     const QString saved = picture("img/007.png", 8, 8);
@@ -314,18 +335,12 @@ TEST_F(ImageDataTest, ChangeImageSwitchesBetweenCopiesAndQueuesTheSavedFile)
     EXPECT_TRUE(UndoRedo::getRemoveFilenames().contains(saved));
     EXPECT_EQ(stack()->count(), 1) << "the file and its source are one step";
 
-    undoRedo.undo();
-    EXPECT_EQ(image->filename, saved) << "the saved file is still there: the record takes it back";
-    EXPECT_FALSE(UndoRedo::getRemoveFilenames().contains(saved));
-    EXPECT_EQ(image->width(), 8);
-    EXPECT_EQ(image->srcFilename(), "");
-
-    // Once the saved file has gone, the undo takes the copy, which a save puts back.
-    undoRedo.redo();
-    ASSERT_TRUE(QFile::remove(saved));
+    // The saved file is still in place, but the record takes the copy; a save puts it back.
     undoRedo.undo();
     EXPECT_TRUE(image->filename.endsWith("/last.png")) << image->filename.toStdString();
+    EXPECT_TRUE(UndoRedo::getRemoveFilenames().contains(saved));
     EXPECT_EQ(image->width(), 8);
+    EXPECT_EQ(image->srcFilename(), "");
     const QString lastCopy = image->filename;
     ASSERT_TRUE(image->save());
     EXPECT_EQ(image->filename, saved) << "saving puts the file back under its regular name";
@@ -352,19 +367,20 @@ TEST_F(ImageDataTest, AReplacementJumpsOncePerUndoAndRedo)
 TEST_F(ImageDataTest, ClearingTheImageAndDroppingTheCommandKeepsTheCopyInUse)
 {
     ImageData *image = addImage(3, picture("img/003.png", 8, 8));
+    UndoRedo::resetSavedFilename();
     undoRedo.beginSequence("deleteImage");
     EXPECT_EQ(image->changeImage(QString()), QVariant(true));
     undoRedo.endSequence();
     EXPECT_TRUE(image->filename.isEmpty());
     EXPECT_TRUE(image->image().isNull());
 
-    ASSERT_TRUE(QFile::remove(projectFile("img/003.png")));
     undoRedo.undo();
     const QString lastCopy = image->filename;
-    EXPECT_TRUE(lastCopy.endsWith("/last.png"));
+    EXPECT_TRUE(lastCopy.endsWith("/last.png")) << "the saved file is still there, yet the copy comes back";
     EXPECT_EQ(image->width(), 8);
     undoRedo.clear();
     EXPECT_TRUE(QFileInfo::exists(lastCopy)) << "the copy the record uses stays";
+    EXPECT_TRUE(QFileInfo(lastCopy).dir().exists()) << "and its folder with it";
 
     undoRedo.beginSequence("changeImage");
     image->changeImage(picture("outside/b.png", 2, 2));

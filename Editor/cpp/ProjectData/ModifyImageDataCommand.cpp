@@ -15,6 +15,12 @@ namespace {
 const char *const kSource = "cpp/ProjectData/ModifyImageDataCommand";
 const char *const kChangeImage = "changeImage";
 
+bool isCommandKey(const QString &key)
+{
+    return key == "filename" || key == "srcFilename" || key == "horzDivCount" || key == "vertDivCount"
+            || key == kChangeImage;
+}
+
 } // namespace
 
 ModifyImageDataCommand::ModifyImageDataCommand(int imageId, const QString &key, const QVariant &value,
@@ -97,6 +103,19 @@ void ModifyImageDataCommand::FollowAnimations(int imageId)
         return;
     for (AnimationData *animation : qAsConst(project->collection<AnimationData>().items))
         animation->adjustFrameImages(true, imageId);
+}
+
+// Other properties of the record, such as its name, are not this command's to edit; a merge
+// (source given) of such an edit is simply refused.
+bool ModifyImageDataCommand::apply(const QVariant &value, bool recordOld, const UndoMergeableCommand *source)
+{
+    const QString key = targetName();
+    if (!isCommandKey(key)) {
+        if (!source)
+            qWarning() << kSource << "ModifyImageDataCommand::apply" << __LINE__ << "Unknown key" << key;
+        return false;
+    }
+    return ModifyResourceDataCommand::apply(value, recordOld, source);
 }
 
 QVariant ModifyImageDataCommand::readProperty(const QString &name) const

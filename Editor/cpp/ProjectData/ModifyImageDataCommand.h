@@ -35,6 +35,7 @@ public:
     using ModifyResourceDataCommand::mergeWith;
 
     bool mergeWith(const UndoMergeableCommand *command) override;
+    bool apply(const QVariant &value, bool recordOld, const UndoMergeableCommand *source) override;
     int kind() const override { return kKind; }
     UndoMergeableCommand *clone() const override { return new ModifyImageDataCommand(*this); }
 
