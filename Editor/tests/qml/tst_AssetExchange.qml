@@ -13,6 +13,10 @@ Item {
 
     QtObject {
         id: applicationWindow
+        // Themed controls offer themselves to the tutorial and withdraw when destroyed.
+        property string trackingName: ""
+        function setTrackingControl(control) {}
+        function unsetTrackingControl(control) {}
         property var activeMenu: null
         property var exchangeMenu: null
         property url importExportFolder: ""

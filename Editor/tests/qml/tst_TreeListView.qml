@@ -20,6 +20,10 @@ Item {
     // The main window as the panes see it: its questions are answered by the test.
     QtObject {
         id: applicationWindow
+        // Themed controls offer themselves to the tutorial and withdraw when destroyed.
+        property string trackingName: ""
+        function setTrackingControl(control) {}
+        function unsetTrackingControl(control) {}
         property var activeMenu: null
         property var exchangeMenu: null
         property var questions: []
