@@ -335,12 +335,18 @@ TEST_F(ImageDataTest, ChangeImageSwitchesBetweenCopiesAndQueuesTheSavedFile)
     EXPECT_TRUE(UndoRedo::getRemoveFilenames().contains(saved));
     EXPECT_EQ(stack()->count(), 1) << "the file and its source are one step";
 
-    // The saved file is still in place, but the record takes the copy; a save puts it back.
     undoRedo.undo();
-    EXPECT_TRUE(image->filename.endsWith("/last.png")) << image->filename.toStdString();
-    EXPECT_TRUE(UndoRedo::getRemoveFilenames().contains(saved));
+    EXPECT_EQ(image->filename, saved) << "the saved file is still there: the record takes it back";
+    EXPECT_FALSE(UndoRedo::getRemoveFilenames().contains(saved));
     EXPECT_EQ(image->width(), 8);
     EXPECT_EQ(image->srcFilename(), "");
+
+    // Once the saved file has gone, the undo takes the copy, which a save puts back.
+    undoRedo.redo();
+    ASSERT_TRUE(QFile::remove(saved));
+    undoRedo.undo();
+    EXPECT_TRUE(image->filename.endsWith("/last.png")) << image->filename.toStdString();
+    EXPECT_EQ(image->width(), 8);
     const QString lastCopy = image->filename;
     ASSERT_TRUE(image->save());
     EXPECT_EQ(image->filename, saved) << "saving puts the file back under its regular name";
@@ -367,20 +373,19 @@ TEST_F(ImageDataTest, AReplacementJumpsOncePerUndoAndRedo)
 TEST_F(ImageDataTest, ClearingTheImageAndDroppingTheCommandKeepsTheCopyInUse)
 {
     ImageData *image = addImage(3, picture("img/003.png", 8, 8));
-    UndoRedo::resetSavedFilename();
     undoRedo.beginSequence("deleteImage");
     EXPECT_EQ(image->changeImage(QString()), QVariant(true));
     undoRedo.endSequence();
     EXPECT_TRUE(image->filename.isEmpty());
     EXPECT_TRUE(image->image().isNull());
 
+    ASSERT_TRUE(QFile::remove(projectFile("img/003.png")));
     undoRedo.undo();
     const QString lastCopy = image->filename;
-    EXPECT_TRUE(lastCopy.endsWith("/last.png")) << "the saved file is still there, yet the copy comes back";
+    EXPECT_TRUE(lastCopy.endsWith("/last.png"));
     EXPECT_EQ(image->width(), 8);
     undoRedo.clear();
     EXPECT_TRUE(QFileInfo::exists(lastCopy)) << "the copy the record uses stays";
-    EXPECT_TRUE(QFileInfo(lastCopy).dir().exists()) << "and its folder with it";
 
     undoRedo.beginSequence("changeImage");
     image->changeImage(picture("outside/b.png", 2, 2));

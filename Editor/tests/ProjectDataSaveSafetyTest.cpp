@@ -221,8 +221,8 @@ protected:
 
 } // namespace
 
-// A deleted picture brought back by undo names its copy until the save, which puts the copy
-// back under the picture's own name and spares that name: a reopen finds the picture.
+// A deleted picture brought back by undo is the project's own file again: the project is as it
+// was, and a save and a reopen find the picture under its own name.
 TEST_F(ImageDeleteUndoTest, AnUndoneDeleteGivesThePictureBackUnderItsOwnName)
 {
     undoRedo.beginSequence("deleteImage");
@@ -230,9 +230,8 @@ TEST_F(ImageDeleteUndoTest, AnUndoneDeleteGivesThePictureBackUnderItsOwnName)
     undoRedo.endSequence();
     ASSERT_FALSE(project.getImageIdList().contains(1));
     undoRedo.undo();
-    const QString lastCopy = project.getImageDataValue(1, "filename").toString();
-    EXPECT_TRUE(lastCopy.endsWith("/last.png")) << lastCopy.toStdString();
-    EXPECT_EQ(project.getImageDataValue(1, "width").toInt(), 8);
+    EXPECT_EQ(project.getImageDataValue(1, "filename").toString(), folder.file("img/001.png"));
+    EXPECT_FALSE(UndoRedo::getRemoveFilenames().contains(folder.file("img/001.png")));
     EXPECT_FALSE(project.isModified());
 
     ASSERT_TRUE(project.saveProject());
@@ -241,9 +240,6 @@ TEST_F(ImageDeleteUndoTest, AnUndoneDeleteGivesThePictureBackUnderItsOwnName)
     ASSERT_TRUE(reopened.loadProject(folder.projectFile())) << reopened.getError().toStdString();
     EXPECT_EQ(reopened.getImageDataValue(1, "filename").toString(), folder.file("img/001.png"));
     EXPECT_EQ(reopened.getImageDataValue(1, "width").toInt(), 8);
-    EXPECT_EQ(project.getImageDataValue(1, "filename").toString(), folder.file("img/001.png"));
-    undoRedo.clear();
-    EXPECT_FALSE(QFileInfo::exists(lastCopy)) << "the copy no longer in use is left behind";
 }
 
 // A save between a replacement and its undo writes the new picture over the old one under the

@@ -220,9 +220,8 @@ TEST_F(SoundDataTest, ChangeSoundSwitchesCopiesAndSavesUnderTheNewSuffix)
     EXPECT_EQ(UndoRedo::getRemoveFilenames(), QSet<QString>({ saved }));
 
     undoRedo.undo();
-    EXPECT_TRUE(voice->filename.endsWith("/last.ogg")) << "the saved file is still there, yet the copy comes back";
-    EXPECT_EQ(contents(voice->filename), "old voice");
-    EXPECT_EQ(UndoRedo::getRemoveFilenames(), QSet<QString>({ saved }));
+    EXPECT_EQ(voice->filename, saved) << "the saved file is still there: the record takes it back";
+    EXPECT_EQ(UndoRedo::getRemoveFilenames(), QSet<QString>());
     undoRedo.redo();
     ASSERT_TRUE(voice->save());
     EXPECT_EQ(voice->filename, projectFile("audio/voice004.wav"));

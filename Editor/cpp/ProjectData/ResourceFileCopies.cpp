@@ -6,6 +6,7 @@
 #include "tool/DataSupport.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -21,6 +22,21 @@ bool copyComplete(const QString &srcFile, const QString &copy)
         return true;
     qWarning() << kSource << "ResourceFileCopies::create" << __LINE__ << "incomplete copy" << srcFile << copy;
     return false;
+}
+
+// Whether the two files hold the same bytes, read in blocks so that a movie is not read whole.
+bool sameBytes(const QString &path, const QString &otherPath)
+{
+    QFile file(path);
+    QFile other(otherPath);
+    if (file.size() != other.size() || !file.open(QIODevice::ReadOnly) || !other.open(QIODevice::ReadOnly))
+        return false;
+    while (!file.atEnd()) {
+        const QByteArray block = file.read(1 << 20);
+        if (block.isEmpty() || block != other.read(block.size()))
+            return false;
+    }
+    return true;
 }
 
 void copyDigest(const QString &srcFile, const QString &copy)
@@ -81,6 +97,7 @@ bool ResourceFileCopies::copyLast(const ResourceFileData *record)
 {
     if (record->filename.isEmpty())
         return true;
+    mLastFile = record->filename;
     mLastCopy = mFolder + "/last." + DataSupport::getSuffix(record->filename);
     if (!copyComplete(record->filename, mLastCopy))
         return false;
@@ -120,6 +137,14 @@ void ResourceFileCopies::switchRecord(bool toNew) const
     const QString saved = UndoRedo::getSavedFilename(mDataType, mId);
     if (!record->filename.isEmpty() && record->filename == saved)
         UndoRedo::addRemoveFilename(record->filename);
+    // Back to the file the record had at the last save, which is still there and still holds the
+    // old file (a save in between may have written the new one over it under the same name): the
+    // record takes that file itself again, under its own name, and it is no longer to be removed.
+    if (!toNew && !mLastFile.isEmpty() && mLastFile == saved && sameBytes(saved, mLastCopy)) {
+        UndoRedo::deleteRemoveFilename(saved);
+        record->assignFilename(saved);
+        return;
+    }
     record->assignFilename(toNew ? mNewCopy : mLastCopy);
 }
 

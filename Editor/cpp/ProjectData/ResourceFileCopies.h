@@ -28,9 +28,9 @@ public:
 
     QString newCopy() const { return mNewCopy; }
 
-    // Points the record at the new copy (redo) or at the last copy (undo). The file the record
-    // had at the last load or save is queued for removal; the next save spares it when the
-    // record's copy is saved under that name again.
+    // Points the record at the new copy (redo) or at the last copy (undo); an undo back to the
+    // file of the last load or save, still in place and unchanged, takes that file instead. The
+    // file the record had at the last load or save is otherwise deleted by the next save.
     void switchRecord(bool toNew) const;
 
 private:
@@ -45,6 +45,8 @@ private:
     int mDataType;
     int mId;
     QString mFolder;
+    // The record's file when the copies were made, and its copy.
+    QString mLastFile;
     QString mLastCopy;
     QString mNewCopy;
 };
