@@ -583,6 +583,13 @@ bool LayoutImageItem::hasHoverTiles() const
 
 void LayoutImageItem::setBoundingRects(const QVariantList &rects)
 {
+    // Logged as the clearing of the selection and the adding of each rectangle it is made of.
+    qDebug() << kSource << "LayoutFrontItem::clearBoundingList" << __LINE__;
+    for (const QVariant &rect : rects) {
+        const QVariantList c = rect.toList();
+        qDebug() << kSource << "LayoutFrontItem::addBounding" << __LINE__ << c.value(0).toInt() << c.value(1).toInt()
+                 << c.value(2).toInt() << c.value(3).toInt();
+    }
     SceneData *data = scene();
     if (!data || !layer())
         return;
@@ -598,6 +605,7 @@ void LayoutImageItem::setBoundingRects(const QVariantList &rects)
 
 void LayoutImageItem::removeBoundingRect(int x0, int y0, int x1, int y1)
 {
+    qDebug() << kSource << "LayoutFrontItem::removeBounding" << __LINE__ << x0 << y0 << x1 << y1;
     SceneData *data = scene();
     const LayerData *grid = layer();
     if (!data || !grid)
