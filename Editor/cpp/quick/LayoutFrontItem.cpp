@@ -1,6 +1,7 @@
 #include "LayoutFrontItem.h"
 
 #include "DeleteResourceRunnable.h"
+#include "LayoutImageItem.h"
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
@@ -12,6 +13,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -177,10 +179,20 @@ void LayoutFrontItem::setEditProhibited(bool prohibited)
         scheduleDrawing();
 }
 
-void LayoutFrontItem::setBoundingList(const QVariantList &rects)
+QVariantList LayoutFrontItem::boundingList() const
 {
-    if (change(&mBoundingList, rects, &LayoutFrontItem::boundingListChanged))
+    const SceneData *data = scene();
+    return data ? LayoutImageItem::boundingRects(data->boundingSet(), mHorzTileCount, mVertTileCount) : QVariantList();
+}
+
+// The scene keeps the set and tells of every change, undo and redo included.
+void LayoutFrontItem::followBounding(SceneData *data)
+{
+    disconnect(mBoundingConnection);
+    mBoundingConnection = data ? connect(data, &SceneData::boundingChanged, this, [this] {
+        emit boundingListChanged();
         scheduleDrawing();
+    }) : QMetaObject::Connection();
 }
 
 void LayoutFrontItem::setSelection(const QString &text)
@@ -262,6 +274,8 @@ void LayoutFrontItem::refresh()
     const bool inScene = scene() != nullptr;
     mHorzTileCount = inScene ? l.tilesX : 0;
     mVertTileCount = inScene ? l.tilesY : 0;
+    followBounding(scene());
+    emit boundingListChanged();
     mPartPictures.clear();
     if (const SceneData *data = scene()) {
         for (const ScenePartData *part : data->scenePartList.items) {
@@ -391,7 +405,8 @@ void LayoutFrontItem::addSelection(ActionGraphPicture *picture, const Layout &l)
 
 bool LayoutFrontItem::boundingShown() const
 {
-    return !mBoundingList.isEmpty() && !mEditProhibited && scene();
+    const SceneData *data = scene();
+    return data && !data->boundingSet().isEmpty() && !mEditProhibited;
 }
 
 // The outer edges of the selected cells, one dot thick at every zoom, in a pattern of white and
@@ -400,8 +415,10 @@ void LayoutFrontItem::addBoundingOutline(ActionGraphPicture *picture, const Layo
 {
     if (!boundingShown())
         return;
-    const QList<int> indexes = TileGrid::boundingIndexes(mBoundingList, mHorzTileCount, mVertTileCount);
-    const QSet<int> cells(indexes.begin(), indexes.end());
+    const QSet<int> &cells = scene()->boundingSet();
+    QList<int> indexes = cells.values();
+    // A steady order for the edges the frames draw.
+    std::sort(indexes.begin(), indexes.end());
     const auto selected = [&](const QPoint &cell) {
         const int index = TileGrid::boundingIndex(cell, mHorzTileCount, mVertTileCount);
         return index >= 0 && cells.contains(index);
@@ -458,7 +475,8 @@ void LayoutFrontItem::addCursor(ActionGraphPicture *picture) const
 // The pattern moves on while a layer that takes no edits hides it.
 void LayoutFrontItem::onTimerTimeout()
 {
-    if (mBoundingList.isEmpty() || !scene())
+    const SceneData *data = scene();
+    if (!data || data->boundingSet().isEmpty())
         return;
     mBoundingPhase = (mBoundingPhase + 1) % 16;
     scheduleDrawing();

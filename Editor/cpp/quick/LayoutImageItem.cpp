@@ -625,11 +625,16 @@ void LayoutImageItem::removeBoundingRect(int x0, int y0, int x1, int y1)
 QVariantList LayoutImageItem::boundingRects() const
 {
     const SceneData *data = scene();
+    const LayerData *grid = layer();
+    return data && grid ? boundingRects(data->boundingSet(), grid->horzLayoutTileCount(), grid->vertLayoutTileCount())
+                        : QVariantList();
+}
+
+QVariantList LayoutImageItem::boundingRects(const QSet<int> &indexes, int columns, int rows)
+{
     QList<QPoint> cells;
-    if (data && layer()) {
-        for (int key : data->boundingSet())
-            cells.append(floatingCell(key));
-    }
+    for (int index : indexes)
+        cells.append(TileGrid::floatingCell(index, columns, rows));
     QVariantList rects;
     for (const QRect &r : cellRects(cells))
         rects.append(QVariant(QVariantList { r.left(), r.top(), r.right(), r.bottom() }));
