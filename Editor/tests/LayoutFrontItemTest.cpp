@@ -260,20 +260,23 @@ TEST_F(LayoutFrontItemTest, theBoundingPatternMovesWhileHidden)
     })) << "the pattern stood still while hidden";
 }
 
-// The outline counts the scene's cells as the last refresh found them: once the overlay of a
-// grown scene is refreshed, the same numbers stand for other cells.
-TEST_F(LayoutFrontItemTest, theBoundingOutlineCountsTheCellsOfTheLastRefresh)
+// The set's numbers are counted over the scene's grid as the edit layer, which writes them,
+// counts it: when the scene grows, the overlay reads them as the layer does, refreshed or not.
+TEST_F(LayoutFrontItemTest, theBoundingOutlineCountsTheScenesGridAsItsLayersDo)
 {
     selectCells({ cells(2, 2, 2, 2) });
     scene->setHorzScreenCount(6);
-    ASSERT_EQ(imagesOf(front.picture(), "bound").size(), 4);
-    EXPECT_EQ(imagesOf(front.picture(), "bound")[0].rect, QRectF(32, 32, 16, 1)) << "counted again without a refresh";
-    front.refresh();
-    ASSERT_EQ(imagesOf(front.picture(), "bound").size(), 4);
+    ASSERT_EQ(scene->boundingSet().size(), 1);
+    QPoint cell;
+    scene->layerList[0]->hoverTileCell(*scene->boundingSet().begin(), &cell.rx(), &cell.ry());
     // (2 + 8) + (2 + 8) × 3 × 8 read over 24 × 8 cells.
+    ASSERT_EQ(cell, QPoint(10, -5));
+    ASSERT_EQ(imagesOf(front.picture(), "bound").size(), 4);
     EXPECT_EQ(imagesOf(front.picture(), "bound")[0].rect, QRectF(10 * 16, -5 * 16, 16, 1))
-            << "the refresh did not count the grown scene";
+            << "the overlay reads another cell than the layer";
     EXPECT_EQ(front.boundingList(), (QVariantList { QVariantList { 10, -5, 10, -5 } }));
+    front.refresh();
+    EXPECT_EQ(front.boundingList(), (QVariantList { QVariantList { 10, -5, 10, -5 } })) << "refreshed";
 }
 
 // The selection belongs to the scene: every overlay of the scene, the navigator's and the portal

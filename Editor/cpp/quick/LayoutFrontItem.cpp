@@ -73,6 +73,8 @@ LayoutFrontItem::LayoutFrontItem(QQuickItem *parent)
                              &ProjectData::flipScreenWidthChanged, &ProjectData::flipScreenHeightChanged })
             connect(project, signal, this, [this] {
                 clearSelection();
+                // The same cells of the bounding set lie elsewhere on the new grid.
+                emit boundingListChanged();
                 scheduleDrawing();
             });
     }
@@ -182,7 +184,8 @@ void LayoutFrontItem::setEditProhibited(bool prohibited)
 QVariantList LayoutFrontItem::boundingList() const
 {
     const SceneData *data = scene();
-    return data ? LayoutImageItem::boundingRects(data->boundingSet(), mHorzTileCount, mVertTileCount) : QVariantList();
+    const Layout l = layout();
+    return data ? LayoutImageItem::boundingRects(data->boundingSet(), l.tilesX, l.tilesY) : QVariantList();
 }
 
 // The scene keeps the set and tells of every change, undo and redo included.
@@ -270,10 +273,6 @@ void LayoutFrontItem::gather()
 
 void LayoutFrontItem::refresh()
 {
-    const Layout l = layout();
-    const bool inScene = scene() != nullptr;
-    mHorzTileCount = inScene ? l.tilesX : 0;
-    mVertTileCount = inScene ? l.tilesY : 0;
     followBounding(scene());
     emit boundingListChanged();
     mPartPictures.clear();
@@ -417,10 +416,11 @@ void LayoutFrontItem::addBoundingOutline(ActionGraphPicture *picture, const Layo
         return;
     const QSet<int> &cells = scene()->boundingSet();
     QList<int> indexes = cells.values();
-    // A steady order for the edges the frames draw.
+    // A steady order for the edges the frames draw. The cells are counted over the scene's grid
+    // as it is now, as the edit layer that writes the set counts them.
     std::sort(indexes.begin(), indexes.end());
     const auto selected = [&](const QPoint &cell) {
-        const int index = TileGrid::boundingIndex(cell, mHorzTileCount, mVertTileCount);
+        const int index = TileGrid::boundingIndex(cell, l.tilesX, l.tilesY);
         return index >= 0 && cells.contains(index);
     };
     const double thick = 1;
@@ -438,7 +438,7 @@ void LayoutFrontItem::addBoundingOutline(ActionGraphPicture *picture, const Layo
                                boundingEdgeImage(l.tileH, Qt::Vertical, along, black), QRectF(x, top, thick, l.tileH));
     };
     for (int index : indexes) {
-        const QPoint cell = TileGrid::floatingCell(index, mHorzTileCount, mVertTileCount);
+        const QPoint cell = TileGrid::floatingCell(index, l.tilesX, l.tilesY);
         const int left = mHorzMargin + cell.x() * l.tileW, top = mVertMargin + cell.y() * l.tileH;
         if (!selected(cell + QPoint(0, -1)))
             horizontal(left, top);

@@ -151,10 +151,6 @@ private:
     int mMouseX = 0;
     int mMouseY = 0;
     QList<QRect> mSelectionList;
-    // The scene's size in cells as the last refresh found it: the cells the bounding outline
-    // indexes (0 × 0 without a scene).
-    int mHorzTileCount = 0;
-    int mVertTileCount = 0;
     // Drives the moving pattern of the bounding outline: 16 steps of one dot.
     QTimer mBoundingTimer;
     int mBoundingPhase = 0;
