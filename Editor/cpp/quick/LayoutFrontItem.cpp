@@ -3,6 +3,7 @@
 #include "DeleteResourceRunnable.h"
 #include "LayoutImageItem.h"
 #include "ProjectData.h"
+#include "ProjectData/LayerData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
@@ -184,8 +185,19 @@ void LayoutFrontItem::setEditProhibited(bool prohibited)
 QVariantList LayoutFrontItem::boundingList() const
 {
     const SceneData *data = scene();
+    const QSize grid = boundingGrid();
+    return data ? LayoutImageItem::boundingRects(data->boundingSet(), grid.width(), grid.height()) : QVariantList();
+}
+
+// The set's numbers count the cells over the grid of the scene's layers, which write them.
+QSize LayoutFrontItem::boundingGrid() const
+{
+    const SceneData *data = scene();
+    const LayerData *layer = data && !data->layerList.isEmpty() ? data->layerList.first() : nullptr;
+    if (layer)
+        return QSize(layer->horzLayoutTileCount(), layer->vertLayoutTileCount());
     const Layout l = layout();
-    return data ? LayoutImageItem::boundingRects(data->boundingSet(), l.tilesX, l.tilesY) : QVariantList();
+    return data ? QSize(l.tilesX, l.tilesY) : QSize();
 }
 
 // The scene keeps the set and tells of every change, undo and redo included.
@@ -416,11 +428,11 @@ void LayoutFrontItem::addBoundingOutline(ActionGraphPicture *picture, const Layo
         return;
     const QSet<int> &cells = scene()->boundingSet();
     QList<int> indexes = cells.values();
-    // A steady order for the edges the frames draw. The cells are counted over the scene's grid
-    // as it is now, as the edit layer that writes the set counts them.
+    // A steady order for the edges the frames draw.
     std::sort(indexes.begin(), indexes.end());
+    const QSize grid = boundingGrid();
     const auto selected = [&](const QPoint &cell) {
-        const int index = TileGrid::boundingIndex(cell, l.tilesX, l.tilesY);
+        const int index = TileGrid::boundingIndex(cell, grid.width(), grid.height());
         return index >= 0 && cells.contains(index);
     };
     const double thick = 1;
@@ -438,7 +450,7 @@ void LayoutFrontItem::addBoundingOutline(ActionGraphPicture *picture, const Layo
                                boundingEdgeImage(l.tileH, Qt::Vertical, along, black), QRectF(x, top, thick, l.tileH));
     };
     for (int index : indexes) {
-        const QPoint cell = TileGrid::floatingCell(index, l.tilesX, l.tilesY);
+        const QPoint cell = TileGrid::floatingCell(index, grid.width(), grid.height());
         const int left = mHorzMargin + cell.x() * l.tileW, top = mVertMargin + cell.y() * l.tileH;
         if (!selected(cell + QPoint(0, -1)))
             horizontal(left, top);

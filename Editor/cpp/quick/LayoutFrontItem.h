@@ -130,6 +130,7 @@ private:
     void onTimerTimeout();
     bool boundingShown() const;
     void followBounding(SceneData *data);
+    QSize boundingGrid() const;
 
     void addGrid(ActionGraphPicture *picture, const Layout &l) const;
     void addScreenBorders(ActionGraphPicture *picture, const Layout &l) const;
