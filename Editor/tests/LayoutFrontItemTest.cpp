@@ -2,6 +2,7 @@
 #include "SceneCanvasFixture.h"
 #include "SignalCounter.h"
 #include "WaitFor.h"
+#include "ProjectData/TileGrid.h"
 #include "quick/ActionGraphPicture.h"
 #include "quick/Gui.h"
 #include "quick/LayoutFrontItem.h"
@@ -56,7 +57,8 @@ protected:
             all = all.united(r);
         return all;
     }
-    void selectCells(const QVariantList &rects) { front.setBoundingList(rects); }
+    // The scene's set, as the page's edit layer writes it over the scene's 8 × 8 cells.
+    void selectCells(const QVariantList &rects) { scene->setBoundingList(TileGrid::boundingIndexes(rects, 8, 8)); }
     static QVariant cells(int x0, int y0, int x1, int y1) { return QVariant(QVariantList { x0, y0, x1, y1 }); }
 
     const QColor grid { 65, 105, 225, 128 };
@@ -150,7 +152,7 @@ TEST_F(LayoutFrontItemTest, theGridAndTheScreenBordersCoverTheSceneAndItsMargins
     EXPECT_EQ(imagesOf(front.picture(), "dash").size(), 4) << "a single screen's borders";
     front.setForceGridVisible(false);
     front.setObjectId(kObject);
-    front.setBoundingList({ cells(0, 0, 0, 0) });
+    selectCells({ cells(0, 0, 0, 0) });
     EXPECT_EQ(imagesOf(front.picture(), "dash").size(), 4) << "an object's layout: the borders of one screen";
     EXPECT_TRUE(imagesOf(front.picture(), "bound").isEmpty()) << "and no selected area";
 }
@@ -258,16 +260,54 @@ TEST_F(LayoutFrontItemTest, theBoundingPatternMovesWhileHidden)
     })) << "the pattern stood still while hidden";
 }
 
-// The outline counts the scene's cells as the last refresh found them: a scene grown since
-// outlines its new far cells once the overlay is refreshed.
-TEST_F(LayoutFrontItemTest, theBoundingOutlineCountsTheCellsOfTheLastRefresh)
+// The set's numbers are counted over the scene's grid as the edit layer, which writes them,
+// counts it: when the scene grows, the overlay reads them as the layer does, refreshed or not.
+TEST_F(LayoutFrontItemTest, theBoundingOutlineCountsTheScenesGridAsItsLayersDo)
 {
-    selectCells({ cells(20, 2, 20, 2) });
-    EXPECT_TRUE(imagesOf(front.picture(), "bound").isEmpty()) << "beyond the 8 × 8 cells' reach";
+    selectCells({ cells(2, 2, 2, 2) });
     scene->setHorzScreenCount(6);
-    EXPECT_TRUE(imagesOf(front.picture(), "bound").isEmpty()) << "counted again without a refresh";
+    ASSERT_EQ(scene->boundingSet().size(), 1);
+    QPoint cell;
+    scene->layerList[0]->hoverTileCell(*scene->boundingSet().begin(), &cell.rx(), &cell.ry());
+    // (2 + 8) + (2 + 8) × 3 × 8 read over 24 × 8 cells.
+    ASSERT_EQ(cell, QPoint(10, -5));
+    ASSERT_EQ(imagesOf(front.picture(), "bound").size(), 4);
+    EXPECT_EQ(imagesOf(front.picture(), "bound")[0].rect, QRectF(10 * 16, -5 * 16, 16, 1))
+            << "the overlay reads another cell than the layer";
+    EXPECT_EQ(front.boundingList(), (QVariantList { QVariantList { 10, -5, 10, -5 } }));
     front.refresh();
-    EXPECT_EQ(imagesOf(front.picture(), "bound").size(), 4) << "the refresh did not count the grown scene";
+    EXPECT_EQ(front.boundingList(), (QVariantList { QVariantList { 10, -5, 10, -5 } })) << "refreshed";
+}
+
+// The selection belongs to the scene: every overlay of the scene, the navigator's and the portal
+// area's as well as the page's, outlines it and follows its edits, undo and redo included.
+TEST_F(LayoutFrontItemTest, everyOverlayOfTheSceneOutlinesTheScenesSelection)
+{
+    DrawnFrontItem navigator;
+    navigator.setSceneId(kScene);
+    navigator.setScreenBorderVisible(true);
+    SignalCounter changed(&navigator, &LayoutFrontItem::boundingListChanged);
+    undoRedo.beginSequence("AddTile");
+    selectCells({ cells(2, 2, 3, 2) });
+    undoRedo.endSequence();
+    EXPECT_GE(changed.count(), 1) << "the navigator missed the edit";
+    EXPECT_EQ(imagesOf(navigator.picture(), "bound").size(), 6);
+    EXPECT_EQ(imagesOf(front.picture(), "bound").size(), 6);
+    EXPECT_EQ(navigator.boundingList(), (QVariantList { QVariantList { 2, 2, 3, 2 } }));
+
+    const int before = changed.count();
+    undoRedo.undo();
+    EXPECT_GT(changed.count(), before) << "the navigator missed the undo";
+    EXPECT_TRUE(imagesOf(navigator.picture(), "bound").isEmpty());
+    EXPECT_TRUE(navigator.boundingList().isEmpty());
+    undoRedo.redo();
+    EXPECT_EQ(imagesOf(navigator.picture(), "bound").size(), 6) << "redo";
+
+    navigator.setSceneId(-1);
+    const int away = changed.count();
+    selectCells({ cells(5, 5, 5, 5) });
+    EXPECT_EQ(changed.count(), away) << "an overlay of no scene follows the old one";
+    EXPECT_TRUE(navigator.boundingList().isEmpty());
 }
 
 TEST_F(LayoutFrontItemTest, theToolCursorFollowsOnlyAToolOrAProhibitedLayer)

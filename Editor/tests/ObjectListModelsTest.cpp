@@ -227,6 +227,20 @@ TEST_F(ObjectListModelsTest, CommonActionsMoveOnePlaceAStepAndRowsFollowTheListK
     EXPECT_EQ(model.index(0, 0).data().toString(), "Renamed");
 }
 
+TEST_F(ObjectListModelsTest, AdditionalDisplayRolesAreReadableFromTheModel)
+{
+    ObjectAdditionalDisplayListModel model;
+    const QHash<int, QByteArray> roles = model.roleNames();
+    for (const auto &role : { std::make_pair("RoleName", "name"), std::make_pair("RoleId", "id"),
+                              std::make_pair("RoleHide", "hide") }) {
+        const QVariant number = model.property(role.first);
+        ASSERT_TRUE(number.isValid()) << role.first;
+        EXPECT_EQ(roles.value(number.toInt()), role.second) << role.first;
+    }
+    EXPECT_EQ(model.property("RoleId").toInt(), 257);
+    EXPECT_EQ(model.property("RoleHide").toInt(), 258);
+}
+
 TEST_F(ObjectListModelsTest, AdditionalDisplaysAreReplacedInTheirPlaceOnlyWithReadableText)
 {
     ObjectAdditionalDisplayListModel model;

@@ -429,6 +429,25 @@ TEST_F(SceneCanvasTest, TheSelectedAreaReachesEveryRowBelowTheScene)
     EXPECT_EQ(item->boundingRects(), (QVariantList { QVariantList { 0, -rows, 0, -rows } })) << "one scene's height above";
 }
 
+// The selection's edits are logged as the clearing, adding and removing of rectangles, also
+// when they change nothing.
+TEST_F(SceneCanvasTest, SelectedAreaEditsWriteTheirDebugLines)
+{
+    MessageCapture log;
+    item->setBoundingRects(QVariantList { QVariant(QVariantList { 0, 0, 2, 1 }), QVariant(QVariantList { 4, 4, 3, 3 }) });
+    item->removeBoundingRect(1, 0, 1, 1);
+    item->removeBoundingRect(1, 0, 1, 1);
+    item->setBoundingRects(QVariantList());
+    const QStringList lines = log.debugLines().filter("LayoutFrontItem::");
+    ASSERT_EQ(lines.size(), 6) << lines.join("\n").toStdString();
+    EXPECT_TRUE(lines[0].contains("LayoutFrontItem::clearBoundingList"));
+    EXPECT_TRUE(lines[1].contains("LayoutFrontItem::addBounding") && lines[1].endsWith(" 0 0 2 1")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].contains("LayoutFrontItem::addBounding") && lines[2].endsWith(" 4 4 3 3")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].contains("LayoutFrontItem::removeBounding") && lines[3].endsWith(" 1 0 1 1"));
+    EXPECT_TRUE(lines[4].contains("LayoutFrontItem::removeBounding")) << "a removal that changes nothing is logged";
+    EXPECT_TRUE(lines[5].contains("LayoutFrontItem::clearBoundingList"));
+}
+
 TEST_F(SceneCanvasTest, TheSelectedAreaLivesInTheSceneAndUndoRestoresTheWholeSet)
 {
     stroke([&] { item->setBoundingRects(QVariantList { QVariant(QVariantList { 0, 0, 2, 1 }) }); });

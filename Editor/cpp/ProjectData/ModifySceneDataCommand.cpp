@@ -109,7 +109,7 @@ bool ModifySceneDataCommand::apply(const QVariant &value, bool redo, const UndoM
             mSavedBoundingSet = record->boundingSet();
             record->applyBoundingOperation(mTarget.getString("operation", QString()), value);
         } else {
-            std::swap(record->boundingSetTable(), mSavedBoundingSet);
+            record->swapBoundingSet(&mSavedBoundingSet);
         }
         return false;
     }

@@ -612,7 +612,14 @@ bool SceneData::applyBoundingOperation(const QString &operation, const QVariant 
     } else {
         return false;
     }
+    emit boundingChanged();
     return true;
+}
+
+void SceneData::swapBoundingSet(QSet<int> *other)
+{
+    std::swap(mBoundingSet, *other);
+    emit boundingChanged();
 }
 
 void SceneData::setScreenCount(const QString &property, int count)

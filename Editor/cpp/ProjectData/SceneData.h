@@ -174,7 +174,8 @@ public:
     // The cells the layout canvas has selected, as codes it computes; kept here so that every
     // change can be undone. Never saved.
     const QSet<int> &boundingSet() const { return mBoundingSet; }
-    QSet<int> &boundingSetTable() { return mBoundingSet; }
+    // Undo and redo trade the whole set.
+    void swapBoundingSet(QSet<int> *other);
     void insertBounding(int key);
     void deleteBounding(int key);
     void clearBoundingList();
@@ -188,6 +189,9 @@ signals:
     void bgColorChanged();
     void bgImageChanged();
     void shrinkIconChanged(int sceneId);
+    // Every change of the bounding set, undo and redo included, so that every view of the scene
+    // outlines the same cells.
+    void boundingChanged();
 
 public slots:
     void onFlipScreenWidthChanged();

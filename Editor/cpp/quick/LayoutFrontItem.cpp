@@ -1,7 +1,9 @@
 #include "LayoutFrontItem.h"
 
 #include "DeleteResourceRunnable.h"
+#include "LayoutImageItem.h"
 #include "ProjectData.h"
+#include "ProjectData/LayerData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
@@ -12,6 +14,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -71,6 +74,8 @@ LayoutFrontItem::LayoutFrontItem(QQuickItem *parent)
                              &ProjectData::flipScreenWidthChanged, &ProjectData::flipScreenHeightChanged })
             connect(project, signal, this, [this] {
                 clearSelection();
+                // The same cells of the bounding set lie elsewhere on the new grid.
+                emit boundingListChanged();
                 scheduleDrawing();
             });
     }
@@ -177,10 +182,32 @@ void LayoutFrontItem::setEditProhibited(bool prohibited)
         scheduleDrawing();
 }
 
-void LayoutFrontItem::setBoundingList(const QVariantList &rects)
+QVariantList LayoutFrontItem::boundingList() const
 {
-    if (change(&mBoundingList, rects, &LayoutFrontItem::boundingListChanged))
+    const SceneData *data = scene();
+    const QSize grid = boundingGrid();
+    return data ? LayoutImageItem::boundingRects(data->boundingSet(), grid.width(), grid.height()) : QVariantList();
+}
+
+// The set's numbers count the cells over the grid of the scene's layers, which write them.
+QSize LayoutFrontItem::boundingGrid() const
+{
+    const SceneData *data = scene();
+    const LayerData *layer = data && !data->layerList.isEmpty() ? data->layerList.first() : nullptr;
+    if (layer)
+        return QSize(layer->horzLayoutTileCount(), layer->vertLayoutTileCount());
+    const Layout l = layout();
+    return data ? QSize(l.tilesX, l.tilesY) : QSize();
+}
+
+// The scene keeps the set and tells of every change, undo and redo included.
+void LayoutFrontItem::followBounding(SceneData *data)
+{
+    disconnect(mBoundingConnection);
+    mBoundingConnection = data ? connect(data, &SceneData::boundingChanged, this, [this] {
+        emit boundingListChanged();
         scheduleDrawing();
+    }) : QMetaObject::Connection();
 }
 
 void LayoutFrontItem::setSelection(const QString &text)
@@ -258,10 +285,8 @@ void LayoutFrontItem::gather()
 
 void LayoutFrontItem::refresh()
 {
-    const Layout l = layout();
-    const bool inScene = scene() != nullptr;
-    mHorzTileCount = inScene ? l.tilesX : 0;
-    mVertTileCount = inScene ? l.tilesY : 0;
+    followBounding(scene());
+    emit boundingListChanged();
     mPartPictures.clear();
     if (const SceneData *data = scene()) {
         for (const ScenePartData *part : data->scenePartList.items) {
@@ -391,7 +416,8 @@ void LayoutFrontItem::addSelection(ActionGraphPicture *picture, const Layout &l)
 
 bool LayoutFrontItem::boundingShown() const
 {
-    return !mBoundingList.isEmpty() && !mEditProhibited && scene();
+    const SceneData *data = scene();
+    return data && !data->boundingSet().isEmpty() && !mEditProhibited;
 }
 
 // The outer edges of the selected cells, one dot thick at every zoom, in a pattern of white and
@@ -400,10 +426,13 @@ void LayoutFrontItem::addBoundingOutline(ActionGraphPicture *picture, const Layo
 {
     if (!boundingShown())
         return;
-    const QList<int> indexes = TileGrid::boundingIndexes(mBoundingList, mHorzTileCount, mVertTileCount);
-    const QSet<int> cells(indexes.begin(), indexes.end());
+    const QSet<int> &cells = scene()->boundingSet();
+    QList<int> indexes = cells.values();
+    // A steady order for the edges the frames draw.
+    std::sort(indexes.begin(), indexes.end());
+    const QSize grid = boundingGrid();
     const auto selected = [&](const QPoint &cell) {
-        const int index = TileGrid::boundingIndex(cell, mHorzTileCount, mVertTileCount);
+        const int index = TileGrid::boundingIndex(cell, grid.width(), grid.height());
         return index >= 0 && cells.contains(index);
     };
     const double thick = 1;
@@ -421,7 +450,7 @@ void LayoutFrontItem::addBoundingOutline(ActionGraphPicture *picture, const Layo
                                boundingEdgeImage(l.tileH, Qt::Vertical, along, black), QRectF(x, top, thick, l.tileH));
     };
     for (int index : indexes) {
-        const QPoint cell = TileGrid::floatingCell(index, mHorzTileCount, mVertTileCount);
+        const QPoint cell = TileGrid::floatingCell(index, grid.width(), grid.height());
         const int left = mHorzMargin + cell.x() * l.tileW, top = mVertMargin + cell.y() * l.tileH;
         if (!selected(cell + QPoint(0, -1)))
             horizontal(left, top);
@@ -458,7 +487,8 @@ void LayoutFrontItem::addCursor(ActionGraphPicture *picture) const
 // The pattern moves on while a layer that takes no edits hides it.
 void LayoutFrontItem::onTimerTimeout()
 {
-    if (mBoundingList.isEmpty() || !scene())
+    const SceneData *data = scene();
+    if (!data || data->boundingSet().isEmpty())
         return;
     mBoundingPhase = (mBoundingPhase + 1) % 16;
     scheduleDrawing();

@@ -39,9 +39,9 @@ class LayoutFrontItem : public ScaledQuickItem
     Q_PROPERTY(bool drawModeVisible READ drawModeVisible WRITE setDrawModeVisible NOTIFY drawModeVisibleChanged)
     Q_PROPERTY(bool editProhibited READ editProhibited WRITE setEditProhibited NOTIFY editProhibitedChanged)
     Q_PROPERTY(int selectionCount READ selectionCount NOTIFY selectionCountChanged)
-    // The cells of the bounding selection as the page keeps them: rectangles [x0, y0, x1, y1] of
-    // tiles, corners included, in either order.
-    Q_PROPERTY(QVariantList boundingList READ boundingList WRITE setBoundingList NOTIFY boundingListChanged)
+    // The cells of the scene's bounding selection as rectangles [x0, y0, x1, y1] of tiles,
+    // corners included; every view of the scene outlines them.
+    Q_PROPERTY(QVariantList boundingList READ boundingList NOTIFY boundingListChanged)
 
 public:
     explicit LayoutFrontItem(QQuickItem *parent = nullptr);
@@ -71,8 +71,7 @@ public:
     void setEditProhibited(bool prohibited);
     int selectionCount() const { return mSelectionList.size(); }
     const QList<QRect> &selectionList() const { return mSelectionList; }
-    QVariantList boundingList() const { return mBoundingList; }
-    void setBoundingList(const QVariantList &rects);
+    QVariantList boundingList() const;
 
     Q_INVOKABLE void refresh();
     // One part changed: its pictures are made again (or dropped when it left layer -1).
@@ -130,6 +129,8 @@ private:
     void scheduleDrawing();
     void onTimerTimeout();
     bool boundingShown() const;
+    void followBounding(SceneData *data);
+    QSize boundingGrid() const;
 
     void addGrid(ActionGraphPicture *picture, const Layout &l) const;
     void addScreenBorders(ActionGraphPicture *picture, const Layout &l) const;
@@ -151,14 +152,11 @@ private:
     int mMouseX = 0;
     int mMouseY = 0;
     QList<QRect> mSelectionList;
-    QVariantList mBoundingList;
-    // The scene's size in cells as the last refresh found it: the cells the bounding outline
-    // indexes (0 × 0 without a scene).
-    int mHorzTileCount = 0;
-    int mVertTileCount = 0;
     // Drives the moving pattern of the bounding outline: 16 steps of one dot.
     QTimer mBoundingTimer;
     int mBoundingPhase = 0;
+    // To the bounding changes of the scene shown.
+    QMetaObject::Connection mBoundingConnection;
     QHash<int, QVector<ScenePicture>> mPartPictures;
     QVector<ScenePicture> mPictures;
     // Names the textures of the part pictures: a new gathering, new names.

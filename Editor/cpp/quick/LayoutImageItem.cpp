@@ -574,6 +574,13 @@ bool LayoutImageItem::hasHoverTiles() const
 
 void LayoutImageItem::setBoundingRects(const QVariantList &rects)
 {
+    // Logged as the clearing of the selection and the adding of each rectangle it is made of.
+    qDebug() << kSource << "LayoutFrontItem::clearBoundingList" << __LINE__;
+    for (const QVariant &rect : rects) {
+        const QVariantList c = rect.toList();
+        qDebug() << kSource << "LayoutFrontItem::addBounding" << __LINE__ << c.value(0).toInt() << c.value(1).toInt()
+                 << c.value(2).toInt() << c.value(3).toInt();
+    }
     SceneData *data = scene();
     if (!data || !layer())
         return;
@@ -589,6 +596,7 @@ void LayoutImageItem::setBoundingRects(const QVariantList &rects)
 
 void LayoutImageItem::removeBoundingRect(int x0, int y0, int x1, int y1)
 {
+    qDebug() << kSource << "LayoutFrontItem::removeBounding" << __LINE__ << x0 << y0 << x1 << y1;
     SceneData *data = scene();
     const LayerData *grid = layer();
     if (!data || !grid)
@@ -608,11 +616,16 @@ void LayoutImageItem::removeBoundingRect(int x0, int y0, int x1, int y1)
 QVariantList LayoutImageItem::boundingRects() const
 {
     const SceneData *data = scene();
+    const LayerData *grid = layer();
+    return data && grid ? boundingRects(data->boundingSet(), grid->horzLayoutTileCount(), grid->vertLayoutTileCount())
+                        : QVariantList();
+}
+
+QVariantList LayoutImageItem::boundingRects(const QSet<int> &indexes, int columns, int rows)
+{
     QList<QPoint> cells;
-    if (data && layer()) {
-        for (int key : data->boundingSet())
-            cells.append(floatingCell(key));
-    }
+    for (int index : indexes)
+        cells.append(TileGrid::floatingCell(index, columns, rows));
     QVariantList rects;
     for (const QRect &r : cellRects(cells))
         rects.append(QVariant(QVariantList { r.left(), r.top(), r.right(), r.bottom() }));

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMetaObject>
 #include <QRect>
+#include <QSet>
 #include <QTimer>
 #include <QVariantList>
 
@@ -95,6 +96,9 @@ public:
     Q_INVOKABLE void removeBoundingRect(int x0, int y0, int x1, int y1);
     // The rectangles covering the cells: runs of each row, joined with equal runs below them.
     static QList<QRect> cellRects(const QList<QPoint> &cells);
+    // The cells of a bounding set counted over a grid of columns × rows, as [x0, y0, x1, y1]
+    // rectangles of cellRects.
+    static QVariantList boundingRects(const QSet<int> &indexes, int columns, int rows);
     Q_INVOKABLE void clearHoverTileset();
 
     // The "Tile/ItemList" text of tiles at cells: the box's width and height and each tile

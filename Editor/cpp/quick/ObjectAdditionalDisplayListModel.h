@@ -13,6 +13,9 @@ class ObjAdditionalDisplay;
 class ObjectAdditionalDisplayListModel : public ObjectItemListModel
 {
     Q_OBJECT
+    Q_PROPERTY(int RoleName READ roleName CONSTANT)
+    Q_PROPERTY(int RoleId READ roleId CONSTANT)
+    Q_PROPERTY(int RoleHide READ roleHide CONSTANT)
 public:
     enum Role { RoleName = Qt::DisplayRole, RoleId = 257, RoleHide = 258 };
     Q_ENUM(Role)
@@ -20,6 +23,9 @@ public:
     explicit ObjectAdditionalDisplayListModel(QObject *parent = nullptr);
     ~ObjectAdditionalDisplayListModel() override;
     QHash<int, QByteArray> roleNames() const override;
+    int roleName() const { return RoleName; }
+    int roleId() const { return RoleId; }
+    int roleHide() const { return RoleHide; }
 
     Q_INVOKABLE void refresh() override;
     // A new display from the text at the end, with a fresh id and shown.

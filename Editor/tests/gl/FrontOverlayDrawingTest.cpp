@@ -1,4 +1,5 @@
 #include "../SceneCanvasFixture.h"
+#include "ProjectData/TileGrid.h"
 #include "WindowFrame.h"
 #include "quick/LayoutFrontItem.h"
 
@@ -35,7 +36,7 @@ protected:
 TEST_F(FrontOverlayDrawingTest, GridBordersSelectionAndBoundingOutlineShowTheirPixels)
 {
     front->setSelection("1,1,1,1");
-    front->setBoundingList({ QVariant(QVariantList { 5, 5, 5, 5 }) });
+    scene->insertBounding(TileGrid::boundingIndex(QPoint(5, 5), 8, 8));
     const QImage picture = drawnFrame(window, [this] { front->update(); });
     ASSERT_FALSE(picture.isNull());
     const auto at = [&picture](int x, int y) { return QColor(picture.pixel(x, y)); };

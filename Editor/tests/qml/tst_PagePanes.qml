@@ -1361,6 +1361,10 @@ Item {
             var grid = canvas.editItem()
             compare(canvas.boundingRects, [[0, 0, grid.horzTileCount, grid.vertTileCount]],
                     "Ctrl+A did not reach from the first cell to the tile counts")
+            // The selection is the scene's: the navigator outlines it as the canvas does.
+            compare(findChild(canvas, "navigatorFrontItem").boundingList, canvas.boundingRects,
+                    "the navigator does not outline the scene's selection")
+            compare(findChild(canvas, "sceneFrontItem").boundingList, canvas.boundingRects)
             verify(!TutorialManager.isTutorialRunning(), "Ctrl+A with the range tool was not told")
         }
 

@@ -402,7 +402,7 @@ Item {
     // --- floating tiles: the selected area lifted out of the edit layer
 
     // [x0, y0, x1, y1] cell rectangles of the selection, inclusive, as the scene keeps them so
-    // that undo and redo bring them back; a rectangle being dragged open shows before it is kept.
+    // that undo and redo bring them back and every view of the scene outlines them.
     property var boundingRects: []
 
     function setBounding(rects) {
@@ -789,7 +789,7 @@ Item {
         if (addingStart && openedFar(mouseX, mouseY)) {
             boundingChanged = true
             var corner = gridTile(tile)
-            boundingRects = addingBase.concat([[addingStart[0], addingStart[1], corner[0], corner[1]]])
+            setBounding(addingBase.concat([[addingStart[0], addingStart[1], corner[0], corner[1]]]))
         }
         if (rectangling)
             selectArea(item, tile)
@@ -1813,7 +1813,6 @@ Item {
                 // A hidden edit layer shows its no-edit cursor on every tab.
                 drawModeVisible: pointer.containsMouse && (root.editProhibited || !root.partMode)
                 editProhibited: root.editProhibited
-                boundingList: root.boundingRects
             }
             FocusHandleItem {
                 id: focusHandle
