@@ -1702,6 +1702,12 @@ TEST_F(ScenePartCanvasTest, anEditRedrawsOnlyTheNodesOfThePartsItTouches)
     ASSERT_EQ(placing.size(), 5);
     EXPECT_EQ(placing[0].image.size(), QSize(32, 32)) << "an object without a picture shows its box";
     EXPECT_EQ(placing[0].transform.map(QPointF()), QPointF(30, 20));
+    // An object id that names no object shows the same empty box.
+    item.setHoverFocusId(kObject + 1000);
+    const QVector<ScenePartItem::Picture> missing = item.hoverPictures();
+    ASSERT_EQ(missing.size(), 5) << "an unknown object shows no ghost";
+    EXPECT_EQ(missing[0].image.size(), QSize(32, 32));
+    EXPECT_EQ(missing[0].transform.map(QPointF()), QPointF(30, 20));
     delete root;
 }
 

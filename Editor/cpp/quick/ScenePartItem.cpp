@@ -559,9 +559,8 @@ QVector<ScenePartItem::Picture> ScenePartItem::ghostPictures() const
         const QImage marker = PhysicsPartPictures::icon("start_point.png");
         return framed({ marker, QTransform(), true }, QRectF(-4, -4, marker.width() + 8, marker.height() + 8));
     }
+    // An object with no picture, or an id that names none, shows the empty box.
     if (mHoverItemType == Gui::ItemTypeSceneObject) {
-        if (!project->collection<ObjectData>().getData(mHoverFocusId))
-            return {};
         QPointF origin;
         const QImage image = objectImage(*project, mHoverFocusId, -1, &origin.rx(), &origin.ry());
         if (image.isNull())

@@ -1024,13 +1024,14 @@ Item {
         return ProjectData.getScenePartDataValue(true, sceneId, focusHandle.focusId, "othersType") === Gui.OthersTypeSlope
     }
     // Ends the appending: a slope never finished is taken back with its placement, a course
-    // drops the point that followed the pointer.
-    function endAppending() {
+    // drops the point that followed the pointer. A right press that ends it leaves its point as
+    // the press point.
+    function endAppending(mouseX, mouseY) {
         if (!appending())
             return
         var slope = appendedSlope()
         focusHandle.mode = -1
-        focusHandle.setFocusHandle(-1, 0, 0)
+        focusHandle.setFocusHandle(-1, mouseX === undefined ? 0 : mouseX, mouseY === undefined ? 0 : mouseY)
         if (slope) {
             UndoRedo.rollBackLastSequence()
             focusHandle.setFocusIdList([])
@@ -1077,7 +1078,7 @@ Item {
         pastePending = true
         if (button === Qt.RightButton) {
             if (appending()) {
-                endAppending()
+                endAppending(mouseX, mouseY)
                 return
             }
             // A right press ends placing, with no menu over the pending placement.
