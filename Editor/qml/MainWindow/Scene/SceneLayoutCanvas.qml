@@ -719,7 +719,9 @@ Item {
         var ctrl = (modifiers & Qt.ControlModifier) !== 0
         if (button === Qt.RightButton && drawMode === Gui.DrawModeBounding) {
             var floating = item.getHoverTileInfo()
-            layoutMenu.spoitable = boundingRects.length === 1 && floating[0] >= 0
+            // The dropper takes the one tile of a selection of a single cell.
+            var only = boundingRects.length === 1 ? boundingRects[0] : null
+            layoutMenu.spoitable = only !== null && only[0] === only[2] && only[1] === only[3] && floating[0] >= 0
             layoutMenu.popup()
             return
         }
