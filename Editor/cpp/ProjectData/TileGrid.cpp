@@ -69,9 +69,10 @@ QList<QPoint> TileGrid::lineCells(const QPoint &from, const QPoint &to)
 
 int TileGrid::floatingIndex(const QPoint &cell, int columns, int rows)
 {
-    if (columns < 1 || rows < 1 || !QRect(-columns, -rows, 3 * columns, 3 * rows).contains(cell))
+    // Floating tiles reach one scene's size around the scene; the numbering is the selection's.
+    if (!QRect(-columns, -rows, 3 * columns, 3 * rows).contains(cell))
         return -1;
-    return (cell.x() + columns) + (cell.y() + rows) * 3 * columns;
+    return boundingIndex(cell, columns, rows);
 }
 
 QPoint TileGrid::floatingCell(int index, int columns, int rows)
