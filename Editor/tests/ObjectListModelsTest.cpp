@@ -267,6 +267,11 @@ TEST_F(ObjectListModelsTest, AdditionalDisplaysAreReplacedInTheirPlaceOnlyWithRe
         EXPECT_EQ(object->additionalDisplayList[0].intField("adjustX"), 12);
         EXPECT_TRUE(model.getJson(9).isEmpty());
         EXPECT_TRUE(messages.hasWarning("additionalDisplay id not found"));
+        model.setHide(9, true);
+        const QRegularExpression missing(QString("^cpp/quick/ObjectAdditionalDisplayListModel "
+                                                 "ObjectAdditionalDisplayListModel::setHide \\d+ "
+                                                 "additionalDisplayData not found %1 9$").arg(kListObjectId));
+        EXPECT_EQ(messages.warnings().filter(missing).size(), 1) << messages.warningText().toStdString();
     }
     undoRedo.undo();
     EXPECT_EQ(object->additionalDisplayList[0].intField("adjustX"), 0);

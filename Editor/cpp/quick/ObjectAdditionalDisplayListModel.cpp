@@ -156,6 +156,13 @@ void ObjectAdditionalDisplayListModel::setHide(int id, bool hide)
         if (item(row)->data(RoleId).toInt() == id)
             item(row)->setData(hide, RoleHide);
     }
-    if (ObjectData *found = objectAt("ObjectAdditionalDisplayListModel::setHide", __LINE__, "objectData not found"))
-        found->setAdditionalDisplayValue(id, "hide", hide);
+    ObjectData *found = objectAt("ObjectAdditionalDisplayListModel::setHide", __LINE__, "objectData not found");
+    if (!found)
+        return;
+    if (!found->getAdditionalDisplay(id)) {
+        qWarning() << kSource << "ObjectAdditionalDisplayListModel::setHide" << __LINE__ << "additionalDisplayData not found"
+                   << itemId() << id;
+        return;
+    }
+    found->setAdditionalDisplayValue(id, "hide", hide);
 }
