@@ -151,7 +151,7 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     if (data::ScenePartObjectData* part = getScenePartObjectData())
         faceInitially(part->getInitialDisplayDirectionFlag(), part->getInitialDisplayDirection());
     if (moveDirectionId >= 1)
-        _moveDirection = moveDirectionId;
+        _moveDirection = _moveDirectionOld = moveDirectionId;
     if (!initObjectActionList(definition) || !initStateComponents(definition))
         return false;
     _objectMovement = ObjectMovement::create(this);
@@ -201,6 +201,7 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
         if (data::PlayVariableData* variable = getPlayObjectData()->getVariableData(id))
             variable->initValue(id == kVariableX ? position.x : position.y);
     }
+    setupDebugDisplayArea();
     // The first wall step judges one-way walls from where the areas were placed.
     _objectWallCollision->lateUpdateWallHitInfoGroup();
     auto* reappear = data::ObjectReappearData::create();
@@ -378,9 +379,9 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int directionId, 
     if (!common)
         setPrevObjectActionId(actionId);
     next->setPreActionID(getPrevObjectActionId());
+    setupDebugDisplayArea();
     // The new action's areas may reach into a wall: the object is put right at once.
-    if (_player)
-        wallCollisionCorrection();
+    wallCollisionCorrection();
     if (changed) {
         // A running move pattern keeps steering: its heading is not the action's to reset.
         const bool patternRunning = getObjectTemplateMove() && getObjectTemplateMove()->getState() != 0;

@@ -75,7 +75,6 @@ void Object::playActionAnimation(ObjectAction* action, int directionId, bool kee
     if (directionId < 0)
         return;
     _player->play(motionId, directionId, keepFrame);
-    setupDebugDisplayArea();
     syncPlayerPosition();
 }
 

@@ -64,6 +64,8 @@ TEST_F(ObjectInstanceTest, ThePlacementsDirectionWinsOverTheDefinitionsAndAnArgu
                                                   cocos2d::Vec2::ONE, 0.0f, 3, -1, -1, -1);
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->getMoveDirection(), 3) << "a move direction argument wins";
+    created->setup(-1, -1, -1, false);
+    EXPECT_EQ(created->getMoveDirection(), 3) << "the argument is the previous direction too";
     vexa::Object* none = vexa::Object::create(_scene->getSceneLayer(1), 1, -1, cocos2d::Vec2(10, 10),
                                                cocos2d::Vec2::ONE, 0.0f, 0, -1, -1, -1);
     ASSERT_NE(none, nullptr);

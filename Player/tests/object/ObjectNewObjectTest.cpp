@@ -5,6 +5,7 @@
 
 #include "GameManager.h"
 #include "animation/Player.h"
+#include "data/ObjectActionData.h"
 #include "debug/DebugManager.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
@@ -226,6 +227,13 @@ TEST_F(ObjectNewObjectTest, TheDebugMenuShowsTheWallAreasOfObjects)
         ASSERT_NE(made, nullptr);
         cocos2d::__Array* walls = made->getPlayer()->getTimelineList(vexa::Player::kTimelineWall);
         ASSERT_EQ(walls->count(), 1) << "the play made the shape of the area";
+        EXPECT_EQ(static_cast<cocos2d::Node*>(walls->getObjectAtIndex(0))->isVisible(), shown);
+        // An action that takes the motion over plays nothing, yet shows the areas as the menu says.
+        made->setVisibleDebugDisplayArea(vexa::Player::kTimelineWall, !shown);
+        vexa::ObjectAction* jump = made->getObjectAction(2);
+        ASSERT_NE(jump, nullptr);
+        jump->getObjectActionData()->setTakeOverMotion(true);
+        made->setup(2, -1, -1, false);
         EXPECT_EQ(static_cast<cocos2d::Node*>(walls->getObjectAtIndex(0))->isVisible(), shown);
     }
 }
