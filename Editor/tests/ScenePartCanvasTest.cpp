@@ -1,8 +1,11 @@
 #include "FakeNodeFactory.h"
 #include "FocusDrag.h"
+#include "ImageFileFixture.h"
 #include "MessageCapture.h"
+#include "ObjectRecordFixture.h"
 #include "SceneCanvasFixture.h"
 #include "WaitFor.h"
+#include "ProjectData/AnimationData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/PhysicsLayoutGeometry.h"
 #include "ProjectData/ScenePartData.h"
@@ -13,12 +16,15 @@
 #include "quick/LayoutFrontItem.h"
 #include "quick/ScenePartItem.h"
 #include "quick/TreeListModel.h"
+#include "tool/JsonWrapper.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSGTransformNode>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <cmath>
@@ -1121,6 +1127,63 @@ TEST_F(ScenePartCanvasTest, physicsAndOtherPartsAreDrawnOnTheirLayers)
     EXPECT_GT(colour.red(), colour.blue());
 }
 
+// An object whose action's picture is not captured yet stands in its empty 32 x 32 box, though
+// its image sheet has the cell; once captured, the picture shows.
+TEST_F(ScenePartCanvasTest, anObjectIsAnEmptyBoxUntilItsActionsPictureIsCaptured)
+{
+    QTemporaryDir folder;
+    QImage sheet(20, 10, QImage::Format_ARGB32);
+    sheet.fill(Qt::blue);
+    ASSERT_TRUE(addImageFile(project, 5, folder.filePath("walk.png"), sheet));
+    auto *animation = new AnimationData();
+    animation->id = 7;
+    useImageSheet(*animation, 5, 1, 1);
+    AnimFrame frame;
+    frame.setField("id", 1);
+    AnimDirection direction;
+    direction.setField("id", 1);
+    direction.setField("resourceInfoId", 1);
+    direction.frameList = { frame };
+    AnimMotion motion;
+    motion.setField("id", 3);
+    motion.directionList = { direction };
+    animation->motionList = { motion };
+    project.collection<AnimationData>().appendData(animation);
+    const QJsonObject stand { { "id", 3 }, { "animMotionId", 3 }, { "objCommandList", QJsonArray() } };
+    ObjectData *walker = ObjectData::fromJson(JsonWrapper(readableObjectJson(8, "walker", {
+            { "animationId", 7 }, { "initialActionId", 3 }, { "actionList", QJsonArray { stand } } })));
+    ASSERT_NE(walker, nullptr);
+    project.collection<ObjectData>().appendData(walker);
+
+    create(40, 50, 1, 8);
+    ScenePartItem item;
+    item.setSceneId(kScene);
+    ASSERT_EQ(item.pictures().size(), 1);
+    EXPECT_EQ(item.pictures().first().image.size(), QSize(32, 32));
+    EXPECT_EQ(item.pictures().first().image.pixelColor(5, 5).alpha(), 0) << "the sheet's cell stood in";
+    EXPECT_EQ(item.pictures().first().transform.map(QPointF()), QPointF(40, 50)) << "the box hangs from its place";
+
+    ASSERT_TRUE(project.saveAnimImage(7, 3, 1, 1, sheet, 20, 10));
+    item.refresh();
+    ASSERT_EQ(item.pictures().size(), 1);
+    EXPECT_EQ(item.pictures().first().image.pixelColor(5, 5), QColor(Qt::blue));
+}
+
+// Parts on no layer, or a layer the scene does not have, are drawn by no layer item.
+TEST_F(ScenePartCanvasTest, anItemOfNoLayerOrOfALayerTheSceneLacksDrawsNothing)
+{
+    create(40, 40, 2, Gui::PhysicsTypeDisk);
+    ScenePartData *orphan = part(create(80, 40, 2, Gui::PhysicsTypeDisk));
+    orphan->layerIndex = -1;
+    for (int layer : { -1, 99 }) {
+        ScenePartItem item;
+        item.setSceneId(kScene);
+        item.setLayerIndex(layer);
+        item.refresh();
+        EXPECT_TRUE(item.pictures().isEmpty()) << layer;
+    }
+}
+
 } // namespace
 
 namespace {
@@ -1609,12 +1672,20 @@ TEST_F(ScenePartCanvasTest, theFocusFrameFollowsItsInstanceAndGoesWithItsLayerOr
     // The 24 x 24 stand-in of a start point without a player character.
     EXPECT_EQ(startFrame[1]->rect(), QRectF(10, 224, 24, 1));
     EXPECT_EQ(startFrame[3]->rect(), QRectF(34, 200, 1, 24));
+    // A player character without a picture is framed as it is drawn: nothing wide.
+    project.playerCharacterData().addObjectId(0, kObject);
+    item.refresh();
+    root = item.updatePaintNode(root, nullptr);
+    const QList<FakeRectangleNode *> characterFrame = nodesOf<FakeRectangleNode>(root);
+    ASSERT_EQ(characterFrame.size(), 4);
+    EXPECT_EQ(characterFrame[1]->rect(), QRectF(10, 200, 0, 1));
 
     item.setLayerIndex(1);
     EXPECT_EQ(item.focusId(), -1) << "another layer keeps the frame";
     item.setLayerIndex(0);
     item.setFocusId(start);
-    for (int step = 0; step < 3; step++)
+    // The character's addition, the instance's values, then both creations.
+    for (int step = 0; step < 4; step++)
         undoRedo.undo();
     ASSERT_FALSE(part(start));
     item.refresh();

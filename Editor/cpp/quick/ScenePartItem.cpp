@@ -3,7 +3,6 @@
 #include "ProjectData.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/SceneData.h"
-#include "ProjectData/MotionIcon.h"
 #include "ProjectData/ObjAction.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/PhysicsData.h"
@@ -42,26 +41,15 @@ QTransform placed(double x, double y, const QPointF &origin, double scaleX, doub
 }
 
 // An object's picture: the captured image of the action (its starting action when the id is
-// negative), or else the first cell of that action's motion; with its origin.
+// negative), with its origin. Until the capture arrives there is none: the canvas refreshes when
+// the motion's icon comes.
 QImage objectImage(ProjectData &project, int objectId, int actionId, double *originX, double *originY)
 {
     ObjectData *object = project.collection<ObjectData>().getData(objectId);
-    if (!object)
+    if (!object || !project.collection<AnimationData>().getData(object->field("animationId").toInt()))
         return QImage();
     const ObjAction *action = object->getAction(actionId >= 0 ? actionId : object->field("initialActionId").toInt());
-    if (!action)
-        return QImage();
-    const QImage image = action->getActionImage(objectId, originX, originY);
-    if (!image.isNull())
-        return image;
-    // Until the capture arrives, the cell is placed by its own size, so that it does not move then.
-    AnimationData *animation = project.collection<AnimationData>().getData(object->field("animationId").toInt());
-    const int motionId = action->intField("animMotionId");
-    const QImage cell = animation ? MotionIcon::firstCell(project, animation->getId(), motionId) : QImage();
-    const AnimMotion *motion = animation ? animation->getMotion(motionId) : nullptr;
-    if (!cell.isNull() && motion && !motion->directionList.isEmpty() && (originX || originY))
-        animation->getImageOriginXy(motionId, motion->directionList.first().id(), -1, originX, originY, cell.size());
-    return cell;
+    return action ? action->getActionImage(objectId, originX, originY) : QImage();
 }
 
 // A placed object's picture: its own starting action's, the object's in its own layout.
@@ -250,8 +238,10 @@ void ScenePartItem::gatherFocus()
         QPointF origin;
         const QImage image = instance.isStartPoint() ? instance.getStartPointImage(&origin.rx(), &origin.ry())
                                                      : instanceImage(*project, *part, &origin.rx(), &origin.ry());
-        const QSizeF size = image.isNull() ? QSizeF(emptyImage().size()) : QSizeF(image.size());
-        if (image.isNull())
+        // A start point frames its character, however small; an object without a picture its box.
+        const bool emptyBox = image.isNull() && !instance.isStartPoint();
+        const QSizeF size = emptyBox ? QSizeF(emptyImage().size()) : QSizeF(image.size());
+        if (emptyBox)
             origin = QPointF();
         const QColor black(0, 0, 0, 255);
         const auto line = [this, black](double u, double v, double w, double h) {
@@ -472,8 +462,11 @@ int ScenePartItem::createScenePart(int x, int y, int itemType, int id)
 // Cameras and courses lie on no layer: the front overlay shows them.
 bool ScenePartItem::drawnHere(const ScenePartData *part) const
 {
-    return part && part->visible && part->layerIndex == mLayerIndex
-           && (mOthersVisible || part->partType != Gui::PartTypeOthers);
+    if (!part || !part->visible || part->layerIndex < 0 || part->layerIndex != mLayerIndex)
+        return false;
+    if (SceneData *data = scene(); data && !data->layerData(mLayerIndex))
+        return false;
+    return mOthersVisible || part->partType != Gui::PartTypeOthers;
 }
 
 QVector<ScenePartItem::Picture> ScenePartItem::partPictures(const ScenePartData &part) const
