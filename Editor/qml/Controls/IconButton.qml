@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import QtQuick.Controls.Styles 1.4
-import QtGraphicalEffects 1.15
 import "../Singletons"
 
 // A 40 x 40 button showing an image; a base image tinted with the window colour lies below.
@@ -38,11 +37,21 @@ Q.Button {
                 source: "../../icon/button_base.png"
                 visible: false
             }
-            ColorOverlay {
+            // The base multiplied by the window colour: its shading stays, only tinted.
+            ShaderEffect {
                 anchors.fill: parent
                 visible: iconButton.drawBase
-                source: base
-                color: control.enabled ? Theme.window2 : Theme.window1
+                property variant source: base
+                property color tint: control.enabled ? Theme.window2 : Theme.window1
+                fragmentShader: "
+                    varying highp vec2 qt_TexCoord0;
+                    uniform sampler2D source;
+                    uniform lowp vec4 tint;
+                    uniform lowp float qt_Opacity;
+                    void main() {
+                        lowp vec4 c = texture2D(source, qt_TexCoord0);
+                        gl_FragColor = vec4(c.rgb * tint.rgb, c.a) * qt_Opacity;
+                    }"
             }
             Image {
                 anchors.fill: parent
@@ -52,7 +61,8 @@ Q.Button {
             Image {
                 anchors.fill: parent
                 source: iconButton.checkedImage
-                visible: control.checked && !control.pressed
+                // A pressed mark takes its place while pressed; without one it stays.
+                visible: control.checked && (!control.pressed || iconButton.pressedImage == "")
             }
             Image {
                 anchors.fill: parent

@@ -19,7 +19,12 @@ Q.ComboBox {
         __dropDownStyle: DropDownListStyle {}
         background: Rectangle {
             implicitWidth: Math.round(4.5 * implicitHeight)
-            implicitHeight: Math.max(25, Math.round(1.2 * Theme.labelFontSize))
+            implicitHeight: Math.max(25, Math.round(1.2 * textMetrics.height))
+            FontMetrics {
+                id: textMetrics
+                font.family: Theme.mediumFont
+                font.pixelSize: Theme.labelFontSize
+            }
             radius: 4
             color: Theme.controlBack
             // Behind the box and one pixel lower, so that it shows below it.

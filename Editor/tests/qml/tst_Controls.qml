@@ -24,6 +24,7 @@ Item {
         Component { id: nameIdComponent; NameIdComboBox {} }
         Component { id: zoomComponent; ZoomSpinBox {} }
         Component { id: buttonComponent; C.Button {} }
+        Component { id: miniButtonComponent; MiniIconButton { checkable: true; checked: true } }
         Component {
             id: listComponent
             C.ListView {
@@ -341,6 +342,18 @@ Item {
                     return inner
             }
             return null
+        }
+
+        // A mini button has no pressed mark: its check mark stays while it is pressed.
+        function test_aMiniButtonKeepsItsCheckMarkWhilePressed() {
+            var button = createTemporaryObject(miniButtonComponent, area)
+            var mark = descendant(button, function(item) { return item instanceof Image && String(item.source).indexOf("minibutton_checked.png") >= 0 })
+            verify(mark, "no check mark")
+            verify(mark.visible)
+            mousePress(button, 15, 15)
+            verify(button.pressed)
+            verify(mark.visible, "the check mark went while pressed")
+            mouseRelease(button, 15, 15)
         }
 
         // The shadow lies behind the box, one pixel lower, so that it shows below it.
