@@ -49,8 +49,12 @@ Q.Button {
         }
     }
 
+    // Off on a button whose page reports its clicks itself, under the tutorial's names: one
+    // click must not move a tutorial on twice.
+    property bool reportsClicks: true
+
     onClicked: {
-        if (objectName === "")
+        if (objectName === "" || !reportsClicks)
             return
         if (typeof applicationWindow !== "undefined")
             applicationWindow.raiseHand(button)

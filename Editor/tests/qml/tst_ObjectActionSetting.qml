@@ -5,6 +5,7 @@ import Brask.qel 1.0
 import "../../qml/MainWindow/Object"
 import "../../qml/MainWindow/Object/Command"
 import "../../qml/Js/ResourceTree.js" as ResourceTree
+import "../../qml/Js/Tutorial.js" as Tutorial
 
 // The chosen action's settings and its commands: loading writes nothing, every edit is one
 // named step, new commands come from the picker's result (switching on the settings they use)
@@ -623,12 +624,25 @@ Item {
             page.editName("Enemies")
             compare(renamed.count, 1)
             compare(UndoRedo.lastTransactionName(), "setObjectGroup name")
+            page.editName("Enemies")
+            compare(renamed.count, 2, "an edit finished unchanged was not told")
 
             var remove = findChild(page, "groupMemberRemove" + actionId)
             var add = findChild(page, "groupMembersButton")
             verify(remove !== null && add !== null)
             compare([remove.width, remove.height, add.width, add.height], [28, 28, 28, 28])
             compare(String(remove.iconSource).indexOf("minus.png") >= 0, true)
+            // The page reports the "-" itself, by the row: the button adds nothing of its own.
+            var seen = []
+            var report = Tutorial.report
+            Tutorial.report = function() { seen.push(Array.prototype.slice.call(arguments)) }
+            try {
+                remove.clicked()
+            } finally {
+                Tutorial.report = report
+            }
+            compare(seen, [["onListSelected", 0]])
+            UndoRedo.undo()
             var list = findChild(page, "groupMemberList")
             verify(list.visible && list.enabled)
             findChild(page, "groupMembersHeader").contentVisible = false

@@ -312,7 +312,17 @@ Item {
                   function() {
                       var ok = findChild(groupSetting, "groupActionOk")
                       tryVerify(function() { return ok.visible })
-                      ok.clicked()
+                      // The dialog reports its OK itself: the button adds no report of its own.
+                      var report = Tutorial.report
+                      var names = []
+                      Tutorial.report = function(name) { names.push(name); report.apply(null, arguments) }
+                      try {
+                          ok.clicked()
+                      } finally {
+                          Tutorial.report = report
+                      }
+                      compare(names[0], "onOkDialog")
+                      compare(names.indexOf("onButtonClicked"), -1, "the OK button reported itself")
                   }])
         }
 

@@ -40,15 +40,18 @@ Column {
         updating = false
     }
 
+    // Only a new name is written; the finished edit is told either way.
     function editName(name) {
-        if (updating || values.name === name)
+        if (updating)
             return
-        UndoRedo.beginSequence("setObjectGroup name")
-        ProjectData.setObjectActionGroupValue(objectId, groupId, "name", name)
-        UndoRedo.endSequence()
-        load()
-        if (objectActionGraphItem)
-            objectActionGraphItem.updateFocusItem()
+        if (values.name !== name) {
+            UndoRedo.beginSequence("setObjectGroup name")
+            ProjectData.setObjectActionGroupValue(objectId, groupId, "name", name)
+            UndoRedo.endSequence()
+            load()
+            if (objectActionGraphItem)
+                objectActionGraphItem.updateFocusItem()
+        }
         groupNameChanged()
     }
 
@@ -140,6 +143,7 @@ Column {
                 }
                 Button {
                     objectName: "groupMemberRemove" + model.id
+                    reportsClicks: false
                     anchors.verticalCenter: parent.verticalCenter
                     width: 28
                     height: 28

@@ -137,11 +137,13 @@ Window {
             Button {
                 id: okButton
                 objectName: "groupActionOk"
+                reportsClicks: false
                 text: qsTr("OK")
                 onClicked: root.accept()
             }
             Button {
                 objectName: "groupActionCancel"
+                reportsClicks: false
                 text: qsTr("Cancel")
                 onClicked: {
                     Tutorial.report("onCancelDialog", root)
