@@ -586,11 +586,12 @@ const cocos2d::Mat4& Player::getNodeToParentTransform() const
 void Player::visit(cocos2d::Renderer* renderer, const cocos2d::Mat4& parentTransform, uint32_t parentFlags)
 {
     const cocos2d::Vec2 exact = _realPosition;
-    const bool whole = exact == getDispPosition();
-    // Only the cached transform is rebuilt, before and after: what is drawn is marked as moved by
-    // the node's own position alone, so a fraction that changes alone redraws nothing.
+    const cocos2d::Vec2 drawn(std::trunc(exact.x), std::trunc(exact.y));
+    const bool whole = exact == drawn;
+    // Only the cached transform is rebuilt, before and after, for the whole units the real
+    // position lies at.
     if (!whole) {
-        _realPosition = getDispPosition();
+        _realPosition = drawn;
         _transformDirty = true;
     }
     cocos2d::Node::visit(renderer, parentTransform, parentFlags);

@@ -463,6 +463,12 @@ TEST_F(PlayerDisplayTest, TheNodesBelowFollowTheExactPositionWhileItDrawsAtWhole
     EXPECT_FLOAT_EQ(below->drawn.m[12] - start.x, std::trunc(at.x + 10.75f) - at.x);
     EXPECT_FLOAT_EQ(below->drawn.m[13] - start.y, std::trunc(at.y - 3.25f) - at.y);
     expectMoved("after drawing");
+
+    // A move of the real position alone is drawn where that position is, truncated.
+    player->setPosition(at.x + 20.5f, at.y - 7.75f, true);
+    player->visit(cocos2d::Director::getInstance()->getRenderer(), parent, cocos2d::Node::FLAGS_TRANSFORM_DIRTY);
+    EXPECT_FLOAT_EQ(below->drawn.m[12] - start.x, std::trunc(at.x + 20.5f) - at.x);
+    EXPECT_FLOAT_EQ(below->drawn.m[13] - start.y, std::trunc(at.y - 7.75f) - at.y);
 }
 
 TEST_F(PlayerDisplayTest, TheNodesBelowAreUpdatedInTreeOrderAsTheTreeChanges)
