@@ -74,7 +74,6 @@ QVariant ModifyProjectDataCommand::RegisterChangeGameIconImage(const QString &sr
     const QString suffix = DataSupport::getSuffix(srcFilename);
     auto command = std::make_unique<ModifyProjectDataCommand>(
             PropertyHash("target", kGameIconChange), project->getProjectPath() + "/img/gameIcon." + suffix, jumpLink);
-    // From here on a failure leaves the clean-up of the folder to the command's destructor.
     command->mTemporaryDir = folder;
     const QString currentIcon = project->getGameIcon();
     command->mOldValue = currentIcon;
@@ -82,14 +81,14 @@ QVariant ModifyProjectDataCommand::RegisterChangeGameIconImage(const QString &sr
     if (QFileInfo::exists(currentIcon)) {
         command->mLastIconCopy = folder + "/last." + DataSupport::getSuffix(currentIcon);
         if (!command->copyIcon(currentIcon, command->mLastIconCopy))
-            return QCoreApplication::translate("ImageData", "Failed to change gameIcon");
+            return command->abandonIconChange();
     }
     if (!srcFilename.isEmpty()) {
         command->mNewIconCopy = folder + "/new." + suffix;
         qDebug() << kSource << "ModifyProjectDataCommand::RegisterChangeGameIconImage" << __LINE__
                  << srcFilename << command->mNewIconCopy;
         if (!command->copyIcon(srcFilename, command->mNewIconCopy))
-            return QCoreApplication::translate("ImageData", "Failed to change gameIcon");
+            return command->abandonIconChange();
     }
     undoRedo->addCommand(command.release());
     return true;
@@ -178,6 +177,14 @@ bool ModifyProjectDataCommand::copyIcon(const QString &srcFilename, const QStrin
         return false;
     ProjectData::instance()->copyDigest(srcFilename, copyFilename);
     return true;
+}
+
+// The folder goes with the copies in it; a digest entry already copied for the old icon stays.
+QVariant ModifyProjectDataCommand::abandonIconChange()
+{
+    DataSupport::rmdir(mTemporaryDir);
+    mTemporaryDir.clear();
+    return QCoreApplication::translate("ImageData", "Failed to change gameIcon");
 }
 
 void ModifyProjectDataCommand::removeIconCopy(const QString &copyFilename) const

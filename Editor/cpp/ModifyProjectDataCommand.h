@@ -33,6 +33,8 @@ private:
     // Copies an icon file into the command's folder, with its digest entry.
     bool copyIcon(const QString &srcFilename, const QString &copyFilename) const;
     void removeIconCopy(const QString &copyFilename) const;
+    // Undoes a half-made icon change and gives the failure text.
+    QVariant abandonIconChange();
 
     QVariant mOldValue;
     QVariant mValue;

@@ -100,16 +100,45 @@ QString recordVariableName()
 }
 
 template<class T>
+void addFolderIds(const TreeItem<T> &node, QSet<int> *ids)
+{
+    for (const TreeItem<T> &child : node.children) {
+        if (child.folder)
+            ids->insert(child.id);
+        addFolderIds(child, ids);
+    }
+}
+
+template<class T>
+QSet<int> folderIds(const TreeDataTemplate<T> &collection)
+{
+    QSet<int> ids;
+    addFolderIds(collection.root, &ids);
+    return ids;
+}
+
+// The save's progress counts the records that hold files; folders are records too.
+template<class T>
+int fileRecordCount(const TreeDataTemplate<T> &collection)
+{
+    const QSet<int> folders = folderIds(collection);
+    return std::count_if(collection.items.cbegin(), collection.items.cend(),
+                         [&folders](const T *record) { return !folders.contains(record->getId()); });
+}
+
+template<class T>
 bool saveRecords(const TreeDataTemplate<T> &collection, ProjectData *project)
 {
     if constexpr (HasSave<T>::value) {
+        const QSet<int> folders = folderIds(collection);
         for (T *record : collection.items) {
             if (!record->save()) {
                 qWarning() << kSource << "ProjectData::saveProject" << __LINE__
                            << QString("Failed to %1->save()").arg(recordVariableName<T>()) << record->getId();
                 return false;
             }
-            project->addProcessFileCount();
+            if (!folders.contains(record->getId()))
+                project->addProcessFileCount();
         }
     }
     return true;
@@ -1438,9 +1467,9 @@ bool ProjectData::saveProject()
     }
     removeStaleTemporaries();
     const ProjectCollections &c = *mCollections;
-    setProcessFileMax(c.imageList.items.size() + c.movieList.items.size() + c.bgmList.items.size()
-                      + c.seList.items.size() + c.voiceList.items.size() + c.animOnlyList.items.size()
-                      + c.pluginList.items.size() + 2);
+    setProcessFileMax(fileRecordCount(c.imageList) + fileRecordCount(c.movieList) + fileRecordCount(c.bgmList)
+                      + fileRecordCount(c.seList) + fileRecordCount(c.voiceList) + fileRecordCount(c.animOnlyList)
+                      + fileRecordCount(c.pluginList) + 2);
     setProcessFileCount(0);
     if (!makeProjectFolders() || !saveGameIcon() || !saveResourceFiles()) {
         setError(tr("Failed to save the project"));
@@ -1581,6 +1610,7 @@ bool ProjectData::saveProjectWithProjectJsonFilePath(const QString &path, const 
         updatePluginInternalJson();
 
     const QByteArray text = ProjectJsonWriter(this, options).writeUtf8();
+    qDebug() << kSource << "ProjectData::saveProjectWithProjectJsonFilePath" << __LINE__ << "indent";
     // The text is checked before anything is replaced: a bad document never reaches the disk.
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
@@ -1593,6 +1623,7 @@ bool ProjectData::saveProjectWithProjectJsonFilePath(const QString &path, const 
     const bool indented = DataSupport::getBool(options, "indented", true);
     const QByteArray bytes = indented ? document.toJson(QJsonDocument::Indented) : text;
     addProcessFileCount();
+    qDebug() << kSource << "ProjectData::saveProjectWithProjectJsonFilePath" << __LINE__ << "jsonStr ready";
     if (!writeFile(path, bytes)) {
         qWarning() << kSource << "ProjectData::saveProjectWithProjectJsonFilePath" << __LINE__ << "Failed to write" << path;
         setError(tr("Failed to save the project"));

@@ -312,7 +312,7 @@ QByteArray ProjectData::emptyProjectJson() const
     members.append(jsonMember("objectActionProgramSettings",
                               self->actionProgramSetting().projectText() + "\n"));
     members.append(jsonMember("animParticleImageList", emptyArray));
-    qDebug() << kSource << "ProjectData::emptyProjectJson" << __LINE__ << members.size();
+    qDebug() << kSource << "ProjectData::emptyProjectJson" << __LINE__ << members;
     return ("{" + members.join(",") + "}").toUtf8();
 }
 

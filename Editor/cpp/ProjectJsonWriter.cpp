@@ -26,9 +26,13 @@
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 
+#include <QDebug>
+
 #include <cmath>
 
 namespace {
+
+const char *const kSource = "cpp/ProjectJsonWriter";
 
 QString member(const QString &name, const QString &valueText)
 {
@@ -137,6 +141,7 @@ QStringList ProjectJsonWriter::closingMembers() const
 template<class T>
 void ProjectJsonWriter::writeList(const char *name, const QVariantMap &options, QByteArray *bytes) const
 {
+    qDebug() << kSource << "ProjectJsonWriter::writeList" << __LINE__ << name;
     bytes->append(",\n");
     bytes->append(member(name, "[\n\t\t").toUtf8());
     TreeItem<T>::appendJsonUtf8(mProject->collection<T>().root.children, options, ",\n\t\t", bytes);

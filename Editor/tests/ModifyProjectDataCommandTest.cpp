@@ -228,4 +228,19 @@ TEST_F(ModifyProjectDataCommandTest, FailedIconCopyLeavesNoFolderAndNoStep)
     }
 }
 
+// The old icon's copy was made and its digest entry copied before the new picture failed:
+// the folder goes, the entry stays.
+TEST_F(ModifyProjectDataCommandTest, AFailedNewIconCopyKeepsTheOldIconsDigestEntry)
+{
+    const QString currentIcon = projectFile("img/gameIcon.png");
+    project.setGameIcon(currentIcon);
+    const QString lastCopy = undoRedo.getTemporaryDirPath() + "/0/last.png";
+
+    ASSERT_EQ(changeIcon(projectFile("missing.png")).toString(), "Failed to change gameIcon");
+
+    EXPECT_TRUE(project.digestTable().contains(lastCopy));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(lastCopy).path()));
+    EXPECT_EQ(contents(currentIcon), "saved");
+}
+
 } // namespace

@@ -85,8 +85,13 @@ TEST_F(PlayerLinkTest, ANewRuntimeHearsTheFrameMemoryFirstAndThenThePreviewData)
 TEST_F(PlayerLinkTest, ThePreviewStartWritesAnEmptyProjectOfTheProjectsSizes)
 {
     auto peer = connectPeer();
+    MessageCapture log;
     project.startPlayer({ { "startScene", false }, { "screenSettings", 0 } });
     ASSERT_TRUE(peer->waitReceived(2));
+    const QStringList members = log.debugLines().filter("ProjectData::emptyProjectJson");
+    ASSERT_EQ(members.size(), 1);
+    for (const char *name : { "gameIcon", "windowMagnification", "transitionPortalList", "animParticleImageList" })
+        EXPECT_TRUE(members.first().contains(name)) << "the log names the member " << name;
 
     const QJsonObject test = QJsonDocument::fromJson(folder.read("data/test.json")).object();
     EXPECT_EQ(test.value("screenWidth").toInt(), 640);

@@ -1,4 +1,5 @@
 #include "ProjectData.h"
+#include "MessageCapture.h"
 #include "ProjectFolder.h"
 #include "SignalCounter.h"
 #include "SystemService.h"
@@ -193,6 +194,60 @@ TEST_F(ProjectDataSaveSafetyTest, TestDataAreWrittenUnindentedWhenAsked)
     EXPECT_EQ(QJsonDocument::fromJson(text).object().value("screenSettings").toInt(), 1);
     ASSERT_TRUE(project.saveProjectWithProjectJsonFilePath(folder.file("data/test.json"), { { "screenSettings", false } }));
     EXPECT_EQ(QJsonDocument::fromJson(folder.read("data/test.json")).object().value("screenSettings").toInt(), 0);
+}
+
+TEST_F(ProjectDataSaveSafetyTest, TheDataWriteLogsEachListAndItsSteps)
+{
+    MessageCapture log;
+    ASSERT_TRUE(project.saveProject());
+
+    QStringList lists;
+    for (const QString &line : log.debugLines().filter("ProjectJsonWriter::writeList"))
+        lists.append(line.split(' ').last());
+    EXPECT_EQ(lists, QStringList({ "sceneList", "tilesetList", "imageList", "fontList", "textList", "movieList",
+                                   "bgmList", "seList", "voiceList", "variableList", "switchList",
+                                   "animationOnlyList", "objectList", "animationList", "transitionPortalList",
+                                   "pluginList" }));
+    QStringList steps;
+    for (const QString &line : log.debugLines().filter("ProjectData::saveProjectWithProjectJsonFilePath"))
+        steps.append(line.section(' ', 3));
+    EXPECT_EQ(steps, QStringList({ "indent", "jsonStr ready" }));
+}
+
+TEST_F(ProjectDataSaveSafetyTest, AFailedFinalRenameNamesBothPaths)
+{
+    const QString target = folder.file("data/test.json");
+    ASSERT_TRUE(QDir().mkpath(target + "/in the way"));
+    MessageCapture log;
+
+    EXPECT_FALSE(project.saveProjectWithProjectJsonFilePath(target, QVariantMap()));
+
+    const QStringList renames = log.warnings().filter("Failed to rename");
+    ASSERT_EQ(renames.size(), 1) << log.warningText().toStdString();
+    EXPECT_EQ(renames.first().count(folder.file("data/test.json")), 2) << renames.first().toStdString();
+    EXPECT_EQ(project.getError(), "Failed to save the project");
+}
+
+// Folders are records of their collection but hold no file: the progress runs over the files.
+TEST_F(ProjectDataSaveSafetyTest, TheSavesProgressCountsNoFolders)
+{
+    QJsonObject json = ProjectFolder::minimalJson();
+    const QJsonObject plugin { { "id", 1 }, { "name", "P" }, { "filename", "plugins/001.js" } };
+    json.insert("pluginList", QJsonArray { QJsonObject {
+            { "id", 2 }, { "name", "F" }, { "folder", true }, { "children", QJsonArray { plugin } } } });
+    folder.writeJson(json);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    QList<double> progress;
+    QObject::connect(&project, &ProjectData::progressChanged, [&] { progress.append(project.getProgress()); });
+
+    ASSERT_TRUE(project.saveProject());
+
+    while (!progress.isEmpty() && progress.first() == 0)
+        progress.removeFirst();
+    const int reset = progress.indexOf(0.0);
+    ASSERT_GT(reset, 0);
+    EXPECT_EQ(progress.mid(0, reset), QList<double>({ 1.0 / 3, 2.0 / 3, 1.0 }))
+            << "the icon, the plug-in and the files' end, with the folder left out";
 }
 
 namespace {

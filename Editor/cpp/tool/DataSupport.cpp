@@ -243,7 +243,8 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     }
     file.close();
     if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        qWarning() << kSource << "DataSupport::writeFile" << __LINE__ << "Failed to replace" << path << std::strerror(errno);
+        qWarning() << kSource << "DataSupport::writeFile" << __LINE__ << "Failed to rename" << file.fileName() << path
+                   << std::strerror(errno);
         return false;
     }
     file.setAutoRemove(false);
