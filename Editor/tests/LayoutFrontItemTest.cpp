@@ -445,8 +445,8 @@ TEST_F(FrontPartsTest, anEditedCourseLeavesTheTexturesOfWhatDidNotChange)
     front.updateItemList({ course });
     front.updatePolish();
     root = front.updatePaintNode(root, nullptr);
-    ASSERT_EQ(front.pictures().size(), 3) << "the icon and the courses' lines";
     EXPECT_EQ(factory->textures - made, 1) << "only the edited course's line is uploaded";
+    EXPECT_EQ(front.pictures().size(), 3) << "the icon and the courses' lines";
     int kept = 0;
     for (QSGTexture *texture : texturesOf(root))
         kept += before.contains(texture) ? 1 : 0;
