@@ -400,17 +400,19 @@ ActionGraphPicture LayoutFrontItem::picture() const
 void LayoutFrontItem::addUnlayered(ActionGraphPicture *picture, const Unlayered &part) const
 {
     const QPointF margins(mHorzMargin, mVertMargin);
+    const double pixel = 1 / scaling();
     if (!part.frame.isNull())
-        picture->addOutline(QRectF(part.frame).translated(margins), std::max(1.0, 1 / scaling()), QColor(255, 0, 0, 255));
+        picture->addOutline(QRectF(part.frame).translated(margins), std::max(1.0, pixel), QColor(255, 0, 0, 255));
     for (const ScenePicture &shown : part.pictures) {
+        const QRectF rect = shown.transform.mapRect(QRectF(QPointF(), QSizeF(shown.image.size())));
         // Named by the image itself, so that an unchanged picture keeps its texture.
         picture->addSharpImage(QStringLiteral("part:") + QString::number(shown.image.cacheKey()), shown.image,
-                               shown.transform.mapRect(QRectF(QPointF(), QSizeF(shown.image.size()))).translated(margins));
+                               rect.translated(margins));
     }
     for (const QPointF &at : part.handles) {
         const QRectF square(at.x() - 2, at.y() - 2, 4, 4);
         picture->addRect(square.translated(margins), QColor(255, 255, 0, 255));
-        picture->addOutline(square.translated(margins), 1 / scaling(), QColor(0, 0, 0, 255));
+        picture->addOutline(square.translated(margins), pixel, QColor(0, 0, 0, 255));
     }
 }
 

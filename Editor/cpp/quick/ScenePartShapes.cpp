@@ -72,9 +72,29 @@ QVector<QLineF> segmentsOf(const QVector<QPointF> &points)
     QVector<QLineF> segments;
     for (int i = 0; i + 1 < points.size(); i++)
         segments.append(QLineF(points[i], points[i + 1]));
-    if (points.size() == 1)
-        segments.append(QLineF(points[0], points[0]));
     return segments;
+}
+
+// The tiles that a segment, widened by `reach` dots on each side, passes, in row-major order,
+// each once.
+QVector<QPoint> tilesPassed(const QVector<QLineF> &segments, double reach)
+{
+    const int size = ScenePartShapes::kTileSize;
+    std::set<std::pair<int, int>> passed;
+    for (const QLineF &segment : segments) {
+        const QRectF box = QRectF(segment.p1(), segment.p2()).normalized().adjusted(-reach, -reach, reach, reach);
+        for (int ty = tileOf(box.top()); ty <= tileOf(box.bottom()); ty++) {
+            for (int tx = tileOf(box.left()); tx <= tileOf(box.right()); tx++) {
+                const QRectF tile = QRectF(tx * size, ty * size, size, size).adjusted(-reach, -reach, reach, reach);
+                if (clip(segment, tile, nullptr))
+                    passed.insert({ ty, tx });
+            }
+        }
+    }
+    QVector<QPoint> tiles;
+    for (const auto &tile : passed)
+        tiles.append(QPoint(tile.second, tile.first));
+    return tiles;
 }
 
 } // namespace
@@ -92,26 +112,6 @@ bool ScenePartShapes::paintSharp(const std::function<void(QPainter &)> &draw, co
     draw(painter);
     *topLeft = box.topLeft();
     return true;
-}
-
-QVector<QPoint> ScenePartShapes::tilesPassed(const QVector<QLineF> &segments, double reach)
-{
-    std::set<std::pair<int, int>> passed;
-    for (const QLineF &segment : segments) {
-        const QRectF box = QRectF(segment.p1(), segment.p2()).normalized().adjusted(-reach, -reach, reach, reach);
-        for (int ty = tileOf(box.top()); ty <= tileOf(box.bottom()); ty++) {
-            for (int tx = tileOf(box.left()); tx <= tileOf(box.right()); tx++) {
-                const QRectF tile(tx * kTileSize - reach, ty * kTileSize - reach, kTileSize + 2 * reach,
-                                  kTileSize + 2 * reach);
-                if (clip(segment, tile, nullptr))
-                    passed.insert({ ty, tx });
-            }
-        }
-    }
-    QVector<QPoint> tiles;
-    for (const auto &tile : passed)
-        tiles.append(QPoint(tile.second, tile.first));
-    return tiles;
 }
 
 QVector<ScenePicture> ScenePartShapes::drawCourse(const SceneCourseData &course, int lineDots)

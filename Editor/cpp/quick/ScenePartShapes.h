@@ -4,8 +4,6 @@
 #include "ScenePicture.h"
 
 #include <QImage>
-#include <QLineF>
-#include <QPoint>
 #include <QPointF>
 #include <QVector>
 
@@ -30,9 +28,6 @@ public:
     // scene's origin, only those the line shows on: a line across the widest scene costs memory
     // for what it covers.
     static QVector<ScenePicture> drawCourse(const SceneCourseData &course, int lineDots);
-    // The tiles that a segment, widened by `reach` dots on each side, passes, in row-major
-    // order, each once.
-    static QVector<QPoint> tilesPassed(const QVector<QLineF> &segments, double reach);
 };
 
 #endif // SCENEPARTSHAPES_H
