@@ -487,6 +487,12 @@ TEST_F(FrontPartsTest, linesStaySharpAndOnePixelThickAtEveryZoom)
         EXPECT_DOUBLE_EQ(frame[0].height(), std::max(1.0, 1 / zoom.scaling)) << "the frame at " << zoom.scaling;
     }
 
+    front.setScaling(1);
+    int gaps = 0;
+    for (int x = 50; x <= 150; x++)
+        gaps += shownAt(x, 300) ? 0 : 1;
+    EXPECT_EQ(gaps, 0) << "the line runs on across the tiles' seam at 128";
+
     front.setScaling(4);
     const QRectF square(48, 298, 4, 4);
     EXPECT_TRUE(rectsOf(front.picture(), QColor(255, 255, 0)).contains(square)) << "the course point's handle";

@@ -76,19 +76,23 @@ QVector<QLineF> segmentsOf(const QVector<QPointF> &points)
 }
 
 // The tiles that a segment, widened by `reach` dots on each side, passes, in row-major order,
-// each once.
+// each once: column by column, the rows the segment spans there, so that the search costs what
+// the line passes, not its bounding box.
 QVector<QPoint> tilesPassed(const QVector<QLineF> &segments, double reach)
 {
     const int size = ScenePartShapes::kTileSize;
     std::set<std::pair<int, int>> passed;
+    QLineF inside;
     for (const QLineF &segment : segments) {
         const QRectF box = QRectF(segment.p1(), segment.p2()).normalized().adjusted(-reach, -reach, reach, reach);
-        for (int ty = tileOf(box.top()); ty <= tileOf(box.bottom()); ty++) {
-            for (int tx = tileOf(box.left()); tx <= tileOf(box.right()); tx++) {
-                const QRectF tile = QRectF(tx * size, ty * size, size, size).adjusted(-reach, -reach, reach, reach);
-                if (clip(segment, tile, nullptr))
-                    passed.insert({ ty, tx });
-            }
+        for (int tx = tileOf(box.left()); tx <= tileOf(box.right()); tx++) {
+            const QRectF column(tx * size - reach, box.top(), size + 2 * reach, box.height());
+            if (!clip(segment, column, &inside))
+                continue;
+            const double top = std::min(inside.y1(), inside.y2()) - reach;
+            const double bottom = std::max(inside.y1(), inside.y2()) + reach;
+            for (int ty = tileOf(top); ty <= tileOf(bottom); ty++)
+                passed.insert({ ty, tx });
         }
     }
     QVector<QPoint> tiles;
