@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineF>
 #include <QRectF>
+#include <QVector>
 
 #include <cfloat>
 
@@ -63,6 +65,30 @@ TEST(CourseGeometryTest, BoxesOfLinesCurvesAndCircles)
 
     const Box none = boxOf(course(SceneCourseData::SceneCourseTypeLine, {}));
     EXPECT_EQ(none.minX, FLT_MAX) << "a course without points leaves the box alone";
+}
+
+// A curve of one or two points is drawn along its spline too, eight samples a span: one point
+// stays where it is, two points run straight from one to the other, and closed they run back.
+TEST(CourseGeometryTest, CurvesOfOneOrTwoPointsAreDrawnAlongTheirSpline)
+{
+    const int curve = SceneCourseData::SceneCourseTypeCurve;
+    EXPECT_EQ(course(curve, { { 7, 9 } }).linePoints(), (QList<QPointF> { QPointF(7, 9) }));
+    EXPECT_EQ(course(curve, { { 7, 9 } }, true).linePoints().toVector(), QVector<QPointF>(9, QPointF(7, 9)))
+            << "every knot of a closed curve of one point is that point";
+
+    const QList<QPointF> open = course(curve, { { 0, 0 }, { 80, 40 } }).linePoints();
+    ASSERT_EQ(open.size(), 9);
+    const auto near = [](const QPointF &a, const QPointF &b) { return QLineF(a, b).length() < 1e-3; };
+    EXPECT_TRUE(near(open[4], QPointF(40, 20)));
+    EXPECT_TRUE(near(open[8], QPointF(80, 40)));
+
+    const QList<QPointF> closed = course(curve, { { 0, 0 }, { 80, 40 } }, true).linePoints();
+    ASSERT_EQ(closed.size(), 17);
+    EXPECT_TRUE(near(closed[0], QPointF(0, 0)));
+    EXPECT_TRUE(near(closed[8], QPointF(80, 40)));
+    EXPECT_TRUE(near(closed[16], QPointF(0, 0))) << "a closed curve returns to its first point";
+    for (const QPointF &p : closed)
+        EXPECT_NEAR(p.y(), p.x() / 2, 1e-3) << "it runs to and fro along the line through both points";
 }
 
 TEST(CourseGeometryTest, HitsOnPointsSegmentsCurvesAndEllipses)

@@ -6,7 +6,10 @@
 #include "quick/ActionGraphPicture.h"
 #include "quick/Gui.h"
 #include "quick/LayoutFrontItem.h"
+#include "quick/ScenePartShapes.h"
+#include "quick/ScenePicture.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -343,3 +346,163 @@ TEST_F(LayoutFrontItemTest, thePaintBuildsPlainNodesAndKeepsItsTextures)
     EXPECT_EQ(factory->textures, textures) << "the borders and edges keep their textures";
     delete root;
 }
+
+namespace {
+
+// Cameras and courses on no layer: frames and handles of rectangles, lines in tiles.
+class FrontPartsTest : public LayoutFrontItemTest
+{
+protected:
+    int unlayered(int othersType, double x, double y)
+    {
+        const int id = create(x, y, Gui::ItemTypeSceneOthers, othersType);
+        part(id)->layerIndex = -1;
+        return id;
+    }
+    int camera(const QRect &frame)
+    {
+        const int id = unlayered(Gui::OthersTypeCamera, 0, 0);
+        SceneCameraData &record = part(id)->others.camera;
+        record.setField("x", double(frame.x()));
+        record.setField("y", double(frame.y()));
+        record.setField("width", double(frame.width()));
+        record.setField("height", double(frame.height()));
+        return id;
+    }
+    void addPoint(int course, int x, int y)
+    {
+        undoRedo.beginSequence("point");
+        part(course)->others.course.insertCoursePoint(kScene, course, x, y);
+        undoRedo.endSequence();
+    }
+    // Whether the pictures show anything at a dot of the scene.
+    bool shownAt(int x, int y) const
+    {
+        for (const ScenePicture &picture : front.pictures()) {
+            const QPoint p = picture.transform.inverted().map(QPoint(x, y));
+            if (picture.image.rect().contains(p) && qAlpha(picture.image.pixel(p)) > 0)
+                return true;
+        }
+        return false;
+    }
+    // The dots of a column shown between two rows.
+    int shownInColumn(int x, int fromY, int toY) const
+    {
+        int shown = 0;
+        for (int y = fromY; y <= toY; y++)
+            shown += shownAt(x, y) ? 1 : 0;
+        return shown;
+    }
+    QList<QSGTexture *> texturesOf(QSGNode *root) const
+    {
+        QList<QSGTexture *> textures;
+        for (FakeImageNode *node : nodesOf<FakeImageNode>(root))
+            textures.append(node->texture());
+        return textures;
+    }
+};
+
+// A scene of 40 screens of 640 dots is far wider than one picture may be: its camera and a
+// course across it are drawn whole, the course in tiles that only cover where its line runs.
+TEST_F(FrontPartsTest, camerasAndCoursesAcrossTheWidestScenesAreDrawnInBoundedTiles)
+{
+    project.setScreenWidthHeight(640, 480);
+    scene->setHorzScreenCount(40);
+    scene->setVertScreenCount(8);
+    const int wide = 40 * 640, high = 8 * 480;
+    camera(QRect(0, 0, wide, 480));
+    const int course = unlayered(Gui::OthersTypeLineCourse, 5, 10);
+    addPoint(course, wide - 6, high - 6);
+    front.refresh();
+
+    EXPECT_EQ(united(rectsOf(front.picture(), red)), QRectF(0, 0, wide, 480)) << "the camera's whole frame";
+    EXPECT_TRUE(shownAt(5, 10)) << "the course's start";
+    EXPECT_TRUE(shownAt(wide - 6, high - 6)) << "the course's end";
+    EXPECT_TRUE(shownAt(wide / 2, 10 + (high - 16) / 2)) << "the course's middle";
+    for (const ScenePicture &picture : front.pictures()) {
+        EXPECT_LE(picture.image.width(), ScenePartShapes::kTileSize);
+        EXPECT_LE(picture.image.height(), ScenePartShapes::kTileSize);
+    }
+    // The course passes some 250 of the 200 × 30 tiles.
+    EXPECT_LT(front.pictures().size(), 500) << "only the tiles the line shows on";
+}
+
+// Editing one course paints that course again; an unchanged camera and course keep their textures.
+TEST_F(FrontPartsTest, anEditedCourseLeavesTheTexturesOfWhatDidNotChange)
+{
+    const int cameraId = camera(QRect(10, 20, 40, 30));
+    const int course = unlayered(Gui::OthersTypeLineCourse, 5, 10);
+    addPoint(course, 60, 60);
+    const int other = unlayered(Gui::OthersTypeLineCourse, 5, 80);
+    addPoint(other, 60, 100);
+    front.refresh();
+    front.updatePolish();
+    QSGNode *root = front.updatePaintNode(nullptr, nullptr);
+    const QList<QSGTexture *> before = texturesOf(root);
+    const int made = factory->textures;
+
+    part(course)->others.course.setField("x", 8.0);
+    front.updateItemList({ course });
+    front.updatePolish();
+    root = front.updatePaintNode(root, nullptr);
+    EXPECT_EQ(factory->textures - made, 1) << "only the edited course's line is uploaded";
+    EXPECT_EQ(front.pictures().size(), 3) << "the icon and the courses' lines";
+    int kept = 0;
+    for (QSGTexture *texture : texturesOf(root))
+        kept += before.contains(texture) ? 1 : 0;
+    EXPECT_EQ(kept, texturesOf(root).size() - 1) << "the camera, the other course and the borders keep theirs";
+
+    front.updateItemList({ cameraId, course });
+    front.updatePolish();
+    root = front.updatePaintNode(root, nullptr);
+    EXPECT_EQ(factory->textures - made, 2) << "the camera's icon is one texture; the course's line again";
+    delete root;
+}
+
+// The lines and the icon keep their dots sharp when zoomed in; zoomed out, lines grow as many
+// dots thick as make one screen pixel, and the handles' rims stay one pixel at every zoom.
+TEST_F(FrontPartsTest, linesStaySharpAndOnePixelThickAtEveryZoom)
+{
+    camera(QRect(10, 20, 320, 240));
+    const int course = unlayered(Gui::OthersTypeLineCourse, 50, 300);
+    addPoint(course, 150, 300);
+    front.refresh();
+    front.updatePolish();
+    QSGNode *root = front.updatePaintNode(nullptr, nullptr);
+    ASSERT_EQ(nodesOf<FakeImageNode>(root).size(), 12 + 1 + 2) << "the borders, the icon and the line's tiles";
+    for (FakeImageNode *image : nodesOf<FakeImageNode>(root))
+        EXPECT_EQ(image->filtering(), QSGTexture::Nearest);
+    delete root;
+
+    const struct {
+        double scaling;
+        int dots;
+    } zooms[] = { { 4, 1 }, { 1, 1 }, { 0.5, 2 }, { 0.3, 4 }, { 0.25, 4 } };
+    for (const auto &zoom : zooms) {
+        front.setScaling(zoom.scaling);
+        EXPECT_EQ(shownInColumn(100, 290, 310), zoom.dots) << "the course's line at " << zoom.scaling;
+        const QList<QRectF> frame = rectsOf(front.picture(), red);
+        ASSERT_EQ(frame.size(), 4);
+        EXPECT_EQ(united(frame), QRectF(10, 20, 320, 240));
+        EXPECT_DOUBLE_EQ(frame[0].height(), std::max(1.0, 1 / zoom.scaling)) << "the frame at " << zoom.scaling;
+    }
+
+    front.setScaling(1);
+    int gaps = 0;
+    for (int x = 50; x <= 150; x++)
+        gaps += shownAt(x, 300) ? 0 : 1;
+    EXPECT_EQ(gaps, 0) << "the line runs on across the tiles' seam at 128";
+
+    front.setScaling(4);
+    const QRectF square(48, 298, 4, 4);
+    EXPECT_TRUE(rectsOf(front.picture(), QColor(255, 255, 0)).contains(square)) << "the course point's handle";
+    const QList<QRectF> rim = rectsOf(front.picture(), QColor(0, 0, 0));
+    ASSERT_EQ(rim.size(), 8) << "a rim on each point";
+    EXPECT_EQ(united(rim.mid(0, 4)), square);
+    EXPECT_DOUBLE_EQ(rim[0].height(), 0.25) << "one screen pixel";
+    part(course)->visible = false;
+    front.updateItem(course);
+    EXPECT_TRUE(rectsOf(front.picture(), QColor(255, 255, 0)).isEmpty()) << "a hidden course's handles go";
+}
+
+} // namespace

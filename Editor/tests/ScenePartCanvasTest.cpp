@@ -1426,31 +1426,33 @@ TEST_F(ScenePartCanvasTest, theFrontOverlayDrawsCamerasAndCoursesOnNoLayer)
     part(slope)->layerIndex = -1;
     LayoutFrontItem front;
     front.setSceneId(kScene);
-    ASSERT_EQ(front.pictures().size(), 2) << "the frame and the icon; a slope on no layer is not drawn";
-    const ScenePicture &frame = front.pictures()[0];
-    const auto colourAt = [&frame](int x, int y) {
-        const QPoint p = frame.transform.inverted().map(QPoint(x, y));
-        return frame.image.pixelColor(p);
+    const auto frameOf = [&front] {
+        QList<QRectF> frame;
+        const ActionGraphPicture picture = front.picture();
+        for (const ActionGraphPicture::Rect &r : picture.rects()) {
+            if (r.color == QColor(255, 0, 0))
+                frame.append(r.rect);
+        }
+        return frame;
     };
-    for (const QPoint &corner : { QPoint(10, 20), QPoint(329, 20), QPoint(329, 259), QPoint(10, 259) })
-        EXPECT_EQ(colourAt(corner.x(), corner.y()), QColor(255, 0, 0)) << corner.x() << "," << corner.y();
-    EXPECT_EQ(colourAt(100, 100).alpha(), 0) << "the frame is not filled";
-    const ScenePicture &icon = front.pictures()[1];
+    ASSERT_EQ(front.pictures().size(), 1) << "the icon; a slope on no layer is not drawn";
+    QList<QRectF> frame = frameOf();
+    ASSERT_EQ(frame.size(), 4) << "the frame is not filled";
+    EXPECT_EQ(frame[0], QRectF(10, 20, 320, 1)) << "on its first and last dots";
+    EXPECT_EQ(frame[1], QRectF(10, 259, 320, 1));
+    EXPECT_EQ(frame[2], QRectF(10, 21, 1, 238));
+    EXPECT_EQ(frame[3], QRectF(329, 21, 1, 238));
+    const ScenePicture icon = front.pictures()[0];
     EXPECT_EQ(icon.transform.map(QPointF(0, icon.image.height())), QPointF(10, 20)) << "the icon stands on the corner";
     front.setHorzMargin(32);
     front.setVertMargin(16);
-    QRectF drawn;
-    const ActionGraphPicture picture = front.picture();
-    for (const ActionGraphPicture::Image &image : picture.images()) {
-        if (image.key.startsWith("part:") && drawn.isNull())
-            drawn = image.rect;
-    }
-    EXPECT_EQ(drawn.topLeft(), frame.transform.map(QPointF(0, 0)) + QPointF(32, 16))
-            << "the overlay's scene area starts after its margins";
+    frame = frameOf();
+    ASSERT_FALSE(frame.isEmpty());
+    EXPECT_EQ(frame[0].topLeft(), QPointF(10 + 32, 20 + 16)) << "the overlay's scene area starts after its margins";
 
     record->others.camera.setField("initialPlayerPosition", true);
     front.updateItem(camera);
-    EXPECT_EQ(front.pictures()[1].transform.map(QPointF(0, front.pictures()[1].image.height())), QPointF(0, 0))
+    EXPECT_EQ(front.pictures()[0].transform.map(QPointF(0, front.pictures()[0].image.height())), QPointF(0, 0))
             << "a camera on the player at the origin";
 
     const int course = create(50, 60, 3, Gui::OthersTypeLineCourse);
@@ -1465,10 +1467,10 @@ TEST_F(ScenePartCanvasTest, theFrontOverlayDrawsCamerasAndCoursesOnNoLayer)
     part(course)->others.course.setField("connectEndAndStart", false);
     EXPECT_EQ(part(course)->others.course.linePoints().size(), 3);
     front.updateItem(course);
-    ASSERT_EQ(front.pictures().size(), 3);
+    ASSERT_EQ(front.pictures().size(), 2) << "the icon and the course's line";
     part(course)->visible = false;
     front.updateItem(course);
-    EXPECT_EQ(front.pictures().size(), 2) << "a hidden course goes";
+    EXPECT_EQ(front.pictures().size(), 1) << "a hidden course goes";
 }
 
 } // namespace

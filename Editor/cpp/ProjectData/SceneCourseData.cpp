@@ -266,7 +266,8 @@ void SceneCourseData::placeCirclePoints()
 namespace {
 
 // The spline a curve course follows through its points' scene positions; a closed course
-// gets two knots more at each end so that it runs smoothly through point 0 again.
+// gets two knots more at each end so that it runs smoothly through point 0 again, taken round
+// its points however few they are.
 struct CourseCurve {
     SplineInterp x;
     SplineInterp y;
@@ -279,14 +280,14 @@ struct CourseCurve {
             y.AddPoint(t, float(point.y()));
         };
         if (closed) {
-            add(-2, points[n - 2]);
+            add(-2, points[(2 * n - 2) % n]);
             add(-1, points[n - 1]);
         }
         for (int i = 0; i < n; i++)
             add(i, points[i]);
         if (closed) {
             add(n, points[0]);
-            add(n + 1, points[1]);
+            add(n + 1, points[1 % n]);
         }
     }
 
@@ -331,7 +332,7 @@ QList<QPointF> SceneCourseData::linePoints() const
         }
         return ellipse;
     }
-    if (courseType == SceneCourseTypeCurve && n > 2) {
+    if (courseType == SceneCourseTypeCurve && n > 0) {
         CourseCurve curve(points, closed);
         QList<QPointF> samples;
         const int last = 8 * (closed ? n : n - 1);

@@ -15,6 +15,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -52,7 +53,7 @@ QImage boundingEdgeImage(int length, Qt::Orientation orientation, int along, boo
     return image;
 }
 
-// The tool cursors, loaded once.
+// The tool cursors and the camera icon, loaded once.
 QImage cursorImage(const QString &name)
 {
     static QHash<QString, QImage> images;
@@ -253,33 +254,78 @@ SceneData *LayoutFrontItem::scene() const
     return project && mSceneId >= 0 ? project->collection<SceneData>().getData(mSceneId) : nullptr;
 }
 
-QVector<ScenePicture> LayoutFrontItem::partPictures(int scenePartId) const
+LayoutFrontItem::Unlayered LayoutFrontItem::unlayered(int scenePartId) const
 {
     SceneData *data = scene();
     const ScenePartData *part = data ? data->scenePartList.getData(scenePartId) : nullptr;
-    if (!mOthersVisible || !part || !part->visible || part->layerIndex >= 0)
+    if (!mOthersVisible || !part || !part->visible || part->layerIndex >= 0 || part->partType != Gui::PartTypeOthers)
         return {};
-    ScenePicture shape;
-    QPointF topLeft;
-    if (!ScenePartShapes::drawUnlayered(*part, &shape.image, &topLeft))
-        return {};
-    shape.transform = QTransform::fromTranslate(topLeft.x(), topLeft.y());
-    QVector<ScenePicture> pictures { shape };
-    if (part->others.othersType == Gui::OthersTypeCamera) {
+    Unlayered drawn;
+    const int type = part->others.othersType;
+    if (type == Gui::OthersTypeCamera) {
         const bool atPlayer = part->getValue("initialPlayerPosition").toBool();
-        const double x = atPlayer ? 0 : static_cast<int>(part->getValue("x").toDouble());
-        const double y = atPlayer ? 0 : static_cast<int>(part->getValue("y").toDouble());
+        const int x = atPlayer ? 0 : static_cast<int>(part->getValue("x").toDouble());
+        const int y = atPlayer ? 0 : static_cast<int>(part->getValue("y").toDouble());
+        const int w = static_cast<int>(part->getValue("width").toDouble());
+        const int h = static_cast<int>(part->getValue("height").toDouble());
+        drawn.frame = QRect(x, y, qMax(w, 1), qMax(h, 1));
         // A missing icon keeps its place in the list and draws nothing.
-        const QImage icon(DataSupport::getIconPath("camera.png"));
-        pictures.append({ icon, QTransform::fromTranslate(x, y - icon.height()) });
+        const QImage icon = cursorImage("camera.png");
+        drawn.pictures.append({ icon, QTransform::fromTranslate(x, y - icon.height()) });
+    } else if (type >= Gui::OthersTypeLineCourse && type <= Gui::OthersTypeCircleCourse) {
+        drawn.pictures = ScenePartShapes::drawCourse(part->others.course, mLineDots);
+        drawn.handles = part->others.course.scenePoints().toVector();
     }
-    return pictures;
+    return drawn;
+}
+
+QVector<ScenePicture> LayoutFrontItem::pictures() const
+{
+    QVector<ScenePicture> all;
+    for (const Unlayered &part : mDrawn)
+        all << part.pictures;
+    return all;
+}
+
+// Below 100 % a line of one dot would fall between the screen's pixels: it is drawn as many
+// dots thick as make one pixel.
+int LayoutFrontItem::lineDotsAt(double scaling)
+{
+    return scaling < 1 ? static_cast<int>(std::ceil(1 / scaling - 1e-9)) : 1;
 }
 
 void LayoutFrontItem::gather()
 {
-    mPictures = ScenePicture::inSceneOrder(scene(), mPartPictures);
-    mPicturesRevision++;
+    mDrawn.clear();
+    if (const SceneData *data = scene()) {
+        for (const ScenePartData *part : data->scenePartList.items) {
+            const auto it = part ? mParts.constFind(part->getId()) : mParts.constEnd();
+            if (it != mParts.constEnd())
+                mDrawn.append(*it);
+        }
+    }
+    scheduleDrawing();
+}
+
+void LayoutFrontItem::paintParts()
+{
+    mParts.clear();
+    if (const SceneData *data = scene()) {
+        for (const ScenePartData *part : data->scenePartList.items) {
+            if (part)
+                mParts.insert(part->getId(), unlayered(part->getId()));
+        }
+    }
+    gather();
+}
+
+void LayoutFrontItem::scalingUpdated()
+{
+    const int dots = lineDotsAt(scaling());
+    if (dots != mLineDots) {
+        mLineDots = dots;
+        paintParts();
+    }
     scheduleDrawing();
 }
 
@@ -287,15 +333,8 @@ void LayoutFrontItem::refresh()
 {
     followBounding(scene());
     emit boundingListChanged();
-    mPartPictures.clear();
-    if (const SceneData *data = scene()) {
-        for (const ScenePartData *part : data->scenePartList.items) {
-            if (part)
-                mPartPictures.insert(part->getId(), partPictures(part->getId()));
-        }
-    }
     clearSelection();
-    gather();
+    paintParts();
 }
 
 void LayoutFrontItem::updateItem(int scenePartId)
@@ -308,7 +347,7 @@ void LayoutFrontItem::updateItemList(const QList<int> &scenePartIds)
     if (!scene())
         return;
     for (int id : scenePartIds)
-        mPartPictures.insert(id, partPictures(id));
+        mParts.insert(id, unlayered(id));
     gather();
 }
 
@@ -347,16 +386,34 @@ ActionGraphPicture LayoutFrontItem::picture() const
     addGrid(&picture, l);
     addScreenBorders(&picture, l);
     // Cameras and courses are placed in scene dots; the scene area starts after the margins.
-    for (int i = 0; i < mPictures.size(); i++) {
-        const ScenePicture &part = mPictures[i];
-        picture.addImage(QString("part:%1:%2").arg(mPicturesRevision).arg(i), part.image,
-                         part.transform.mapRect(QRectF(QPointF(), QSizeF(part.image.size())))
-                                 .translated(mHorzMargin, mVertMargin));
-    }
+    for (const Unlayered &part : mDrawn)
+        addUnlayered(&picture, part);
     addSelection(&picture, l);
     addBoundingOutline(&picture, l);
     addCursor(&picture);
     return picture;
+}
+
+// In the order of the nodes of a part: the camera's frame on its first and last dots, its icon
+// or the course's line, and a 4 x 4 dot yellow square on each course point. Lines are one dot
+// thick, and no thinner than one screen pixel; the squares' black rims one pixel.
+void LayoutFrontItem::addUnlayered(ActionGraphPicture *picture, const Unlayered &part) const
+{
+    const QPointF margins(mHorzMargin, mVertMargin);
+    const double pixel = 1 / scaling();
+    if (!part.frame.isNull())
+        picture->addOutline(QRectF(part.frame).translated(margins), std::max(1.0, pixel), QColor(255, 0, 0, 255));
+    for (const ScenePicture &shown : part.pictures) {
+        const QRectF rect = shown.transform.mapRect(QRectF(QPointF(), QSizeF(shown.image.size())));
+        // Named by the image itself, so that an unchanged picture keeps its texture.
+        picture->addSharpImage(QStringLiteral("part:") + QString::number(shown.image.cacheKey()), shown.image,
+                               rect.translated(margins));
+    }
+    for (const QPointF &at : part.handles) {
+        const QRectF square(at.x() - 2, at.y() - 2, 4, 4);
+        picture->addRect(square.translated(margins), QColor(255, 255, 0, 255));
+        picture->addOutline(square.translated(margins), pixel, QColor(0, 0, 0, 255));
+    }
 }
 
 // Lines from the item's top-left corner on, margins included, one screen pixel wide.

@@ -83,7 +83,8 @@ public:
     // The pointer in pixels of the zoomed canvas; true when the tool cursor follows it.
     Q_INVOKABLE bool onPositionChanged(int mouseX, int mouseY, int modifiers);
 
-    const QVector<ScenePicture> &pictures() const { return mPictures; }
+    // The cameras' and courses' pictures, in drawing order.
+    QVector<ScenePicture> pictures() const;
     // What the next frame draws, in scene dots of the item.
     ActionGraphPicture picture() const;
 
@@ -106,7 +107,7 @@ protected:
     void updatePolish() override;
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
     void releaseResources() override;
-    void scalingUpdated() override { scheduleDrawing(); }
+    void scalingUpdated() override;
 
 private:
     // The sizes the drawing counts with, read from the project and the scene shown.
@@ -123,8 +124,18 @@ private:
     bool change(T *field, T value, void (LayoutFrontItem::*changed)());
     SceneData *scene() const;
     Layout layout() const;
-    QVector<ScenePicture> partPictures(int scenePartId) const;
+    // What a camera or course on no layer draws: a camera's frame and its icon, a course's
+    // line and the points that get handles.
+    struct Unlayered {
+        QRect frame;
+        QVector<ScenePicture> pictures;
+        QVector<QPointF> handles;
+    };
+
+    static int lineDotsAt(double scaling);
+    Unlayered unlayered(int scenePartId) const;
     void gather();
+    void paintParts();
     void clearSelection();
     void scheduleDrawing();
     void onTimerTimeout();
@@ -137,6 +148,7 @@ private:
     void addSelection(ActionGraphPicture *picture, const Layout &l) const;
     void addBoundingOutline(ActionGraphPicture *picture, const Layout &l) const;
     void addCursor(ActionGraphPicture *picture) const;
+    void addUnlayered(ActionGraphPicture *picture, const Unlayered &part) const;
 
     int mSceneId = -1;
     int mObjectId = -1;
@@ -157,10 +169,11 @@ private:
     int mBoundingPhase = 0;
     // To the bounding changes of the scene shown.
     QMetaObject::Connection mBoundingConnection;
-    QHash<int, QVector<ScenePicture>> mPartPictures;
-    QVector<ScenePicture> mPictures;
-    // Names the textures of the part pictures: a new gathering, new names.
-    int mPicturesRevision = 0;
+    QHash<int, Unlayered> mParts;
+    // The parts' drawings in the scene's drawing order.
+    QVector<Unlayered> mDrawn;
+    // How thick the cameras' and courses' lines are painted at the zoom.
+    int mLineDots = 1;
 
     // Read by the render thread while the user interface thread waits.
     ActionGraphPicture mPicture;
