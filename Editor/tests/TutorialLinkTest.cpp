@@ -174,7 +174,7 @@ TEST_F(TutorialLinkTest, WithoutACompanionTheTutorialListIsAnsweredEmpty)
 TEST_F(TutorialLinkTest, WithoutACompanionStartingATutorialDoesNothing)
 {
     MessageCapture messages;
-    manager.start("TutorialFirstSteps");
+    manager.start("TutorialSideViewStep1");
     EXPECT_EQ(messages.count("not found"), 0) << "no companion was launched";
     EXPECT_FALSE(manager.isTutorialRunning());
     EXPECT_FALSE(manager.isRunning());

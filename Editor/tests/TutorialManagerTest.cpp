@@ -104,6 +104,55 @@ TEST(TutorialManagerTest, MessageBoxesWaitForTheirOk)
     TutorialManager::setCompanionProgram(QString());
 }
 
+// The main window's stored point is the top left of its content, below its menu bar: the
+// shell's bar is an item of its own, a Quick Controls bar draws in its content item. The
+// window hands itself over while it completes, as the editor's does.
+TEST(TutorialManagerTest, TheMainWindowsPointIsTheTopOfItsContentBelowTheMenuBar)
+{
+    TutorialManager::setCompanionProgram(QString(""));
+    const struct {
+        const char *bar;
+        int height;
+    } cases[] = {
+        { "readonly property alias menuBar: bar\n"
+          "Rectangle { id: bar; implicitHeight: titles.height\n"
+          "    Row { id: titles; Repeater { model: 2; Item { width: 40; height: title.height + 4; Text { id: title; text: \"File\" } } } } }\n", -1 },
+        { "property QtObject menuBar: QtObject { property Item __contentItem: Item { height: 25 } }\n", 25 },
+        { "property QtObject menuBar: QtObject {}\n", 0 },
+        { "", 0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bar);
+        ProjectData project;
+        TutorialManager manager;
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty("ProjectData", &project);
+        QQmlComponent component(&engine);
+        component.setData(QByteArray("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
+                                     "Window {\n    x: 30; y: 40\n")
+                                  + c.bar + "    Component.onCompleted: ProjectData.setApplicationMain(this)\n}\n",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        auto *window = qobject_cast<QQuickWindow *>(object.get());
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        int height = c.height;
+        if (height < 0) {
+            height = window->property("menuBar").value<QObject *>()->property("height").toInt();
+            ASSERT_GT(height, 0) << "the bar's titles have no height yet";
+        }
+        EXPECT_EQ(TutorialManager::menuBarHeight(window), height);
+        EXPECT_EQ(manager.getXy("ApplicationWindow"), QPoint(30, 40 + height));
+        window->setY(60);
+        EXPECT_EQ(manager.getXy("ApplicationWindow"), QPoint(30, 60 + height));
+        manager.onXyChanged(window, 35, 70);
+        EXPECT_EQ(manager.getXy("ApplicationWindow"), QPoint(35, 70 + height));
+        manager.onLocationChanged("ApplicationWindow", 36, 80);
+        EXPECT_EQ(manager.getXy("ApplicationWindow"), QPoint(36, 80 + height));
+        project.setApplicationMain(nullptr);
+    }
+    TutorialManager::setCompanionProgram(QString());
+}
+
 // The manager's meta-object starts with its signals and slots in their published order, and
 // offers QML only its three properties.
 TEST(TutorialManagerTest, TheMetaObjectListsItsMembersInTheirOrder)

@@ -254,6 +254,26 @@ TEST_F(TutorialRunTest, TheCompanionsAuthoringMovePointsTheShownStepsGuidanceEls
     }
 }
 
+// A move reported without a window object counts for the window the shown step points at;
+// a named window's move counts for that window alone.
+TEST_F(TutorialRunTest, AMoveWithoutAWindowCountsForTheStepsWindow)
+{
+    manager.setWindowPosition("Dialog", 300, 200);
+    start(R"([{"id": 1, "x": 10, "y": 20, "windowKey": "Dialog", "condition": "click", "icon": "click"}])");
+    const auto *indicator = manager.findChild<TutorialIndicator *>();
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_EQ(indicator->target(), QPoint(272, 87));
+    manager.onXyChanged(nullptr, 400, 250);
+    EXPECT_EQ(manager.getXy("Dialog"), QPoint(400, 250));
+    EXPECT_EQ(indicator->target(), QPoint(372, 137));
+    QObject other;
+    other.setObjectName("Other");
+    manager.onXyChanged(&other, 50, 60);
+    EXPECT_EQ(manager.getXy("Other"), QPoint(50, 60));
+    EXPECT_EQ(manager.getXy("Dialog"), QPoint(400, 250));
+    EXPECT_EQ(indicator->target(), QPoint(372, 137)) << "another window's move re-aimed the guidance";
+}
+
 TEST_F(TutorialRunTest, AnAuthoringMoveWithoutAShownStepMakesNoGuidance)
 {
     manager.onReceived(QString::fromLatin1("indicator\x01updateXYWindowKey\x01" "30\x01" "40\x01SceneCanvas"));

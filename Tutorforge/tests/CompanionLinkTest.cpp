@@ -1,6 +1,7 @@
 #include "CompanionFixture.h"
 #include "InstalledTranslators.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,6 +31,7 @@ TEST_F(CompanionLinkTest, WindowRecordsKeepTheStackAndThePositions)
     EXPECT_EQ(manager->getCurrentWindowKey(), "ApplicationWindow");
 }
 
+// The shipped list: one side-view and one top-view tutorial.
 TEST_F(CompanionLinkTest, TheTutorialListComesTranslated)
 {
     send({ "fromServer", "ja_JP" });
@@ -38,10 +40,18 @@ TEST_F(CompanionLinkTest, TheTutorialListComesTranslated)
     ASSERT_EQ(answers.size(), 2);
     ASSERT_EQ(answers.at(1).value(0), "tutorialList");
     const QJsonArray groups = QJsonDocument::fromJson(answers.at(1).value(1).toUtf8()).array();
-    ASSERT_EQ(groups.size(), 3);
-    EXPECT_EQ(groups.at(1).toObject().value("title").toString(), QString::fromUtf8("サイドビュー"));
-    EXPECT_EQ(groups.at(0).toObject().value("contents").toArray().at(0).toObject().value("filename").toString(),
-              "TutorialFirstSteps");
+    ASSERT_EQ(groups.size(), 2);
+    const struct {
+        const char *title;
+        const char *filename;
+    } expected[] = { { "サイドビュー", "TutorialSideViewStep1" }, { "トップビュー", "TutorialTopViewStep1" } };
+    for (int i = 0; i < groups.size(); ++i) {
+        const QJsonObject group = groups.at(i).toObject();
+        EXPECT_EQ(group.value("title").toString(), QString::fromUtf8(expected[i].title));
+        const QJsonArray contents = group.value("contents").toArray();
+        ASSERT_EQ(contents.size(), 1) << expected[i].filename;
+        EXPECT_EQ(contents.at(0).toObject().value("filename").toString(), expected[i].filename);
+    }
 }
 
 TEST_F(CompanionLinkTest, AScenarioRequestIsAnsweredWithItsTextAndTheFirstId)
@@ -76,14 +86,16 @@ TEST_F(CompanionLinkTest, RequestsForUnknownOrStrayNamesGetNoAnswer)
     EXPECT_EQ(answers.at(1).value(0), "tutorialList") << "only the marker was answered";
 }
 
-TEST_F(CompanionLinkTest, TheShippedPresetTravelsAsBase64)
+// The shipped companion carries no preset; the presets of the tests' own resources.
+TEST_F(CompanionLinkTest, APresetTravelsAsBase64)
 {
-    send({ "requestPresetData", "FirstSteps.zip" });
-    const QList<QStringList> answers = messages(2);
-    ASSERT_EQ(answers.size(), 2);
-    ASSERT_EQ(answers.at(1).value(0), "feedbackPresetData");
-    const QByteArray zip = QByteArray::fromBase64(answers.at(1).value(1).toLatin1());
-    EXPECT_TRUE(zip.startsWith("PK")) << "not a zip archive";
+    EXPECT_FALSE(QFile::exists(":/resource/preset/FirstSteps.zip"));
+    send({ "requestPresetData", "Sample.bin" });
+    send({ "requestPresetData", "Empty.zip" });
+    const QList<QStringList> answers = messages(3);
+    ASSERT_EQ(answers.size(), 3);
+    EXPECT_EQ(answers.at(1), QStringList({ "feedbackPresetData", QByteArray("preset bytes \x00\xff\n", 16).toBase64() }));
+    EXPECT_EQ(answers.at(2), QStringList({ "feedbackPresetData", "" }));
 }
 
 TEST_F(CompanionLinkTest, GuidanceStartsWithStartAndAByeInTheReadStopsTheRest)

@@ -15,18 +15,6 @@
 <context>
     <name>TutorialList</name>
     <message>
-        <source>Step 0: A new project from a preset</source>
-        <translation>Step 0: A new project from a preset</translation>
-    </message>
-    <message>
-        <source>Getting started</source>
-        <translation>Getting started</translation>
-    </message>
-    <message>
-        <source>Step 0: The editor's pages</source>
-        <translation>Step 0: The editor's pages</translation>
-    </message>
-    <message>
         <source>Side-view</source>
         <translation>Side-view</translation>
     </message>
@@ -41,21 +29,6 @@
     <message>
         <source>Step 1: Top-view Basics</source>
         <translation>Step 1: Top-view Basics</translation>
-    </message>
-</context>
-<context>
-    <name>TutorialFirstSteps</name>
-    <message>
-        <source>#1</source>
-        <translation>Click the Tileset tab to open the tileset page.</translation>
-    </message>
-    <message>
-        <source>#2</source>
-        <translation>Now click the Animation tab at the top of the window.</translation>
-    </message>
-    <message>
-        <source>#3</source>
-        <translation>This is the end of the tutorial. Press Next.</translation>
     </message>
 </context>
 <context>
@@ -139,21 +112,6 @@
     <message>
         <source>not closed %1: </source>
         <translation>Unclosed %1 Error:  </translation>
-    </message>
-</context>
-<context>
-    <name>TutorialNewProject</name>
-    <message>
-        <source>#1</source>
-        <translation>Open the tab for creating a project.</translation>
-    </message>
-    <message>
-        <source>#2</source>
-        <translation>Enter a project name and press Create: the project starts from the tutorial's preset.</translation>
-    </message>
-    <message>
-        <source>#3</source>
-        <translation>The preset project is open. This is the end of the tutorial.</translation>
     </message>
 </context>
 <context>

@@ -15,18 +15,6 @@
 <context>
     <name>TutorialList</name>
     <message>
-        <source>Step 0: A new project from a preset</source>
-        <translation>ステップ0: プリセットから新しいプロジェクト</translation>
-    </message>
-    <message>
-        <source>Getting started</source>
-        <translation>はじめに</translation>
-    </message>
-    <message>
-        <source>Step 0: The editor's pages</source>
-        <translation>ステップ0: エディタのページ</translation>
-    </message>
-    <message>
         <source>Side-view</source>
         <translation>サイドビュー</translation>
     </message>
@@ -41,21 +29,6 @@
     <message>
         <source>Step 1: Top-view Basics</source>
         <translation>ステップ1: トップビューの基本</translation>
-    </message>
-</context>
-<context>
-    <name>TutorialFirstSteps</name>
-    <message>
-        <source>#1</source>
-        <translation>タイルセットのタブをクリックして、タイルセットのページを開きましょう。</translation>
-    </message>
-    <message>
-        <source>#2</source>
-        <translation>次はウィンドウ上部のアニメーションのタブをクリックしましょう。</translation>
-    </message>
-    <message>
-        <source>#3</source>
-        <translation>チュートリアルは終わりです。「次へ」を押してください。</translation>
     </message>
 </context>
 <context>
@@ -143,21 +116,6 @@
     <message>
         <source>folder</source>
         <translation>フォルダー</translation>
-    </message>
-</context>
-<context>
-    <name>TutorialNewProject</name>
-    <message>
-        <source>#1</source>
-        <translation>「新規作成」のタブを開きましょう。</translation>
-    </message>
-    <message>
-        <source>#2</source>
-        <translation>プロジェクト名を入れて作成を押すと、チュートリアルのプリセットから始まります。</translation>
-    </message>
-    <message>
-        <source>#3</source>
-        <translation>プリセットのプロジェクトが開きました。チュートリアルは終わりです。</translation>
     </message>
 </context>
 <context>

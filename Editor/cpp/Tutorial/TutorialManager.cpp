@@ -628,8 +628,9 @@ void TutorialManager::setApplicationWindow(QQuickWindow *window)
 int TutorialManager::menuBarHeight(QObject *window)
 {
     QObject *menuBar = readProperty(window, "menuBar").value<QObject *>();
+    // A Quick Controls bar draws in its content item; the editor's own bar is an item itself.
     QObject *content = readProperty(menuBar, "__contentItem").value<QObject *>();
-    return readProperty(content, "height").toInt();
+    return readProperty(content ? content : menuBar, "height").toInt();
 }
 
 QString TutorialManager::windowNameOf(QObject *window) const

@@ -8185,7 +8185,9 @@ TestCase {
         waitForJobEnd()
     }
 
-    function test_9zzc_companion_aTutorialStepAdvancesWhenTheUserClicksTheNamedTab() {
+    // The companion lists a side-view and a top-view tutorial; the one started runs step by
+    // step, each pointing at its window, as the companion's Next moves it on.
+    function test_9zzc_companion_theListedTutorialRunsStepByStep() {
         verify(ProjectData.projectLoaded)
         clickTab("SceneTab", Gui.RegionScene)
         companionMenuEntry("Tutorial...").trigger()
@@ -8194,24 +8196,27 @@ TestCase {
             dialog = testFiles.visibleObject(shell, "TutorialSelectDialog")
             return dialog !== null && dialog.groups.length > 0
         }, jobTimeout, "the companion sent no tutorial list")
-        compare(dialog.entries[0].filename, "TutorialFirstSteps")
+        compare(dialog.groups.map(function(group) {
+            return group.contents.map(function(entry) { return entry.filename }).join()
+        }), ["TutorialSideViewStep1", "TutorialTopViewStep1"])
+        compare(dialog.entries[0].filename, "TutorialSideViewStep1")
         mouseClick(findChild(dialog, "Start"))
         tryCompare(tutorialSteps, "currentStepId", 1, jobTimeout, "the companion sent no scenario")
         verify(TutorialManager.running)
-        compare(TutorialManager.trackingControlName, "TilesetTab")
+        compare(TutorialManager.trackingControlName, "MainWindow")
 
         clickTab("AnimationTab", Gui.RegionAnimation)
-        compare(tutorialSteps.currentStepId, 1, "another tab than the step's moved it on")
-        waitForJobEnd()
-        clickTab("SceneTab", Gui.RegionScene)
-        clickTab("TilesetTab", Gui.RegionTileset)
-        tryCompare(tutorialSteps, "currentStepId", 2)
-        compare(TutorialManager.trackingControlName, "AnimationTab")
+        compare(tutorialSteps.currentStepId, 1, "a tab moved on a step that waits for Next")
+        // What the companion sends when its Next is pressed.
+        TutorialManager.onReceived("next")
+        compare(tutorialSteps.currentStepId, 2)
+        compare(TutorialManager.trackingControlName, "ApplicationWindow")
 
         companionMenuEntry("Stop tutorial").trigger()
         tryCompare(TutorialManager, "running", false)
         verify(!TutorialManager.isTutorialRunning())
         verify(companionMenuEntry("Tutorial...") !== null)
+        clickTab("SceneTab", Gui.RegionScene)
     }
 
     readonly property string coffeePluginSource:
@@ -8249,39 +8254,6 @@ TestCase {
         tryVerify(function() { return !errorDialog.visible })
         UndoRedo.undo()
         tryCompare(setting, "description", before)
-    }
-
-    function test_9zze_companion_theTutorialsPresetBecomesTheNewProject() {
-        shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
-        var tabs = findChild(shell.projectSelect, "ProjectSelect")
-        tabs.currentIndex = 0
-        companionMenuEntry("Tutorial...").trigger()
-        var dialog = null
-        tryVerify(function() {
-            dialog = testFiles.visibleObject(shell, "TutorialSelectDialog")
-            return dialog !== null && dialog.entries.length > 1
-        }, jobTimeout, "the companion sent no tutorial list")
-        findChild(dialog, "TutorialEntryList").currentIndex = 1
-        compare(dialog.entries[1].filename, "TutorialNewProject")
-        mouseClick(findChild(dialog, "Start"))
-        tryCompare(tutorialSteps, "currentStepId", 1, jobTimeout, "the companion sent no scenario")
-
-        tabs.currentIndex = 1
-        tryCompare(tutorialSteps, "currentStepId", 2)
-        verify(TutorialManager.isPresetData())
-        tryVerify(function() { return shell.projectSelect.createProject !== null })
-        var create = shell.projectSelect.createProject
-        tryVerify(function() { return create.visible })
-        findChild(create, "projectBasePathField").text = baseFolder
-        findChild(create, "projectNameField").text = "PresetGame"
-        mouseClick(findChild(create, "createProjectButton"))
-        compare(tutorialSteps.currentStepId, 3)
-        tryCompare(shell, "lastRegion", Gui.RegionScene, jobTimeout)
-        waitForJobEnd()
-        compare(ProjectData.projectName, "PresetGame")
-        verify(SystemService.fileExists(baseFolder + "/PresetGame/data/project.json"))
-        companionMenuEntry("Stop tutorial").trigger()
-        tryCompare(TutorialManager, "running", false)
     }
 
     // ---- Mends of the window's faults a new user met (switch page, previews, dialogs, ...)

@@ -144,6 +144,26 @@ TestCase {
         compare(dialogCancel, null, "the dialog outlived the game")
     }
 
+    // A play test while the game runs a scene: the game reloads, reporting first that it left
+    // its scene; the dialog waits for the new data's scene. A page's own scene wait is kept.
+    function test_aPlayTestWhileAGamePlaysWaitsPastTheSceneItLeaves() {
+        projectData.connections = 1
+        projectData.connectionCountChanged()
+        projectData.runningSceneId = 2
+        var results = []
+        requests.startPlayerScene(4, true, null, function(result) { results.push(result) })
+        closeWaitingDialog()
+        requests.startPlayerWithParam({ "startScene": true }, null)
+        verify(dialogCancel !== null)
+        projectData.runningSceneId = -1
+        projectData.playerSceneIdChanged()
+        verify(dialogCancel !== null, "the dialog closed when the game left its old scene")
+        projectData.runningSceneId = 4
+        projectData.playerSceneIdChanged()
+        compare(dialogCancel, null)
+        compare(results, [true], "the page's scene wait was forgotten")
+    }
+
     // Every call is made in a state that needs waiting.
     function test_cancelResult_data() {
         return [
