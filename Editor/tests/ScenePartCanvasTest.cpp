@@ -15,6 +15,7 @@
 #include "quick/Gui.h"
 #include "quick/LayoutFrontItem.h"
 #include "quick/ScenePartItem.h"
+#include "quick/ScenePartShapes.h"
 #include "quick/TreeListModel.h"
 #include "tool/JsonWrapper.h"
 
@@ -1125,6 +1126,45 @@ TEST_F(ScenePartCanvasTest, physicsAndOtherPartsAreDrawnOnTheirLayers)
     const QColor colour = drawn->image.pixelColor(centre);
     EXPECT_EQ(colour.alpha(), 128);
     EXPECT_GT(colour.red(), colour.blue());
+}
+
+// A scene of 40 screens is far wider than one picture may be: a slope and a loop from one side
+// of it to the other are drawn at both ends in tiles of bounded size, the slope with its mark.
+TEST_F(ScenePartCanvasTest, slopesAndLoopsAcrossTheWidestScenesAreDrawnInBoundedTiles)
+{
+    project.setScreenWidthHeight(640, 480);
+    scene->setHorzScreenCount(40);
+    const int wide = 40 * 640;
+    const int slope = create(5, 10, 3, Gui::OthersTypeSlope);
+    setValues(slope, { { "endX", wide - 6 }, { "endY", 400 }, { "passableFromUpper", true } });
+    const int loop = create(wide / 2, 200, 3, Gui::OthersTypeLoop);
+    setValues(loop, { { "startX", 5 }, { "startY", 300 }, { "endX", wide - 6 }, { "endY", 300 } });
+    ScenePartItem item;
+    item.setSceneId(kScene);
+    item.refresh();
+    const auto shownAt = [&item](int x, int y, const QColor &colour) {
+        for (const ScenePartItem::Picture &picture : item.pictures()) {
+            const QPoint p = picture.transform.inverted().map(QPoint(x, y));
+            if (picture.image.rect().contains(p) && picture.image.pixelColor(p) == colour)
+                return true;
+        }
+        return false;
+    };
+    const QColor red(255, 0, 0), green(0, 255, 0);
+    EXPECT_TRUE(shownAt(5, 10, red)) << "the slope's start";
+    EXPECT_TRUE(shownAt(wide - 6, 400, red)) << "the slope's end";
+    EXPECT_TRUE(shownAt(5, 300, green)) << "the loop's start";
+    EXPECT_TRUE(shownAt(wide - 6, 300, green)) << "the loop's end";
+    int marks = 0;
+    for (const ScenePartItem::Picture &picture : item.pictures()) {
+        if (picture.shared) {
+            marks++;
+            continue;
+        }
+        EXPECT_LE(picture.image.width(), ScenePartShapes::kTileSize);
+        EXPECT_LE(picture.image.height(), ScenePartShapes::kTileSize);
+    }
+    EXPECT_EQ(marks, 1) << "the slope's passability mark";
 }
 
 // An object whose action's picture is not captured yet stands in its empty 32 x 32 box, though

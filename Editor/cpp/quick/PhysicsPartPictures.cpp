@@ -292,43 +292,26 @@ QVector<ScenePicture> PhysicsPartPictures::physics(const ScenePartData &part) co
 QVector<ScenePicture> PhysicsPartPictures::others(const ScenePartData &part)
 {
     const SceneOthersData &others = part.others;
-    ScenePicture line;
-    QPointF topLeft;
-    if (others.othersType == Gui::OthersTypeSlope) {
-        const QPoint start(others.slope.intField("startX"), others.slope.intField("startY"));
-        const QPoint end(others.slope.intField("endX"), others.slope.intField("endY"));
-        if (!ScenePartShapes::paintSharp([&](QPainter &painter) {
-                painter.setPen(QPen(QColor(255, 0, 0, 255), 0));
-                painter.drawLine(start, end);
-            }, QRectF(start, end).normalized().adjusted(0, 0, 1, 1), &line.image, &topLeft))
-            return {};
-        line.transform = QTransform::fromTranslate(topLeft.x(), topLeft.y());
-        const bool upper = others.slope.boolField("passableFromUpper");
-        const bool lower = others.slope.boolField("passableFromLower");
-        if (!upper && !lower)
-            return { line };
-        ScenePicture mark;
-        mark.image = icon(upper && lower ? "slope_dual_passable.png"
-                          : upper        ? "slope_lower_passable.png"
-                                         : "slope_upper_passable.png");
-        mark.shared = true;
-        const int tw = mark.image.width(), th = mark.image.height();
-        const QPointF middle = QPointF(start + end) / 2;
-        mark.transform = stretched(mark.image, QSizeF(tw / 2, th / 2))
-                         * QTransform::fromTranslate(middle.x() - tw / 4, middle.y() - th / 4);
-        return { line, mark };
-    }
-    if (others.othersType != Gui::OthersTypeLoop)
+    if (others.othersType == Gui::OthersTypeLoop)
+        return ScenePartShapes::drawLine(others.loop.linePoints(), QColor(0, 255, 0, 255), 1);
+    if (others.othersType != Gui::OthersTypeSlope)
         return {};
-    const QVector<QPointF> path = others.loop.linePoints();
-    QRectF extent;
-    for (const QPointF &p : path)
-        extent |= QRectF(p, QSizeF(1, 1));
-    if (!ScenePartShapes::paintSharp([&](QPainter &painter) {
-            painter.setPen(QPen(QColor(0, 255, 0, 255), 0));
-            painter.drawPolyline(path.data(), path.size());
-        }, extent, &line.image, &topLeft))
-        return {};
-    line.transform = QTransform::fromTranslate(topLeft.x(), topLeft.y());
-    return { line };
+    const QPoint start(others.slope.intField("startX"), others.slope.intField("startY"));
+    const QPoint end(others.slope.intField("endX"), others.slope.intField("endY"));
+    QVector<ScenePicture> pictures = ScenePartShapes::drawLine({ start, end }, QColor(255, 0, 0, 255), 1);
+    const bool upper = others.slope.boolField("passableFromUpper");
+    const bool lower = others.slope.boolField("passableFromLower");
+    if (!upper && !lower)
+        return pictures;
+    ScenePicture mark;
+    mark.image = icon(upper && lower ? "slope_dual_passable.png"
+                      : upper        ? "slope_lower_passable.png"
+                                     : "slope_upper_passable.png");
+    mark.shared = true;
+    const int tw = mark.image.width(), th = mark.image.height();
+    const QPointF middle = QPointF(start + end) / 2;
+    mark.transform = stretched(mark.image, QSizeF(tw / 2, th / 2))
+                     * QTransform::fromTranslate(middle.x() - tw / 4, middle.y() - th / 4);
+    pictures.append(mark);
+    return pictures;
 }

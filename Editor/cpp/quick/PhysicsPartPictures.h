@@ -14,8 +14,9 @@ class ScenePartData;
 // The pictures of physics parts, slopes and loops, in scene dots: bodies, joints, ropes and
 // springs in their colour or under their image laid out by its placement type, explosions and
 // forces as their icons (a force with its attractive or repulsive mark over it), a slope as its
-// line with its passability mark at half size in the middle and a loop as its path. The parts of
-// a placed object are carried by its place and turn (the owner).
+// line with its passability mark at half size in the middle and a loop as its path, the lines in
+// bounded tiles however far they reach. The parts of a placed object are carried by its place and
+// turn (the owner).
 class PhysicsPartPictures
 {
 public:

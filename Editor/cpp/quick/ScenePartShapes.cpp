@@ -103,29 +103,11 @@ QVector<QPoint> tilesPassed(const QVector<QLineF> &segments, double reach)
 
 } // namespace
 
-bool ScenePartShapes::paintSharp(const std::function<void(QPainter &)> &draw, const QRectF &extent, QImage *image,
-                                 QPointF *topLeft)
+QVector<ScenePicture> ScenePartShapes::drawLine(const QVector<QPointF> &points, const QColor &colour, int lineDots)
 {
-    const QRect box = extent.toAlignedRect().adjusted(-3, -3, 3, 3);
-    if (box.isEmpty() || box.width() > 1 << 14 || box.height() > 1 << 14)
-        return false;
-    *image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
-    image->fill(Qt::transparent);
-    QPainter painter(image);
-    painter.translate(-box.topLeft());
-    draw(painter);
-    *topLeft = box.topLeft();
-    return true;
-}
-
-QVector<ScenePicture> ScenePartShapes::drawCourse(const SceneCourseData &course, int lineDots)
-{
-    if (course.pointList.isEmpty())
-        return {};
-    const QVector<QLineF> segments = segmentsOf(course.linePoints().toVector());
+    const QVector<QLineF> segments = segmentsOf(points);
     // One dot is a cosmetic line on whole dots; a thicker one keeps its dots whole as well.
-    const QPen pen(QColor(course.intField("r"), course.intField("g"), course.intField("b"), course.intField("a")),
-                   lineDots > 1 ? lineDots : 0);
+    const QPen pen(colour, lineDots > 1 ? lineDots : 0);
     const double reach = lineDots + 1;
     QVector<ScenePicture> tiles;
     for (const QPoint &tile : tilesPassed(segments, reach)) {
@@ -140,11 +122,25 @@ QVector<ScenePicture> ScenePartShapes::drawCourse(const SceneCourseData &course,
         painter.translate(-origin);
         painter.setPen(pen);
         const QRectF area = QRectF(origin, QSizeF(kTileSize, kTileSize)).adjusted(-reach, -reach, reach, reach);
-        for (const QVector<QPointF> &run : clippedRuns(segments, area))
-            painter.drawPolyline(run.data(), run.size());
+        for (const QVector<QPointF> &run : clippedRuns(segments, area)) {
+            // As a line, a segment on one point still shows its dot: a slope just placed.
+            if (run.size() == 2)
+                painter.drawLine(run[0], run[1]);
+            else
+                painter.drawPolyline(run.data(), run.size());
+        }
         painter.end();
         if (!isBlank(picture.image))
             tiles.append(picture);
     }
     return tiles;
+}
+
+QVector<ScenePicture> ScenePartShapes::drawCourse(const SceneCourseData &course, int lineDots)
+{
+    if (course.pointList.isEmpty())
+        return {};
+    return drawLine(course.linePoints().toVector(),
+                    QColor(course.intField("r"), course.intField("g"), course.intField("b"), course.intField("a")),
+                    lineDots);
 }

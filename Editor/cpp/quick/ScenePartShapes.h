@@ -3,30 +3,24 @@
 
 #include "ScenePicture.h"
 
-#include <QImage>
 #include <QPointF>
 #include <QVector>
 
-#include <functional>
-
-class QPainter;
-class QRectF;
+class QColor;
 class SceneCourseData;
 
 // Pictures of scene parts painted in scene dots.
 class ScenePartShapes
 {
 public:
-    // The edge of the square tiles a course's line is painted in.
+    // The edge of the square tiles a line is painted in.
     static constexpr int kTileSize = 128;
 
-    // Painted into a picture of the extent with a margin, without smoothing, so that one-dot lines
-    // stay on whole dots; false for an empty or huge extent.
-    static bool paintSharp(const std::function<void(QPainter &)> &draw, const QRectF &extent, QImage *image,
-                           QPointF *topLeft);
-    // A course's line in its colour, `lineDots` thick, painted in square tiles laid from the
-    // scene's origin, only those the line shows on: a line across the widest scene costs memory
-    // for what it covers.
+    // The line through the points in the colour, `lineDots` thick, without smoothing, painted in
+    // square tiles laid from the scene's origin, only those the line shows on: a line across the
+    // widest scene costs memory for what it covers.
+    static QVector<ScenePicture> drawLine(const QVector<QPointF> &points, const QColor &colour, int lineDots);
+    // A course's line in its colour.
     static QVector<ScenePicture> drawCourse(const SceneCourseData &course, int lineDots);
 };
 
