@@ -67,13 +67,7 @@ template<>
 void CreateItemCommand::finishRecord(ObjectData *record)
 {
     record->physicsPartList.root.folder = true;
-    auto *part = new ScenePartData();
-    part->setId(ObjectData::kSelfPhysicsPartId);
-    part->name = record->getName();
-    part->partType = 0;
-    part->layerIndex = 0;
-    part->sceneObject.setField("objectId", record->getId());
-    record->physicsPartList.items.prepend(part);
+    record->physicsPartList.items.prepend(record->newSelfPhysicsPart(0));
 }
 
 // A scene's parts hang below a root folder, as in every scene read from a project.

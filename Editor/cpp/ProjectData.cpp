@@ -1993,38 +1993,59 @@ TreeDataTemplate<ScenePartData> *ProjectData::treeData(ScenePartData *, const QV
 
 namespace {
 
-// The collection a key names, or none, with a warning, where it names a missing object's.
 template<class List>
-List *ownedCollection(List *list, const List *standBy, const QVariant &key)
+List *ownedCollection(List *list, const List *standBy)
 {
-    if (list != standBy)
-        return list;
-    qWarning() << kSource << "ProjectData::ownerTreeData" << __LINE__ << "objectData not found" << key.toInt();
-    return nullptr;
+    return list == standBy ? nullptr : list;
+}
+
+template<class List>
+List *warnIfNoObject(List *list, const QVariant &key)
+{
+    if (!list)
+        qWarning() << kSource << "ProjectData::ownerTreeData" << __LINE__ << "objectData not found" << key.toInt();
+    return list;
 }
 
 } // namespace
 
+TreeDataTemplate<VariableData> *ProjectData::existingTreeData(VariableData *kind, const QVariant &key)
+{
+    return ownedCollection(treeData(kind, key), &mCollections->standByVariableList);
+}
+
+TreeDataTemplate<SwitchData> *ProjectData::existingTreeData(SwitchData *kind, const QVariant &key)
+{
+    return ownedCollection(treeData(kind, key), &mCollections->standBySwitchList);
+}
+
+TreeDataTemplate<ScenePartData> *ProjectData::existingTreeData(ScenePartData *kind, const QVariant &key)
+{
+    TreeDataTemplate<ScenePartData> *list = treeData(kind, key);
+    return ownedCollection(ownedCollection(list, &mCollections->standByPhysicsPartList),
+                           &mCollections->standByScenePartList);
+}
+
 TreeDataTemplate<VariableData> *ProjectData::ownerTreeData(VariableData *kind, const QVariant &key)
 {
-    return ownedCollection(treeData(kind, key), &mCollections->standByVariableList, key);
+    return warnIfNoObject(existingTreeData(kind, key), key);
 }
 
 TreeDataTemplate<SwitchData> *ProjectData::ownerTreeData(SwitchData *kind, const QVariant &key)
 {
-    return ownedCollection(treeData(kind, key), &mCollections->standBySwitchList, key);
+    return warnIfNoObject(existingTreeData(kind, key), key);
 }
 
 TreeDataTemplate<ScenePartData> *ProjectData::ownerTreeData(ScenePartData *kind, const QVariant &key)
 {
-    TreeDataTemplate<ScenePartData> *list = treeData(kind, key);
-    const int ownerId = key.toList().value(1).toInt();
-    if (list == &mCollections->standByPhysicsPartList) {
-        qWarning() << kSource << "ProjectData::ownerTreeData" << __LINE__ << "objectData not found" << ownerId;
-        return nullptr;
-    }
-    if (list != &mCollections->standByScenePartList)
+    TreeDataTemplate<ScenePartData> *list = existingTreeData(kind, key);
+    const QVariantList pair = key.toList();
+    // A key without an owner pair has been refused by treeData already.
+    if (list || pair.count() != 2)
         return list;
+    const int ownerId = pair[1].toInt();
+    if (!pair[0].toBool())
+        return warnIfNoObject(list, ownerId);
     // No scene chosen yet (the part lists before a scene is picked) is no fault.
     if (ownerId >= 0)
         qWarning() << kSource << "ProjectData::ownerTreeData" << __LINE__ << "sceneData not found" << ownerId;

@@ -356,6 +356,11 @@ public:
     TreeDataTemplate<SwitchData> *ownerTreeData(SwitchData *, const QVariant &key);
     TreeDataTemplate<ScenePartData> *ownerTreeData(ScenePartData *, const QVariant &key);
     template<class T> TreeDataTemplate<T> *ownerTreeData(T *kind, const QVariant &key) { return treeData(kind, key); }
+    // The same without a word: for views, where an owner that is gone just shows nothing.
+    TreeDataTemplate<VariableData> *existingTreeData(VariableData *, const QVariant &key);
+    TreeDataTemplate<SwitchData> *existingTreeData(SwitchData *, const QVariant &key);
+    TreeDataTemplate<ScenePartData> *existingTreeData(ScenePartData *, const QVariant &key);
+    template<class T> TreeDataTemplate<T> *existingTreeData(T *kind, const QVariant &key) { return treeData(kind, key); }
 
     // The project's own collection of a kind.
     template<class T> TreeDataTemplate<T> &collection() { return *treeData(static_cast<T *>(nullptr), 0); }

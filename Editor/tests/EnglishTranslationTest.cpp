@@ -14,6 +14,18 @@ TEST(EnglishTranslationTest, TextsThatReadOtherwiseInEnglish)
     } texts[] = {
         // The tree's check column registers the rows it marks.
         { "TreeListView", "Select", "Register" },
+        // The plug-in page and its windows.
+        { "MainWindow", "Plugin", "Plug-ins" },
+        { "Plugin", "Plugin list", "Plug-ins List" },
+        { "TreeListPane", "Add folder", "Add Folder" },
+        { "TreeListPane", "Add plugin", "Add Plug-in" },
+        { "TreeListPane", "Plugin menu", "Plug-in Menu" },
+        { "TreeListPane", "Change name", "Change Name" },
+        { "TreeListPane", "Plugin name change", "Change Plug-in Name" },
+        { "TreeListPane", "There is the same plugin name.\nChange %2 to %1 ?",
+          "Plug-in name already exists.\nChange plug-in name to %1?" },
+        { "PluginLogDialog", "Script log", "Script Log" },
+        { "PluginScriptErrorDialog", "Script error", "Script Error" },
     };
     for (const auto &text : texts)
         EXPECT_EQ(translator.translate(text.context, text.source), QString(text.english)) << text.source;

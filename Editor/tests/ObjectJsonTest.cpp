@@ -1,12 +1,14 @@
 #include "MessageCapture.h"
 #include "ProjectFolder.h"
 #include "ProjectData.h"
+#include "ProjectData/ActionGraphEdit.h"
 #include "ProjectData/FilterEffect.h"
 #include "ProjectData/LinkInputCondition.h"
 #include "ProjectData/ObjActionLinkCondition.h"
 #include "ProjectData/ObjectActionProgramSetting.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/ObjectListEdit.h"
+#include "ProjectData/ScenePartData.h"
 #include "quick/Gui.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
@@ -368,6 +370,56 @@ TEST_F(ObjectJsonTest, MissingMembersReadAsTheirKindSays)
     EXPECT_TRUE(folder->variableList.items.isEmpty());
     EXPECT_TRUE(folder->physicsPartList.items.isEmpty());
     EXPECT_EQ(folder->toJson(QString(), QString(), true, false, false), "{\n\t\"id\": 5,\n\t\"name\": \"A\"\n}");
+}
+
+// A failed object is noted at debug level: the project reader reports what becomes of it.
+TEST_F(ObjectJsonTest, AnUnreadableObjectIsNotedAsADebugLine)
+{
+    MessageCapture capture;
+    EXPECT_FALSE(readObject(QJsonObject { { "id", 1 }, { "name", "A" } })) << "no actionList";
+    EXPECT_EQ(capture.debugLines().filter(QRegularExpression("ObjectData::fromJson\"? \\d+ ")).size(), 1)
+            << qPrintable(capture.debugLines().join('\n'));
+    EXPECT_TRUE(capture.warnings().filter("ObjectData::fromJson").isEmpty()) << qPrintable(capture.warningText());
+}
+
+// Each graph list hands on the colour of its last record once it is read, even when the object
+// fails further on; an empty list leaves the colour as it was.
+TEST_F(ObjectJsonTest, EachReadGraphListHandsOnItsLastColour)
+{
+    const QColor before(1, 2, 3, 4);
+    for (auto kind : { ActionGraphEdit::ActionColor, ActionGraphEdit::LinkColor, ActionGraphEdit::GroupColor })
+        ActionGraphEdit::setLastColor(kind, before);
+    QJsonObject action = actionJson(1, QJsonArray());
+    action.insert("r", 40);
+    action.insert("g", 50);
+    action.insert("b", 60);
+    action.insert("a", 70);
+    QJsonObject failing { { "id", 5 }, { "name", "A" }, { "actionList", QJsonArray { action } },
+                          { "actionLinkList", QJsonArray() } };
+    EXPECT_FALSE(readObject(failing)) << "no actionGroupList";
+    EXPECT_EQ(ActionGraphEdit::lastColor(ActionGraphEdit::ActionColor), QColor(40, 50, 60, 70));
+    EXPECT_EQ(ActionGraphEdit::lastColor(ActionGraphEdit::LinkColor), before) << "an empty list hands on nothing";
+    EXPECT_EQ(ActionGraphEdit::lastColor(ActionGraphEdit::GroupColor), before);
+
+    std::unique_ptr<ObjectData> read = readObject(fixtureJson());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(ActionGraphEdit::lastColor(ActionGraphEdit::ActionColor), QColor(10, 20, 30, 255));
+    EXPECT_EQ(ActionGraphEdit::lastColor(ActionGraphEdit::LinkColor), QColor(1, 2, 3, 200));
+}
+
+// The object's own part in its layout is a plain instance of it: only the id of the object is set.
+TEST_F(ObjectJsonTest, TheSelfPhysicsPartIsAnInstanceWithDefaultFields)
+{
+    std::unique_ptr<ObjectData> read = readObject(fixtureJson());
+    ASSERT_TRUE(read);
+    const ScenePartData *self = read->physicsPartList.getData(ObjectData::kSelfPhysicsPartId);
+    ASSERT_TRUE(self);
+    EXPECT_EQ(self->sceneObject.intField("initialActionId"), -1);
+    SceneObjectData expected;
+    expected.setField("objectId", 5);
+    EXPECT_EQ(self->sceneObject.toJson(QString(), QString()), expected.toJson(QString(), QString()));
+    EXPECT_EQ(self->priority, 3);
+    EXPECT_EQ(self->getName(), read->getName());
 }
 
 TEST_F(ObjectJsonTest, TheTextReaderLogsTheDocumentItRead)

@@ -124,6 +124,41 @@ TEST_F(TrimImageItemTest, EveryTrimAndImageChangeIsAnnounced)
               std::vector<int>({ 1, 1, 1, 1, 1 })) << "once per change, not for the same value";
 }
 
+// Each picture read is announced, even when its size is the one already shown.
+TEST_F(TrimImageItemTest, EveryLoadAnnouncesTheImageSize)
+{
+    auto *same = new ImageData;
+    same->setId(4);
+    same->assignFilename(folder.filePath("tiles.png"));
+    project.collection<ImageData>().appendData(same);
+    QSignalSpy sized(&item, &TrimImageItem::imageSizeChanged);
+    item.setImageId(4);
+    EXPECT_EQ(sized.count(), 1) << "a second picture of 100 x 60";
+    item.setImageId(98);
+    item.setImageId(99);
+    EXPECT_EQ(sized.count(), 3) << "the 16 x 16 placeholder, twice";
+    EXPECT_EQ(item.imageWidth(), 16);
+}
+
+// Only the initial trim (all -1) shows no tiles; a trim reaching left of or above the picture
+// shows every tile of its rectangle.
+TEST_F(TrimImageItemTest, APartlyNegativeTrimShowsEveryTileOfItsRectangle)
+{
+    item.setSize(QSizeF(48, 16));
+    EXPECT_TRUE(tiles().isEmpty()) << "the initial trim";
+    item.setTrimX0(-1);
+    item.setTrimX1(1);
+    item.setTrimY0(0);
+    item.setTrimY1(0);
+    EXPECT_EQ(implicitSize(item), QSizeF(48, 16));
+    const QList<FakeImageNode *> nodes = tiles();
+    ASSERT_EQ(nodes.size(), 3);
+    EXPECT_EQ(nodes[0]->sourceRect(), QRectF(-16, 0, 16, 16));
+    EXPECT_EQ(nodes[2]->sourceRect(), QRectF(16, 0, 16, 16));
+    item.setTrimY0(-2);
+    EXPECT_EQ(tiles().size(), 9) << "three rows from -2 to 0";
+}
+
 TEST_F(TrimImageItemTest, TilesAreRemappedThroughTheFrontListAndTinted)
 {
     item.setSize(QSizeF(16, 16));

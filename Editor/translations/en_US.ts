@@ -942,4 +942,61 @@ Are you sure?</translation>
         <translation>Not Set</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Plugin</source>
+        <translation>Plug-ins</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin</name>
+    <message>
+        <source>Plugin list</source>
+        <translation>Plug-ins List</translation>
+    </message>
+</context>
+<context>
+    <name>TreeListPane</name>
+    <message>
+        <source>Add folder</source>
+        <translation>Add Folder</translation>
+    </message>
+    <message>
+        <source>Add plugin</source>
+        <translation>Add Plug-in</translation>
+    </message>
+    <message>
+        <source>Plugin menu</source>
+        <translation>Plug-in Menu</translation>
+    </message>
+    <message>
+        <source>Change name</source>
+        <translation>Change Name</translation>
+    </message>
+    <message>
+        <source>Plugin name change</source>
+        <translation>Change Plug-in Name</translation>
+    </message>
+    <message>
+        <source>There is the same plugin name.
+Change %2 to %1 ?</source>
+        <translation>Plug-in name already exists.
+Change plug-in name to %1?</translation>
+    </message>
+</context>
+<context>
+    <name>PluginLogDialog</name>
+    <message>
+        <source>Script log</source>
+        <translation>Script Log</translation>
+    </message>
+</context>
+<context>
+    <name>PluginScriptErrorDialog</name>
+    <message>
+        <source>Script error</source>
+        <translation>Script Error</translation>
+    </message>
+</context>
 </TS>

@@ -53,6 +53,13 @@ QColor colorOf(const Record &record)
 }
 
 template<class List>
+void takeLastColorOf(ActionGraphEdit::ColorKind kind, const List &list)
+{
+    if (!list.isEmpty())
+        ActionGraphEdit::setLastColor(kind, colorOf(list.last()));
+}
+
+template<class List>
 QList<int> idsOf(const List &list)
 {
     QList<int> ids;
@@ -90,14 +97,19 @@ void ActionGraphEdit::setLastColor(ColorKind kind, const QColor &color)
     colorSlot(kind) = color;
 }
 
-void ActionGraphEdit::takeLastColors(const ObjectData &object)
+void ActionGraphEdit::takeLastColor(const ObjectData &object, ColorKind kind)
 {
-    if (!object.actionList.isEmpty())
-        setLastColor(ActionColor, colorOf(object.actionList.last()));
-    if (!object.actionLinkList.isEmpty())
-        setLastColor(LinkColor, colorOf(object.actionLinkList.last()));
-    if (!object.actionGroupList.isEmpty())
-        setLastColor(GroupColor, colorOf(object.actionGroupList.last()));
+    switch (kind) {
+    case ActionColor:
+        takeLastColorOf(kind, object.actionList);
+        return;
+    case LinkColor:
+        takeLastColorOf(kind, object.actionLinkList);
+        return;
+    case GroupColor:
+        takeLastColorOf(kind, object.actionGroupList);
+        return;
+    }
 }
 
 QList<int> ActionGraphEdit::actionIds() const

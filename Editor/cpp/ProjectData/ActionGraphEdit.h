@@ -24,8 +24,8 @@ public:
     enum ColorKind { ActionColor, GroupColor, LinkColor };
     static QColor lastColor(ColorKind kind);
     static void setLastColor(ColorKind kind, const QColor &color);
-    // Reading an object takes the colours of its last action, link and group.
-    static void takeLastColors(const ObjectData &object);
+    // Reading an object takes the colour of the last record of its list of that kind, if any.
+    static void takeLastColor(const ObjectData &object, ColorKind kind);
 
     int appendNewAction(int x, int y, int groupId);
     // A copy of action at (x, y) with a new id and a name of its own; the step records the

@@ -608,9 +608,8 @@ ObjectData *ObjectData::fromJson(const JsonWrapper &json)
         object->readMembers(item);
         object->readOwnTrees(item);
         ActionGraphUpkeep(*object).fitStrayLinkEnds();
-        ActionGraphEdit::takeLastColors(*object);
     } catch (const JsonWrapperException &exception) {
-        RecordJson::warnUnreadable("ObjectData::fromJson", exception);
+        RecordJson::noteUnreadable("ObjectData::fromJson", exception);
         return nullptr;
     }
     return object.release();
@@ -629,9 +628,13 @@ void ObjectData::readMembers(const QJsonObject &item)
     using RecordLists::readList;
     using RecordLists::readNested;
     using FieldValue::array;
+    // Each graph list passes its last colour on as soon as it is read, even if a later member fails.
     actionList = readList<ObjAction>(array(item, "actionList"), "actionList");
+    ActionGraphEdit::takeLastColor(*this, ActionGraphEdit::ActionColor);
     actionLinkList = readList<ObjActionLink>(array(item, "actionLinkList"), "actionLinkList");
+    ActionGraphEdit::takeLastColor(*this, ActionGraphEdit::LinkColor);
     actionGroupList = readList<ObjActionGroup>(array(item, "actionGroupList"), "actionGroupList");
+    ActionGraphEdit::takeLastColor(*this, ActionGraphEdit::GroupColor);
     if (item.contains("additionalDisplayList"))
         additionalDisplayList = readList<ObjAdditionalDisplay>(array(item, "additionalDisplayList"), "additionalDisplayList");
     disappearSetting = readNested<ObjDisappearSetting>(item.value("disappearSetting"), "disappearSetting");
@@ -680,12 +683,20 @@ void ObjectData::readOwnTrees(const QJsonObject &item)
     // The part that stands for the object itself lives in the records only, not in the tree.
     const int priority = item.contains("priorityInPhysics")
             ? FieldValue::fromJson(item.value("priorityInPhysics"), FieldType::Int).toInt() : 0;
-    const QJsonObject self { { "id", kSelfPhysicsPartId }, { "name", name }, { "partType", 0 },
-                             { "layerIndex", 0 }, { "priority", priority }, { "objectId", id },
-                             { "scalingX", 100 }, { "scalingY", 100 } };
-    if (ScenePartData *part = ScenePartData::fromJson(JsonWrapper(self)))
-        physicsPartList.items.prepend(part);
+    physicsPartList.items.prepend(newSelfPhysicsPart(priority));
     sortPhysicsParts();
+}
+
+ScenePartData *ObjectData::newSelfPhysicsPart(int priority) const
+{
+    auto *part = new ScenePartData();
+    part->setId(kSelfPhysicsPartId);
+    part->setName(name);
+    part->partType = Gui::PartTypeObject;
+    part->layerIndex = 0;
+    part->priority = priority;
+    part->sceneObject.setField("objectId", id);
+    return part;
 }
 
 // The layout's drawing order: display group, then priority, then id, so that parts of

@@ -260,6 +260,9 @@ signals:
     void changed(int id);
 
 public:
+    // The part that stands for the object in its own physics layout: an instance of the object
+    // at (0, 0) with every other field at its default. The caller owns it.
+    ScenePartData *newSelfPhysicsPart(int priority) const;
     // The commands of a container; none for a switched-off disappear or common action setting.
     QList<ObjCommand> *commandList(int containerType, int id);
 

@@ -203,11 +203,17 @@ QVariant TreeListModel::getTreeKey(int dataType) const
 }
 
 // Pages are built before a project exists (and tests run without one): no project, no list.
+// An owner that is unset or gone shows an empty list.
 template<class T>
 TreeDataTemplate<T> *TreeListModel::treeList(int dataType) const
 {
     ProjectData *project = ProjectData::instance();
-    return project ? project->ownerTreeData(static_cast<T *>(nullptr), getTreeKey(dataType)) : nullptr;
+    const QVariant key = getTreeKey(dataType);
+    if constexpr (std::is_same_v<T, SwitchData> || std::is_same_v<T, VariableData>) {
+        if (key.toInt() < 0)
+            return nullptr;
+    }
+    return project ? project->existingTreeData(static_cast<T *>(nullptr), key) : nullptr;
 }
 
 // Rows

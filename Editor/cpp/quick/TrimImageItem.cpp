@@ -74,12 +74,18 @@ void TrimImageItem::fitImplicitSize()
         setImplicitSize(16, 16);
         return;
     }
-    if (mTrim[0] < 0 && mTrim[1] < 0 && mTrim[2] < 0 && mTrim[3] < 0) {
+    if (noTrim()) {
         setImplicitSize(mImageWidth * mScaling, mImageHeight * mScaling);
         return;
     }
     const int cols = std::abs(mTrim[2] - mTrim[0]) + 1, rows = std::abs(mTrim[3] - mTrim[1]) + 1;
     setImplicitSize(std::max(cols * mTileWidth, 1) * mScaling, std::max(rows * mTileHeight, 1) * mScaling);
+}
+
+// Only the initial trim, all four corners -1, stands for none; any other trim shows all its tiles.
+bool TrimImageItem::noTrim() const
+{
+    return std::all_of(std::begin(mTrim), std::end(mTrim), [](int corner) { return corner == -1; });
 }
 
 // Views bind one corner to the other: each change is announced.
@@ -181,10 +187,9 @@ QPoint TrimImageItem::sourceTile(int tx, int ty) const
     return QPoint(mFrontTiles[index][0], mFrontTiles[index][1]);
 }
 
+// Every load is announced, also one of a picture of the same size.
 void TrimImageItem::setImageSize(int width, int height)
 {
-    if (width == mImageWidth && height == mImageHeight)
-        return;
     if (width != mImageWidth) {
         mImageWidth = width;
         emit imageWidthChanged();
@@ -248,7 +253,7 @@ QSGNode *TrimImageItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     const int x0 = std::min(mTrim[0], mTrim[2]), x1 = std::max(mTrim[0], mTrim[2]);
     const int y0 = std::min(mTrim[1], mTrim[3]), y1 = std::max(mTrim[1], mTrim[3]);
     const int cols = x1 - x0 + 1, rows = y1 - y0 + 1;
-    if (x0 < 0 || y0 < 0 || cols < 1 || rows < 1)
+    if (noTrim())
         return root;
     const double contentWidth = std::max(cols * mTileWidth, 1);
     const double contentHeight = std::max(rows * mTileHeight, 1);

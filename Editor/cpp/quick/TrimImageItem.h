@@ -85,6 +85,7 @@ private:
     void rebuild();
     void load();
     void fitImplicitSize();
+    bool noTrim() const;
     void setImageSize(int width, int height);
     static QList<QList<int>> intLists(const QVariant &lists);
     // For the paint step: a tile of the texture, and the tint of the tiles' shared material.

@@ -73,6 +73,7 @@ Item {
     function kindSettings(type, overrides) {
         var none = { "clipboard": "", "copy": "", "paste": "", "valueGetter": "", "validName": "",
                      "item": "TreeItem", "renameItem": "", "renameMasksInput": true, "deleteButtonAlways": false, "fixedId": null, "importText": "", "exportText": "", "menuTitle": qsTr("Menu"), "addText": qsTr("Add"), "addReport": "CreateItem",
+                     "addButtonText": qsTr("Add"), "folderButtonText": qsTr("Folder"), "toolBarHeight": -1,
                      "renameTitle": qsTr("Name change"), "renameText": qsTr("There is the same name.\nChange %2 to %1 ?") }
         function settings(values) {
             var result = {}
@@ -123,7 +124,9 @@ Item {
         case ProjectData.DataTypePlugin:
             return settings({ "item": "Plugin", "deleteButtonAlways": true, "valueGetter": "getPluginDataValue",
                               "validName": "getValidPluginName", "menuTitle": qsTr("Plugin menu"),
-                              "addText": qsTr("Add plugin"), "renameTitle": qsTr("Plugin name change"),
+                              "addText": qsTr("Add plugin"), "addButtonText": qsTr("Add plugin"),
+                              "folderButtonText": qsTr("Add folder"), "toolBarHeight": 30,
+                              "renameTitle": qsTr("Plugin name change"),
                               "renameText": qsTr("There is the same plugin name.\nChange %2 to %1 ?") })
         default:
             return settings({})
@@ -580,15 +583,18 @@ Item {
         // "Add folder" comes first; the scene list leads with "Add scene".
         GridLayout {
             id: toolRow
+            objectName: "treeToolBar"
             readonly property bool addFirst: pane.dataType === ProjectData.DataTypeScene
             Layout.fillWidth: true
+            // -1: as high as its buttons.
+            Layout.preferredHeight: pane.kind.toolBarHeight
             visible: pane.editable
             Q.Button {
                 objectName: "treeAddButton"
                 Layout.column: toolRow.addFirst ? 0 : 1
                 Layout.fillWidth: true
                 Layout.minimumWidth: Math.min(implicitWidth, 64)
-                text: qsTr("Add")
+                text: pane.kind.addButtonText
                 tooltip: pane.kind.addText
                 visible: pane.editable && pane.newItemName !== null
                 onClicked: {
@@ -604,7 +610,7 @@ Item {
                 Layout.column: toolRow.addFirst ? 1 : 0
                 Layout.fillWidth: true
                 Layout.minimumWidth: Math.min(implicitWidth, 64)
-                text: qsTr("Folder")
+                text: pane.kind.folderButtonText
                 tooltip: qsTr("Add folder")
                 visible: pane.editable
                 onClicked: {

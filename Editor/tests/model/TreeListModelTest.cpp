@@ -436,11 +436,44 @@ TEST_F(TreeListModelTest, AFilterThatNothingPassesLeavesNoRowsBelowTheTop)
     model.refresh();
     QSignalSpy counted(&model, &TreeListModel::itemCountChanged);
     model.setFilterText("zzz");
-    EXPECT_EQ(shape(model), "/()");
+    EXPECT_EQ(shape(model), "/");
     EXPECT_EQ(model.getItemCount(), 0);
     model.setFilterText("door");
     EXPECT_EQ(model.getItemCount(), 1);
     EXPECT_EQ(counted.count(), 2);
+}
+
+// A list whose owner is unset or gone shows the lone root row, quietly: a page may name its
+// owner before the owner exists, or keep showing it after it is deleted.
+TEST_F(TreeListModelTest, AListWithoutItsOwnerShowsOnlyTheRootAndWarnsOfNothing)
+{
+    const SwitchOwners owners = addLocalAndProjectSwitch();
+    struct Case {
+        const char *what;
+        int dataType;
+        int objectId;
+    };
+    const Case cases[] = {
+        { "switches of no object", ProjectData::DataTypeSwitch, -1 },
+        { "switches of a missing object", ProjectData::DataTypeSwitch, 777 },
+        { "variables of no object", ProjectData::DataTypeVariable, -1 },
+        { "variables of a missing object", ProjectData::DataTypeVariable, 777 },
+        { "the layout of a missing object", ProjectData::DataTypeScenePart, 777 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageCapture capture;
+        TreeListModel model;
+        model.setObjectId(c.objectId);
+        model.setDataType(c.dataType);
+        ASSERT_EQ(model.rowCount(), 1);
+        EXPECT_EQ(shape(model), "/");
+        EXPECT_EQ(capture.count("not found"), 0) << qPrintable(capture.warningText());
+    }
+    TreeListModel local;
+    local.setObjectId(owners.objectId);
+    local.setDataType(ProjectData::DataTypeSwitch);
+    EXPECT_TRUE(shape(local).contains("heroDoor")) << qPrintable(shape(local));
 }
 
 // A filter narrows the list it is typed into: an owner list that names another object as the

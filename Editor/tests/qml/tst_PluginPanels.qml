@@ -134,6 +134,25 @@ TestCase {
         compare(folder.x < add.x, data.folderFirst)
         verify(remove.x > Math.max(add.x, folder.x), "Delete comes last")
     }
+    // The plug-in list's tool bar is 30 pixels high and names what its buttons add; the other
+    // lists keep their short texts and their buttons' height.
+    function test_d_the_tool_bar_texts_and_height_data() {
+        return [{ tag: "plug-ins", type: ProjectData.DataTypePlugin, add: "Add plugin", folder: "Add folder", height: 30 },
+                { tag: "scenes", type: ProjectData.DataTypeScene, add: "Add", folder: "Folder", height: -1 },
+                { tag: "objects", type: ProjectData.DataTypeObject, add: "Add", folder: "Folder", height: -1 }]
+    }
+
+    function test_d_the_tool_bar_texts_and_height(data) {
+        var pane = createTemporaryObject(listPane, testCase, { "dataType": data.type })
+        var add = findChild(pane, "treeAddButton")
+        var folder = findChild(pane, "treeAddFolderButton")
+        compare(add.text, data.add)
+        compare(folder.text, data.folder)
+        var bar = findChild(pane, "treeToolBar")
+        tryVerify(function() { return bar.height > 0 })
+        compare(bar.height, data.height > 0 ? data.height : Math.max(add.implicitHeight, folder.implicitHeight))
+    }
+
     // With nothing chosen, the tileset, plug-in and portal lists keep their Delete button live;
     // the scene and object lists leave it off until a row is chosen.
     function test_d_the_delete_button_without_a_choice_data() {
