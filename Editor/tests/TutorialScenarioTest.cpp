@@ -1,3 +1,4 @@
+#include "MessageCapture.h"
 #include "Tutorial/TutorialAction.h"
 #include "Tutorial/TutorialCondition.h"
 #include "Tutorial/TutorialIndicator.h"
@@ -51,6 +52,15 @@ TEST(TutorialStringExpressionTest, TheEditorsEscapesRoundTrip)
     const QString text = "a \"quote\", a \\ and\na line";
     EXPECT_EQ(TutorialStringExpression::escapeStringLiteral(text), "a \\\"quote\\\", a \\\\ and\\na line");
     EXPECT_EQ(TutorialStringExpression::unescapeStringLiteral(TutorialStringExpression::escapeStringLiteral(text)), text);
+}
+
+// A hint may hold the characters that end the array; the array still ends where it ends.
+TEST(TutorialStringExpressionTest, AnArrayIsUnwrappedAtItsOwnEnd)
+{
+    const QString script = "var scenario = [{\"hint\": \"write ]; here\"}];\n";
+    const QString json = TutorialStringExpression::unwrapArray(script, "var scenario = [");
+    EXPECT_EQ(json, "[{\"hint\": \"write ]; here\"}]\n");
+    EXPECT_TRUE(QJsonDocument::fromJson(json.toUtf8()).isArray());
 }
 
 TEST(TutorialConditionTest, ConditionTextsSetTheirPartsOrNameTheirFault)
@@ -272,6 +282,22 @@ TEST_F(TutorialRunTest, AMoveWithoutAWindowCountsForTheStepsWindow)
     EXPECT_EQ(manager.getXy("Other"), QPoint(50, 60));
     EXPECT_EQ(manager.getXy("Dialog"), QPoint(400, 250));
     EXPECT_EQ(indicator->target(), QPoint(372, 137)) << "another window's move re-aimed the guidance";
+}
+
+// The tracked control's moves re-aim the shown step that points at it, and say so in the log.
+TEST_F(TutorialRunTest, ATrackedControlsMoveReaimsTheStepThatPointsAtIt)
+{
+    manager.setWindowPosition("ObjectList", 100, 200);
+    start(R"([{"id": 1, "x": 5, "y": 6, "windowKey": "ObjectList", "condition": "click", "icon": "click"}])");
+    const auto *indicator = manager.findChild<TutorialIndicator *>();
+    ASSERT_NE(indicator, nullptr);
+    ASSERT_EQ(manager.trackingControlName(), "ObjectList");
+    MessageCapture messages;
+    manager.onTrackingControlPositionChanged(QPoint(150, 260));
+    EXPECT_EQ(manager.getXy("ObjectList"), QPoint(150, 260));
+    EXPECT_EQ(indicator->target(), QPoint(155, 266) - QPoint(TutorialIndicator::kArrowX, TutorialIndicator::kArrowY));
+    EXPECT_EQ(messages.debugLines().filter("TutorialManager::onTrackingControlPositionChanged").size(), 2)
+            << messages.debugLines().join("\n").toStdString();
 }
 
 TEST_F(TutorialRunTest, AnAuthoringMoveWithoutAShownStepMakesNoGuidance)

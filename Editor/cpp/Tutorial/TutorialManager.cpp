@@ -761,8 +761,10 @@ void TutorialManager::onTrackingControlPositionChanged(const QPoint &point)
 {
     qDebug() << kSource << "TutorialManager::onTrackingControlPositionChanged" << __LINE__ << mTrackingControlName << point;
     setWindowPosition(mTrackingControlName, point.x(), point.y());
-    if (mIndicator && mIndicator->windowKey() == mTrackingControlName)
+    if (mIndicator && mIndicator->windowKey() == mTrackingControlName) {
+        qDebug() << kSource << "TutorialManager::onTrackingControlPositionChanged" << __LINE__ << "updatePosition" << point;
         mIndicator->updatePosition(point.x(), point.y());
+    }
 }
 
 void TutorialManager::pushWindowStack(const QString &name)

@@ -46,7 +46,8 @@ QString TutorialStringExpression::unwrapArray(const QString &script, const QStri
     const int open = text.indexOf(opening);
     if (open >= 0)
         text.replace(open, opening.size(), QStringLiteral("["));
-    const int close = text.indexOf(QStringLiteral("];"));
+    // The array's own end is the last one: a text inside it may hold "];" too.
+    const int close = text.lastIndexOf(QStringLiteral("];"));
     if (close >= 0)
         text.replace(close, 2, QStringLiteral("]"));
     return text;
