@@ -1,10 +1,13 @@
 #include "ActionGraphFixture.h"
 #include "MessageCapture.h"
 #include "PhysicsPartFixture.h"
+#include "PicturedObjectFixture.h"
+#include "ProjectData/PhysicsLayoutGeometry.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/SubPartGeometry.h"
 #include "quick/PlayerIf.h"
 #include "quick/ScenePartPhysics.h"
+#include "tool/PointRotation.h"
 
 #include <QJsonDocument>
 
@@ -76,6 +79,32 @@ protected:
         undoRedo.beginSequence("test");
         edit();
         undoRedo.endSequence();
+    }
+
+    // A pin holding the upper part at a local point (of its sub-part when subId is 0 or more)
+    // and the lower part at the same place.
+    void pinAt(int id, int upperId, int subId, const QPointF &local, int lowerId)
+    {
+        ScenePartData *pin = pinPart(id, upperId, lowerId);
+        pin->physics.assignField("upperSubId", subId);
+        pin->physics.assignField("upperX", local.x());
+        pin->physics.assignField("upperY", local.y());
+        const QPointF at = SubPartGeometry::getScenePos(scene->scenePartList, upperId, subId, local.x(), local.y());
+        bool inside = false;
+        const QPointF lower = PhysicsLayoutGeometry(scene->scenePartList).getScenePartOffset(lowerId, at.x(), at.y(), &inside);
+        pin->physics.assignField("lowerX", qRound(lower.x()));
+        pin->physics.assignField("lowerY", qRound(lower.y()));
+        scene->scenePartList.appendData(pin);
+    }
+
+    // Where the pin's end ("upper" or "lower") lies in the scene.
+    QPointF pinEnd(int pinId, const QString &end)
+    {
+        const ScenePartData *pin = part(pinId);
+        const QVariant subId = pin->getValue(end + "SubId");
+        return SubPartGeometry::getScenePos(scene->scenePartList, pin->getValue(end + "Id").toInt(),
+                                            subId.isValid() ? subId.toInt() : -1, pin->getValue(end + "X").toDouble(),
+                                            pin->getValue(end + "Y").toDouble());
     }
 
     SceneData *scene = nullptr;
@@ -226,6 +255,80 @@ TEST_F(ScenePartPhysicsLinkTest, MovingOrTurningAPartCarriesWhatPinsAndAxesHangO
     EXPECT_NEAR(value(30, "x"), 70.0, 1e-9);
     EXPECT_NEAR(value(30, "y"), 70.0, 1e-9);
     EXPECT_EQ(value(40, "y"), 50.0);
+}
+
+// A turn carries each joined part so that the point its pin holds turns with the turned part,
+// whatever the part's kind and its picture's origin; the pins' two ends keep meeting.
+TEST_F(ScenePartPhysicsLinkTest, TurningAPartCarriesThePointsItsPinsHoldOnEveryKindOfPart)
+{
+    // Object 8 shows a 32 x 32 picture hung by its centre and has a disk of its own at (10, 20).
+    ObjectData *pictured = ObjectData::fromJson(JsonWrapper(picturedObject()));
+    pictured->physicsPartList.appendData(body(1, 10, 20));
+    project.collection<ObjectData>().appendData(pictured);
+    project.collection<AnimationData>().appendData(pictureAnimation(2, 32, 32, 1, 0, 0));
+
+    scene->scenePartList.appendData(body(20, 150, 50));
+    scene->scenePartList.appendData(instancePart(1, 8, 100, 50));
+    scene->scenePartList.appendData(instancePart(2, 5, 160, 80));
+    scene->scenePartList.appendData(instancePart(3, 8, 100, 100));
+    instance(3).setField("scalingX", 200.0);
+    instance(3).setField("scalingY", 200.0);
+    scene->scenePartList.appendData(instancePart(4, 8, 200, 50));
+    instance(4).setField("rotation", 90.0);
+    scene->scenePartList.appendData(instancePart(5, 8, 120, 120));
+    scene->scenePartList.appendData(instancePart(6, Gui::StartPointObjectId, 180, 90));
+    scene->scenePartList.appendData(body(30, 120, 20));
+    ScenePartData *box = body(40, 170, 20);
+    box->physics.type = Gui::PhysicsTypeRectangle;
+    box->physics.rectangle.setField("x", 170.0);
+    box->physics.rectangle.setField("y", 20.0);
+    scene->scenePartList.appendData(box);
+    scene->scenePartList.appendData(body(60, 90, 40));
+
+    struct Case { const char *kind; int pinId, upperId, subId; QPointF local; };
+    const std::vector<Case> cases {
+        { "an instance held at its centred origin", 11, 1, -1, { 16, 16 } },
+        { "an instance hung by its corner", 12, 2, -1, { 5, 5 } },
+        { "a scaled instance", 13, 3, -1, { 16, 16 } },
+        { "a turned instance", 14, 4, -1, { 0, 0 } },
+        { "a sub-part of an instance", 15, 5, 1, { 0, 0 } },
+        { "a start point", 16, 6, -1, { 3, 4 } },
+        { "a disk", 17, 30, -1, { 10, 0 } },
+        { "a rectangle", 18, 40, -1, { -10, 5 } },
+        { "a disk hanging on the centred instance", 61, 60, -1, { 0, 0 } },
+    };
+    for (const Case &c : cases)
+        pinAt(c.pinId, c.upperId, c.subId, c.local, c.pinId == 61 ? 1 : 20);
+    ASSERT_EQ(pinEnd(11, "upper"), QPointF(100, 50)) << "the picture hangs by its centre";
+    std::map<int, QPointF> before;
+    for (const Case &c : cases) {
+        before[c.pinId] = pinEnd(c.pinId, "upper");
+        ASSERT_LT(QLineF(before[c.pinId], pinEnd(c.pinId, "lower")).length(), 1e-9) << c.kind;
+    }
+
+    step([&] { project.setScenePartDataValue(true, kPhysicsSceneId, 20, "*rotation", 90.0); });
+    const QPointF worked = pinEnd(11, "upper");
+    EXPECT_NEAR(worked.x(), 150.0, 1e-9) << "the instance's origin turned about the disk";
+    EXPECT_NEAR(worked.y(), 0.0, 1e-9);
+    EXPECT_NEAR(value(1, "rotation"), 90.0, 1e-9);
+    for (const Case &c : cases) {
+        const QPointF turned = PointRotation::rotatePoint(before[c.pinId].x(), before[c.pinId].y(), 150, 50, 90);
+        EXPECT_LT(QLineF(pinEnd(c.pinId, "upper"), turned).length(), 1e-9) << c.kind;
+        EXPECT_LT(QLineF(pinEnd(c.pinId, "lower"), turned).length(), 1e-9) << c.kind << ": the pin's ends meet";
+    }
+
+    undoRedo.undo();
+    for (const Case &c : cases)
+        EXPECT_LT(QLineF(pinEnd(c.pinId, "upper"), before[c.pinId]).length(), 1e-9) << c.kind << ": one step";
+    EXPECT_EQ(value(4, "rotation"), 90.0);
+    EXPECT_EQ(value(20, "rotation"), 0.0);
+
+    step([&] { project.setScenePartDataValue(true, kPhysicsSceneId, 20, "*x", 160.0); });
+    step([&] { project.setScenePartDataValue(true, kPhysicsSceneId, 20, "*y", 45.0); });
+    for (const Case &c : cases) {
+        EXPECT_LT(QLineF(pinEnd(c.pinId, "upper"), before[c.pinId] + QPointF(10, -5)).length(), 1e-9) << c.kind;
+        EXPECT_LT(QLineF(pinEnd(c.pinId, "lower"), before[c.pinId] + QPointF(10, -5)).length(), 1e-9) << c.kind;
+    }
 }
 
 TEST_F(ScenePartPhysicsLinkTest, AnInstanceIsConnectedWhenAJointOrForceHangsOnIt)
