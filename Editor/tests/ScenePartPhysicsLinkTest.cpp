@@ -331,6 +331,26 @@ TEST_F(ScenePartPhysicsLinkTest, TurningAPartCarriesThePointsItsPinsHoldOnEveryK
     }
 }
 
+// A part of a scene or object that is not there is left alone without a word: the editor asks
+// for parts the user just removed.
+TEST_F(ScenePartPhysicsLinkTest, AnEditOfAMissingOwnerOrPartChangesNothingSilently)
+{
+    scene->scenePartList.appendData(body(20, 150, 50));
+    object->physicsPartList.appendData(body(9, 10, 0));
+    struct Case { bool isScene; int ownerId, partId; };
+    for (const Case &c : { Case { true, 99, 20 }, Case { false, 99, 9 }, Case { true, kPhysicsSceneId, 77 },
+                           Case { false, 5, 77 } }) {
+        for (const char *name : { "x", "*x", "#width" }) {
+            MessageCapture messages;
+            step([&] { project.setScenePartDataValue(c.isScene, c.ownerId, c.partId, name, 30.0); });
+            EXPECT_TRUE(messages.warnings().isEmpty()) << c.isScene << " " << c.ownerId << " " << c.partId << " " << name
+                                                       << ": " << messages.warningText().toStdString();
+        }
+    }
+    EXPECT_EQ(value(20, "x"), 150.0);
+    EXPECT_EQ(object->physicsPartList.getData(9)->getValue("x").toDouble(), 10.0);
+}
+
 TEST_F(ScenePartPhysicsLinkTest, AnInstanceIsConnectedWhenAJointOrForceHangsOnIt)
 {
     scene->scenePartList.appendData(instancePart(1, 5, 100, 50));
