@@ -81,11 +81,11 @@ protected:
         undoRedo.endSequence();
     }
 
-    // A pin holding the upper part at a local point (of its sub-part when subId is 0 or more)
-    // and the lower part at the same place.
-    void pinAt(int id, int upperId, int subId, const QPointF &local, int lowerId)
+    // A pin or axis holding the upper part at a local point (of its sub-part when subId is 0 or
+    // more) and the lower part at the same place.
+    void pinAt(int id, int upperId, int subId, const QPointF &local, int lowerId, int type = Gui::PhysicsTypePin)
     {
-        ScenePartData *pin = pinPart(id, upperId, lowerId);
+        ScenePartData *pin = pinPart(id, upperId, lowerId, type);
         pin->physics.assignField("upperSubId", subId);
         pin->physics.assignField("upperX", local.x());
         pin->physics.assignField("upperY", local.y());
@@ -284,6 +284,7 @@ TEST_F(ScenePartPhysicsLinkTest, TurningAPartCarriesThePointsItsPinsHoldOnEveryK
     box->physics.rectangle.setField("y", 20.0);
     scene->scenePartList.appendData(box);
     scene->scenePartList.appendData(body(60, 90, 40));
+    scene->scenePartList.appendData(body(70, 210, 110));
 
     struct Case { const char *kind; int pinId, upperId, subId; QPointF local; };
     const std::vector<Case> cases {
@@ -296,9 +297,11 @@ TEST_F(ScenePartPhysicsLinkTest, TurningAPartCarriesThePointsItsPinsHoldOnEveryK
         { "a disk", 17, 30, -1, { 10, 0 } },
         { "a rectangle", 18, 40, -1, { -10, 5 } },
         { "a disk hanging on the centred instance", 61, 60, -1, { 0, 0 } },
+        { "a disk held by an axis", 71, 70, -1, { 0, 10 } },
     };
     for (const Case &c : cases)
-        pinAt(c.pinId, c.upperId, c.subId, c.local, c.pinId == 61 ? 1 : 20);
+        pinAt(c.pinId, c.upperId, c.subId, c.local, c.pinId == 61 ? 1 : 20,
+              c.pinId == 71 ? Gui::PhysicsTypeAxis : Gui::PhysicsTypePin);
     ASSERT_EQ(pinEnd(11, "upper"), QPointF(100, 50)) << "the picture hangs by its centre";
     std::map<int, QPointF> before;
     for (const Case &c : cases) {
@@ -329,6 +332,24 @@ TEST_F(ScenePartPhysicsLinkTest, TurningAPartCarriesThePointsItsPinsHoldOnEveryK
         EXPECT_LT(QLineF(pinEnd(c.pinId, "upper"), before[c.pinId] + QPointF(10, -5)).length(), 1e-9) << c.kind;
         EXPECT_LT(QLineF(pinEnd(c.pinId, "lower"), before[c.pinId] + QPointF(10, -5)).length(), 1e-9) << c.kind;
     }
+}
+
+// In an object's own layout a turn carries the joined parts likewise; the object itself is the
+// background that holds nothing here.
+TEST_F(ScenePartPhysicsLinkTest, TurningAPartOfAnObjectsLayoutCarriesItsJoinedParts)
+{
+    object->physicsPartList.appendData(body(2, 0, 0));
+    object->physicsPartList.appendData(body(9, 10, 0));
+    object->physicsPartList.appendData(pinPart(3, 9, 2));
+
+    step([&] { project.setScenePartDataValue(false, 5, 2, "*rotation", 90.0); });
+    const ScenePartData *carried = object->physicsPartList.getData(9);
+    EXPECT_NEAR(carried->getValue("x").toDouble(), 0.0, 1e-9);
+    EXPECT_NEAR(carried->getValue("y").toDouble(), 10.0, 1e-9);
+    EXPECT_NEAR(carried->getValue("rotation").toDouble(), 90.0, 1e-9);
+    undoRedo.undo();
+    EXPECT_EQ(carried->getValue("x").toDouble(), 10.0);
+    EXPECT_EQ(carried->getValue("rotation").toDouble(), 0.0);
 }
 
 // A part of a scene or object that is not there is left alone without a word: the editor asks
