@@ -332,6 +332,8 @@ TEST_F(ScenePartPhysicsLinkTest, TurningAPartCarriesThePointsItsPinsHoldOnEveryK
         EXPECT_LT(QLineF(pinEnd(c.pinId, "upper"), before[c.pinId] + QPointF(10, -5)).length(), 1e-9) << c.kind;
         EXPECT_LT(QLineF(pinEnd(c.pinId, "lower"), before[c.pinId] + QPointF(10, -5)).length(), 1e-9) << c.kind;
     }
+    EXPECT_EQ(value(4, "x"), 210.0) << "a shift moves a turned instance exactly";
+    EXPECT_EQ(value(4, "y"), 45.0);
 }
 
 // In an object's own layout a turn carries the joined parts likewise; the object itself is the

@@ -172,20 +172,20 @@ QPointF ScenePartJoinMove::anchor(const JointEnd &end) const
 
 // The part turns with the changed part and is then placed so that the point the joint holds on
 // it lies where that point went: a picture hung by other than its corner does not turn about
-// the part's position.
-void ScenePartJoinMove::moveRigidly(ScenePartData &part, const JointEnd &end, const QPointF &centre, double dx,
+// the part's position. A plain shift moves the part by the shift exactly.
+void ScenePartJoinMove::moveRigidly(const ScenePartData &part, const JointEnd &end, const QPointF &centre, double dx,
                                     double dy, double rotation)
 {
-    const QPointF held = anchor(end);
-    const QPointF target = PointRotation::rotatePoint(held.x(), held.y(), centre.x(), centre.y(), rotation)
-            + QPointF(dx, dy);
     const int id = part.getId();
+    QPointF shift(dx, dy);
     // The part is found again by id: an edit may run through the undo stack.
     if (rotation != 0.0) {
+        const QPointF held = anchor(end);
+        const QPointF turned = PointRotation::rotatePoint(held.x(), held.y(), centre.x(), centre.y(), rotation);
         if (ScenePartData *found = mParts.getData(id))
             found->setValue(mIsScene, mOwnerId, "rotation", found->getValue("rotation").toDouble() + rotation);
+        shift += turned - anchor(end);
     }
-    const QPointF shift = target - anchor(end);
     if (ScenePartData *found = mParts.getData(id))
         found->setValue(mIsScene, mOwnerId, "x", found->getValue("x").toDouble() + shift.x());
     if (ScenePartData *found = mParts.getData(id))

@@ -39,7 +39,7 @@ private:
     QPointF anchor(const JointEnd &end) const;
     void walk(const ScenePartData &part, const QPointF &centre, double dx, double dy, double rotation,
               QList<ScenePartData *> *candidates, QSet<int> *visited);
-    void moveRigidly(ScenePartData &part, const JointEnd &end, const QPointF &centre, double dx, double dy,
+    void moveRigidly(const ScenePartData &part, const JointEnd &end, const QPointF &centre, double dx, double dy,
                      double rotation);
 
     TreeDataTemplate<ScenePartData> &mParts;
