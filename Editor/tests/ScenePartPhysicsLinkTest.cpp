@@ -326,6 +326,22 @@ TEST_F(ScenePartPhysicsLinkTest, TurningAPartCarriesThePointsItsPinsHoldOnEveryK
     EXPECT_EQ(value(4, "rotation"), 90.0);
     EXPECT_EQ(value(20, "rotation"), 0.0);
 
+    // Turning the centred instance itself: its own points turn about the point its picture's
+    // origin puts them around, and so does everything it carries.
+    ASSERT_EQ(pinEnd(61, "lower"), QPointF(90, 40));
+    step([&] { project.setScenePartDataValue(true, kPhysicsSceneId, 1, "*rotation", 90.0); });
+    EXPECT_LT(QLineF(pinEnd(61, "lower"), QPointF(46, 40)).length(), 1e-9);
+    EXPECT_LT(QLineF(pinEnd(61, "upper"), QPointF(46, 40)).length(), 1e-9) << "the disk's end meets the instance's";
+    for (const Case &c : cases) {
+        const QPointF turned = PointRotation::rotatePoint(before[c.pinId].x(), before[c.pinId].y(), 68, 18, 90);
+        EXPECT_LT(QLineF(pinEnd(c.pinId, "upper"), turned).length(), 1e-9) << c.kind << ": turned with the instance";
+        EXPECT_LT(QLineF(pinEnd(c.pinId, "lower"), turned).length(), 1e-9) << c.kind << ": the pin's ends meet";
+    }
+    undoRedo.undo();
+    for (const Case &c : cases)
+        EXPECT_LT(QLineF(pinEnd(c.pinId, "upper"), before[c.pinId]).length(), 1e-9) << c.kind << ": one step back";
+    EXPECT_EQ(value(1, "rotation"), 0.0);
+
     step([&] { project.setScenePartDataValue(true, kPhysicsSceneId, 20, "*x", 160.0); });
     step([&] { project.setScenePartDataValue(true, kPhysicsSceneId, 20, "*y", 45.0); });
     for (const Case &c : cases) {

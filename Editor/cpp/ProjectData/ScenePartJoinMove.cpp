@@ -1,6 +1,7 @@
 #include "ScenePartJoinMove.h"
 
 #include "ObjectData.h"
+#include "PhysicsLayoutGeometry.h"
 #include "SubPartGeometry.h"
 #include "quick/Gui.h"
 #include "tool/PointRotation.h"
@@ -121,7 +122,8 @@ void ScenePartJoinMove::moveJoinedParts(int partId, double dx, double dy, double
             && type != Gui::PhysicsTypeExplosion && type != Gui::PhysicsTypeForce)
             candidates.append(other);
     }
-    const QPointF centre(part->getValue("x").toDouble(), part->getValue("y").toDouble());
+    // About the point the part's own joint ends turn around, so that they keep meeting.
+    const QPointF centre = PhysicsLayoutGeometry::turnCentre(*part);
     QSet<int> visited { partId };
     walk(*part, centre, dx, dy, rotation, &candidates, &visited);
 }

@@ -19,8 +19,8 @@ public:
     // Whether some joint, explosion or force of the layout is attached to the part.
     bool isConnectedToPhysics(int partId) const;
     // Moves the parts hanging on partId by the shift (dx, dy) and the turn by rotation degrees
-    // about the part's position, as the part itself is about to move: the points the joints hold
-    // on them go where the turn and the shift take them; undoable edits.
+    // about the point the part itself turns around, as the part itself is about to move: the
+    // points the joints hold on them go where the turn and the shift take them; undoable edits.
     void moveJoinedParts(int partId, double dx, double dy, double rotation);
     // Before the part's own "x", "y" or "rotation" takes the value: carries the joined parts
     // along. False, changing nothing, when the part is pinned to the background.
