@@ -285,6 +285,7 @@ TEST_F(ScenePartPhysicsLinkTest, TurningAPartCarriesThePointsItsPinsHoldOnEveryK
     scene->scenePartList.appendData(box);
     scene->scenePartList.appendData(body(60, 90, 40));
     scene->scenePartList.appendData(body(70, 210, 110));
+    scene->scenePartList.appendData(body(80, 80, 60));
 
     struct Case { const char *kind; int pinId, upperId, subId; QPointF local; };
     const std::vector<Case> cases {
@@ -298,9 +299,11 @@ TEST_F(ScenePartPhysicsLinkTest, TurningAPartCarriesThePointsItsPinsHoldOnEveryK
         { "a rectangle", 18, 40, -1, { -10, 5 } },
         { "a disk hanging on the centred instance", 61, 60, -1, { 0, 0 } },
         { "a disk held by an axis", 71, 70, -1, { 0, 10 } },
+        { "a disk on a sub-part of the centred instance", 81, 1, 1, { 2, 3 } },
     };
+    const std::map<int, int> lowerIds { { 61, 1 }, { 81, 80 } };
     for (const Case &c : cases)
-        pinAt(c.pinId, c.upperId, c.subId, c.local, c.pinId == 61 ? 1 : 20,
+        pinAt(c.pinId, c.upperId, c.subId, c.local, lowerIds.count(c.pinId) ? lowerIds.at(c.pinId) : 20,
               c.pinId == 71 ? Gui::PhysicsTypeAxis : Gui::PhysicsTypePin);
     ASSERT_EQ(pinEnd(11, "upper"), QPointF(100, 50)) << "the picture hangs by its centre";
     std::map<int, QPointF> before;
