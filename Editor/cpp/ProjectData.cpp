@@ -1982,13 +1982,19 @@ TreeDataTemplate<ScenePartData> *ProjectData::treeData(ScenePartData *, const QV
         qWarning() << kSource << "ProjectData::treeData" << __LINE__ << "sceneId/objectId not specified" << key;
         return nullptr;
     }
-    const int ownerId = pair[1].toInt();
-    if (!pair[0].toBool()) {
-        TreeDataTemplate<ScenePartData> *list = objectCollection(ownerId, &ObjectData::physicsPartList);
-        return list ? list : &mCollections->standByPhysicsPartList;
-    }
+    const bool isScene = pair[0].toBool();
+    TreeDataTemplate<ScenePartData> *list = ownedParts(isScene, pair[1].toInt());
+    if (list)
+        return list;
+    return isScene ? &mCollections->standByScenePartList : &mCollections->standByPhysicsPartList;
+}
+
+TreeDataTemplate<ScenePartData> *ProjectData::ownedParts(bool isScene, int ownerId)
+{
+    if (!isScene)
+        return objectCollection(ownerId, &ObjectData::physicsPartList);
     SceneData *scene = mCollections->sceneList.getData(ownerId);
-    return scene ? &scene->scenePartList : &mCollections->standByScenePartList;
+    return scene ? &scene->scenePartList : nullptr;
 }
 
 namespace {
@@ -2149,13 +2155,12 @@ QVariant ProjectData::getScenePartDataValue(bool isScene, int id, int scenePartI
 void ProjectData::setScenePartDataValue(bool isScene, int id, int scenePartId, const QString &name,
                                         const QVariant &value)
 {
-    // A part of a missing scene or object is not written where nothing keeps it.
-    TreeDataTemplate<ScenePartData> *parts = ownerTreeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, id });
+    // A part of a missing scene or object is not written where nothing keeps it; the editor may
+    // still name a part the user just removed, which is no fault.
+    TreeDataTemplate<ScenePartData> *parts = ownedParts(isScene, id);
     ScenePartData *part = parts ? parts->getData(scenePartId) : nullptr;
-    if (!part) {
-        qWarning() << kSource << "ProjectData::setScenePartDataValue" << __LINE__ << "scenePartData not found" << id << scenePartId;
+    if (!part)
         return;
-    }
     // The instance becomes its object's single target in the scene.
     if (name == "objectSingleId") {
         SceneData *scene = isScene ? mCollections->sceneList.getData(id) : nullptr;

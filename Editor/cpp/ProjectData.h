@@ -1220,6 +1220,8 @@ private:
     void followScreenSize(bool width);
     void deliverCaptureRequests();
     template<class T> TreeDataTemplate<T> *objectCollection(int objectId, TreeDataTemplate<T> ObjectData::*list);
+    // The scene's parts or the object's physics layout; none when the owner is gone.
+    TreeDataTemplate<ScenePartData> *ownedParts(bool isScene, int ownerId);
     template<class T> TreeDataTemplate<T> *creationCollection(T *kind, const QVariant &key) { return treeData(kind, key); }
     TreeDataTemplate<VariableData> *creationCollection(VariableData *kind, const QVariant &key);
     TreeDataTemplate<SwitchData> *creationCollection(SwitchData *kind, const QVariant &key);

@@ -1,6 +1,7 @@
 #include "ActionGraphFixture.h"
 #include "ImageFileFixture.h"
 #include "MessageCapture.h"
+#include "PicturedObjectFixture.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/PhysicsLayoutGeometry.h"
 #include "ProjectData/PlayerCharacterData.h"
@@ -16,21 +17,6 @@
 namespace {
 
 using namespace actiongraph;
-
-// Object 8, whose first action 3 shows motion 1 of animation 2.
-QJsonObject picturedObject()
-{
-    QJsonObject pictured = objectJson({ action(3, 0, 0, 32, 32) }, {}, {});
-    pictured.insert("id", 8);
-    pictured.insert("animationId", 2);
-    pictured.insert("initialActionId", 3);
-    QJsonArray actions = pictured.value("actionList").toArray();
-    QJsonObject stand = actions.at(0).toObject();
-    stand.insert("animMotionId", 1);
-    actions[0] = stand;
-    pictured.insert("actionList", actions);
-    return pictured;
-}
 
 QJsonObject disk(int id, double x, double y)
 {
@@ -69,22 +55,6 @@ QJsonObject placedObject(int id, int objectId, double x, double y)
     return { { "id", id }, { "name", "crate" }, { "folder", false }, { "partType", 0 }, { "layerIndex", 0 },
              { "objectId", objectId }, { "x", x }, { "y", y }, { "scalingX", 100.0 }, { "scalingY", 100.0 },
              { "rotation", 0.0 }, { "initialActionId", -1 } };
-}
-
-// A motion animation of one direction with one frame of the given size, whose origin kind and point are given.
-AnimationData *pictureAnimation(int id, int width, int height, int originType, int originX, int originY)
-{
-    const QJsonObject frame { { "id", 0 }, { "frameCount300", 5 }, { "scalingX", 100.0 }, { "scalingY", 100.0 } };
-    const QJsonObject direction { { "id", 1 }, { "name", "Down" }, { "timelineInfoList", QJsonArray() },
-                                  { "frameList", QJsonArray { frame } }, { "imageWidth", width },
-                                  { "imageHeight", height } };
-    const QJsonObject motion { { "id", 1 }, { "name", "Stand" }, { "directionList", QJsonArray { direction } } };
-    AnimationData *animation = AnimationData::fromJson(JsonWrapper(QJsonObject {
-            { "id", id }, { "name", "anim" }, { "type", 0 }, { "folder", false }, { "originType", originType },
-            { "originX", originX }, { "originY", originY }, { "resourceInfoList", QJsonArray() },
-            { "motionList", QJsonArray { motion } } }));
-    animation->motionList[0].directionList[0].image = QImage(width, height, QImage::Format_ARGB32);
-    return animation;
 }
 
 class PhysicsLayoutGeometryTest : public ActionGraphTestBase

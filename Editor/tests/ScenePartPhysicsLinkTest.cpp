@@ -1,10 +1,13 @@
 #include "ActionGraphFixture.h"
 #include "MessageCapture.h"
 #include "PhysicsPartFixture.h"
+#include "PicturedObjectFixture.h"
+#include "ProjectData/PhysicsLayoutGeometry.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/SubPartGeometry.h"
 #include "quick/PlayerIf.h"
 #include "quick/ScenePartPhysics.h"
+#include "tool/PointRotation.h"
 
 #include <QJsonDocument>
 
@@ -76,6 +79,32 @@ protected:
         undoRedo.beginSequence("test");
         edit();
         undoRedo.endSequence();
+    }
+
+    // A pin or axis holding the upper part at a local point (of its sub-part when subId is 0 or
+    // more) and the lower part at the same place.
+    void pinAt(int id, int upperId, int subId, const QPointF &local, int lowerId, int type = Gui::PhysicsTypePin)
+    {
+        ScenePartData *pin = pinPart(id, upperId, lowerId, type);
+        pin->physics.assignField("upperSubId", subId);
+        pin->physics.assignField("upperX", local.x());
+        pin->physics.assignField("upperY", local.y());
+        const QPointF at = SubPartGeometry::getScenePos(scene->scenePartList, upperId, subId, local.x(), local.y());
+        bool inside = false;
+        const QPointF lower = PhysicsLayoutGeometry(scene->scenePartList).getScenePartOffset(lowerId, at.x(), at.y(), &inside);
+        pin->physics.assignField("lowerX", qRound(lower.x()));
+        pin->physics.assignField("lowerY", qRound(lower.y()));
+        scene->scenePartList.appendData(pin);
+    }
+
+    // Where the pin's end ("upper" or "lower") lies in the scene.
+    QPointF pinEnd(int pinId, const QString &end)
+    {
+        const ScenePartData *pin = part(pinId);
+        const QVariant subId = pin->getValue(end + "SubId");
+        return SubPartGeometry::getScenePos(scene->scenePartList, pin->getValue(end + "Id").toInt(),
+                                            subId.isValid() ? subId.toInt() : -1, pin->getValue(end + "X").toDouble(),
+                                            pin->getValue(end + "Y").toDouble());
     }
 
     SceneData *scene = nullptr;
@@ -226,6 +255,142 @@ TEST_F(ScenePartPhysicsLinkTest, MovingOrTurningAPartCarriesWhatPinsAndAxesHangO
     EXPECT_NEAR(value(30, "x"), 70.0, 1e-9);
     EXPECT_NEAR(value(30, "y"), 70.0, 1e-9);
     EXPECT_EQ(value(40, "y"), 50.0);
+}
+
+// A turn carries each joined part so that the point its pin holds turns with the turned part,
+// whatever the part's kind and its picture's origin; the pins' two ends keep meeting.
+TEST_F(ScenePartPhysicsLinkTest, TurningAPartCarriesThePointsItsPinsHoldOnEveryKindOfPart)
+{
+    // Object 8 shows a 32 x 32 picture hung by its centre and has a disk of its own at (10, 20).
+    ObjectData *pictured = ObjectData::fromJson(JsonWrapper(picturedObject()));
+    pictured->physicsPartList.appendData(body(1, 10, 20));
+    project.collection<ObjectData>().appendData(pictured);
+    project.collection<AnimationData>().appendData(pictureAnimation(2, 32, 32, 1, 0, 0));
+
+    scene->scenePartList.appendData(body(20, 150, 50));
+    scene->scenePartList.appendData(instancePart(1, 8, 100, 50));
+    scene->scenePartList.appendData(instancePart(2, 5, 160, 80));
+    scene->scenePartList.appendData(instancePart(3, 8, 100, 100));
+    instance(3).setField("scalingX", 200.0);
+    instance(3).setField("scalingY", 200.0);
+    scene->scenePartList.appendData(instancePart(4, 8, 200, 50));
+    instance(4).setField("rotation", 90.0);
+    scene->scenePartList.appendData(instancePart(5, 8, 120, 120));
+    scene->scenePartList.appendData(instancePart(6, Gui::StartPointObjectId, 180, 90));
+    scene->scenePartList.appendData(body(30, 120, 20));
+    ScenePartData *box = body(40, 170, 20);
+    box->physics.type = Gui::PhysicsTypeRectangle;
+    box->physics.rectangle.setField("x", 170.0);
+    box->physics.rectangle.setField("y", 20.0);
+    scene->scenePartList.appendData(box);
+    scene->scenePartList.appendData(body(60, 90, 40));
+    scene->scenePartList.appendData(body(70, 210, 110));
+    scene->scenePartList.appendData(body(80, 80, 60));
+
+    struct Case { const char *kind; int pinId, upperId, subId; QPointF local; };
+    const std::vector<Case> cases {
+        { "an instance held at its centred origin", 11, 1, -1, { 16, 16 } },
+        { "an instance hung by its corner", 12, 2, -1, { 5, 5 } },
+        { "a scaled instance", 13, 3, -1, { 16, 16 } },
+        { "a turned instance", 14, 4, -1, { 0, 0 } },
+        { "a sub-part of an instance", 15, 5, 1, { 0, 0 } },
+        { "a start point", 16, 6, -1, { 3, 4 } },
+        { "a disk", 17, 30, -1, { 10, 0 } },
+        { "a rectangle", 18, 40, -1, { -10, 5 } },
+        { "a disk hanging on the centred instance", 61, 60, -1, { 0, 0 } },
+        { "a disk held by an axis", 71, 70, -1, { 0, 10 } },
+        { "a disk on a sub-part of the centred instance", 81, 1, 1, { 2, 3 } },
+    };
+    const std::map<int, int> lowerIds { { 61, 1 }, { 81, 80 } };
+    for (const Case &c : cases)
+        pinAt(c.pinId, c.upperId, c.subId, c.local, lowerIds.count(c.pinId) ? lowerIds.at(c.pinId) : 20,
+              c.pinId == 71 ? Gui::PhysicsTypeAxis : Gui::PhysicsTypePin);
+    ASSERT_EQ(pinEnd(11, "upper"), QPointF(100, 50)) << "the picture hangs by its centre";
+    std::map<int, QPointF> before;
+    for (const Case &c : cases) {
+        before[c.pinId] = pinEnd(c.pinId, "upper");
+        ASSERT_LT(QLineF(before[c.pinId], pinEnd(c.pinId, "lower")).length(), 1e-9) << c.kind;
+    }
+
+    step([&] { project.setScenePartDataValue(true, kPhysicsSceneId, 20, "*rotation", 90.0); });
+    const QPointF worked = pinEnd(11, "upper");
+    EXPECT_NEAR(worked.x(), 150.0, 1e-9) << "the instance's origin turned about the disk";
+    EXPECT_NEAR(worked.y(), 0.0, 1e-9);
+    EXPECT_NEAR(value(1, "rotation"), 90.0, 1e-9);
+    for (const Case &c : cases) {
+        const QPointF turned = PointRotation::rotatePoint(before[c.pinId].x(), before[c.pinId].y(), 150, 50, 90);
+        EXPECT_LT(QLineF(pinEnd(c.pinId, "upper"), turned).length(), 1e-9) << c.kind;
+        EXPECT_LT(QLineF(pinEnd(c.pinId, "lower"), turned).length(), 1e-9) << c.kind << ": the pin's ends meet";
+    }
+
+    undoRedo.undo();
+    for (const Case &c : cases)
+        EXPECT_LT(QLineF(pinEnd(c.pinId, "upper"), before[c.pinId]).length(), 1e-9) << c.kind << ": one step";
+    EXPECT_EQ(value(4, "rotation"), 90.0);
+    EXPECT_EQ(value(20, "rotation"), 0.0);
+
+    // Turning the centred instance itself: its own points turn about the point its picture's
+    // origin puts them around, and so does everything it carries.
+    ASSERT_EQ(pinEnd(61, "lower"), QPointF(90, 40));
+    step([&] { project.setScenePartDataValue(true, kPhysicsSceneId, 1, "*rotation", 90.0); });
+    EXPECT_LT(QLineF(pinEnd(61, "lower"), QPointF(46, 40)).length(), 1e-9);
+    EXPECT_LT(QLineF(pinEnd(61, "upper"), QPointF(46, 40)).length(), 1e-9) << "the disk's end meets the instance's";
+    for (const Case &c : cases) {
+        const QPointF turned = PointRotation::rotatePoint(before[c.pinId].x(), before[c.pinId].y(), 68, 18, 90);
+        EXPECT_LT(QLineF(pinEnd(c.pinId, "upper"), turned).length(), 1e-9) << c.kind << ": turned with the instance";
+        EXPECT_LT(QLineF(pinEnd(c.pinId, "lower"), turned).length(), 1e-9) << c.kind << ": the pin's ends meet";
+    }
+    undoRedo.undo();
+    for (const Case &c : cases)
+        EXPECT_LT(QLineF(pinEnd(c.pinId, "upper"), before[c.pinId]).length(), 1e-9) << c.kind << ": one step back";
+    EXPECT_EQ(value(1, "rotation"), 0.0);
+
+    step([&] { project.setScenePartDataValue(true, kPhysicsSceneId, 20, "*x", 160.0); });
+    step([&] { project.setScenePartDataValue(true, kPhysicsSceneId, 20, "*y", 45.0); });
+    for (const Case &c : cases) {
+        EXPECT_LT(QLineF(pinEnd(c.pinId, "upper"), before[c.pinId] + QPointF(10, -5)).length(), 1e-9) << c.kind;
+        EXPECT_LT(QLineF(pinEnd(c.pinId, "lower"), before[c.pinId] + QPointF(10, -5)).length(), 1e-9) << c.kind;
+    }
+    EXPECT_EQ(value(4, "x"), 210.0) << "a shift moves a turned instance exactly";
+    EXPECT_EQ(value(4, "y"), 45.0);
+}
+
+// In an object's own layout a turn carries the joined parts likewise; the object itself is the
+// background that holds nothing here.
+TEST_F(ScenePartPhysicsLinkTest, TurningAPartOfAnObjectsLayoutCarriesItsJoinedParts)
+{
+    object->physicsPartList.appendData(body(2, 0, 0));
+    object->physicsPartList.appendData(body(9, 10, 0));
+    object->physicsPartList.appendData(pinPart(3, 9, 2));
+
+    step([&] { project.setScenePartDataValue(false, 5, 2, "*rotation", 90.0); });
+    const ScenePartData *carried = object->physicsPartList.getData(9);
+    EXPECT_NEAR(carried->getValue("x").toDouble(), 0.0, 1e-9);
+    EXPECT_NEAR(carried->getValue("y").toDouble(), 10.0, 1e-9);
+    EXPECT_NEAR(carried->getValue("rotation").toDouble(), 90.0, 1e-9);
+    undoRedo.undo();
+    EXPECT_EQ(carried->getValue("x").toDouble(), 10.0);
+    EXPECT_EQ(carried->getValue("rotation").toDouble(), 0.0);
+}
+
+// A part of a scene or object that is not there is left alone without a word: the editor asks
+// for parts the user just removed.
+TEST_F(ScenePartPhysicsLinkTest, AnEditOfAMissingOwnerOrPartChangesNothingSilently)
+{
+    scene->scenePartList.appendData(body(20, 150, 50));
+    object->physicsPartList.appendData(body(9, 10, 0));
+    struct Case { bool isScene; int ownerId, partId; };
+    for (const Case &c : { Case { true, 99, 20 }, Case { false, 99, 9 }, Case { true, kPhysicsSceneId, 77 },
+                           Case { false, 5, 77 } }) {
+        for (const char *name : { "x", "*x", "#width" }) {
+            MessageCapture messages;
+            step([&] { project.setScenePartDataValue(c.isScene, c.ownerId, c.partId, name, 30.0); });
+            EXPECT_TRUE(messages.warnings().isEmpty()) << c.isScene << " " << c.ownerId << " " << c.partId << " " << name
+                                                       << ": " << messages.warningText().toStdString();
+        }
+    }
+    EXPECT_EQ(value(20, "x"), 150.0);
+    EXPECT_EQ(object->physicsPartList.getData(9)->getValue("x").toDouble(), 10.0);
 }
 
 TEST_F(ScenePartPhysicsLinkTest, AnInstanceIsConnectedWhenAJointOrForceHangsOnIt)

@@ -54,6 +54,19 @@ QSizeF PhysicsLayoutGeometry::partSize(const ScenePartData &part, QPointF *origi
     return size;
 }
 
+QPointF PhysicsLayoutGeometry::turnCentre(const ScenePartData &part, QPointF *originOffset)
+{
+    if (part.partType != kPartTypeObject)
+        return QPointF(part.getValue("x").toDouble(), part.getValue("y").toDouble());
+    const QPointF at(instanceValue(part, "x"), instanceValue(part, "y"));
+    QPointF origin;
+    if (!part.sceneObject.isStartPoint())
+        partSize(part, &origin);
+    if (originOffset)
+        *originOffset = origin;
+    return at + origin * 2;
+}
+
 QPointF PhysicsLayoutGeometry::getScenePos(int partId, double u, double v, double *rotation) const
 {
     QSet<int> ropes;
@@ -118,11 +131,11 @@ QPointF PhysicsLayoutGeometry::partPos(const ScenePartData &placed, double u, do
         if (rotation)
             *rotation = angle;
         QPointF origin;
-        partSize(*part, &origin);
+        const QPointF centre = turnCentre(*part, &origin);
         const QPointF turned = PointRotation::rotatePoint((u - origin.x()) * instanceValue(*part, "scalingX", 100) / 100,
                                                           (v - origin.y()) * instanceValue(*part, "scalingY", 100) / 100, 0,
                                                           0, angle);
-        return at + origin * 2 + turned;
+        return centre + turned;
     }
     if (part->partType != kPartTypePhysics) {
         qWarning() << kSource << caller << "Bad partType" << part->partType;

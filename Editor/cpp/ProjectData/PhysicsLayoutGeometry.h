@@ -67,6 +67,10 @@ public:
 
     // The placed object's image size and the offset of its origin from its position.
     static QSizeF partSize(const ScenePartData &part, QPointF *originOffset);
+    // The plane point the part's own points turn about: its position, but for a placed object
+    // its position plus twice its picture's origin offset, as its points are placed; the offset
+    // output receives that offset (none for a start point).
+    static QPointF turnCentre(const ScenePartData &part, QPointF *originOffset = nullptr);
     // A placed instance's value (position, rotation, scaling), or the fallback when it has none.
     static double instanceValue(const ScenePartData &part, const char *key, double fallback = 0.0);
     // Logs that a joint or force, which has no area of its own, was asked for a position; line is

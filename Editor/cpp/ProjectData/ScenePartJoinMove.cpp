@@ -1,6 +1,8 @@
 #include "ScenePartJoinMove.h"
 
 #include "ObjectData.h"
+#include "PhysicsLayoutGeometry.h"
+#include "SubPartGeometry.h"
 #include "quick/Gui.h"
 #include "tool/PointRotation.h"
 
@@ -25,6 +27,12 @@ QPair<int, int> jointTargets(const ScenePartData &joint)
 bool canBeHeld(const ScenePartData &part)
 {
     return part.partType != Gui::PartTypePhysics || part.physics.liveBody();
+}
+
+// Whether the plane places points on the part: placed objects, disks and rectangles.
+bool hasPlacedPoints(const ScenePartData &part)
+{
+    return part.partType == Gui::PartTypeObject || (part.partType == Gui::PartTypePhysics && part.physics.liveBody());
 }
 
 } // namespace
@@ -114,7 +122,8 @@ void ScenePartJoinMove::moveJoinedParts(int partId, double dx, double dy, double
             && type != Gui::PhysicsTypeExplosion && type != Gui::PhysicsTypeForce)
             candidates.append(other);
     }
-    const QPointF centre(part->getValue("x").toDouble(), part->getValue("y").toDouble());
+    // About the point the part's own joint ends turn around, so that they keep meeting.
+    const QPointF centre = PhysicsLayoutGeometry::turnCentre(*part);
     QSet<int> visited { partId };
     walk(*part, centre, dx, dy, rotation, &candidates, &visited);
 }
@@ -140,22 +149,47 @@ void ScenePartJoinMove::walk(const ScenePartData &part, const QPointF &centre, d
         if (!other || (other->partType == Gui::PartTypePhysics && other->physics.type == Gui::PhysicsTypeRope))
             continue;
         walk(*other, centre, dx, dy, rotation, candidates, visited);
-        moveRigidly(*other, centre, dx, dy, rotation);
+        moveRigidly(*other, JointEnd(*joint, targets.first == current ? "lower" : "upper"), centre, dx, dy, rotation);
     }
 }
 
-void ScenePartJoinMove::moveRigidly(ScenePartData &part, const QPointF &centre, double dx, double dy, double rotation)
+ScenePartJoinMove::JointEnd::JointEnd(const ScenePartData &joint, const QString &end)
+    : partId(joint.getValue(end + "Id").toInt())
+    , local(joint.getValue(end + "X").toDouble(), joint.getValue(end + "Y").toDouble())
 {
-    const QPointF turned = PointRotation::rotatePoint(part.getValue("x").toDouble(), part.getValue("y").toDouble(), centre.x(),
-                                       centre.y(), rotation);
+    const QVariant sub = joint.getValue(end + "SubId");
+    subId = sub.isValid() ? sub.toInt() : -1;
+}
+
+// A part the plane places no points on is held at its position.
+QPointF ScenePartJoinMove::anchor(const JointEnd &end) const
+{
+    const ScenePartData *part = mParts.getData(end.partId);
+    if (!part)
+        return QPointF();
+    if (!hasPlacedPoints(*part))
+        return QPointF(part->getValue("x").toDouble(), part->getValue("y").toDouble());
+    return SubPartGeometry::getScenePos(mParts, end.partId, end.subId, end.local.x(), end.local.y());
+}
+
+// The part turns with the changed part and is then placed so that the point the joint holds on
+// it lies where that point went: a picture hung by other than its corner does not turn about
+// the part's position. A plain shift moves the part by the shift exactly.
+void ScenePartJoinMove::moveRigidly(const ScenePartData &part, const JointEnd &end, const QPointF &centre, double dx,
+                                    double dy, double rotation)
+{
     const int id = part.getId();
+    QPointF shift(dx, dy);
     // The part is found again by id: an edit may run through the undo stack.
     if (rotation != 0.0) {
+        const QPointF held = anchor(end);
+        const QPointF turned = PointRotation::rotatePoint(held.x(), held.y(), centre.x(), centre.y(), rotation);
         if (ScenePartData *found = mParts.getData(id))
             found->setValue(mIsScene, mOwnerId, "rotation", found->getValue("rotation").toDouble() + rotation);
+        shift += turned - anchor(end);
     }
     if (ScenePartData *found = mParts.getData(id))
-        found->setValue(mIsScene, mOwnerId, "x", turned.x() + dx);
+        found->setValue(mIsScene, mOwnerId, "x", found->getValue("x").toDouble() + shift.x());
     if (ScenePartData *found = mParts.getData(id))
-        found->setValue(mIsScene, mOwnerId, "y", turned.y() + dy);
+        found->setValue(mIsScene, mOwnerId, "y", found->getValue("y").toDouble() + shift.y());
 }

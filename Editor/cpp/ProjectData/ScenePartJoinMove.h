@@ -4,6 +4,7 @@
 #include "ScenePartData.h"
 #include "TreeItem.h"
 
+#include <QPointF>
 #include <QSet>
 
 // Parts joined by pins and axes move as one: a part held to the background through such
@@ -18,17 +19,28 @@ public:
     // Whether some joint, explosion or force of the layout is attached to the part.
     bool isConnectedToPhysics(int partId) const;
     // Moves the parts hanging on partId by the shift (dx, dy) and the turn by rotation degrees
-    // about the part's position, as the part itself is about to move; undoable edits.
+    // about the point the part itself turns around, as the part itself is about to move: the
+    // points the joints hold on them go where the turn and the shift take them; undoable edits.
     void moveJoinedParts(int partId, double dx, double dy, double rotation);
     // Before the part's own "x", "y" or "rotation" takes the value: carries the joined parts
     // along. False, changing nothing, when the part is pinned to the background.
     bool prepareMove(const ScenePartData &part, const QString &property, const QVariant &value);
 
 private:
+    // Where a joint's end ("upper" or "lower") holds its part.
+    struct JointEnd {
+        JointEnd(const ScenePartData &joint, const QString &end);
+        int partId;
+        int subId;
+        QPointF local;
+    };
+
     int background() const;
+    QPointF anchor(const JointEnd &end) const;
     void walk(const ScenePartData &part, const QPointF &centre, double dx, double dy, double rotation,
               QList<ScenePartData *> *candidates, QSet<int> *visited);
-    void moveRigidly(ScenePartData &part, const QPointF &centre, double dx, double dy, double rotation);
+    void moveRigidly(const ScenePartData &part, const JointEnd &end, const QPointF &centre, double dx, double dy,
+                     double rotation);
 
     TreeDataTemplate<ScenePartData> &mParts;
     bool mIsScene;
