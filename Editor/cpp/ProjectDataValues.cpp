@@ -53,8 +53,9 @@ const ObjectData *ProjectData::objectForValue(int objectId, const char *function
 QVariant ProjectData::getObjectActionGroupValue(int objectId, int groupId, const QString &propertyName) const
 {
     const ObjectData *object = objectId >= 0 && groupId >= 0 ? collection<ObjectData>().getData(objectId) : nullptr;
-    return object ? settingValue(object->actionGroupList, groupId, propertyName)
-                  : ObjActionGroup().getValue(propertyName);
+    // The common actions' group is one of the object's groups too, kept apart from the list.
+    const ObjActionGroup *group = object ? object->getActionGroup(groupId) : nullptr;
+    return group ? group->getValue(propertyName) : ObjActionGroup().getValue(propertyName);
 }
 
 QVariant ProjectData::getObjectActionLinkValue(int objectId, int linkId, const QString &propertyName) const

@@ -75,6 +75,11 @@ TEST_F(ObjectValueAccessTest, GroupsAndTheThreePartsOfACommonActionAreSetUndoabl
     const ObjCommonActionSetting &setting = object->commonActionSettingList.at(0);
     EXPECT_EQ(object->getActionGroup(2)->textField("name"), "air");
     EXPECT_EQ(object->commonActionGroup.textField("name"), "shared");
+    // The group page reads what it wrote, the common actions' group included.
+    EXPECT_EQ(project.getObjectActionGroupValue(5, 2, "name").toString(), "air");
+    EXPECT_EQ(project.getObjectActionGroupValue(5, ObjectData::kCommonActionGroupId, "name").toString(), "shared");
+    EXPECT_EQ(project.getObjectActionGroupValue(5, ObjectData::kCommonActionGroupId, "g").toInt(), 255);
+    EXPECT_EQ(project.getObjectActionGroupValue(5, 9, "name"), ObjActionGroup().getValue("name"));
     EXPECT_EQ(setting.objActionLink.intField("priority"), 3);
     EXPECT_EQ(setting.objAction.textField("name"), "Dash");
     EXPECT_EQ(setting.objActionLink2.textField("memo"), "back");

@@ -408,6 +408,11 @@ ObjActionGroup *ObjectData::getActionGroup(int groupId)
     return groupId == commonActionGroup.id() ? &commonActionGroup : nullptr;
 }
 
+const ObjActionGroup *ObjectData::getActionGroup(int groupId) const
+{
+    return const_cast<ObjectData *>(this)->getActionGroup(groupId);
+}
+
 ObjCommonActionSetting *ObjectData::getCommonActionSetting(int id) { return findById(commonActionSettingList, id); }
 ObjAdditionalDisplay *ObjectData::getAdditionalDisplay(int id) { return findById(additionalDisplayList, id); }
 ObjFireBulletSetting *ObjectData::getFireBullet(int id) { return findById(fireBulletSettingList, id); }

@@ -104,6 +104,7 @@ public:
     QString vacantActionName() const;
     ObjActionLink *getActionLink(int linkId);
     ObjActionGroup *getActionGroup(int groupId);
+    const ObjActionGroup *getActionGroup(int groupId) const;
     ObjCommonActionSetting *getCommonActionSetting(int id);
     const ObjCommonActionSetting *getCommonActionSetting(int id) const
     {
