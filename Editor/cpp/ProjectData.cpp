@@ -2461,22 +2461,26 @@ void ProjectData::setGameIconSrcFilename(const QString &gameIconSrcFilename)
     changeProjectSetting("gameIconSrcFilename", gameIconSrcFilename);
 }
 
-void ProjectData::updateGameIcon(const QString &gameIconFilename)
+QVariant ProjectData::updateGameIcon(const QString &gameIconFilename)
 {
     qDebug() << kSource << "ProjectData::updateGameIcon" << __LINE__ << gameIconFilename;
     UndoRedo *undoRedo = UndoRedo::instance();
     if (undoRedo && undoRedo->inTransaction()) {
-        ModifyProjectDataCommand::RegisterChangeGameIconImage(gameIconFilename, settingsJumpLink());
+        const QVariant result = ModifyProjectDataCommand::RegisterChangeGameIconImage(gameIconFilename, settingsJumpLink());
+        // The failure's text for the page to show: the icon stays as it was.
+        if (result.userType() != QMetaType::Bool)
+            return result;
         emit gameIconChanged(mGameIcon);
-        return;
+        return true;
     }
     // The icon names its copy only when there is one.
     const QString iconFilename = getProjectPath() + "/img/gameIcon." + DataSupport::getSuffix(gameIconFilename);
     // An icon of another suffix stays beside the new one: the setting's undo may name it again.
     if (!makeProjectFolders() || !DataSupport::copyFile(gameIconFilename, iconFilename))
-        return;
+        return QCoreApplication::translate("ImageData", "Failed to change gameIcon");
     updateDigest(iconFilename, QByteArray());
     setGameIcon(iconFilename);
+    return true;
 }
 
 void ProjectData::setGameType(int gameType)

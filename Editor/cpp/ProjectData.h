@@ -1014,7 +1014,8 @@ public:
     void setGameIcon(const QString &gameIcon);
     Q_INVOKABLE QString getGameIconSrcFilename() const { return mGameIconSrcFilename; }
     Q_INVOKABLE void setGameIconSrcFilename(const QString &gameIconSrcFilename);
-    Q_INVOKABLE void updateGameIcon(const QString &gameIconFilename);
+    // True, or the text that says why the icon stayed as it was.
+    Q_INVOKABLE QVariant updateGameIcon(const QString &gameIconFilename);
     int getGameType() const { return mGameType; }
     void setGameType(int gameType);
     Q_INVOKABLE int getPlayerCount() const { return mPlayerCount; }

@@ -295,7 +295,8 @@ TEST_F(ProjectDataSettingsTest, TheGameIconIsCopiedIntoTheProject)
     project.setGameIconSrcFilename("picked.bmp");
     EXPECT_EQ(iconChanged.count(), 1);
 
-    project.updateGameIcon(folder.base() + "/missing.png");
+    EXPECT_EQ(project.updateGameIcon(folder.base() + "/missing.png").toString(),
+              QCoreApplication::translate("ImageData", "Failed to change gameIcon"));
     EXPECT_EQ(project.getGameIcon(), folder.file("img/gameIcon.bmp")) << "a failed copy keeps the icon";
     EXPECT_FALSE(QFileInfo::exists(folder.file("img/gameIcon.png")));
 
@@ -328,6 +329,15 @@ TEST_F(ProjectDataSettingsTest, AnIconPickedInsideATransactionWaitsInACopyUntilU
     EXPECT_FALSE(project.getGameIcon().startsWith(folder.path())) << "the project folder is changed by the save only";
     EXPECT_EQ(iconBytes(), QByteArray("portable"));
     undoRedo.undo();
+    EXPECT_EQ(iconBytes(), QByteArray("bitmap"));
+
+    // A picture that cannot be copied is told, not passed off as the new icon.
+    SignalCounter iconChanged(&project, &ProjectData::gameIconChanged);
+    undoRedo.beginSequence("changeProjectSetting");
+    const QVariant failed = project.updateGameIcon(folder.base() + "/gone.png");
+    undoRedo.endSequence();
+    EXPECT_EQ(failed.toString(), QCoreApplication::translate("ImageData", "Failed to change gameIcon"));
+    EXPECT_EQ(iconChanged.count(), 0);
     EXPECT_EQ(iconBytes(), QByteArray("bitmap"));
 }
 

@@ -101,9 +101,12 @@ Item {
         ProjectData.setWindowMagnification(values.windowMagnification)
         ProjectData.setPlayerCount(values.playerCount)
         if (pickedIcon !== "") {
-            ProjectData.setGameIconSrcFilename(pickedIcon)
-            if (SystemService.fileExists(pickedIcon))
-                ProjectData.updateGameIcon(pickedIcon)
+            // A picture that could not be taken in is not named as the icon's source either.
+            var taken = SystemService.fileExists(pickedIcon) ? ProjectData.updateGameIcon(pickedIcon) : true
+            if (taken === true)
+                ProjectData.setGameIconSrcFilename(pickedIcon)
+            else if (typeof applicationWindow !== "undefined" && applicationWindow !== null)
+                applicationWindow.alert(taken, null, page)
         }
     }
 

@@ -127,6 +127,16 @@ Item {
             ProjectData.gameIcon = ""
         }
 
+        // A picture that cannot be taken in leaves the icon and its source as they were.
+        function test_anIconThatCannotBeCopiedIsNotNamedTheSource() {
+            var formerIcon = ProjectData.gameIcon
+            var formerSource = ProjectData.getGameIconSrcFilename()
+            open(0).pickedIcon = testFiles.makeFolder("notAPicture")
+            dialog.accept()
+            compare(ProjectData.gameIcon, formerIcon)
+            compare(ProjectData.getGameIconSrcFilename(), formerSource)
+        }
+
         function test_gameInformationKeepsTheMainLanguageAmongTheChecked() {
             var page = open(3)
             var title = ProjectData.getGameInformationDataValue("title")
