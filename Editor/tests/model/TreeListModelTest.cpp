@@ -436,7 +436,7 @@ TEST_F(TreeListModelTest, AFilterThatNothingPassesLeavesNoRowsBelowTheTop)
     model.refresh();
     QSignalSpy counted(&model, &TreeListModel::itemCountChanged);
     model.setFilterText("zzz");
-    EXPECT_EQ(shape(model), "/");
+    EXPECT_EQ(shape(model), "/()");
     EXPECT_EQ(model.getItemCount(), 0);
     model.setFilterText("door");
     EXPECT_EQ(model.getItemCount(), 1);
