@@ -427,6 +427,43 @@ TEST_F(FrontPartsTest, camerasAndCoursesAcrossTheWidestScenesAreDrawnInBoundedTi
     EXPECT_LT(front.pictures().size(), 500) << "only the tiles the line shows on";
 }
 
+// A circle course as large as its settings allow, whose rim passes (60, 60) in the fixture's
+// scene of 128 × 128 dots, is painted only over the scene and the screen round it; more of it is
+// painted as the scene, the screen or the margins grow.
+TEST_F(FrontPartsTest, aHugeCourseIsPaintedOnlyWhereTheItemCanShowIt)
+{
+    const int course = unlayered(Gui::OthersTypeCircleCourse, 0, 0);
+    SceneCourseData &circle = part(course)->others.course;
+    circle.setField("x", 60.0 - 999999);
+    circle.setField("y", 60.0);
+    circle.setField("radiusX", 999999.0);
+    circle.setField("radiusY", 999999.0);
+    front.refresh();
+    // The rim runs down the scene's column of tiles, over the shown rows -64 to 191.
+    EXPECT_LE(front.pictures().size(), 3) << "only tiles over the shown area";
+    // The dots of a row shown, between the columns given.
+    const auto shownInRow = [this](int y, int fromX = -64, int toX = 191) {
+        int shown = 0;
+        for (int x = fromX; x <= toX; x++)
+            shown += shownAt(x, y) ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(shownInRow(60, 58, 62), 1) << "where the rim crosses the scene";
+    EXPECT_GT(shownInRow(-60), 0) << "in the margin above";
+    EXPECT_EQ(shownInRow(300), 0) << "beyond what the item shows";
+
+    scene->setVertScreenCount(4);
+    front.refresh();
+    EXPECT_GT(shownInRow(300), 0) << "a taller scene shows more of the rim";
+    EXPECT_EQ(shownInRow(400), 0);
+
+    project.setScreenWidthHeight(64, 128);
+    EXPECT_GT(shownInRow(400), 0) << "taller screens show more of it without a refresh";
+    EXPECT_EQ(shownInRow(800), 0);
+    front.setVertMargin(800);
+    EXPECT_GT(shownInRow(800), 0) << "so do wider margins";
+}
+
 // Editing one course paints that course again; an unchanged camera and course keep their textures.
 TEST_F(FrontPartsTest, anEditedCourseLeavesTheTexturesOfWhatDidNotChange)
 {
@@ -463,6 +500,8 @@ TEST_F(FrontPartsTest, anEditedCourseLeavesTheTexturesOfWhatDidNotChange)
 // dots thick as make one screen pixel, and the handles' rims stay one pixel at every zoom.
 TEST_F(FrontPartsTest, linesStaySharpAndOnePixelThickAtEveryZoom)
 {
+    // Screens of 160 dots: the course lies inside the scene.
+    project.setScreenWidthHeight(64, 160);
     camera(QRect(10, 20, 320, 240));
     const int course = unlayered(Gui::OthersTypeLineCourse, 50, 300);
     addPoint(course, 150, 300);

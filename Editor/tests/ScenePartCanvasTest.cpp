@@ -1167,6 +1167,38 @@ TEST_F(ScenePartCanvasTest, slopesAndLoopsAcrossTheWidestScenesAreDrawnInBounded
     EXPECT_EQ(marks, 1) << "the slope's passability mark";
 }
 
+// A slope and a loop as far-reaching as their settings allow are painted only over the fixture's
+// scene of 128 × 128 dots and the screen round it, and where the scene grew once it has.
+TEST_F(ScenePartCanvasTest, hugeSlopesAndLoopsArePaintedOnlyWhereTheViewsShowThem)
+{
+    const int slope = create(0, 0, 3, Gui::OthersTypeSlope);
+    setValues(slope, { { "startX", -999999 }, { "startY", 30 }, { "endX", 999999 }, { "endY", 30 } });
+    const int loop = create(0, 0, 3, Gui::OthersTypeLoop);
+    setValues(loop, { { "x", 500000.0 }, { "y", 40.0 }, { "radius", 999999.0 }, { "startX", 20 }, { "startY", 40 },
+                      { "endX", 999999 }, { "endY", 40 } });
+    ScenePartItem item;
+    item.setSceneId(kScene);
+    const auto shownAt = [&item](int x, int y, const QColor &colour) {
+        for (const ScenePartItem::Picture &picture : item.pictures()) {
+            const QPoint p = picture.transform.inverted().map(QPoint(x, y));
+            if (picture.image.rect().contains(p) && picture.image.pixelColor(p) == colour)
+                return true;
+        }
+        return false;
+    };
+    const QColor red(255, 0, 0), green(0, 255, 0);
+    // The scene's 2 × 2 tiles and the margin's ring round them.
+    EXPECT_LE(item.pictures().size(), 2 * 9) << "only tiles over the shown area";
+    EXPECT_TRUE(shownAt(60, 30, red)) << "the slope across the scene";
+    EXPECT_TRUE(shownAt(-60, 30, red)) << "the slope in the margin";
+    EXPECT_FALSE(shownAt(300, 30, red)) << "beyond what the views show";
+    EXPECT_TRUE(shownAt(20, 40, green)) << "the loop's start";
+
+    scene->setHorzScreenCount(8);
+    item.refresh();
+    EXPECT_TRUE(shownAt(300, 30, red)) << "a wider scene shows more of the slope";
+}
+
 // An object whose action's picture is not captured yet stands in its empty 32 x 32 box, though
 // its image sheet has the cell; once captured, the picture shows.
 TEST_F(ScenePartCanvasTest, anObjectIsAnEmptyBoxUntilItsActionsPictureIsCaptured)

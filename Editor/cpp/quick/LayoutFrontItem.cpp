@@ -273,7 +273,7 @@ LayoutFrontItem::Unlayered LayoutFrontItem::unlayered(int scenePartId) const
         const QImage icon = cursorImage("camera.png");
         drawn.pictures.append({ icon, QTransform::fromTranslate(x, y - icon.height()) });
     } else if (type >= Gui::OthersTypeLineCourse && type <= Gui::OthersTypeCircleCourse) {
-        drawn.pictures = ScenePartShapes::drawCourse(part->others.course, mLineDots);
+        drawn.pictures = ScenePartShapes::drawCourse(part->others.course, mLineDots, mPaintedArea);
         drawn.handles = part->others.course.scenePoints().toVector();
     }
     return drawn;
@@ -307,8 +307,16 @@ void LayoutFrontItem::gather()
     scheduleDrawing();
 }
 
+// The item's own area and what any view of the scene shows round it.
+QRectF LayoutFrontItem::shownArea(const Layout &l) const
+{
+    const QRectF own(-mHorzMargin, -mVertMargin, l.sceneW + 2 * mHorzMargin, l.sceneH + 2 * mVertMargin);
+    return own.united(ScenePartShapes::shownArea(QSize(l.sceneW, l.sceneH), QSize(l.screenW, l.screenH)));
+}
+
 void LayoutFrontItem::paintParts()
 {
+    mPaintedArea = shownArea(layout());
     mParts.clear();
     if (const SceneData *data = scene()) {
         for (const ScenePartData *part : data->scenePartList.items) {
@@ -556,6 +564,12 @@ void LayoutFrontItem::scheduleDrawing()
     const Layout l = layout();
     if (l.shown)
         setImplicitSize(l.sceneW + 2 * mHorzMargin, l.sceneH + 2 * mVertMargin);
+    // Another size of scene, screen or margin shows other stretches of the lines: they were
+    // painted only where they showed.
+    if (shownArea(l) != mPaintedArea) {
+        paintParts();
+        return;
+    }
     polish();
     update();
 }

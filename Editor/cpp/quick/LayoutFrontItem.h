@@ -7,6 +7,7 @@
 #include "ScenePicture.h"
 
 #include <QRect>
+#include <QRectF>
 #include <QTimer>
 #include <QVariantList>
 #include <QVector>
@@ -134,6 +135,8 @@ private:
 
     static int lineDotsAt(double scaling);
     Unlayered unlayered(int scenePartId) const;
+    // Where the lines are painted: the area the item can show.
+    QRectF shownArea(const Layout &l) const;
     void gather();
     void paintParts();
     void clearSelection();
@@ -172,8 +175,9 @@ private:
     QHash<int, Unlayered> mParts;
     // The parts' drawings in the scene's drawing order.
     QVector<Unlayered> mDrawn;
-    // How thick the cameras' and courses' lines are painted at the zoom.
+    // How thick the cameras' and courses' lines are painted at the zoom, and where.
     int mLineDots = 1;
+    QRectF mPaintedArea;
 
     // Read by the render thread while the user interface thread waits.
     ActionGraphPicture mPicture;

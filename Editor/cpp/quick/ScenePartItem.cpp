@@ -12,6 +12,7 @@
 #include "ProjectData/TransitionPortalData.h"
 #include "ProjectData/TreeItem.h"
 #include "PhysicsPartPictures.h"
+#include "ScenePartShapes.h"
 #include "quick/Gui.h"
 #include "tool/DataSupport.h"
 #include "tool/FontSupport.h"
@@ -393,6 +394,17 @@ void ScenePartItem::scalingUpdated()
         setImplicitSize(project->getScreenWidth() * s, project->getScreenHeight() * s);
 }
 
+// The scene's screens, or the layout's one screen, with the margin any view shows round them.
+QRectF ScenePartItem::shownArea() const
+{
+    const ProjectData *project = ProjectData::instance();
+    const SceneData *data = scene();
+    const QSize screen(project->getScreenWidth(), project->getScreenHeight());
+    const QSize size = data ? QSize(screen.width() * data->horzScreenCount(), screen.height() * data->vertScreenCount())
+                            : screen;
+    return ScenePartShapes::shownArea(size, screen);
+}
+
 SceneData *ScenePartItem::scene() const
 {
     ProjectData *project = ProjectData::instance();
@@ -475,7 +487,7 @@ QVector<ScenePartItem::Picture> ScenePartItem::partPictures(const ScenePartData 
     if (!project)
         return {};
     if (part.partType == Gui::PartTypeOthers)
-        return PhysicsPartPictures::others(part);
+        return PhysicsPartPictures::others(part, shownArea());
     if (part.partType == Gui::PartTypePhysics) {
         if (SceneData *data = scene()) {
             return PhysicsPartPictures(*project, [data](int id, int subId, double x, double y, double *rotation) {

@@ -161,6 +161,8 @@ protected:
 
 private:
     SceneData *scene() const;
+    // Where slopes and loops are painted: what the views of the scene can show.
+    QRectF shownArea() const;
     // The object whose layout is drawn: none while a scene is.
     ObjectData *layoutObject() const;
     // The scene's parts, or the layout's.

@@ -103,15 +103,27 @@ QVector<QPoint> tilesPassed(const QVector<QLineF> &segments, double reach)
 
 } // namespace
 
-QVector<ScenePicture> ScenePartShapes::drawLine(const QVector<QPointF> &points, const QColor &colour, int lineDots)
+QRectF ScenePartShapes::shownArea(const QSize &scene, const QSize &screen)
 {
-    const QVector<QLineF> segments = segmentsOf(points);
+    return QRectF(QPointF(), QSizeF(scene)).adjusted(-screen.width(), -screen.height(), screen.width(), screen.height());
+}
+
+QVector<ScenePicture> ScenePartShapes::drawLine(const QVector<QPointF> &points, const QColor &colour, int lineDots,
+                                                const QRectF &area)
+{
+    const double reach = lineDots + 1;
+    // Only the pieces inside the area are followed, so that the tiles searched and painted are
+    // bounded by the area, not by the line's length.
+    QVector<QLineF> segments;
+    for (const QVector<QPointF> &run : clippedRuns(segmentsOf(points), area.adjusted(-reach, -reach, reach, reach)))
+        segments += segmentsOf(run);
     // One dot is a cosmetic line on whole dots; a thicker one keeps its dots whole as well.
     const QPen pen(colour, lineDots > 1 ? lineDots : 0);
-    const double reach = lineDots + 1;
     QVector<ScenePicture> tiles;
     for (const QPoint &tile : tilesPassed(segments, reach)) {
         const QPoint origin = tile * kTileSize;
+        if (!QRectF(origin, QSizeF(kTileSize, kTileSize)).intersects(area))
+            continue;
         ScenePicture picture { QImage(kTileSize, kTileSize, QImage::Format_ARGB32_Premultiplied),
                                QTransform::fromTranslate(origin.x(), origin.y()) };
         // Out of memory: this tile is missing, the rest of the line still shows.
@@ -136,11 +148,11 @@ QVector<ScenePicture> ScenePartShapes::drawLine(const QVector<QPointF> &points, 
     return tiles;
 }
 
-QVector<ScenePicture> ScenePartShapes::drawCourse(const SceneCourseData &course, int lineDots)
+QVector<ScenePicture> ScenePartShapes::drawCourse(const SceneCourseData &course, int lineDots, const QRectF &area)
 {
     if (course.pointList.isEmpty())
         return {};
     return drawLine(course.linePoints().toVector(),
                     QColor(course.intField("r"), course.intField("g"), course.intField("b"), course.intField("a")),
-                    lineDots);
+                    lineDots, area);
 }
