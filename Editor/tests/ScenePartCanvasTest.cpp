@@ -14,6 +14,7 @@
 #include "quick/FocusHandleItem.h"
 #include "quick/Gui.h"
 #include "quick/LayoutFrontItem.h"
+#include "quick/PhysicsPartPictures.h"
 #include "quick/ScenePartItem.h"
 #include "quick/ScenePartShapes.h"
 #include "quick/TreeListModel.h"
@@ -1926,6 +1927,16 @@ TEST_F(ScenePartCanvasTest, aPhysicsGhostKeepsToWholeDotsAndNeedsItsSceneOrObjec
 }
 
 // The destructor's debug line names the item that goes.
+// A laid-out picture too large to be held is no picture, for every way of laying it out.
+TEST(PhysicsPartPicturesTest, APictureTooLargeToHoldIsNone)
+{
+    QImage tile(4, 4, QImage::Format_ARGB32);
+    tile.fill(Qt::red);
+    for (int placement : { 0, 2, 3 })
+        EXPECT_TRUE(PhysicsPartPictures::laidOut(tile, QSize(70000000, 1), placement, 2.0).isNull()) << placement;
+    EXPECT_EQ(PhysicsPartPictures::laidOut(tile, QSize(8, 8), 2, 1.0).pixelColor(5, 6), QColor(Qt::red));
+}
+
 TEST_F(ScenePartCanvasTest, theDestructorsDebugLineNamesTheItem)
 {
     const MessageCapture messages;

@@ -125,6 +125,9 @@ QImage PhysicsPartPictures::laidOut(const QImage &image, const QSize &size, int 
     const double factor = placementType == 3 && scaling > 0 ? scaling : 1.0;
     const int w = source.width(), h = source.height();
     QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    // Too large to be held: no picture rather than writing through none.
+    if (out.isNull())
+        return QImage();
     for (int y = 0; y < size.height(); y++) {
         const int sy = placementType == 2 ? y % h : qBound(0, int(y / factor), h - 1);
         const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(sy));
