@@ -37,7 +37,14 @@ const char *const kInternalQuery = R"JS(
 const char *const kInfoAnswer = R"JS(
 (function (pluginId, category) {
     var p = Vexa.plugins.getById(pluginId);
-    return p === null ? undefined : JSON.stringify(p.getInfo(category));
+    if (p === null)
+        return undefined;
+    // A thrown value that is no Error would come back as the answer: it is told as an Error.
+    try {
+        return JSON.stringify(p.getInfo(category));
+    } catch (e) {
+        return e instanceof Error ? e : new Error(String(e));
+    }
 })
 )JS";
 

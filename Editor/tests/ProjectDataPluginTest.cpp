@@ -128,6 +128,27 @@ TEST_F(ProjectDataPluginTest, ARuntimeErrorOfACoffeeScriptPluginShowsTheCompiled
     EXPECT_TRUE(window.shown.at(0).contains("plugins/001.js")) << window.shown.at(0).toStdString();
 }
 
+// A plug-in that throws a plain value while it is asked for its info is shown as failing, as
+// one that throws an Error is.
+TEST_F(ProjectDataPluginTest, AThrownValueThatIsNoErrorIsShownToo)
+{
+    loadWithPlugins({ R"JS(
+({
+    getInfo: function (name) { if (name === "boom") throw "no boom here"; return name; },
+    initialize: function () {}, finalize: function () {}, setLocale: function () {}, call: function () {}
+})
+)JS" });
+    ASSERT_TRUE(project.isPluginLoaded(1));
+    ScriptErrorRecorder window;
+    project.setApplicationMain(&window);
+    EXPECT_EQ(project.getPluginText(1, "name"), "name");
+    EXPECT_TRUE(window.shown.isEmpty());
+    project.getPluginText(1, "boom");
+    project.setApplicationMain(nullptr);
+    ASSERT_EQ(window.shown.size(), 3);
+    EXPECT_TRUE(window.shown.at(0).contains("no boom here")) << window.shown.at(0).toStdString();
+}
+
 // A plug-in whose private data cannot be read is dropped without its end: a reload starts the
 // new instance from the private data it was given, and neither the reload nor the unload
 // finalizes the old one.
