@@ -50,21 +50,7 @@ protected:
         }
         ASSERT_TRUE(addImageFile(project, 5, folder.filePath("walk.png"), picture));
 
-        animation = new AnimationData();
-        animation->id = 7;
-        useImageSheet(*animation, 5, 2, 1);
-        AnimFrame frame;
-        frame.setField("id", 1);
-        frame.setField("imageTileX", 1);
-        AnimDirection direction;
-        direction.setField("id", 1);
-        direction.setField("resourceInfoId", 1);
-        direction.frameList = { frame };
-        AnimMotion motion;
-        motion.setField("id", 3);
-        motion.directionList = { direction };
-        animation->motionList = { motion };
-        project.collection<AnimationData>().appendData(animation);
+        animation = addSheetAnimation(project, 7, 5, 2, 1);
     }
 
     QTemporaryDir folder;

@@ -31,3 +31,25 @@ inline void useImageSheet(AnimationData &animation, int imageId, int columns, in
     info.setField("vdivCount", rows);
     animation.resourceInfoList = { info };
 }
+
+// An animation of the image sheet's motion 3: its one direction 1 shows frame 1 at the
+// sheet's cell (tileX, 0). The project owns it.
+inline AnimationData *addSheetAnimation(ProjectData &project, int id, int imageId, int columns, int tileX)
+{
+    auto *animation = new AnimationData();
+    animation->id = id;
+    useImageSheet(*animation, imageId, columns, 1);
+    AnimFrame frame;
+    frame.setField("id", 1);
+    frame.setField("imageTileX", tileX);
+    AnimDirection direction;
+    direction.setField("id", 1);
+    direction.setField("resourceInfoId", 1);
+    direction.frameList = { frame };
+    AnimMotion motion;
+    motion.setField("id", 3);
+    motion.directionList = { direction };
+    animation->motionList = { motion };
+    project.collection<AnimationData>().appendData(animation);
+    return animation;
+}

@@ -60,6 +60,17 @@ protected:
     FocusHandleItem handle;
 };
 
+// Whether one of the item's pictures shows the colour at the scene point.
+bool showsAt(const ScenePartItem &item, int x, int y, const QColor &colour)
+{
+    for (const ScenePartItem::Picture &picture : item.pictures()) {
+        const QPoint p = picture.transform.inverted().map(QPoint(x, y));
+        if (picture.image.rect().contains(p) && picture.image.pixelColor(p) == colour)
+            return true;
+    }
+    return false;
+}
+
 TEST_F(ScenePartCanvasTest, eachKindIsCreatedWithItsFirstValuesAsOneUndoStep)
 {
     struct Case {
@@ -1143,14 +1154,7 @@ TEST_F(ScenePartCanvasTest, slopesAndLoopsAcrossTheWidestScenesAreDrawnInBounded
     ScenePartItem item;
     item.setSceneId(kScene);
     item.refresh();
-    const auto shownAt = [&item](int x, int y, const QColor &colour) {
-        for (const ScenePartItem::Picture &picture : item.pictures()) {
-            const QPoint p = picture.transform.inverted().map(QPoint(x, y));
-            if (picture.image.rect().contains(p) && picture.image.pixelColor(p) == colour)
-                return true;
-        }
-        return false;
-    };
+    const auto shownAt = [&item](int x, int y, const QColor &colour) { return showsAt(item, x, y, colour); };
     const QColor red(255, 0, 0), green(0, 255, 0);
     EXPECT_TRUE(shownAt(5, 10, red)) << "the slope's start";
     EXPECT_TRUE(shownAt(wide - 6, 400, red)) << "the slope's end";
@@ -1179,14 +1183,7 @@ TEST_F(ScenePartCanvasTest, hugeSlopesAndLoopsArePaintedOnlyWhereTheViewsShowThe
                       { "endX", 999999 }, { "endY", 40 } });
     ScenePartItem item;
     item.setSceneId(kScene);
-    const auto shownAt = [&item](int x, int y, const QColor &colour) {
-        for (const ScenePartItem::Picture &picture : item.pictures()) {
-            const QPoint p = picture.transform.inverted().map(QPoint(x, y));
-            if (picture.image.rect().contains(p) && picture.image.pixelColor(p) == colour)
-                return true;
-        }
-        return false;
-    };
+    const auto shownAt = [&item](int x, int y, const QColor &colour) { return showsAt(item, x, y, colour); };
     const QColor red(255, 0, 0), green(0, 255, 0);
     // The scene's 2 × 2 tiles and the margin's ring round them.
     EXPECT_LE(item.pictures().size(), 2 * 9) << "only tiles over the shown area";
@@ -1208,20 +1205,7 @@ TEST_F(ScenePartCanvasTest, anObjectIsAnEmptyBoxUntilItsActionsPictureIsCaptured
     QImage sheet(20, 10, QImage::Format_ARGB32);
     sheet.fill(Qt::blue);
     ASSERT_TRUE(addImageFile(project, 5, folder.filePath("walk.png"), sheet));
-    auto *animation = new AnimationData();
-    animation->id = 7;
-    useImageSheet(*animation, 5, 1, 1);
-    AnimFrame frame;
-    frame.setField("id", 1);
-    AnimDirection direction;
-    direction.setField("id", 1);
-    direction.setField("resourceInfoId", 1);
-    direction.frameList = { frame };
-    AnimMotion motion;
-    motion.setField("id", 3);
-    motion.directionList = { direction };
-    animation->motionList = { motion };
-    project.collection<AnimationData>().appendData(animation);
+    addSheetAnimation(project, 7, 5, 1, 0);
     const QJsonObject stand { { "id", 3 }, { "animMotionId", 3 }, { "objCommandList", QJsonArray() } };
     ObjectData *walker = ObjectData::fromJson(JsonWrapper(readableObjectJson(8, "walker", {
             { "animationId", 7 }, { "initialActionId", 3 }, { "actionList", QJsonArray { stand } } })));
