@@ -55,6 +55,8 @@ Item {
     readonly property bool hasSelection: selectedIdList.length > 0
     readonly property bool copyable: hasSelection && kind.clipboard !== "" && treeModel.isCopyable(selectedIdList)
     readonly property bool deleteable: hasSelection && treeModel.isDeleteable(selectedIdList)
+    // The width the tool bar's buttons need to show their texts whole.
+    readonly property real toolBarImplicitWidth: toolRow.implicitWidth
 
     signal nameChanged(int id)
     // The view's own reports, passed on: a click on a row, a row's or every row's flags

@@ -60,7 +60,8 @@ Item {
         TreeListPane {
             id: pluginList
             objectName: "pluginList"
-            width: 240
+            // Wide enough at first for the tool bar's texts in every language.
+            width: Math.max(240, toolBarImplicitWidth)
             Layout.minimumWidth: 200
             dataType: ProjectData.DataTypePlugin
             title: qsTr("Plugin list")
