@@ -77,7 +77,9 @@ Item {
             PluginSetting {
                 id: pluginSetting
                 objectName: "pluginSetting"
-                width: 440
+                // What the list takes beyond its usual width for its tool bar comes off the
+                // settings, so that the preview keeps its room.
+                width: Math.max(200, 440 - (pluginList.width - 240))
                 Layout.minimumWidth: 200
                 pluginId: page.pluginId
                 onPluginUpdated: page.refresh()
