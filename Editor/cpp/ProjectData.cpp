@@ -2467,11 +2467,9 @@ QVariant ProjectData::updateGameIcon(const QString &gameIconFilename)
     UndoRedo *undoRedo = UndoRedo::instance();
     if (undoRedo && undoRedo->inTransaction()) {
         const QVariant result = ModifyProjectDataCommand::RegisterChangeGameIconImage(gameIconFilename, settingsJumpLink());
-        // The failure's text for the page to show: the icon stays as it was.
-        if (result.userType() != QMetaType::Bool)
-            return result;
         emit gameIconChanged(mGameIcon);
-        return true;
+        // True, or on a failure its text for the page to show: the icon stays as it was.
+        return result;
     }
     // The icon names its copy only when there is one.
     const QString iconFilename = getProjectPath() + "/img/gameIcon." + DataSupport::getSuffix(gameIconFilename);

@@ -337,7 +337,7 @@ TEST_F(ProjectDataSettingsTest, AnIconPickedInsideATransactionWaitsInACopyUntilU
     const QVariant failed = project.updateGameIcon(folder.base() + "/gone.png");
     undoRedo.endSequence();
     EXPECT_EQ(failed.toString(), QCoreApplication::translate("ImageData", "Failed to change gameIcon"));
-    EXPECT_EQ(iconChanged.count(), 0);
+    EXPECT_EQ(iconChanged.count(), 1) << "the views look again and find the icon as it was";
     EXPECT_EQ(iconBytes(), QByteArray("bitmap"));
 }
 
