@@ -2698,17 +2698,6 @@ void ProjectData::initScript()
         installScriptObjects();
 }
 
-QVariantMap ProjectData::isValidPlugin(const QString &script, int pluginId)
-{
-    // The file's top level runs in an engine of its own that is thrown away: a script that is
-    // refused touches nothing of the plug-ins that run.
-    PluginScriptEngine sandbox;
-    sandbox.setTimeout(pluginScriptEngine().timeout());
-    if (!sandbox.initScript(scriptVersion()))
-        return { { "success", false }, { "error", "System error" }, { "line", -1 } };
-    return sandbox.isValidPlugin(script, pluginId, SystemService::getLocale());
-}
-
 QVariantMap ProjectData::loadPlugin(const QString &script, int pluginId)
 {
     qDebug() << kSource << "ProjectData::loadPlugin" << __LINE__ << pluginId;

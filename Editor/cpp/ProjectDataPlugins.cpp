@@ -9,6 +9,7 @@
 #include "ProjectData/TilesetData.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectData/ImageData.h"
+#include "SystemService.h"
 #include "quick/ScriptImage.h"
 #include "quick/ScriptRecordCollection.h"
 #include "quick/ScriptScene.h"
@@ -35,6 +36,23 @@ bool holdsTileOf(const LayerData &layer, const QRect &area, int tilesetId)
         }
     }
     return false;
+}
+
+// Vexa.ui, Vexa.scenes, Vexa.tilesets, Vexa.images and Vexa.settings on the engine's Vexa; the
+// caller deletes them while the engine is still there, as they hold its values.
+QList<QObject *> attachScriptObjects(QObject *parent, QJSEngine *engine)
+{
+    const QList<QObject *> objects = { new ScriptUi(parent), new ScriptRecordCollection<SceneData, ScriptScene>(parent),
+                                       new ScriptRecordCollection<TilesetData, ScriptTileset>(parent),
+                                       new ScriptRecordCollection<ImageData, ScriptImage>(parent),
+                                       new ScriptSettings(parent) };
+    const char *const names[] = { "ui", "scenes", "tilesets", "images", "settings" };
+    QJSValue vexa = engine->globalObject().property("Vexa");
+    for (int i = 0; i < objects.size(); i++) {
+        objects[i]->setObjectName(QString("Vexa.%1").arg(names[i]));
+        vexa.setProperty(names[i], engine->newQObject(objects[i]));
+    }
+    return objects;
 }
 
 } // namespace
@@ -90,16 +108,24 @@ bool ProjectData::pluginAnswersList(int pluginId, const QString &category)
 void ProjectData::installScriptObjects()
 {
     qDeleteAll(mScriptObjects);
-    mScriptObjects = { new ScriptUi(this), new ScriptRecordCollection<SceneData, ScriptScene>(this),
-                       new ScriptRecordCollection<TilesetData, ScriptTileset>(this),
-                       new ScriptRecordCollection<ImageData, ScriptImage>(this), new ScriptSettings(this) };
-    const char *const names[] = { "ui", "scenes", "tilesets", "images", "settings" };
-    QJSEngine *engine = mScriptEngine->engine();
-    QJSValue vexa = engine->globalObject().property("Vexa");
-    for (int i = 0; i < mScriptObjects.size(); i++) {
-        mScriptObjects[i]->setObjectName(QString("Vexa.%1").arg(names[i]));
-        vexa.setProperty(names[i], engine->newQObject(mScriptObjects[i]));
-    }
+    mScriptObjects = attachScriptObjects(this, mScriptEngine->engine());
+    mScriptEngine->evaluate("console.log('Vexa.ui', Vexa.ui, Vexa.ui.editSceneId, Vexa.ui.editLayerIndex)",
+                            "System.initScript");
+}
+
+QVariantMap ProjectData::isValidPlugin(const QString &script, int pluginId)
+{
+    // The file's top level runs in an engine of its own that is thrown away: a script that is
+    // refused touches nothing of the plug-ins that run. It sees the API objects a loaded
+    // plug-in sees, made for this engine alone.
+    PluginScriptEngine sandbox;
+    sandbox.setTimeout(pluginScriptEngine().timeout());
+    if (!sandbox.initScript(scriptVersion()))
+        return { { "success", false }, { "error", "System error" }, { "line", -1 } };
+    const QList<QObject *> objects = attachScriptObjects(this, sandbox.engine());
+    const QVariantMap result = sandbox.isValidPlugin(script, pluginId, SystemService::getLocale());
+    qDeleteAll(objects);
+    return result;
 }
 
 void ProjectData::updateAutoTileArea(int sceneId, int layerIndex, int x, int y, int width, int height)

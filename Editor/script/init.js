@@ -99,5 +99,5 @@
     };
 
     Vexa.plugins = plugins;
-    console.log("init.js: Vexa " + Object.keys(Vexa).join(", "));
+    console.log("init.js: Vexa " + JSON.stringify(Vexa));
 })(Vexa)

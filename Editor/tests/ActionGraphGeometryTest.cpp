@@ -1,4 +1,5 @@
 #include "quick/ActionGraphGeometry.h"
+#include "tool/SplineInterp.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,20 @@ const GeometryCase kCases[] = {
           EXPECT_NEAR(arrow.angle, M_PI / 2, 1e-9);
           EXPECT_TRUE(geometry::hitsArrow(arrow, QPointF(55, 0)));
           EXPECT_FALSE(geometry::hitsArrow(arrow, QPointF(50, 12)));
+      } },
+    { "a curved link's samples are the single-precision Bezier of its ends and set-off controls",
+      [] {
+          const QPointF from(10.3, 20.7), to(133.9, -41.1);
+          const QVector<QPointF> curve = geometry::linkCurve(from, QPointF(0, 1), to, QPointF(-1, 0));
+          ASSERT_EQ(curve.size(), 33);
+          const float reach = 64; // half the distance is more than 64
+          const BezierInterp x(from.x(), from.x(), to.x() - reach, to.x());
+          const BezierInterp y(from.y(), from.y() + reach, to.y(), to.y());
+          for (int i = 0; i < curve.size(); i++) {
+              const float t = i / 32.0f;
+              EXPECT_EQ(curve.at(i).x(), x.GetInterpolated(t)) << "sample " << i;
+              EXPECT_EQ(curve.at(i).y(), y.GetInterpolated(t)) << "sample " << i;
+          }
       } },
     { "a point within 3 of the curve hits it",
       [] {

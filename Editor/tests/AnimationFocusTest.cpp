@@ -261,3 +261,28 @@ TEST_F(AnimationFocusTest, theAnimationImageIdIsUnsupported)
     EXPECT_EQ(direction()->timelineInfoList.last().areaList.first().toJson(), image.areaList.first().toJson())
             << "nothing written";
 }
+
+// An effect animation has no timelines: an id other than its frame image's writes nothing, and
+// says nothing either.
+TEST_F(AnimationFocusTest, anEffectAnimationWritesOnlyItsFrameImage)
+{
+    enum { kEffect = 4 };
+    const QJsonObject frame { { "id", 1 }, { "frameCount300", 60 }, { "scalingX", 100.0 }, { "scalingY", 100.0 } };
+    AnimationData *effect = AnimationData::fromJson(JsonWrapper(QJsonObject {
+            { "id", kEffect }, { "name", "effect" }, { "type", 1 }, { "folder", false }, { "frameCount300", 60 },
+            { "frameList", QJsonArray { frame } } }));
+    ASSERT_TRUE(effect);
+    project.collection<AnimationData>().appendData(effect);
+    handle.setAnimationId(kEffect);
+    ItemInfo moved = handle.getItemInfo(kFrameImage, -1, Gui::ItemTypeAnimation);
+    ASSERT_TRUE(moved.valid);
+    moved.x += 5;
+
+    MessageCapture messages;
+    handle.setItemInfo(kWall, -1, Gui::ItemTypeAnimation, moved, -1);
+    EXPECT_TRUE(messages.warnings().isEmpty()) << messages.warningText().toStdString();
+    EXPECT_EQ(effect->frameList.first().doubleField("offsetX"), 0.0);
+
+    handle.setItemInfo(kFrameImage, -1, Gui::ItemTypeAnimation, moved, -1);
+    EXPECT_EQ(effect->frameList.first().doubleField("offsetX"), 5.0) << "the frame image is written";
+}

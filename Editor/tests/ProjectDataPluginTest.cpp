@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJSEngine>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -273,6 +274,46 @@ TEST_F(ProjectDataPluginTest, BrokenPluginsAreDisabledAtLoadAndNamedInOneAlert)
     EXPECT_EQ(window.messages, QStringList("Plugin(s) disabled: Plugin2"));
     EXPECT_TRUE(capture.hasWarning("line 3")) << capture.warningText().toStdString();
     EXPECT_EQ(global("Vexa").property("plugins").property("length").toInt(), 1);
+}
+
+// The check runs a plug-in's top level and its info calls with the API objects a loaded
+// plug-in has, so one that reads them there passes and stays enabled.
+TEST_F(ProjectDataPluginTest, APluginThatReadsTheApiObjectsWhileCheckedIsLoaded)
+{
+    const QString script = R"JS(
+(function () {
+    var tileWidth = Vexa.settings.tileWidth;
+    return {
+        getInfo: function (name) {
+            return name + " " + tileWidth + " " + Vexa.scenes.getCount() + " " + Vexa.tilesets.getCount() + " "
+                    + Vexa.images.getCount() + " " + Vexa.ui.editSceneId;
+        },
+        initialize: function () {}, finalize: function () {}, setLocale: function () {}, call: function () {}
+    };
+})()
+)JS";
+    AlertRecorder window;
+    project.setApplicationMain(&window);
+    loadWithPlugins({ script });
+    project.setApplicationMain(nullptr);
+
+    EXPECT_TRUE(window.messages.isEmpty()) << window.messages.join("\n").toStdString();
+    EXPECT_TRUE(project.collection<PluginData>().getData(1)->enabled);
+    EXPECT_TRUE(project.isPluginLoaded(1));
+    const int objects = project.findChildren<QObject *>("Vexa.settings").size();
+    const QVariantMap result = project.isValidPlugin(script, 2);
+    EXPECT_TRUE(result.value("success").toBool()) << result.value("error").toString().toStdString();
+    EXPECT_EQ(project.findChildren<QObject *>("Vexa.settings").size(), objects) << "the check's objects go with it";
+}
+
+// The set-up logs the registry's Vexa, then Vexa.ui with the edited scene and layer.
+TEST_F(ProjectDataPluginTest, TheSetUpLogsVexa)
+{
+    MessageCapture messages;
+    project.initScript();
+    EXPECT_EQ(messages.count("init.js: Vexa {\"version\":\"TESAL 0.8.0\",\"plugins\":[]}"), 1);
+    const QStringList lines = messages.debugLines().filter(QRegularExpression("^Vexa\\.ui .*Vexa\\.ui.* 0 0$"));
+    EXPECT_EQ(lines.size(), 1) << messages.debugLines().join("\n").toStdString();
 }
 
 TEST_F(ProjectDataPluginTest, AScriptThatLoopsIsInterrupted)

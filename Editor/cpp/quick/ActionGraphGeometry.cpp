@@ -1,5 +1,7 @@
 #include "ActionGraphGeometry.h"
 
+#include "tool/SplineInterp.h"
+
 #include <QLineF>
 #include <QtMath>
 
@@ -17,12 +19,6 @@ constexpr double kRadiansToDegrees = 57.29578;
 bool inSquare(double x, double y, double left, double top)
 {
     return x >= left && x < left + 2 * kHandleHalf && y >= top && y < top + 2 * kHandleHalf;
-}
-
-double cubic(double p0, double p1, double p2, double p3, double t)
-{
-    const double u = 1 - t;
-    return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
 }
 
 double length(const QPointF &v)
@@ -168,11 +164,13 @@ QVector<QPointF> linkCurve(const QPointF &from, const QPointF &fromNormal, const
 {
     const double reach = std::min(length(from - to) / 2, 64.0);
     const QPointF c1 = from + fromNormal * reach, c2 = to + toNormal * reach;
+    const BezierInterp x(from.x(), c1.x(), c2.x(), to.x());
+    const BezierInterp y(from.y(), c1.y(), c2.y(), to.y());
     QVector<QPointF> curve;
     curve.reserve(kCurveSteps + 1);
     for (int i = 0; i <= kCurveSteps; i++) {
-        const double t = static_cast<double>(i) / kCurveSteps;
-        curve.append(QPointF(cubic(from.x(), c1.x(), c2.x(), to.x(), t), cubic(from.y(), c1.y(), c2.y(), to.y(), t)));
+        const float t = static_cast<float>(i) / kCurveSteps;
+        curve.append(QPointF(x.GetInterpolated(t), y.GetInterpolated(t)));
     }
     return curve;
 }

@@ -498,7 +498,10 @@ void FocusHandleItem::setAnimationItemInfo(int id, const ItemInfo &info)
             project->setAnimationFrameDataValue(mAnimationId, mMotionId, mDirectionId, frameId, value.first, value.second);
         return;
     }
-    AnimDirection *dir = data->type == AnimationData::Motion ? direction() : nullptr;
+    // An effect animation has no timelines: its frame image is all it has to write.
+    if (data->type == AnimationData::Effect)
+        return;
+    AnimDirection *dir = direction();
     const AnimDirection::TimelineInfo *timeline = dir ? dir->getTimelineInfo(id) : nullptr;
     if (!timeline) {
         qWarning() << "cpp/quick/FocusHandleItem" << "FocusHandleItem::setAnimationItemInfo" << __LINE__
