@@ -74,13 +74,20 @@ TEST_F(ObjectCommandListTest, CommandsAreAddedAndDeletedUndoably)
     loose->addCommand(ObjCommand::Disappear, -1, wait);
     EXPECT_EQ(loose->disappearSetting.objCommandList.size(), 1);
     loose->addCommand(ObjCommand::Action, 9, wait);
-    EXPECT_TRUE(capture.hasWarning("action id not found"));
-    // Any other container is an action; a setting id below 0 names nothing and says nothing.
-    loose->addCommand(3, 1, wait);
-    EXPECT_EQ(loose->getAction(1)->objCommandList.size(), 2);
-    MessageCapture quiet;
+    EXPECT_TRUE(capture.hasWarning("ObjectData::getCommandListDataById actionData not found 9"))
+            << capture.warningText().toStdString();
+    // A setting id below 0 names no setting either.
+    MessageCapture negative;
     loose->addCommand(ObjCommand::CommonAction, -1, wait);
-    EXPECT_FALSE(quiet.hasWarning("commonActionSetting not found"));
+    EXPECT_TRUE(negative.hasWarning("commonActionSetting not found 5 -1")) << negative.warningText().toStdString();
+    // Any other container holds no commands, even with the id of an action.
+    MessageCapture quiet;
+    for (int containerType : { 3, -1 }) {
+        EXPECT_FALSE(loose->commandList(containerType, 1)) << containerType;
+        loose->addCommand(containerType, 1, wait);
+    }
+    EXPECT_EQ(loose->getAction(1)->objCommandList.size(), 1);
+    EXPECT_TRUE(quiet.warnings().isEmpty()) << quiet.warningText().toStdString();
 }
 
 TEST_F(ObjectCommandListTest, LinkConditionsTakeTheSmallestFreeIdAndStayInRange)

@@ -308,6 +308,14 @@ TEST_F(ObjectJsonTest, OlderKeysAreReadIntoTheCurrentMembers)
           [](ObjectData &o) { return o.actionLinkList.first().linkConditionList.first().payload()->field("directionBit"); }, 5 },
         { "direction out of range is ignored", base({ { "actionLinkList", link({ { "linkConditionList", condition(11, "objectFacingDirection", { { "direction", 40 } }) } }) } }),
           [](ObjectData &o) { return o.actionLinkList.first().linkConditionList.first().payload()->field("directionBit"); }, 0 },
+        { "direction beyond the keys", base({ { "actionLinkList", link({ { "linkConditionList", condition(11, "objectFacingDirection", { { "direction", 10 } }) } }) } }),
+          [](ObjectData &o) { return o.actionLinkList.first().linkConditionList.first().payload()->field("directionBit"); }, 1 << 10 },
+        { "direction 30", base({ { "actionLinkList", link({ { "linkConditionList", condition(7, "objectNear", { { "direction", 30 } }) } }) } }),
+          [](ObjectData &o) { return o.actionLinkList.first().linkConditionList.first().payload()->field("directionBit"); }, 1 << 30 },
+        { "direction 31 is ignored", base({ { "actionLinkList", link({ { "linkConditionList", condition(7, "objectNear", { { "direction", 31 } }) } }) } }),
+          [](ObjectData &o) { return o.actionLinkList.first().linkConditionList.first().payload()->field("directionBit"); }, 0 },
+        { "negative direction is ignored", base({ { "actionLinkList", link({ { "linkConditionList", condition(6, "attackAreaNear", { { "direction", -1 } }) } }) } }),
+          [](ObjectData &o) { return o.actionLinkList.first().linkConditionList.first().payload()->field("directionBit"); }, 0 },
         { "upInputMappingId", base({ { "moveDispDirectionSetting", QJsonObject { { "upInputMappingId", 3 } } } }),
           [](ObjectData &o) { return o.moveDispDirectionSetting.field("upOperationKeyId"); }, 3 },
         { "bulletLocus", base({ { "fireBulletSettingList", QJsonArray { QJsonObject { { "bulletLocus", 5 } } } } }),
@@ -718,6 +726,48 @@ TEST_F(ObjectJsonTest, AProjectWithObjectsLoadsEditsWithUndoSavesAndReopensIdent
     EXPECT_EQ(folder.read("data/project.json"), first);
     const QJsonObject saved = folder.readJson().value("objectList").toArray().first().toObject();
     EXPECT_EQ(saved.value("actionLinkList").toArray().first().toObject().value("linkConditionList").toArray().size(), 29);
+}
+
+// A payload member that is plain is read even when it is missing: its reader notes the failure at
+// debug level and the kind's default payload stays. The kinds that test for their member first,
+// and those without a payload, read nothing and say nothing.
+TEST(ObjectRecordReaderTest, AMissingOrUnreadablePayloadKeepsTheDefaultAfterItsReaderSaysSo)
+{
+    struct Case {
+        const char *name;
+        QJsonObject condition;
+        const char *reader; // the payload reader noting a failure, or none
+    };
+    const Case cases[] = {
+        { "wall touched, no member", { { "type", 0 } }, "ObjActionLinkConditionWallTouched::fromJson" },
+        { "attack area near, no object", { { "type", 6 }, { "attackAreaNear", 3 } }, "ObjActionLinkConditionAttackAreaNear::fromJson" },
+        { "plug-in, no member", { { "type", 1003 } }, "ObjActionLinkConditionCustom::fromJson" },
+        { "object wall touched, no member", { { "type", 4 } }, nullptr },
+        { "object hit, no member", { { "type", 25 } }, nullptr },
+        { "buried in wall, neither member", { { "type", 22 } }, nullptr },
+        { "animation finished, not an object", { { "type", 18 }, { "animationFinished", 3 } }, nullptr },
+        { "jump top, not an object", { { "type", 19 }, { "jumpTop", "x" } }, nullptr },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QJsonObject json = c.condition;
+        json.insert("id", 4);
+        json.insert("ignored", true);
+        MessageCapture messages;
+        std::unique_ptr<ObjActionLinkCondition> read(ObjActionLinkCondition::fromJson(JsonWrapper(json)));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->intField("id"), 4) << "the common fields are kept";
+        EXPECT_TRUE(read->boolField("ignored"));
+        ASSERT_TRUE(read->payload());
+        EXPECT_TRUE(*read->payload() == ObjActionLinkConditionPayload(read->payload()->kind()));
+        EXPECT_TRUE(messages.warnings().isEmpty()) << qPrintable(messages.warningText());
+        if (c.reader) {
+            EXPECT_EQ(messages.debugLines().filter(QRegularExpression(QRegularExpression::escape(c.reader) + "\"? \\d+ ")).size(), 1)
+                    << qPrintable(messages.debugLines().join('\n'));
+        } else {
+            EXPECT_TRUE(messages.debugLines().isEmpty()) << qPrintable(messages.debugLines().join('\n'));
+        }
+    }
 }
 
 namespace {

@@ -336,5 +336,29 @@ TEST(ObjectOutsideTheProjectTest, AGroupDoesNotAnswerWhetherItIsCollapsedByName)
     const MessageCapture messages;
     EXPECT_EQ(group.getValue("name").toString(), "Moves");
     EXPECT_FALSE(group.getValue("collapsed").isValid());
+    EXPECT_TRUE(messages.hasWarning("\"ObjActionGroup::getValue\" unknown propertyName \"collapsed\""))
+            << messages.warningText().toStdString();
     EXPECT_EQ(messages.count("unknown propertyName"), 1);
+}
+
+// The records of the action graph name their own source file when asked for a name they do not answer.
+TEST(ObjectOutsideTheProjectTest, GraphRecordsNameTheirSourceFileForAnUnknownName)
+{
+    struct Case {
+        std::function<QVariant()> read;
+        const char *warning;
+    };
+    const Case cases[] = {
+        { [] { return ObjAction().getValue("objCommandList"); },
+          "\"cpp/ProjectData/ObjAction\" \"ObjAction::getValue\" unknown propertyName \"objCommandList\"" },
+        { [] { return ObjActionGroup().getValue("actionIdList"); },
+          "\"cpp/ProjectData/ObjActionGroup\" \"ObjActionGroup::getValue\" unknown propertyName \"actionIdList\"" },
+        { [] { return ObjActionLink().getValue("coordList"); },
+          "\"cpp/ProjectData/ObjActionLink\" \"ObjActionLink::getValue\" unknown propertyName \"coordList\"" },
+    };
+    for (const Case &c : cases) {
+        const MessageCapture messages;
+        EXPECT_FALSE(c.read().isValid()) << c.warning;
+        EXPECT_TRUE(messages.hasWarning(c.warning)) << messages.warningText().toStdString();
+    }
 }

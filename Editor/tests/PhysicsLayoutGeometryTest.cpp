@@ -358,6 +358,25 @@ TEST_F(PhysicsLayoutGeometryTest, AnObjectWithoutACachedPictureHasNoneUntilTheCa
     EXPECT_EQ(kind, 3);
 }
 
+// A direction without frames has no picture and no origin, and the look-up says nothing of it.
+TEST_F(PhysicsLayoutGeometryTest, AnActionWhoseDirectionHasNoFramesHasNoPictureAndNoMessage)
+{
+    QTemporaryDir folder;
+    AnimationData *animation = addSheetAnimation(folder);
+    ASSERT_NE(animation, nullptr);
+    AnimDirection &direction = animation->motionList[0].directionList[0];
+    direction.image = QImage();
+    direction.frameList.clear();
+    project.collection<ObjectData>().appendData(ObjectData::fromJson(JsonWrapper(picturedObject())));
+    const ObjAction *action = project.collection<ObjectData>().getData(8)->getAction(3);
+
+    const MessageCapture messages;
+    double originX = -1, originY = -1;
+    EXPECT_TRUE(action->getActionImage(8, &originX, &originY).isNull());
+    EXPECT_EQ(QPointF(originX, originY), QPointF(0, 0));
+    EXPECT_TRUE(messages.warnings().isEmpty()) << messages.warningText().toStdString();
+}
+
 // The action graph's icon is the direction's other cached picture; the picture that draws the
 // object is not taken for it, and without an icon there is none.
 TEST_F(PhysicsLayoutGeometryTest, TheActionIconIsTheDirectionsIconNotItsPicture)

@@ -60,11 +60,18 @@ public:
     {
         const QVariant value = idIsValue || key != QLatin1String("id") ? field(key) : QVariant();
         if (!value.isValid())
-            qWarning() << "cpp/ProjectData" << mTable->className() + "::getValue" << message << key;
+            warnUnknownName(key, message);
         return value;
     }
 
 protected:
+    // The warning of getValue for a name it does not answer; a nested class lives in its owner's file.
+    void warnUnknownName(const QString &key, const char *message) const
+    {
+        qWarning() << "cpp/ProjectData/" + mTable->className().section("::", 0, 0)
+                   << mTable->className() + "::getValue" << message << key;
+    }
+
     explicit FieldRecord(const FieldTable<R> &table)
         : mTable(&table)
         , mValues(table.initialValues())

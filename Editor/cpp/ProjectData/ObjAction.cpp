@@ -187,7 +187,8 @@ QImage ObjAction::getCachedPicture(int objectId, bool icon, double *originX, dou
     if (!motion || motion->directionList.isEmpty())
         return QImage();
     const AnimDirection &direction = motion->directionList.first();
-    if (originX || originY)
+    // Without a frame there is no origin to ask for; the outputs stay 0.
+    if ((originX || originY) && !direction.frameList.isEmpty())
         animation->getImageOriginXy(motion->id(), direction.id(), -1, originX, originY);
     const QImage &cached = icon ? direction.icon : direction.image;
     // Until the picture is cached, nothing is returned; the capture of the first frame fills it.

@@ -44,3 +44,12 @@ ObjActionGroup *ObjActionGroup::fromJson(const JsonWrapper &json)
 {
     return readNew(json, "ObjActionGroup::fromJson", RecordJson::Report::Debug);
 }
+
+QVariant ObjActionGroup::getValue(const QString &name) const
+{
+    if (name == QLatin1String("collapsed")) {
+        warnUnknownName(name, "unknown propertyName");
+        return QVariant();
+    }
+    return valueOrWarn(name, "unknown propertyName");
+}

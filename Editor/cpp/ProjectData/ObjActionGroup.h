@@ -14,10 +14,7 @@ public:
     static const FieldTable<ObjActionGroup> &fields();
     static ObjActionGroup *fromJson(const JsonWrapper &json);
     // Every stored member but "collapsed", which the canvas reads from the record itself.
-    QVariant getValue(const QString &name) const
-    {
-        return valueOrWarn(name == QLatin1String("collapsed") ? QString() : name, "unknown propertyName");
-    }
+    QVariant getValue(const QString &name) const;
     int id() const { return intField("id"); }
 
     QList<int> actionIdList;

@@ -15,16 +15,30 @@ const char kSource[] = "cpp/ProjectData/ObjActionLinkCondition";
 
 using Table = FieldTable<ObjActionLinkCondition>;
 
-// A payload member that is missing or unreadable leaves that kind's default payload.
+// The member the kind's payload is read from, or none where nothing is read: the kinds without
+// a payload, and the kinds whose member is read only when it is present.
+QString payloadKey(int kind, const QJsonObject &item)
+{
+    if (kind == ProjectData::LinkConditionAnimationFinished || kind == ProjectData::LinkConditionJumpTop)
+        return QString();
+    const QString key = ObjActionLinkConditionPayload::memberKey(kind);
+    if (kind == ProjectData::LinkConditionBuriedInWall && !item.contains(key))
+        return item.contains("burriedInWall") ? QString("burriedInWall") : QString();
+    if ((kind == ProjectData::LinkConditionObjectWallTouched || kind == ProjectData::LinkConditionObjectHit)
+        && !item.contains(key))
+        return QString();
+    return key;
+}
+
+// A payload member that is missing or unreadable leaves that kind's default payload, after
+// the payload reader has noted its failure.
 void readPayload(ObjActionLinkCondition &record, const QJsonObject &item)
 {
     const int kind = ObjActionLinkConditionPayload::kindOfType(record.intField("type"));
     if (kind < 0)
         return;
-    QString key = ObjActionLinkConditionPayload::memberKey(kind);
-    if (key == "buriedInWall" && !item.contains(key) && item.contains("burriedInWall"))
-        key = "burriedInWall";
-    if (!item.contains(key))
+    const QString key = payloadKey(kind, item);
+    if (key.isEmpty())
         return;
     std::unique_ptr<ObjActionLinkConditionPayload> payload(
             ObjActionLinkConditionPayload::fromJson(kind, JsonWrapper(item.value(key))));

@@ -11,7 +11,8 @@ using Table = FieldTable<ObjActionLinkConditionPayload>;
 using Fields = QVector<Table::Field>;
 
 const int kScriptKind = 24;
-const int kLastDirection = 9;
+// The largest shift a direction bit of an int can take.
+const int kLastDirection = 30;
 const int kOneObject = 1;
 
 const char *const kMemberKeys[ObjActionLinkConditionPayload::kKindCount] = {
@@ -45,7 +46,7 @@ bool compareVariableUnused(const ObjActionLinkConditionPayload &r)
     return r.boolField("swtch") || r.intField("compareValueType") != 1;
 }
 
-// Older files kept one direction; a direction no key stands for is ignored.
+// Older files kept one direction; one that gives no bit of an int is ignored.
 void readDirection(ObjActionLinkConditionPayload &record, const QJsonObject &item)
 {
     if (item.contains("directionBit") || !item.contains("direction"))
@@ -183,7 +184,7 @@ ObjActionLinkConditionPayload *ObjActionLinkConditionPayload::fromJson(int kind,
     try {
         payload->readFields(FieldValue::object(json));
     } catch (const JsonWrapperException &exception) {
-        RecordJson::warnUnreadable(className(kind) + "::fromJson", exception);
+        RecordJson::noteUnreadable(className(kind) + "::fromJson", exception);
         return nullptr;
     }
     return payload.release();

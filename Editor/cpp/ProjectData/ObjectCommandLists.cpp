@@ -46,14 +46,14 @@ QList<ObjCommand> *ObjectData::commandList(int containerType, int id)
             return nullptr;
         if (ObjCommonActionSetting *setting = getCommonActionSetting(id))
             return &setting->objAction.objCommandList;
-        if (id >= 0)
-            qWarning() << kSource << function << "commonActionSetting not found" << getId() << id;
+        qWarning() << kSource << function << "commonActionSetting not found" << getId() << id;
         return nullptr;
     }
-    // Any other container is an action.
+    if (containerType != ObjCommand::Action)
+        return nullptr;
     if (ObjAction *action = getAction(id))
         return &action->objCommandList;
-    qWarning() << kSource << function << "action id not found" << id;
+    qWarning() << kSource << function << "actionData not found" << id;
     return nullptr;
 }
 
