@@ -36,6 +36,16 @@ void tellUnusable(const vexa::data::FontData* fontData, const std::string& file,
                                            + "; its texts are not shown");
 }
 
+// Why the letter layout leaves its letters no pixels of the picture.
+std::string layoutProblem(const vexa::data::FontData& fontData, const vexa::data::ImageData& image)
+{
+    if (fontData.getVertDivCount() <= 0)
+        return "has an empty letter layout";
+    return "has a letter layout of " + std::to_string(fontData.getHorzDivCount()) + " x "
+        + std::to_string(fontData.getVertDivCount()) + " letters, more than its "
+        + std::to_string(image.getTexWidth()) + " x " + std::to_string(image.getTexHeight()) + " picture has pixels";
+}
+
 std::string projectFile()
 {
     return GameManager::getInstance()->getProjectFilePath();
@@ -70,9 +80,15 @@ cocos2d::Label* FontManager::createWithFontData(const std::string& text, vexa::d
                                                           + ", which the project does not have");
             return nullptr;
         }
-        cocos2d::Label* label = cocos2d::Label::createWithCharMap(
-            image->getFilename(), cellSize(image->getTexWidth(), fontData->getHorzDivCount()),
-            cellSize(image->getTexHeight(), fontData->getVertDivCount()), fontData->getLetterLayout());
+        const int cellWidth = cellSize(image->getTexWidth(), fontData->getHorzDivCount());
+        const int cellHeight = cellSize(image->getTexHeight(), fontData->getVertDivCount());
+        // A picture of known size whose cells come out empty is sound: the layout is at fault.
+        if (image->getTexWidth() > 0 && image->getTexHeight() > 0 && (cellWidth <= 0 || cellHeight <= 0)) {
+            tellUnusable(fontData, projectFile(), layoutProblem(*fontData, *image));
+            return nullptr;
+        }
+        cocos2d::Label* label =
+            cocos2d::Label::createWithCharMap(image->getFilename(), cellWidth, cellHeight, fontData->getLetterLayout());
         if (!label) {
             tellUnusable(fontData, image->getFilename(),
                          "has no picture: " + vexa::FileReadReport::pictureProblem(image->getFilename()));

@@ -7,8 +7,7 @@ import "../Js/ParticlePreview.js" as ParticlePreview
 // The controls of a particle animation's preview, played by the test-play runtime in its preview
 // scene or in a scene of the project the user picks: Play (the first time through the preview
 // chain), Pause, Stop and the particles' boxes.
-// While it plays, every frame that comes back through the frame memory asks for the next one;
-// the frames show in the page's PlayerImageItem.
+// The frames show in the page's ParticlePreviewFrame, which asks for them while this plays.
 Row {
     id: view
     property int animationId: -1
@@ -103,10 +102,6 @@ Row {
 
     Connections {
         target: ProjectData
-        function onParticleFeedbackCaptureReceived() {
-            if (view.playing)
-                ProjectData.requestParticleCapture()
-        }
         function onParticleFinished() {
             view.playing = false
             view.paused = false

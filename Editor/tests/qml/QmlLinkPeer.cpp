@@ -33,6 +33,13 @@ void QmlLinkPeer::reply(const QString &line)
     mSocket.sendTextMessage(line);
 }
 
+void QmlLinkPeer::replyFrame(int width, int height)
+{
+    QByteArray frame = "particle feedbackCapture " + QByteArray::number(width) + ' ' + QByteArray::number(height) + ' ';
+    frame.append(QByteArray(width * height * 4, char(0x80)));
+    mSocket.sendBinaryMessage(frame);
+}
+
 void QmlLinkPeer::clear()
 {
     mReceived.clear();

@@ -6,7 +6,8 @@
 #include <QWebSocket>
 
 // A runtime on the editor's test-play link for the window's tests: it connects with the
-// link's current token, keeps what the editor sends and answers with the lines a test gives.
+// link's current token, keeps what the editor sends and answers with the lines and frames a
+// test gives.
 class QmlLinkPeer : public QObject
 {
     Q_OBJECT
@@ -19,6 +20,8 @@ public:
     Q_INVOKABLE void open();
     Q_INVOKABLE void close();
     Q_INVOKABLE void reply(const QString &line);
+    // A captured particle frame of that size, all its pixels grey, sent in the link as the game does.
+    Q_INVOKABLE void replyFrame(int width, int height);
     Q_INVOKABLE void clear();
     QStringList received() const { return mReceived; }
     bool connected() const { return mSocket.state() == QAbstractSocket::ConnectedState; }

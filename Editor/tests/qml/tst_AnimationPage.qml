@@ -489,6 +489,31 @@ TestCase {
         return { "page": page, "fake": fake, "animationId": animationId }
     }
 
+    // Each particle animation the page loads sizes its preview by the project's screen as it is
+    // then, and the preview's frame is the frame item's size at the preview's zoom.
+    function test_theParticlePreviewTakesTheScreenOfEachAnimationItLoads() {
+        UndoRedo.clear()
+        var made = particlePage()
+        var frame = findChild(made.page, "particlePreview")
+        var image = findChild(made.page, "particlePreviewImage")
+        var screen = [ProjectData.screenWidth, ProjectData.screenHeight]
+        compare([image.implicitWidth, image.implicitHeight], screen)
+        ProjectData.screenWidth = 800
+        ProjectData.screenHeight = 200
+        try {
+            made.page.animationId = -1
+            made.page.reload()
+            made.page.animationId = made.animationId
+            made.page.reload()
+            compare([image.implicitWidth, image.implicitHeight], [800, 200])
+            compare([frame.width, frame.height], [320, 80])
+        } finally {
+            ProjectData.screenWidth = screen[0]
+            ProjectData.screenHeight = screen[1]
+        }
+        UndoRedo.clear()
+    }
+
     // Previous emitting is offered only to a looping emitter that does not emit at once.
     function test_previousEmittingNeedsALoopAndNoInstantEmitting() {
         UndoRedo.clear()

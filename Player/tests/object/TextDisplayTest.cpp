@@ -1,6 +1,7 @@
 // Texts in project fonts, the parameter displays of objects and the windows of the text commands.
 #include "../scene/SceneTestSupport.h"
 
+#include "FileReadReport.h"
 #include "GameManager.h"
 #include "data/FontData.h"
 #include "data/ObjectAdditionalDisplayData.h"
@@ -142,7 +143,9 @@ protected:
              "fixedWidth": true},
             {"id": 5, "name": "Collection", "imageFontFlag": false, "fontName": "Collection", "fontSize": 16},
             {"id": 6, "name": "Missing", "imageFontFlag": false, "fontName": "Missing", "fontSize": 16},
-            {"id": 7, "name": "Empty", "imageFontFlag": true, "imageId": 1, "letterLayout": ""}])";
+            {"id": 7, "name": "Empty", "imageFontFlag": true, "imageId": 1, "letterLayout": ""},
+            {"id": 8, "name": "Crowded", "imageFontFlag": true, "imageId": 1, "letterLayout": ")" + std::string(300, 'x') +
+                     R"("}])";
         game.texts = R"([{"id": 1, "name": "Two", "fontId": 1, "letterSpacing": 0, "lineSpacing": 4,
                           "text": {"en_US": "A\nB"}},
                          {"id": 2, "name": "Tall", "fontId": 4, "letterSpacing": 0, "lineSpacing": 0,
@@ -219,6 +222,24 @@ TEST_F(TextDisplayTest, FontsMakeLabelsOfTheirCellsOrFiles)
     cocos2d::Label* fixed = fonts->createWithTTF("A", "fonts/anything.ttf", 12);
     ASSERT_NE(fixed, nullptr) << "the packaged font stands in for a missing fonts/arial.ttf";
     EXPECT_GT(fixed->getContentSize().height, 0.0f);
+}
+
+// A sound picture cut into cells of no size is the layout's fault, not the picture's.
+TEST_F(TextDisplayTest, AnImageFontWhoseLayoutLeavesNoCellsIsToldByItsLayout)
+{
+    const struct {
+        int font;
+        const char* problem;
+    } cases[] = {{7, "the font 7 has an empty letter layout"},
+                 {8, "the font 8 has a letter layout of 300 x 1 letters, more than its 256 x 64 picture has pixels"}};
+    for (const auto& c : cases) {
+        vexa::FileReadReport::beginLoad();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(FontManager::getInstance()->createWithFontData("A", font(c.font)), nullptr) << "font " << c.font;
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_NE(told.find(c.problem), std::string::npos) << told;
+        EXPECT_EQ(told.find("picture cannot be decoded"), std::string::npos) << told;
+    }
 }
 
 TEST_F(TextDisplayTest, LinesStackWithTheirSpacingAndATrailingLineFeedAddsNoLine)

@@ -818,28 +818,24 @@ Item {
                         }
                     }
                     ParticlePreviewView {
+                        id: particlePreviewControls
                         objectName: "particlePreviewControls"
                         animationId: particleLayers.animationId
                     }
-                    Rectangle {
+                    // The running game's frames, under the emitters' markers, the game's screen 320 wide.
+                    ParticlePreviewFrame {
+                        id: particlePreview
                         objectName: "particlePreview"
-                        width: 320
-                        // The screen's shape, so that the markers lie over the frame's centre.
-                        height: Math.round(width * Math.max(1, ProjectData.flipScreenHeight) / Math.max(1, ProjectData.flipScreenWidth))
-                        color: "black"
-                        clip: true
-                        // The running game's frames, under the emitters' markers.
-                        PlayerImageItem {
-                            objectName: "particlePreviewImage"
-                            scale: parent.width / Math.max(1, ProjectData.flipScreenWidth)
-                            transformOrigin: Item.TopLeft
-                            Component.onCompleted: updateSize()
-                        }
+                        zoom: 320 / Math.max(1, ProjectData.flipScreenWidth)
+                        playing: particlePreviewControls.playing
+                        // An animation loaded has the screen of the project as it is now, until its frames come.
+                        readonly property int shownAnimation: particleLayers.animationId
+                        onShownAnimationChanged: updateSize()
                         AnimParticleItem {
                             id: particleMarkers
                             x: parent.width / 2
                             y: parent.height / 2
-                            scaling: parent.width / Math.max(1, ProjectData.flipScreenWidth)
+                            scaling: particlePreview.zoom
                             animationId: particleLayers.animationId
                         }
                         // The chosen layer's emitter: its point, or the handles of its spread.

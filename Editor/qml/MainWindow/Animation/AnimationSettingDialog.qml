@@ -27,6 +27,8 @@ C.DialogWindow {
     property string effectAnimationName: ""
     // The built-in particle sample a new particle animation starts from; empty for none.
     property string dataName: ""
+    // The chosen sample plays in the runtime and its frames show here.
+    property bool samplePlaying: false
     readonly property var particleSamples: ["Bleeding", "Bonfire", "Candle", "Charge", "Explosion", "Explosion2",
         "Explosion3", "Firepillar", "Firepillar2", "Firepowder", "Fireworks", "Flame", "Flame2", "Fountain",
         "Fountain2", "Galaxy", "Rain", "Recovery", "Smoke", "Snow", "Stars", "Steam", "Warp"]
@@ -84,6 +86,8 @@ C.DialogWindow {
         imageBox.reloadChoices()
         imageBox.itemId = imageId()
         sampleBox.currentIndex = 0
+        samplePlaying = false
+        samplePreview.updateSize()
     }
 
     // The image of the first image entry, -1 for none.
@@ -120,8 +124,18 @@ C.DialogWindow {
             callback(false)
     }
 
-    onVisibleChanged: if (visible) fill()
+    onVisibleChanged: {
+        if (visible)
+            fill()
+        else
+            samplePlaying = false
+    }
     onClosing: if (callback) callback(false)
+
+    Connections {
+        target: ProjectData
+        function onParticleFinished() { dialog.samplePlaying = false }
+    }
 
     Grid {
         columns: 2
@@ -275,9 +289,19 @@ C.DialogWindow {
                 enabled: dialog.dataName !== ""
                 onClicked: {
                     if (typeof applicationWindow !== "undefined" && applicationWindow)
-                        applicationWindow.startParticleSamplePreview(dialog.dataName, dialog, function(result) {})
+                        applicationWindow.startParticleSamplePreview(dialog.dataName, dialog, function(result) {
+                            dialog.samplePlaying = result === true
+                        })
                 }
             }
+        }
+        Item { width: 1; height: 1; visible: samplePreview.visible }
+        ParticlePreviewFrame {
+            id: samplePreview
+            objectName: "particleSamplePreview"
+            visible: dialog.newAnim && dialog.type === ProjectData.AnimationParticle
+            zoom: Math.min(260 / Math.max(1, ProjectData.flipScreenWidth), 200 / Math.max(1, ProjectData.flipScreenHeight))
+            playing: dialog.samplePlaying
         }
     }
 
