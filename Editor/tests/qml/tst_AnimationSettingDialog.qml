@@ -41,9 +41,11 @@ Item {
             tryVerify(function() { return ProjectData.getConnectionCount() === 1 })
         }
 
+        // The next file's link starts from what its runtime hears.
         function cleanupTestCase() {
             linkPeer.close()
             tryVerify(function() { return ProjectData.getConnectionCount() === 0 })
+            linkPeer.clear()
         }
 
         function init() {
