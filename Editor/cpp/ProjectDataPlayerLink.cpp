@@ -34,8 +34,9 @@ namespace {
 
 const char *const kSource = "cpp/ProjectDataPlayerLink";
 
-// A frame side beyond this is refused before any pixel is read.
-constexpr qint64 kMaxFrameSide = 4096;
+// A frame side beyond this is refused before any pixel is read: the largest screen side the
+// project settings allow.
+constexpr qint64 kMaxFrameSide = 8192;
 
 const char *const kCapturePrefix = "particle feedbackCapture ";
 const char *const kCaptureInfoPrefix = "particle feedbackCaptureInfo ";

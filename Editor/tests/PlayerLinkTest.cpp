@@ -291,6 +291,14 @@ TEST_F(PlayerLinkTest, CaptureAnswersShowOnlyFramesThatLieInTheMemory)
     settle(*peer, 1);
     EXPECT_EQ(captures.count(), 1) << "a line without the last blank was taken";
 
+    // A frame as wide as the widest screen the settings allow is shown.
+    ASSERT_GE(memory.size(), 64 + 8192 * 4);
+    peer->reply("particle feedbackCaptureInfo 8192 1 64 ");
+    ASSERT_TRUE(waitFor([&] { return captures.count() == 2; }));
+    EXPECT_EQ(item.image().size(), QSize(8192, 1));
+    peer->reply("particle feedbackCaptureInfo 2 1 64 ");
+    ASSERT_TRUE(waitFor([&] { return captures.count() == 3; }));
+
     const qint64 size = memory.size();
     struct Case {
         QString line;
