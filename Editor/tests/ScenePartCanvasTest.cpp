@@ -1684,6 +1684,58 @@ TEST_F(ScenePartCanvasTest, startPointsShareTheirMarkerAndLetterTextures)
     delete root;
 }
 
+// Zoomed out to 25 % a screen pixel shows one dot in four: slopes and loops are drawn as many
+// dots thick as make one pixel, on whatever row they lie, and without smoothing, so that the dot
+// each pixel shows is the line's and, zoomed in, the line stays sharp.
+TEST_F(ScenePartCanvasTest, slopesAndLoopsShowAtEveryZoomAndStaySharp)
+{
+    const QColor red(255, 0, 0, 255), green(0, 255, 0, 255);
+    QList<int> rows;
+    for (int k = 0; k < 4; k++) {
+        const int y = 40 + 17 * k;
+        rows.append(y);
+        const int slope = create(40, y, 3, Gui::OthersTypeSlope);
+        setValues(slope, { { "startX", 40 }, { "startY", y }, { "endX", 100 }, { "endY", y },
+                           { "passableFromUpper", false }, { "passableFromLower", false } });
+    }
+    // Inside the scene and the screen round it, where the canvas paints lines.
+    const QPointF centre(150, 130);
+    const int radius = 24;
+    const int loop = create(centre.x(), centre.y(), 3, Gui::OthersTypeLoop);
+    setValues(loop, { { "x", centre.x() }, { "y", centre.y() }, { "radius", double(radius) }, { "rotation", 0.0 } });
+    auto factory = std::make_shared<FakeNodeFactory>();
+    PaintedPartItem item;
+    item.setNodeFactory(factory);
+    item.setSceneId(kScene);
+    int thickness = 0;
+    for (int y = 30; y < 50; y++)
+        thickness += showsAt(item, 60, y, red) ? 1 : 0;
+    EXPECT_EQ(thickness, 1) << "a slope at 100 % is one dot thick";
+
+    item.setScaling(0.25);
+    // The dot a screen pixel shows at 25 % without smoothing: the third of its four.
+    const auto shown = [&item](int x, int fromY, int toY, const QColor &colour) {
+        for (int y = fromY; y <= toY; y++) {
+            if (y % 4 == 2 && showsAt(item, x, y, colour))
+                return true;
+        }
+        return false;
+    };
+    for (int y : rows) {
+        for (int x = 42; x <= 98; x += 4)
+            EXPECT_TRUE(shown(x, y - 4, y + 4, red)) << "the slope on row " << y << " is missing at " << x;
+    }
+    for (int x = int(centre.x()) - radius + 6; x <= centre.x() + radius - 6; x += 4)
+        EXPECT_TRUE(shown(x, int(centre.y()) - radius - 6, int(centre.y()), green)) << "the loop is missing at " << x;
+
+    QSGNode *root = item.updatePaintNode(nullptr, nullptr);
+    const QList<FakeImageNode *> images = nodesOf<FakeImageNode>(root);
+    ASSERT_FALSE(images.isEmpty());
+    for (FakeImageNode *image : images)
+        EXPECT_EQ(image->filtering(), QSGTexture::Nearest) << "a line's tile is smoothed";
+    delete root;
+}
+
 // The item's own focus frame: an instance's scaled box turned with it, with eight handles, and a
 // start point's character framed without handles; it follows an edit of the instance, and goes
 // with another layer or with the part.

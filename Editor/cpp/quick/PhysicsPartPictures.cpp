@@ -292,16 +292,16 @@ QVector<ScenePicture> PhysicsPartPictures::physics(const ScenePartData &part) co
     }
 }
 
-QVector<ScenePicture> PhysicsPartPictures::others(const ScenePartData &part, const QRectF &area)
+QVector<ScenePicture> PhysicsPartPictures::others(const ScenePartData &part, int lineDots, const QRectF &area)
 {
     const SceneOthersData &others = part.others;
     if (others.othersType == Gui::OthersTypeLoop)
-        return ScenePartShapes::drawLine(others.loop.linePoints(), QColor(0, 255, 0, 255), 1, area);
+        return ScenePartShapes::drawLine(others.loop.linePoints(), QColor(0, 255, 0, 255), lineDots, area);
     if (others.othersType != Gui::OthersTypeSlope)
         return {};
     const QPoint start(others.slope.intField("startX"), others.slope.intField("startY"));
     const QPoint end(others.slope.intField("endX"), others.slope.intField("endY"));
-    QVector<ScenePicture> pictures = ScenePartShapes::drawLine({ start, end }, QColor(255, 0, 0, 255), 1, area);
+    QVector<ScenePicture> pictures = ScenePartShapes::drawLine({ start, end }, QColor(255, 0, 0, 255), lineDots, area);
     const bool upper = others.slope.boolField("passableFromUpper");
     const bool lower = others.slope.boolField("passableFromLower");
     if (!upper && !lower)

@@ -28,8 +28,8 @@ public:
     PhysicsPartPictures(ProjectData &project, Position position, const QTransform &owner = QTransform());
 
     QVector<ScenePicture> physics(const ScenePartData &part) const;
-    // A slope or a loop, its line inside `area`; none for the other kinds.
-    static QVector<ScenePicture> others(const ScenePartData &part, const QRectF &area);
+    // A slope or a loop, its line `lineDots` thick inside `area`; none for the other kinds.
+    static QVector<ScenePicture> others(const ScenePartData &part, int lineDots, const QRectF &area);
 
     // The image laid over a size: placement type 0 at its own size from the top-left corner, 2
     // tiled, 3 at `scaling` times its size, the edge pixels stretched beyond it in 0 and 3.

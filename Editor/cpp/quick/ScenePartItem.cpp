@@ -379,6 +379,11 @@ void ScenePartItem::repaint()
 
 void ScenePartItem::scalingUpdated()
 {
+    const int dots = ScenePartShapes::lineDotsAt(scaling());
+    if (dots != mLineDots) {
+        mLineDots = dots;
+        repaintLines();
+    }
     ProjectData *project = ProjectData::instance();
     if (!project)
         return;
@@ -392,6 +397,18 @@ void ScenePartItem::scalingUpdated()
     }
     if (mObjectId >= 0 && project->collection<ObjectData>().getData(mObjectId))
         setImplicitSize(project->getScreenWidth() * s, project->getScreenHeight() * s);
+}
+
+void ScenePartItem::repaintLines()
+{
+    TreeDataTemplate<ScenePartData> *parts = partList();
+    if (!parts)
+        return;
+    for (const ScenePartData *part : parts->items) {
+        if (part->partType == Gui::PartTypeOthers && mPartPictures.contains(part->getId()))
+            setPartPictures(part->getId(), part);
+    }
+    gatherPictures();
 }
 
 // The scene's screens, or the layout's one screen, with the margin any view shows round them.
@@ -487,7 +504,7 @@ QVector<ScenePartItem::Picture> ScenePartItem::partPictures(const ScenePartData 
     if (!project)
         return {};
     if (part.partType == Gui::PartTypeOthers)
-        return PhysicsPartPictures::others(part, shownArea());
+        return PhysicsPartPictures::others(part, mLineDots, shownArea());
     if (part.partType == Gui::PartTypePhysics) {
         if (SceneData *data = scene()) {
             return PhysicsPartPictures(*project, [data](int id, int subId, double x, double y, double *rotation) {
@@ -798,7 +815,7 @@ ScenePartItem::PartNode *ScenePartItem::buildNode(CanvasRoot *root, const QVecto
         place->setMatrix(QMatrix4x4(picture.transform));
         const QRectF whole(QPointF(), QSizeF(picture.image.size()));
         place->appendChildNode(factory.tintedImageNode(texture, whole, whole, QColor(255, 255, 255, 255),
-                                                       QSGTexture::Linear));
+                                                       picture.sharp ? QSGTexture::Nearest : QSGTexture::Linear));
         node->appendChildNode(place);
     }
     root->appendChildNode(node);
