@@ -1973,6 +1973,39 @@ TEST(PhysicsPartPicturesTest, APictureTooLargeToHoldIsNone)
     EXPECT_EQ(PhysicsPartPictures::laidOut(tile, QSize(8, 8), 2, 1.0).pixelColor(5, 6), QColor(Qt::red));
 }
 
+// A part wider than the largest picture keeps its image at its own scale across all of it:
+// image 3 shows white, red and blue stripes 16 dots wide, tiled every 48 dots, at its own size
+// (the edge stretched beyond it) or at twice its size.
+TEST_F(ScenePartCanvasTest, aPartWiderThanOnePictureKeepsItsImagesScale)
+{
+    const QColor white(Qt::white), red(Qt::red), blue(Qt::blue);
+    const struct {
+        int type;
+        int placement;
+        double scaling;
+        QList<QPair<int, QColor>> shown;
+    } cases[] = {
+        { Gui::PhysicsTypeRectangle, 2, 1, { { 8, white }, { 24, red }, { 40, blue }, { 4088, white }, { 4104, red },
+                                             { 8136, red }, { 8152, blue } } },
+        { Gui::PhysicsTypeRectangle, 0, 1, { { 8, white }, { 24, red }, { 40, blue }, { 4100, blue }, { 8180, blue } } },
+        { Gui::PhysicsTypeRectangle, 3, 2, { { 8, white }, { 40, red }, { 72, blue }, { 8180, blue } } },
+        { Gui::PhysicsTypeDisk, 2, 1, { { 4088, white }, { 4104, red }, { 4120, blue } } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString("type %1, placement %2").arg(c.type).arg(c.placement).toStdString());
+        const int floor = create(4096, 8, 2, c.type);
+        setValues(floor, { { "x", 4096.0 }, { "y", 8.0 }, { "width", 8192.0 }, { "height", 16.0 },
+                           { "rotation", 0.0 }, { "coloring", false }, { "imageId", 3 },
+                           { "placementType", c.placement }, { "scaling", c.scaling } });
+        ScenePartItem item;
+        item.setSceneId(kScene);
+        for (const auto &dot : c.shown)
+            EXPECT_TRUE(showsAt(item, dot.first, 8, dot.second)) << "dot " << dot.first;
+        undoRedo.undo();
+        undoRedo.undo();
+    }
+}
+
 TEST_F(ScenePartCanvasTest, theDestructorsDebugLineNamesTheItem)
 {
     const MessageCapture messages;
