@@ -1973,6 +1973,43 @@ TEST(PhysicsPartPicturesTest, APictureTooLargeToHoldIsNone)
     EXPECT_EQ(PhysicsPartPictures::laidOut(tile, QSize(8, 8), 2, 1.0).pixelColor(5, 6), QColor(Qt::red));
 }
 
+// A part under a laid-out image keeps its texture while it moves and when the canvas is
+// refreshed; a new look makes a new one.
+TEST_F(ScenePartCanvasTest, laidOutImagesKeepTheirTexturesWhileTheLookStays)
+{
+    const struct {
+        int type;
+        int placement;
+    } cases[] = { { Gui::PhysicsTypeRectangle, 0 }, { Gui::PhysicsTypeRectangle, 2 },
+                  { Gui::PhysicsTypeRectangle, 3 }, { Gui::PhysicsTypeDisk, 2 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString("type %1, placement %2").arg(c.type).arg(c.placement).toStdString());
+        const int part = create(40, 40, 2, c.type);
+        setValues(part, { { "width", 40.0 }, { "height", 24.0 }, { "coloring", false }, { "imageId", 3 },
+                          { "placementType", c.placement }, { "scaling", 2.0 } });
+        auto factory = std::make_shared<FakeNodeFactory>();
+        PaintedPartItem item;
+        item.setNodeFactory(factory);
+        item.setSceneId(kScene);
+        QSGNode *root = item.updatePaintNode(nullptr, nullptr);
+        const int made = factory->textures;
+        setValues(part, { { "x", 60.0 } });
+        item.updateItem(part);
+        item.updatePaintNode(root, nullptr);
+        EXPECT_EQ(factory->textures, made) << "the moved part's image was uploaded again";
+        item.refresh();
+        item.updatePaintNode(root, nullptr);
+        EXPECT_EQ(factory->textures, made) << "the refresh uploaded the image again";
+        setValues(part, { { "placementType", 1 } });
+        item.updateItem(part);
+        item.updatePaintNode(root, nullptr);
+        EXPECT_EQ(factory->textures, made + 1) << "the new look kept the old picture";
+        delete root;
+        for (int step = 0; step < 4; step++)
+            undoRedo.undo();
+    }
+}
+
 // A part wider than the largest picture keeps its image at its own scale across all of it:
 // image 3 shows white, red and blue stripes 16 dots wide, tiled every 48 dots, at its own size
 // (the edge stretched beyond it) or at twice its size.

@@ -19,7 +19,9 @@
 
 #include <QDebug>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
 #include <QSGTransformNode>
@@ -673,10 +675,28 @@ void ScenePartItem::gatherPictures()
     repaint();
 }
 
+// A laid-out or painted picture is made anew on every redraw: one that came out as it was keeps
+// its image, and with it its texture, so that a part moved under a large image uploads nothing.
+// Line tiles are many and cheap to upload; shared images are kept by the root.
+QVector<ScenePartItem::Picture> ScenePartItem::redrawn(const ScenePartData &part, const QVector<Picture> &before) const
+{
+    QVector<Picture> pictures = partPictures(part);
+    for (Picture &picture : pictures) {
+        if (picture.shared || picture.sharp)
+            continue;
+        const auto same = std::find_if(before.begin(), before.end(), [&picture](const Picture &old) {
+            return !old.shared && !old.sharp && old.image == picture.image;
+        });
+        if (same != before.end())
+            picture.image = same->image;
+    }
+    return pictures;
+}
+
 void ScenePartItem::setPartPictures(int id, const ScenePartData *part)
 {
     if (drawnHere(part))
-        mPartPictures.insert(id, partPictures(*part));
+        mPartPictures.insert(id, redrawn(*part, mPartPictures.value(id)));
     else
         mPartPictures.remove(id);
     mChangedParts.insert(id);
@@ -684,7 +704,7 @@ void ScenePartItem::setPartPictures(int id, const ScenePartData *part)
 
 void ScenePartItem::refresh()
 {
-    mPartPictures.clear();
+    const QHash<int, QVector<Picture>> before = std::exchange(mPartPictures, {});
     // An object's picture may have changed; the built-in kinds' ghosts stay.
     for (auto it = mGhostImages.begin(); it != mGhostImages.end();)
         it = it.key().first == Gui::ItemTypeSceneObject ? mGhostImages.erase(it) : std::next(it);
@@ -693,7 +713,7 @@ void ScenePartItem::refresh()
     if (parts) {
         for (const ScenePartData *part : parts->items) {
             if (drawnHere(part))
-                mPartPictures.insert(part->getId(), partPictures(*part));
+                mPartPictures.insert(part->getId(), redrawn(*part, before.value(part->getId())));
         }
     }
     if (mFocusId >= 0 && !(parts && parts->getData(mFocusId)))

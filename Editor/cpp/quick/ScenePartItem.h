@@ -168,6 +168,8 @@ private:
     // The scene's parts, or the layout's.
     TreeDataTemplate<ScenePartData> *partList() const;
     QVector<Picture> partPictures(const ScenePartData &part) const;
+    // The part's pictures, keeping the images of `before` that came out the same.
+    QVector<Picture> redrawn(const ScenePartData &part, const QVector<Picture> &before) const;
     // Slopes and loops drawn again in lines as thick as the zoom asks.
     void repaintLines();
     QVector<Picture> instancePictures(const ScenePartData &part) const;
