@@ -1834,7 +1834,8 @@ TEST_F(ScenePartCanvasTest, anEditRedrawsOnlyTheNodesOfThePartsItTouches)
     EXPECT_EQ(before.last()->rect(), QRectF(0, 0, 32, 32)) << "the object without a picture";
     EXPECT_EQ(item.pictures().last().transform.map(QPointF()), QPointF(100, 100));
 
-    setValues(disk, { { "x", 20.0 } });
+    // Moved and painted anew: an unchanged picture would keep its texture.
+    setValues(disk, { { "x", 20.0 }, { "r", 10 } });
     item.updateItem(disk);
     ASSERT_EQ(item.updatePaintNode(root, nullptr), root);
     const QList<FakeImageNode *> after = nodesOf<FakeImageNode>(root);
