@@ -406,11 +406,15 @@ void ScenePartItem::repaintLines()
     TreeDataTemplate<ScenePartData> *parts = partList();
     if (!parts)
         return;
+    bool drawn = false;
     for (const ScenePartData *part : parts->items) {
-        if (part->partType == Gui::PartTypeOthers && mPartPictures.contains(part->getId()))
+        if (part && part->partType == Gui::PartTypeOthers && mPartPictures.contains(part->getId())) {
             setPartPictures(part->getId(), part);
+            drawn = true;
+        }
     }
-    gatherPictures();
+    if (drawn)
+        gatherPictures();
 }
 
 // The scene's screens, or the layout's one screen, with the margin any view shows round them.
