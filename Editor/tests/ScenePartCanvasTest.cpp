@@ -1684,6 +1684,58 @@ TEST_F(ScenePartCanvasTest, startPointsShareTheirMarkerAndLetterTextures)
     delete root;
 }
 
+// Zoomed out to 25 % a screen pixel shows one dot in four: slopes and loops are drawn as many
+// dots thick as make one pixel, on whatever row they lie, and without smoothing, so that the dot
+// each pixel shows is the line's and, zoomed in, the line stays sharp.
+TEST_F(ScenePartCanvasTest, slopesAndLoopsShowAtEveryZoomAndStaySharp)
+{
+    const QColor red(255, 0, 0, 255), green(0, 255, 0, 255);
+    QList<int> rows;
+    for (int k = 0; k < 4; k++) {
+        const int y = 40 + 17 * k;
+        rows.append(y);
+        const int slope = create(40, y, 3, Gui::OthersTypeSlope);
+        setValues(slope, { { "startX", 40 }, { "startY", y }, { "endX", 100 }, { "endY", y },
+                           { "passableFromUpper", false }, { "passableFromLower", false } });
+    }
+    // Inside the scene and the screen round it, where the canvas paints lines.
+    const QPointF centre(150, 130);
+    const int radius = 24;
+    const int loop = create(centre.x(), centre.y(), 3, Gui::OthersTypeLoop);
+    setValues(loop, { { "x", centre.x() }, { "y", centre.y() }, { "radius", double(radius) }, { "rotation", 0.0 } });
+    auto factory = std::make_shared<FakeNodeFactory>();
+    PaintedPartItem item;
+    item.setNodeFactory(factory);
+    item.setSceneId(kScene);
+    int thickness = 0;
+    for (int y = 30; y < 50; y++)
+        thickness += showsAt(item, 60, y, red) ? 1 : 0;
+    EXPECT_EQ(thickness, 1) << "a slope at 100 % is one dot thick";
+
+    item.setScaling(0.25);
+    // The dot a screen pixel shows at 25 % without smoothing: the third of its four.
+    const auto shown = [&item](int x, int fromY, int toY, const QColor &colour) {
+        for (int y = fromY; y <= toY; y++) {
+            if (y % 4 == 2 && showsAt(item, x, y, colour))
+                return true;
+        }
+        return false;
+    };
+    for (int y : rows) {
+        for (int x = 42; x <= 98; x += 4)
+            EXPECT_TRUE(shown(x, y - 4, y + 4, red)) << "the slope on row " << y << " is missing at " << x;
+    }
+    for (int x = int(centre.x()) - radius + 6; x <= centre.x() + radius - 6; x += 4)
+        EXPECT_TRUE(shown(x, int(centre.y()) - radius - 6, int(centre.y()), green)) << "the loop is missing at " << x;
+
+    QSGNode *root = item.updatePaintNode(nullptr, nullptr);
+    const QList<FakeImageNode *> images = nodesOf<FakeImageNode>(root);
+    ASSERT_FALSE(images.isEmpty());
+    for (FakeImageNode *image : images)
+        EXPECT_EQ(image->filtering(), QSGTexture::Nearest) << "a line's tile is smoothed";
+    delete root;
+}
+
 // The item's own focus frame: an instance's scaled box turned with it, with eight handles, and a
 // start point's character framed without handles; it follows an edit of the instance, and goes
 // with another layer or with the part.
@@ -1782,7 +1834,8 @@ TEST_F(ScenePartCanvasTest, anEditRedrawsOnlyTheNodesOfThePartsItTouches)
     EXPECT_EQ(before.last()->rect(), QRectF(0, 0, 32, 32)) << "the object without a picture";
     EXPECT_EQ(item.pictures().last().transform.map(QPointF()), QPointF(100, 100));
 
-    setValues(disk, { { "x", 20.0 } });
+    // Moved and painted anew: an unchanged picture would keep its texture.
+    setValues(disk, { { "x", 20.0 }, { "r", 10 } });
     item.updateItem(disk);
     ASSERT_EQ(item.updatePaintNode(root, nullptr), root);
     const QList<FakeImageNode *> after = nodesOf<FakeImageNode>(root);
@@ -1919,6 +1972,76 @@ TEST(PhysicsPartPicturesTest, APictureTooLargeToHoldIsNone)
     for (int placement : { 0, 2, 3 })
         EXPECT_TRUE(PhysicsPartPictures::laidOut(tile, QSize(70000000, 1), placement, 2.0).isNull()) << placement;
     EXPECT_EQ(PhysicsPartPictures::laidOut(tile, QSize(8, 8), 2, 1.0).pixelColor(5, 6), QColor(Qt::red));
+}
+
+// A part under a laid-out image keeps its texture while it moves and when the canvas is
+// refreshed; a new look makes a new one.
+TEST_F(ScenePartCanvasTest, laidOutImagesKeepTheirTexturesWhileTheLookStays)
+{
+    const struct {
+        int type;
+        int placement;
+    } cases[] = { { Gui::PhysicsTypeRectangle, 0 }, { Gui::PhysicsTypeRectangle, 2 },
+                  { Gui::PhysicsTypeRectangle, 3 }, { Gui::PhysicsTypeDisk, 2 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString("type %1, placement %2").arg(c.type).arg(c.placement).toStdString());
+        const int part = create(40, 40, 2, c.type);
+        setValues(part, { { "width", 40.0 }, { "height", 24.0 }, { "coloring", false }, { "imageId", 3 },
+                          { "placementType", c.placement }, { "scaling", 2.0 } });
+        auto factory = std::make_shared<FakeNodeFactory>();
+        PaintedPartItem item;
+        item.setNodeFactory(factory);
+        item.setSceneId(kScene);
+        QSGNode *root = item.updatePaintNode(nullptr, nullptr);
+        const int made = factory->textures;
+        setValues(part, { { "x", 60.0 } });
+        item.updateItem(part);
+        item.updatePaintNode(root, nullptr);
+        EXPECT_EQ(factory->textures, made) << "the moved part's image was uploaded again";
+        item.refresh();
+        item.updatePaintNode(root, nullptr);
+        EXPECT_EQ(factory->textures, made) << "the refresh uploaded the image again";
+        setValues(part, { { "placementType", 1 } });
+        item.updateItem(part);
+        item.updatePaintNode(root, nullptr);
+        EXPECT_EQ(factory->textures, made + 1) << "the new look kept the old picture";
+        delete root;
+        for (int step = 0; step < 4; step++)
+            undoRedo.undo();
+    }
+}
+
+// A part wider than the largest picture keeps its image at its own scale across all of it:
+// image 3 shows white, red and blue stripes 16 dots wide, tiled every 48 dots, at its own size
+// (the edge stretched beyond it) or at twice its size.
+TEST_F(ScenePartCanvasTest, aPartWiderThanOnePictureKeepsItsImagesScale)
+{
+    const QColor white(Qt::white), red(Qt::red), blue(Qt::blue);
+    const struct {
+        int type;
+        int placement;
+        double scaling;
+        QList<QPair<int, QColor>> shown;
+    } cases[] = {
+        { Gui::PhysicsTypeRectangle, 2, 1, { { 8, white }, { 24, red }, { 40, blue }, { 4088, white }, { 4104, red },
+                                             { 8136, red }, { 8152, blue } } },
+        { Gui::PhysicsTypeRectangle, 0, 1, { { 8, white }, { 24, red }, { 40, blue }, { 4100, blue }, { 8180, blue } } },
+        { Gui::PhysicsTypeRectangle, 3, 2, { { 8, white }, { 40, red }, { 72, blue }, { 8180, blue } } },
+        { Gui::PhysicsTypeDisk, 2, 1, { { 4088, white }, { 4104, red }, { 4120, blue } } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString("type %1, placement %2").arg(c.type).arg(c.placement).toStdString());
+        const int floor = create(4096, 8, 2, c.type);
+        setValues(floor, { { "x", 4096.0 }, { "y", 8.0 }, { "width", 8192.0 }, { "height", 16.0 },
+                           { "rotation", 0.0 }, { "coloring", false }, { "imageId", 3 },
+                           { "placementType", c.placement }, { "scaling", c.scaling } });
+        ScenePartItem item;
+        item.setSceneId(kScene);
+        for (const auto &dot : c.shown)
+            EXPECT_TRUE(showsAt(item, dot.first, 8, dot.second)) << "dot " << dot.first;
+        undoRedo.undo();
+        undoRedo.undo();
+    }
 }
 
 TEST_F(ScenePartCanvasTest, theDestructorsDebugLineNamesTheItem)

@@ -15,7 +15,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -287,13 +286,6 @@ QVector<ScenePicture> LayoutFrontItem::pictures() const
     return all;
 }
 
-// Below 100 % a line of one dot would fall between the screen's pixels: it is drawn as many
-// dots thick as make one pixel.
-int LayoutFrontItem::lineDotsAt(double scaling)
-{
-    return scaling < 1 ? static_cast<int>(std::ceil(1 / scaling - 1e-9)) : 1;
-}
-
 void LayoutFrontItem::gather()
 {
     mDrawn.clear();
@@ -329,7 +321,7 @@ void LayoutFrontItem::paintParts()
 
 void LayoutFrontItem::scalingUpdated()
 {
-    const int dots = lineDotsAt(scaling());
+    const int dots = ScenePartShapes::lineDotsAt(scaling());
     if (dots != mLineDots) {
         mLineDots = dots;
         paintParts();

@@ -133,7 +133,6 @@ private:
         QVector<QPointF> handles;
     };
 
-    static int lineDotsAt(double scaling);
     Unlayered unlayered(int scenePartId) const;
     // Where the lines are painted: the area the item can show.
     QRectF shownArea(const Layout &l) const;

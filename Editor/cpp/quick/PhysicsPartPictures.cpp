@@ -17,7 +17,7 @@
 
 namespace {
 
-// Bigger parts are drawn from a picture of this size stretched over them.
+// Bigger parts are drawn from a picture of this size stretched over them, laid out in dots.
 const int kLargestPicture = 4096;
 
 QSize pictureSize(const QSizeF &size)
@@ -36,6 +36,17 @@ QImage filled(const QSize &size, const QColor &colour)
 QTransform stretched(const QImage &image, const QSizeF &size)
 {
     return QTransform::fromScale(size.width() / image.width(), size.height() / image.height());
+}
+
+// The dot each pixel of a picture of `pixels` covering `dots` shows: its own while the picture
+// has a pixel per dot, else the one under its centre.
+QVector<int> dotsShown(int pixels, double dots)
+{
+    QVector<int> shown(pixels);
+    const double perPixel = dots > pixels ? dots / pixels : 1.0;
+    for (int i = 0; i < pixels; i++)
+        shown[i] = qFloor((i + 0.5) * perPixel);
+    return shown;
 }
 
 const char *typeIcon(int type)
@@ -78,7 +89,7 @@ struct PhysicsPartPictures::Look {
         if (plain)
             picture.image = filled(QSize(1, 1), colour);
         else if (placementType == 0 || placementType == 2 || placementType == 3)
-            picture.image = laidOut(texture, pictureSize(size), placementType, scaling);
+            picture.image = laidOut(texture, pictureSize(size), placementType, scaling, size);
         else
             picture.image = texture;
         picture.shared = !plain && builtIn && picture.image.cacheKey() == texture.cacheKey();
@@ -115,7 +126,8 @@ QImage PhysicsPartPictures::halfOpacity(const QImage &image)
     return ghost;
 }
 
-QImage PhysicsPartPictures::laidOut(const QImage &image, const QSize &size, int placementType, double scaling)
+QImage PhysicsPartPictures::laidOut(const QImage &image, const QSize &size, int placementType, double scaling,
+                                    const QSizeF &dots)
 {
     if (image.isNull() || size.isEmpty())
         return QImage();
@@ -128,12 +140,19 @@ QImage PhysicsPartPictures::laidOut(const QImage &image, const QSize &size, int 
     // Too large to be held: no picture rather than writing through none.
     if (out.isNull())
         return QImage();
+    const QSizeF covered = dots.isEmpty() ? QSizeF(size) : dots;
+    const auto sourceOf = [&](int dot, int length) {
+        return placementType == 2 ? dot % length : qBound(0, int(dot / factor), length - 1);
+    };
+    QVector<int> columns = dotsShown(size.width(), covered.width());
+    for (int &column : columns)
+        column = sourceOf(column, w);
+    const QVector<int> rows = dotsShown(size.height(), covered.height());
     for (int y = 0; y < size.height(); y++) {
-        const int sy = placementType == 2 ? y % h : qBound(0, int(y / factor), h - 1);
-        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(sy));
+        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(sourceOf(rows[y], h)));
         auto *to = reinterpret_cast<QRgb *>(out.scanLine(y));
         for (int x = 0; x < size.width(); x++)
-            to[x] = from[placementType == 2 ? x % w : qBound(0, int(x / factor), w - 1)];
+            to[x] = from[columns[x]];
     }
     return out;
 }
@@ -238,7 +257,7 @@ QVector<ScenePicture> PhysicsPartPictures::physics(const ScenePartData &part) co
                 QPainterPath ellipse;
                 ellipse.addEllipse(whole);
                 painter.setClipPath(ellipse);
-                painter.drawImage(whole, drawn.over(whole.size()).image);
+                painter.drawImage(whole, drawn.over(size).image);
             }
         }
         QTransform frame;
@@ -292,16 +311,16 @@ QVector<ScenePicture> PhysicsPartPictures::physics(const ScenePartData &part) co
     }
 }
 
-QVector<ScenePicture> PhysicsPartPictures::others(const ScenePartData &part, const QRectF &area)
+QVector<ScenePicture> PhysicsPartPictures::others(const ScenePartData &part, int lineDots, const QRectF &area)
 {
     const SceneOthersData &others = part.others;
     if (others.othersType == Gui::OthersTypeLoop)
-        return ScenePartShapes::drawLine(others.loop.linePoints(), QColor(0, 255, 0, 255), 1, area);
+        return ScenePartShapes::drawLine(others.loop.linePoints(), QColor(0, 255, 0, 255), lineDots, area);
     if (others.othersType != Gui::OthersTypeSlope)
         return {};
     const QPoint start(others.slope.intField("startX"), others.slope.intField("startY"));
     const QPoint end(others.slope.intField("endX"), others.slope.intField("endY"));
-    QVector<ScenePicture> pictures = ScenePartShapes::drawLine({ start, end }, QColor(255, 0, 0, 255), 1, area);
+    QVector<ScenePicture> pictures = ScenePartShapes::drawLine({ start, end }, QColor(255, 0, 0, 255), lineDots, area);
     const bool upper = others.slope.boolField("passableFromUpper");
     const bool lower = others.slope.boolField("passableFromLower");
     if (!upper && !lower)

@@ -28,12 +28,15 @@ public:
     PhysicsPartPictures(ProjectData &project, Position position, const QTransform &owner = QTransform());
 
     QVector<ScenePicture> physics(const ScenePartData &part) const;
-    // A slope or a loop, its line inside `area`; none for the other kinds.
-    static QVector<ScenePicture> others(const ScenePartData &part, const QRectF &area);
+    // A slope or a loop, its line `lineDots` thick inside `area`; none for the other kinds.
+    static QVector<ScenePicture> others(const ScenePartData &part, int lineDots, const QRectF &area);
 
     // The image laid over a size: placement type 0 at its own size from the top-left corner, 2
-    // tiled, 3 at `scaling` times its size, the edge pixels stretched beyond it in 0 and 3.
-    static QImage laidOut(const QImage &image, const QSize &size, int placementType, double scaling);
+    // tiled, 3 at `scaling` times its size, the edge pixels stretched beyond it in 0 and 3. The
+    // picture covers `dots` (its own size when empty): a part too large for one picture keeps its
+    // image's scale in a picture of fewer pixels than dots.
+    static QImage laidOut(const QImage &image, const QSize &size, int placementType, double scaling,
+                          const QSizeF &dots = QSizeF());
     // A built-in icon by file name, loaded once, so that every part shares its texture.
     static QImage icon(const QString &name);
     // The image at half its opacity: the ghost of a part about to be placed.

@@ -19,7 +19,9 @@
 
 #include <QDebug>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
 #include <QSGTransformNode>
@@ -379,6 +381,11 @@ void ScenePartItem::repaint()
 
 void ScenePartItem::scalingUpdated()
 {
+    const int dots = ScenePartShapes::lineDotsAt(scaling());
+    if (dots != mLineDots) {
+        mLineDots = dots;
+        repaintLines();
+    }
     ProjectData *project = ProjectData::instance();
     if (!project)
         return;
@@ -392,6 +399,22 @@ void ScenePartItem::scalingUpdated()
     }
     if (mObjectId >= 0 && project->collection<ObjectData>().getData(mObjectId))
         setImplicitSize(project->getScreenWidth() * s, project->getScreenHeight() * s);
+}
+
+void ScenePartItem::repaintLines()
+{
+    TreeDataTemplate<ScenePartData> *parts = partList();
+    if (!parts)
+        return;
+    bool drawn = false;
+    for (const ScenePartData *part : parts->items) {
+        if (part && part->partType == Gui::PartTypeOthers && mPartPictures.contains(part->getId())) {
+            setPartPictures(part->getId(), part);
+            drawn = true;
+        }
+    }
+    if (drawn)
+        gatherPictures();
 }
 
 // The scene's screens, or the layout's one screen, with the margin any view shows round them.
@@ -487,7 +510,7 @@ QVector<ScenePartItem::Picture> ScenePartItem::partPictures(const ScenePartData 
     if (!project)
         return {};
     if (part.partType == Gui::PartTypeOthers)
-        return PhysicsPartPictures::others(part, shownArea());
+        return PhysicsPartPictures::others(part, mLineDots, shownArea());
     if (part.partType == Gui::PartTypePhysics) {
         if (SceneData *data = scene()) {
             return PhysicsPartPictures(*project, [data](int id, int subId, double x, double y, double *rotation) {
@@ -656,10 +679,28 @@ void ScenePartItem::gatherPictures()
     repaint();
 }
 
+// A laid-out or painted picture is made anew on every redraw: one that came out as it was keeps
+// its image, and with it its texture, so that a part moved under a large image uploads nothing.
+// Line tiles are many and cheap to upload; shared images are kept by the root.
+QVector<ScenePartItem::Picture> ScenePartItem::redrawn(const ScenePartData &part, const QVector<Picture> &before) const
+{
+    QVector<Picture> pictures = partPictures(part);
+    for (Picture &picture : pictures) {
+        if (picture.shared || picture.sharp)
+            continue;
+        const auto same = std::find_if(before.begin(), before.end(), [&picture](const Picture &old) {
+            return !old.shared && !old.sharp && old.image == picture.image;
+        });
+        if (same != before.end())
+            picture.image = same->image;
+    }
+    return pictures;
+}
+
 void ScenePartItem::setPartPictures(int id, const ScenePartData *part)
 {
     if (drawnHere(part))
-        mPartPictures.insert(id, partPictures(*part));
+        mPartPictures.insert(id, redrawn(*part, mPartPictures.value(id)));
     else
         mPartPictures.remove(id);
     mChangedParts.insert(id);
@@ -667,7 +708,7 @@ void ScenePartItem::setPartPictures(int id, const ScenePartData *part)
 
 void ScenePartItem::refresh()
 {
-    mPartPictures.clear();
+    const QHash<int, QVector<Picture>> before = std::exchange(mPartPictures, {});
     // An object's picture may have changed; the built-in kinds' ghosts stay.
     for (auto it = mGhostImages.begin(); it != mGhostImages.end();)
         it = it.key().first == Gui::ItemTypeSceneObject ? mGhostImages.erase(it) : std::next(it);
@@ -676,7 +717,7 @@ void ScenePartItem::refresh()
     if (parts) {
         for (const ScenePartData *part : parts->items) {
             if (drawnHere(part))
-                mPartPictures.insert(part->getId(), partPictures(*part));
+                mPartPictures.insert(part->getId(), redrawn(*part, before.value(part->getId())));
         }
     }
     if (mFocusId >= 0 && !(parts && parts->getData(mFocusId)))
@@ -798,7 +839,7 @@ ScenePartItem::PartNode *ScenePartItem::buildNode(CanvasRoot *root, const QVecto
         place->setMatrix(QMatrix4x4(picture.transform));
         const QRectF whole(QPointF(), QSizeF(picture.image.size()));
         place->appendChildNode(factory.tintedImageNode(texture, whole, whole, QColor(255, 255, 255, 255),
-                                                       QSGTexture::Linear));
+                                                       picture.sharp ? QSGTexture::Nearest : QSGTexture::Linear));
         node->appendChildNode(place);
     }
     root->appendChildNode(node);

@@ -168,6 +168,10 @@ private:
     // The scene's parts, or the layout's.
     TreeDataTemplate<ScenePartData> *partList() const;
     QVector<Picture> partPictures(const ScenePartData &part) const;
+    // The part's pictures, keeping the images of `before` that came out the same.
+    QVector<Picture> redrawn(const ScenePartData &part, const QVector<Picture> &before) const;
+    // Slopes and loops drawn again in lines as thick as the zoom asks.
+    void repaintLines();
     QVector<Picture> instancePictures(const ScenePartData &part) const;
     QVector<Picture> ghostPictures() const;
     QImage ghostImage(const QImage &image) const;
@@ -196,6 +200,8 @@ private:
     QPoint mHover;
     // The last hover position, in item pixels, as the pointer gave it.
     QPoint mHoverPointer;
+    // How many dots thick slopes and loops are drawn at the zoom.
+    int mLineDots = 1;
     // Each drawn part's pictures, the drawn parts in the scene's order and all pictures in it.
     QHash<int, QVector<Picture>> mPartPictures;
     QList<int> mOrder;

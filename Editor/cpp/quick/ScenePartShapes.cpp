@@ -108,6 +108,11 @@ QRectF ScenePartShapes::shownArea(const QSize &scene, const QSize &screen)
     return QRectF(QPointF(), QSizeF(scene)).adjusted(-screen.width(), -screen.height(), screen.width(), screen.height());
 }
 
+int ScenePartShapes::lineDotsAt(double scaling)
+{
+    return scaling < 1 ? static_cast<int>(std::ceil(1 / scaling - 1e-9)) : 1;
+}
+
 QVector<ScenePicture> ScenePartShapes::drawLine(const QVector<QPointF> &points, const QColor &colour, int lineDots,
                                                 const QRectF &area)
 {
@@ -125,7 +130,7 @@ QVector<ScenePicture> ScenePartShapes::drawLine(const QVector<QPointF> &points, 
         if (!QRectF(origin, QSizeF(kTileSize, kTileSize)).intersects(area))
             continue;
         ScenePicture picture { QImage(kTileSize, kTileSize, QImage::Format_ARGB32_Premultiplied),
-                               QTransform::fromTranslate(origin.x(), origin.y()) };
+                               QTransform::fromTranslate(origin.x(), origin.y()), false, true };
         // Out of memory: this tile is missing, the rest of the line still shows.
         if (picture.image.isNull())
             continue;

@@ -293,6 +293,34 @@ TEST_F(ScenePartDrawingTest, EachPartKindIsDrawnAsItsValuesSay)
     }
 }
 
+// At 25 % a screen pixel shows one dot in four: a level slope shows in full red on whatever row
+// it lies, and a loop of radius 16 in green round its centre, inside the scene and the screen
+// round it, where lines are painted.
+TEST_F(ScenePartDrawingTest, SlopesAndLoopsShowWhenZoomedOut)
+{
+    item->setScaling(0.25);
+    for (int y = 40; y < 44; y++) {
+        SCOPED_TRACE(y);
+        const int slope = create(40, y, 3, Gui::OthersTypeSlope);
+        setValues(slope, { { "startX", 40 }, { "startY", y }, { "endX", 180 }, { "endY", y },
+                           { "passableFromUpper", false }, { "passableFromLower", false } });
+        showOnly(slope);
+        item->refresh();
+        const QImage picture = frame();
+        ASSERT_FALSE(picture.isNull());
+        for (int x = 12; x < 45; x += 4)
+            EXPECT_TRUE(near(picture, QPoint(x, 10), QColor(255, 0, 0))) << "at " << x;
+    }
+    const int loop = create(96, 96, 3, Gui::OthersTypeLoop);
+    setValues(loop, { { "x", 96.0 }, { "y", 96.0 }, { "radius", 16.0 }, { "rotation", 0.0 } });
+    showOnly(loop);
+    item->refresh();
+    const QImage picture = frame();
+    ASSERT_FALSE(picture.isNull());
+    for (const QPoint &at : { QPoint(24, 20), QPoint(28, 24), QPoint(20, 24) })
+        EXPECT_TRUE(near(picture, at, QColor(0, 255, 0))) << at.x() << "," << at.y();
+}
+
 // The ghost of the part about to be placed is its type's picture at half opacity (a quarter of
 // the picture's size for springs, half for the others) centred on the pointer; an object's
 // layout drawn on its own has its origin at the item's corner.
