@@ -53,13 +53,6 @@ QColor colorOf(const Record &record)
 }
 
 template<class List>
-void takeLastColorOf(ActionGraphEdit::ColorKind kind, const List &list)
-{
-    if (!list.isEmpty())
-        ActionGraphEdit::setLastColor(kind, colorOf(list.last()));
-}
-
-template<class List>
 QList<int> idsOf(const List &list)
 {
     QList<int> ids;
@@ -97,20 +90,16 @@ void ActionGraphEdit::setLastColor(ColorKind kind, const QColor &color)
     colorSlot(kind) = color;
 }
 
-void ActionGraphEdit::takeLastColor(const ObjectData &object, ColorKind kind)
+template<class List>
+void ActionGraphEdit::takeLastColor(ColorKind kind, const List &list)
 {
-    switch (kind) {
-    case ActionColor:
-        takeLastColorOf(kind, object.actionList);
-        return;
-    case LinkColor:
-        takeLastColorOf(kind, object.actionLinkList);
-        return;
-    case GroupColor:
-        takeLastColorOf(kind, object.actionGroupList);
-        return;
-    }
+    if (!list.isEmpty())
+        setLastColor(kind, colorOf(list.last()));
 }
+
+template void ActionGraphEdit::takeLastColor(ColorKind, const QList<ObjAction> &);
+template void ActionGraphEdit::takeLastColor(ColorKind, const QList<ObjActionLink> &);
+template void ActionGraphEdit::takeLastColor(ColorKind, const QList<ObjActionGroup> &);
 
 QList<int> ActionGraphEdit::actionIds() const
 {

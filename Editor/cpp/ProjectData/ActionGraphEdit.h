@@ -25,7 +25,8 @@ public:
     static QColor lastColor(ColorKind kind);
     static void setLastColor(ColorKind kind, const QColor &color);
     // Reading an object takes the colour of the last record of its list of that kind, if any.
-    static void takeLastColor(const ObjectData &object, ColorKind kind);
+    template<class List>
+    static void takeLastColor(ColorKind kind, const List &list);
 
     int appendNewAction(int x, int y, int groupId);
     // A copy of action at (x, y) with a new id and a name of its own; the step records the

@@ -635,11 +635,11 @@ void ObjectData::readMembers(const QJsonObject &item)
     using FieldValue::array;
     // Each graph list passes its last colour on as soon as it is read, even if a later member fails.
     actionList = readList<ObjAction>(array(item, "actionList"), "actionList");
-    ActionGraphEdit::takeLastColor(*this, ActionGraphEdit::ActionColor);
+    ActionGraphEdit::takeLastColor(ActionGraphEdit::ActionColor, actionList);
     actionLinkList = readList<ObjActionLink>(array(item, "actionLinkList"), "actionLinkList");
-    ActionGraphEdit::takeLastColor(*this, ActionGraphEdit::LinkColor);
+    ActionGraphEdit::takeLastColor(ActionGraphEdit::LinkColor, actionLinkList);
     actionGroupList = readList<ObjActionGroup>(array(item, "actionGroupList"), "actionGroupList");
-    ActionGraphEdit::takeLastColor(*this, ActionGraphEdit::GroupColor);
+    ActionGraphEdit::takeLastColor(ActionGraphEdit::GroupColor, actionGroupList);
     if (item.contains("additionalDisplayList"))
         additionalDisplayList = readList<ObjAdditionalDisplay>(array(item, "additionalDisplayList"), "additionalDisplayList");
     disappearSetting = readNested<ObjDisappearSetting>(item.value("disappearSetting"), "disappearSetting");

@@ -138,8 +138,8 @@ QVector<ScenePicture> ScenePartShapes::drawLine(const QVector<QPointF> &points, 
         QPainter painter(&picture.image);
         painter.translate(-origin);
         painter.setPen(pen);
-        const QRectF area = QRectF(origin, QSizeF(kTileSize, kTileSize)).adjusted(-reach, -reach, reach, reach);
-        for (const QVector<QPointF> &run : clippedRuns(segments, area)) {
+        const QRectF tileReach = QRectF(origin, QSizeF(kTileSize, kTileSize)).adjusted(-reach, -reach, reach, reach);
+        for (const QVector<QPointF> &run : clippedRuns(segments, tileReach)) {
             // As a line, a segment on one point still shows its dot: a slope just placed.
             if (run.size() == 2)
                 painter.drawLine(run[0], run[1]);
