@@ -32,12 +32,10 @@ TreeDataTemplate<ScenePartData> *ownerParts(bool isScene, int ownerId)
 QPointF connectionPos(const ScenePartData &part, TreeDataTemplate<ScenePartData> *parts, const QString &suffix,
                       const QString &prefix = QStringLiteral("connect"))
 {
-    const QPointF local(part.getValue(prefix + "X" + suffix).toDouble(), part.getValue(prefix + "Y" + suffix).toDouble());
+    const SubPartGeometry::PartEnd end = SubPartGeometry::PartEnd::of(part, prefix, suffix);
     if (!parts)
-        return local;
-    const QVariant subId = part.getValue(prefix + "SubId" + suffix);
-    return SubPartGeometry::getScenePos(*parts, part.getValue(prefix + "Id" + suffix).toInt(),
-                                        subId.isValid() ? subId.toInt() : -1, local.x(), local.y());
+        return end.local;
+    return SubPartGeometry::getScenePos(*parts, end.partId, end.subId, end.local.x(), end.local.y());
 }
 
 // The box being widened, in the float outputs' terms.

@@ -149,20 +149,13 @@ void ScenePartJoinMove::walk(const ScenePartData &part, const QPointF &centre, d
         if (!other || (other->partType == Gui::PartTypePhysics && other->physics.type == Gui::PhysicsTypeRope))
             continue;
         walk(*other, centre, dx, dy, rotation, candidates, visited);
-        moveRigidly(*other, JointEnd(*joint, targets.first == current ? "lower" : "upper"), centre, dx, dy, rotation);
+        moveRigidly(*other, SubPartGeometry::PartEnd::of(*joint, targets.first == current ? "lower" : "upper"), centre, dx,
+                    dy, rotation);
     }
 }
 
-ScenePartJoinMove::JointEnd::JointEnd(const ScenePartData &joint, const QString &end)
-    : partId(joint.getValue(end + "Id").toInt())
-    , local(joint.getValue(end + "X").toDouble(), joint.getValue(end + "Y").toDouble())
-{
-    const QVariant sub = joint.getValue(end + "SubId");
-    subId = sub.isValid() ? sub.toInt() : -1;
-}
-
 // A part the plane places no points on is held at its position.
-QPointF ScenePartJoinMove::anchor(const JointEnd &end) const
+QPointF ScenePartJoinMove::anchor(const SubPartGeometry::PartEnd &end) const
 {
     const ScenePartData *part = mParts.getData(end.partId);
     if (!part)
@@ -175,8 +168,8 @@ QPointF ScenePartJoinMove::anchor(const JointEnd &end) const
 // The part turns with the changed part and is then placed so that the point the joint holds on
 // it lies where that point went: a picture hung by other than its corner does not turn about
 // the part's position. A plain shift moves the part by the shift exactly.
-void ScenePartJoinMove::moveRigidly(const ScenePartData &part, const JointEnd &end, const QPointF &centre, double dx,
-                                    double dy, double rotation)
+void ScenePartJoinMove::moveRigidly(const ScenePartData &part, const SubPartGeometry::PartEnd &end,
+                                    const QPointF &centre, double dx, double dy, double rotation)
 {
     const int id = part.getId();
     QPointF shift(dx, dy);

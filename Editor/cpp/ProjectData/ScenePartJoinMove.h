@@ -2,6 +2,7 @@
 #define SCENEPARTJOINMOVE_H
 
 #include "ScenePartData.h"
+#include "SubPartGeometry.h"
 #include "TreeItem.h"
 
 #include <QPointF>
@@ -27,19 +28,13 @@ public:
     bool prepareMove(const ScenePartData &part, const QString &property, const QVariant &value);
 
 private:
-    // Where a joint's end ("upper" or "lower") holds its part.
-    struct JointEnd {
-        JointEnd(const ScenePartData &joint, const QString &end);
-        int partId;
-        int subId;
-        QPointF local;
-    };
-
     int background() const;
-    QPointF anchor(const JointEnd &end) const;
+    // Where a joint's end ("upper" or "lower") holds its part.
+    QPointF anchor(const SubPartGeometry::PartEnd &end) const;
     void walk(const ScenePartData &part, const QPointF &centre, double dx, double dy, double rotation,
               QList<ScenePartData *> *candidates, QSet<int> *visited);
-    void moveRigidly(const ScenePartData &part, const JointEnd &end, const QPointF &centre, double dx, double dy,
+    void moveRigidly(const ScenePartData &part, const SubPartGeometry::PartEnd &end, const QPointF &centre,
+                     double dx, double dy,
                      double rotation);
 
     TreeDataTemplate<ScenePartData> &mParts;

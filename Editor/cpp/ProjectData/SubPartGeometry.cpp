@@ -24,4 +24,11 @@ QPointF getScenePos(TreeDataTemplate<ScenePartData> &parts, int partId, int subI
     return at;
 }
 
+PartEnd PartEnd::of(const ScenePartData &joint, const QString &prefix, const QString &suffix)
+{
+    const QVariant subId = joint.getValue(prefix + "SubId" + suffix);
+    return { joint.getValue(prefix + "Id" + suffix).toInt(), subId.isValid() ? subId.toInt() : -1,
+             QPointF(joint.getValue(prefix + "X" + suffix).toDouble(), joint.getValue(prefix + "Y" + suffix).toDouble()) };
+}
+
 } // namespace SubPartGeometry

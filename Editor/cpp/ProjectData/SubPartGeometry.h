@@ -15,6 +15,16 @@ namespace SubPartGeometry {
 QPointF getScenePos(TreeDataTemplate<ScenePartData> &parts, int partId, int subId, double u, double v,
                     double *rotation = nullptr);
 
+// Where one end of a joint or force holds on a part: its "<prefix>Id<suffix>",
+// "<prefix>SubId<suffix>" (-1 when absent), "<prefix>X<suffix>" and "<prefix>Y<suffix>".
+struct PartEnd {
+    int partId;
+    int subId;
+    QPointF local;
+
+    static PartEnd of(const ScenePartData &joint, const QString &prefix, const QString &suffix = QString());
+};
+
 } // namespace SubPartGeometry
 
 #endif // SUBPARTGEOMETRY_H

@@ -3,6 +3,7 @@
 #include "ProjectData.h"
 #include "ProjectData/ImageData.h"
 #include "ProjectData/PhysicsData.h"
+#include "ProjectData/SubPartGeometry.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectData/ScenePartData.h"
 #include "ScenePartShapes.h"
@@ -190,10 +191,8 @@ PhysicsPartPictures::Look PhysicsPartPictures::look(const ScenePartData &part) c
 QPointF PhysicsPartPictures::end(const ScenePartData &part, const QString &prefix, const QString &suffix,
                                  double *rotation) const
 {
-    const QVariant subId = part.getValue(prefix + "SubId" + suffix);
-    return mPosition(part.getValue(prefix + "Id" + suffix).toInt(), subId.isValid() ? subId.toInt() : -1,
-                     part.getValue(prefix + "X" + suffix).toDouble(), part.getValue(prefix + "Y" + suffix).toDouble(),
-                     rotation);
+    const SubPartGeometry::PartEnd end = SubPartGeometry::PartEnd::of(part, prefix, suffix);
+    return mPosition(end.partId, end.subId, end.local.x(), end.local.y(), rotation);
 }
 
 ScenePicture PhysicsPartPictures::placed(const ScenePicture &picture) const
