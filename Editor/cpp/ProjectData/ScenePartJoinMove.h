@@ -34,8 +34,7 @@ private:
     void walk(const ScenePartData &part, const QPointF &centre, double dx, double dy, double rotation,
               QList<ScenePartData *> *candidates, QSet<int> *visited);
     void moveRigidly(const ScenePartData &part, const SubPartGeometry::PartEnd &end, const QPointF &centre,
-                     double dx, double dy,
-                     double rotation);
+                     double dx, double dy, double rotation);
 
     TreeDataTemplate<ScenePartData> &mParts;
     bool mIsScene;
