@@ -778,6 +778,46 @@ std::pair<QString, std::function<bool(const JsonWrapper &)>> reader(const QStrin
     return { name, [](const JsonWrapper &json) { return std::unique_ptr<R>(R::fromJson(json)) != nullptr; } };
 }
 
+// A command list element that is no command is left out; the project opens with the other commands.
+TEST_F(ObjectJsonTest, AStrayElementAmongTheCommandsIsLeftOutAndTheProjectOpens)
+{
+    const QJsonObject wait { { "id", 2 }, { "commandType", 34 }, { "wait", QJsonObject { { "duration300", 90 } } } };
+    const auto withStray = [&wait](QJsonObject record) {
+        QJsonArray commands = record.value("objCommandList").toArray();
+        commands.append(5);
+        commands.append(wait);
+        record.insert("objCommandList", commands);
+        return record;
+    };
+    ProjectFolder folder;
+    QJsonObject json = ProjectFolder::minimalJson();
+    QJsonObject object = fixtureJson();
+    object.insert("folder", false);
+    object.insert("actionList", QJsonArray { withStray(object.value("actionList").toArray().first().toObject()) });
+    object.insert("disappearSetting", withStray(object.value("disappearSetting").toObject()));
+    QJsonArray common = object.value("commonActionSettingList").toArray();
+    QJsonObject setting = common.first().toObject();
+    setting.insert("objAction", withStray(setting.value("objAction").toObject()));
+    common[0] = setting;
+    object.insert("commonActionSettingList", common);
+    json.insert("objectList", QJsonArray { object });
+    folder.writeJson(json);
+
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    const ObjectData *loaded = project.collection<ObjectData>().getData(5);
+    ASSERT_TRUE(loaded);
+    const QList<const QList<ObjCommand> *> lists { &loaded->actionList.first().objCommandList,
+                                                   &loaded->disappearSetting.objCommandList,
+                                                   &loaded->commonActionSettingList.first().objAction.objCommandList };
+    for (const QList<ObjCommand> *commands : lists) {
+        ASSERT_FALSE(commands->isEmpty());
+        EXPECT_EQ(commands->last().id(), 2);
+        EXPECT_EQ(commands->last().payload()->intField("duration300"), 90);
+    }
+    EXPECT_EQ(loaded->actionList.first().objCommandList.size(), 2) << "the command before the stray one stays";
+    EXPECT_EQ(loaded->disappearSetting.objCommandList.size(), 1);
+}
+
 } // namespace
 
 // An unreadable part of an object definition is noted at debug level; the load goes on without it.

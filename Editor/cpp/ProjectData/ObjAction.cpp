@@ -15,7 +15,7 @@ using ShortcutTable = FieldTable<ObjAction::Shortcut>;
 
 void readCommands(ObjAction &record, const QJsonObject &item)
 {
-    record.objCommandList = RecordLists::readList<ObjCommand>(FieldValue::array(item, "objCommandList"), "objCommandList");
+    record.objCommandList = RecordLists::readListSkipping<ObjCommand>(FieldValue::array(item, "objCommandList"));
 }
 
 QString writeCommands(const ObjAction &record, bool excludeUnused)

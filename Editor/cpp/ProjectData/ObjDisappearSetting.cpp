@@ -8,7 +8,7 @@ using Table = FieldTable<ObjDisappearSetting>;
 
 void readCommands(ObjDisappearSetting &record, const QJsonObject &item)
 {
-    record.objCommandList = RecordLists::readList<ObjCommand>(FieldValue::array(item, "objCommandList"), "objCommandList");
+    record.objCommandList = RecordLists::readListSkipping<ObjCommand>(FieldValue::array(item, "objCommandList"));
 }
 
 QString writeCommands(const ObjDisappearSetting &record, bool excludeUnused)

@@ -3,6 +3,7 @@
 #include "ModifySceneObjectDataCommand.h"
 #include "ObjectData.h"
 #include "PlayerCharacterData.h"
+#include "RecordLists.h"
 #include "ProjectData.h"
 #include "SceneData.h"
 #include "ScenePartData.h"
@@ -26,24 +27,13 @@ using Table = FieldTable<SceneObjectData>;
 
 const QStringList kStartPointKeys = { "startPointPlayerBit", "startPointGroupIndex" };
 
-// Appends every readable command of the array; one that cannot be read is passed over.
-void readCommands(const QJsonArray &array, QList<ObjCommand> *commands)
-{
-    for (const QJsonValue &element : array) {
-        std::unique_ptr<ObjCommand> command(ObjCommand::fromJson(JsonWrapper(element)));
-        if (command)
-            commands->append(*command);
-    }
-}
-
 void readCommandLists(const QJsonObject &item, const QString &key, SceneObjectData::CommandLists *lists)
 {
     if (!item.contains(key))
         return;
     const QJsonObject object = FieldValue::object(item.value(key), "[" + key + "]");
     for (auto it = object.begin(); it != object.end(); ++it) {
-        QList<ObjCommand> &commands = (*lists)[it.key().toInt()];
-        readCommands(FieldValue::array(object, it.key()), &commands);
+        (*lists)[it.key().toInt()].append(RecordLists::readListSkipping<ObjCommand>(FieldValue::array(object, it.key())));
     }
 }
 
@@ -141,8 +131,8 @@ const FieldTable<SceneObjectData> &SceneObjectData::fields()
         Table::custom("disappearActionCommandList",
                       [](SceneObjectData &record, const QJsonObject &item) {
                           if (item.contains("disappearActionCommandList"))
-                              readCommands(FieldValue::array(item, "disappearActionCommandList"),
-                                           &record.disappearActionCommandList);
+                              record.disappearActionCommandList.append(RecordLists::readListSkipping<ObjCommand>(
+                                      FieldValue::array(item, "disappearActionCommandList")));
                       },
                       [](const SceneObjectData &record, bool) {
                           return ObjCommand::listJson(record.disappearActionCommandList);
