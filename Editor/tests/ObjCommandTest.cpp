@@ -209,8 +209,16 @@ TEST(ObjCommandTest, KindsWithoutPayloadWriteTheFourCommonKeysOnly)
 TEST(ObjCommandTest, EnvelopeReadsAbsentMembersAsZeroAndKeepsPayloadDefaults)
 {
     EXPECT_FALSE(readCommand(QJsonObject()) == nullptr);
-    std::unique_ptr<ObjCommand> none(ObjCommand::fromJson(JsonWrapper(QJsonValue(5))));
-    EXPECT_FALSE(none) << "a number is no command";
+    {
+        MessageCapture capture;
+        std::unique_ptr<ObjCommand> none(ObjCommand::fromJson(JsonWrapper(QJsonValue(5))));
+        EXPECT_FALSE(none) << "a number is no command";
+        const QStringList told = capture.debugLines().filter("ObjCommand::fromJson");
+        ASSERT_EQ(told.size(), 1) << capture.debugLines().join('\n').toStdString();
+        EXPECT_TRUE(told.first().contains(QRegularExpression("ObjCommand::fromJson \\d+ \\[id\\] is applied for kValue\\.$")))
+                << told.first().toStdString();
+        EXPECT_TRUE(capture.warnings().isEmpty()) << capture.warningText().toStdString();
+    }
 
     auto bare = readCommand(QJsonObject { { "commandType", 34 } });
     ASSERT_TRUE(bare);

@@ -83,17 +83,25 @@ const FieldTable<ObjCommand> &ObjCommand::fields()
 
 ObjCommand *ObjCommand::fromJson(const JsonWrapper &json)
 {
-    return RecordJson::readRecord<ObjCommand>(json, "ObjCommand::fromJson", [&json](ObjCommand &command) {
+    auto command = std::make_unique<ObjCommand>();
+    try {
+        // Reading begins with "id": a value that is no object fails there, as it says.
+        if (!json.isObject())
+            json["id"];
         const QJsonObject item = FieldValue::object(json);
-        command.readFields(item);
-        const int kind = ObjCommandPayload::kindOfType(command.commandType());
+        command->readFields(item);
+        const int kind = ObjCommandPayload::kindOfType(command->commandType());
         if (kind < 0)
-            return;
+            return command.release();
         const JsonWrapper member(item.value(ObjCommandPayload::memberKey(kind)));
         std::unique_ptr<ObjCommandPayload> payload(ObjCommandPayload::fromJson(kind, member));
         if (payload)
-            command.payloads[kind] = *payload;
-    });
+            command->payloads[kind] = *payload;
+    } catch (const JsonWrapperException &exception) {
+        qDebug().noquote() << kSource << "ObjCommand::fromJson" << __LINE__ << exception.toString();
+        return nullptr;
+    }
+    return command.release();
 }
 
 QString ObjCommand::toJson(const QString &indent, bool excludeUnused) const
