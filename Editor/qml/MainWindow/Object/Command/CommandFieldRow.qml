@@ -5,7 +5,7 @@ import "../../../Controls"
 import "CommandRows.js" as Rows
 
 // One payload member on a command page: its label and the shared editor its kind calls for
-// (number, seconds, angle, check, bits, walls, choice, object, owner, instance, switch, variable, resource,
+// (number, seconds, frames, angle, check, bits, walls, choice, object, owner, instance, switch, variable, resource,
 // text, script, reset list); choices include the lists of the page's object (connection
 // points, directions, actions, bullets), the operation keys and the layers. The editor shows what the page holds and hands a user's change to
 // the page; loading a value never writes one.
@@ -85,7 +85,7 @@ Row {
     Loader {
         id: editor
         sourceComponent: ({
-            "number": numberComponent, "seconds": numberComponent, "angle": numberComponent,
+            "number": numberComponent, "seconds": numberComponent, "frames": numberComponent, "angle": numberComponent,
             "check": checkComponent, "text": textComponent, "script": scriptComponent,
             "resetList": resetListComponent, "bits": bitsComponent, "walls": wallsComponent
         })[row.kind] || pickComponent
@@ -96,13 +96,15 @@ Row {
         SpinBox {
             objectName: "commandField_" + row.key
             property bool loading: false
-            // Seconds show value/300 and store round(seconds x 300); angles are degrees.
-            readonly property real scale: row.kind === "seconds" ? 300 : 1
+            // Seconds show value/300 and frames value/5, each stored as a whole number of
+            // units; angles are degrees.
+            readonly property real scale: ({ "seconds": 300, "frames": 5 })[row.kind] || 1
+            readonly property bool timed: row.kind === "seconds" || row.kind === "frames"
             width: 110
             decimals: row.option.decimals !== undefined ? row.option.decimals
                     : row.kind === "seconds" || row.kind === "angle" || row.field.type === "double" ? 2 : 0
             minimumValue: row.option.minimum !== undefined ? row.option.minimum
-                        : row.kind === "seconds" || row.kind === "angle" ? 0 : -99999999
+                        : timed || row.kind === "angle" ? 0 : -99999999
             maximumValue: row.option.maximum !== undefined ? row.option.maximum : row.kind === "angle" ? 360 : 99999999
             function load() {
                 loading = true
@@ -114,7 +116,7 @@ Row {
             onEditingFinished: {
                 if (loading)
                     return
-                var stored = row.kind === "seconds" ? Math.round(value * 300)
+                var stored = timed ? Math.round(value * scale)
                            : row.field.type === "int" ? Math.round(value) : value
                 row.commit(stored)
             }
