@@ -282,6 +282,43 @@ Item {
             verify(findChild(note, "commandNote").visible, "a kind without fields shows no note")
         }
 
+        // The shake's interval is edited in frames of 5 units; its duration stays in seconds.
+        function test_theShakeIntervalIsEditedInFrames() {
+            var page = makePage(ProjectData.ActionCommandSceneShake)
+            page.reset()
+            var interval = findChild(page, "commandField_interval300")
+            compare(interval.value, 6)
+            compare(interval.decimals, 0)
+            compare(findChild(page, "commandField_duration300").value, 1)
+            var spy = createTemporaryObject(spyComponent, testCase, { "target": page })
+            interval.value = 8
+            interval.editingFinished()
+            compare(spy.count, 1)
+            page.updateJson()
+            compare(JSON.parse(page.json).interval300, 40)
+        }
+
+        // A menu's slide and its fade both last the duration: its row shows for either.
+        function test_theMenuDurationShowsForASlideOrAFade_data() {
+            return [
+                { tag: "show", type: ProjectData.ActionCommandMenuShow, fade: "fadein" },
+                { tag: "hide", type: ProjectData.ActionCommandMenuHide, fade: "fadeout" },
+            ]
+        }
+
+        function test_theMenuDurationShowsForASlideOrAFade(data) {
+            var page = makePage(data.type)
+            var cases = [[false, false, false], [true, false, true], [false, true, true], [true, true, true]]
+            cases.forEach(function(c) {
+                var values = JSON.parse(kinds.getNewJson(data.type))
+                values.useEffect = c[0]
+                values[data.fade] = c[1]
+                page.json = JSON.stringify(values)
+                page.updateSettings()
+                compare(findChild(page, "commandRow_duration300").visible, c[2], JSON.stringify(values))
+            })
+        }
+
         // Picking a sound brings its own playing settings with it, as one change.
         function test_aPickedSoundBringsItsPlayingSettings() {
             var page = makePage(ProjectData.ActionCommandSoundPlay)

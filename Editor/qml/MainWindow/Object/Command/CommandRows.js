@@ -449,6 +449,13 @@ function whenOn(key) {
     return function(values) { return values[key] === true }
 }
 
+// Shown while any of the keys is on.
+function whenAnyOn(keys) {
+    return function(values) {
+        return keys.some(function(key) { return values[key] === true })
+    }
+}
+
 function whenOff(key) {
     return function(values) { return values[key] !== true }
 }

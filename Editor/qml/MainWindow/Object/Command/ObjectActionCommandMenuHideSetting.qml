@@ -5,5 +5,6 @@ import "CommandRows.js" as Rows
 // The settings of the command kind "menuHide": how the menus are hidden.
 CommandSettingPage {
     type: ProjectData.ActionCommandMenuHide
-    options: ({ "duration300": { "when": Rows.whenOn("fadeout") } })
+    // The duration is that of the slide and of the fade alike.
+    options: ({ "duration300": { "when": Rows.whenAnyOn(["useEffect", "fadeout"]) } })
 }
