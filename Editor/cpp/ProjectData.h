@@ -1133,6 +1133,9 @@ signals:
     void errorChanged();
     void progressChanged();
     void finished();
+    // The progress dialog listens to these of every job it shows; no project job sends them.
+    void scriptRequested();
+    void messageChanged(const QString &message);
     void mimeTypeChanged();
     // The first picture of the motion may have changed: the views showing it fetch it again.
     void motionIconChanged(int animationId, int motionId);

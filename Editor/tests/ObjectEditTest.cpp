@@ -8,6 +8,7 @@
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
 #include "MessageCapture.h"
+#include <limits>
 #include "ObjectRecordFixture.h"
 #include "PropertyHashFixture.h"
 
@@ -203,6 +204,22 @@ TEST_F(ObjectEditTest, AVariablesFractionGoesToItsWholeNumberPropertyAsTheNeares
         object->setVariableDataValue(c.variableId, "initialValue", c.value);
         EXPECT_EQ(object->field(c.property).toInt(), c.expected) << c.property << " from " << c.value;
         EXPECT_EQ(object->variableList.getData(c.variableId)->initialValue(), c.value) << "the variable keeps its value";
+    }
+}
+
+TEST_F(ObjectEditTest, BuiltInVariableBoundsAreWholeWhereTheirValuesAre)
+{
+    const struct {
+        int variableId;
+        const char *key;
+        QVariant expected;
+    } cases[] = { { 16, "maximumValue", 100 }, { 16, "minimumValue", 0 }, { 18, "minimumValue", -1 },
+                  { 23, "maximumValue", double(std::numeric_limits<float>::max()) },
+                  { 23, "minimumValue", double(std::numeric_limits<float>::lowest()) } };
+    for (const auto &c : cases) {
+        const QVariant bound = object->getVariableDataValue(c.variableId, c.key);
+        EXPECT_EQ(bound, c.expected) << c.variableId << " " << c.key;
+        EXPECT_EQ(bound.type(), c.expected.type()) << c.variableId << " " << c.key;
     }
 }
 

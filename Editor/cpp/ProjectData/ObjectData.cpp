@@ -991,8 +991,11 @@ QVariant ObjectData::getVariableDataValue(int variableId, const QString &key) co
             return -1;
         return double(std::numeric_limits<float>::lowest());
     }
-    if (key == "maximumValue")
-        return variableId == 16 ? 100.0 : double(std::numeric_limits<float>::max());
+    if (key == "maximumValue") {
+        if (variableId == 16)
+            return 100;
+        return double(std::numeric_limits<float>::max());
+    }
     if (key == "decimals") {
         const bool whole = (variableId >= 1 && variableId <= 8) || (variableId >= 13 && variableId <= 16)
                 || (variableId >= 18 && variableId <= 22) || variableId == 34;
