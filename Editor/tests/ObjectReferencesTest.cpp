@@ -2,6 +2,7 @@
 #include "CommandFixture.h"
 
 #include "ProjectData/ObjCommandPayload.h"
+#include "ProjectData/ObjectReferences.h"
 #include "ProjectData/ObjActionLinkConditionPayload.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/TilesetData.h"
@@ -195,6 +196,47 @@ TEST_F(ObjectReferencesTest, AnObjectNothingNamesPushesNothing)
     ReferrerListModel::removeObjectReference(9);
     undoRedo.endSequence();
     EXPECT_EQ(undoRedo.undoStack()->index(), steps);
+}
+
+// The resets of the scenes' and the objects' fields show no place of their own on undo: the
+// deletion that caused them does. The instance's deletion and a reset command's new list are
+// edits of their own and are left out here.
+TEST_F(ObjectReferencesTest, TheResetsCarryNoJumpLinkAndOneUndoRestoresEveryField)
+{
+    object->actionList[0].objCommandList.removeLast();
+    ScenePartData *deletedInstance = scene->scenePartList.getData(10);
+    scene->scenePartList.items.removeOne(deletedInstance);
+    delete deletedInstance;
+    scene->scenePartList.getData(11)->sceneObject.copyFromBaseObject(-1, -1);
+    auto *axis = new ScenePartData();
+    axis->setId(13);
+    axis->partType = Gui::PartTypePhysics;
+    axis->physics.type = Gui::PhysicsTypeAxis;
+    axis->physics.assignField("brakeSwitchObjectId", kDeleted);
+    scene->scenePartList.items.append(axis);
+    const auto held = [&] {
+        const ScenePartData *camera = scene->scenePartList.getData(12);
+        return QList<int> { axis->physics.fieldValue("brakeSwitchObjectId").toInt(),
+                            camera->others.getValue("objectId").toInt(), camera->others.getValue("switchObjectId").toInt(),
+                            camera->others.getValue("switchId").toInt(),
+                            scene->scenePartList.getData(11)->sceneObject.actionCommandListObject.value(1).at(1)
+                                    .getValue("switchObjectId").toInt() };
+    };
+    const QString before = object->toJson(QString(), QString(), false, false, false);
+    ASSERT_EQ(held(), QList<int>({ kDeleted, kDeleted, kDeleted, 2, kDeleted }));
+
+    undoRedo.beginSequence("deleteObject");
+    ObjectReferences::clearScenes(kDeleted);
+    ObjectReferences::clearObjects(kDeleted);
+    undoRedo.endSequence();
+    EXPECT_EQ(held(), QList<int>({ -1, -1, -1, -1, -1 }));
+    EXPECT_EQ(commandAt(1).getValue("switchId").toInt(), -1);
+
+    project.jumpLinkJson(QString());
+    undoRedo.undo();
+    EXPECT_EQ(project.getPendingJumpLink(), QString());
+    EXPECT_EQ(held(), QList<int>({ kDeleted, kDeleted, kDeleted, 2, kDeleted }));
+    EXPECT_EQ(object->toJson(QString(), QString(), false, false, false), before);
 }
 
 } // namespace

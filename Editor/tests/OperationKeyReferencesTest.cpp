@@ -1,9 +1,13 @@
 #include "ActionGraphFixture.h"
+#include "UndoStepTexts.h"
 
 #include "ProjectData/InputMappingData.h"
+#include "ProjectData/OperationKeyReferences.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/TransitionFlowData.h"
 #include "ProjectData/TransitionPortalData.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -150,6 +154,129 @@ TEST_F(OperationKeyReferencesTest, AFlowLinksKeyInputAndAnObjectsOwnPhysicsPartL
     EXPECT_EQ(held(), QList<int>({ kOperationKeyId, kOperationKeyId }));
     EXPECT_EQ(placed->sceneObject.physicsPartList.value(9).physics.fieldValue("brakeKeyId").toInt(), kOperationKeyId);
     EXPECT_EQ(keys().first(), kOperationKeyId);
+}
+
+// A common action, a disappear command and a placed instance with its copies of the commands,
+// put before the axis part in its scene; the clean-up runs in a step of its own.
+class OperationKeyWalkTest : public OperationKeyReferencesTest
+{
+protected:
+    void SetUp() override
+    {
+        OperationKeyReferencesTest::SetUp();
+        ObjCommonActionSetting common;
+        common.setField("id", 6);
+        common.objActionLink.inputConditionList = { press(1) };
+        common.objAction.objCommandList = { message(2) };
+        common.objActionLink2.inputConditionList = { press(3) };
+        object->commonActionSettingList = { common };
+        object->disappearSetting.objCommandList = { message(7) };
+        placed = new ScenePartData();
+        placed->setId(10);
+        placed->partType = Gui::PartTypeObject;
+        placed->sceneObject.setField("objectId", object->getId());
+        placed->sceneObject.copyFromBaseObject(-1, -1);
+        project.collection<SceneData>().getData(3)->scenePartList.items.prepend(placed);
+    }
+
+    static LinkInputCondition press(int id)
+    {
+        LinkInputCondition condition;
+        condition.setField("id", id);
+        condition.setField("operationKeyId", kOperationKeyId);
+        return condition;
+    }
+    static ObjCommand message(int id)
+    {
+        ObjCommand command;
+        command.setField("id", id);
+        command.setField("commandType", 26);
+        command.assignValue("keyId", kOperationKeyId);
+        return command;
+    }
+
+    // The key of every command copy of the placed instance, containers in order.
+    QList<int> copiedKeys() const
+    {
+        QList<int> found;
+        const SceneObjectData &copy = placed->sceneObject;
+        for (const QList<ObjCommand> &commands : copy.commonActionCommandListObject.values()
+                                                     + copy.actionCommandListObject.values()
+                                                     + QList<QList<ObjCommand>> { copy.disappearActionCommandList }) {
+            for (const ObjCommand &command : commands)
+                found.append(command.getValue("keyId").toInt());
+        }
+        return found;
+    }
+    QList<int> commonKeys() const
+    {
+        const ObjCommonActionSetting &common = object->commonActionSettingList.at(0);
+        return { common.objActionLink.inputConditionList.at(0).intField("operationKeyId"),
+                 common.objAction.objCommandList.at(0).getValue("keyId").toInt(),
+                 common.objActionLink2.inputConditionList.at(0).intField("operationKeyId"),
+                 object->disappearSetting.objCommandList.at(0).getValue("keyId").toInt() };
+    }
+
+    QStringList clear()
+    {
+        undoRedo.beginSequence("removeOperationKey");
+        OperationKeyReferences::clear(kOperationKeyId);
+        undoRedo.endSequence();
+        const QUndoStack *stack = undoRedo.undoStack();
+        return editTexts(stack->command(stack->index() - 1));
+    }
+
+    ScenePartData *placed = nullptr;
+};
+
+// The clean-up's edits show no place of their own on undo: the edit that caused them does.
+TEST_F(OperationKeyWalkTest, TheResetsCarryNoJumpLinkAndOneUndoRestoresEveryField)
+{
+    const QList<int> before = keys();
+    ASSERT_EQ(copiedKeys(), QList<int>({ kOperationKeyId, kOperationKeyId, kOperationKeyId }));
+    clear();
+    EXPECT_EQ(keys(), QList<int>({ -1, kOperationKeyId + 1, -1, -1, -1, -1, -1, kOperationKeyId + 1, -1, -1 }));
+    EXPECT_EQ(copiedKeys(), QList<int>({ -1, -1, -1 }));
+    EXPECT_EQ(commonKeys(), QList<int>({ -1, -1, -1, -1 }));
+
+    project.jumpLinkJson(QString());
+    undoRedo.undo();
+    EXPECT_EQ(project.getPendingJumpLink(), QString());
+    EXPECT_EQ(keys(), before);
+    EXPECT_EQ(copiedKeys(), QList<int>({ kOperationKeyId, kOperationKeyId, kOperationKeyId }));
+    EXPECT_EQ(commonKeys(), QList<int>({ kOperationKeyId, kOperationKeyId, kOperationKeyId, kOperationKeyId }));
+}
+
+// Scene by scene and part by part, then object by object: its own keys, each common action
+// (its first link, its commands, its second link), the actions' commands, the links, the
+// disappear commands and the display-direction keys; the portals last.
+TEST_F(OperationKeyWalkTest, TheResetsFollowThePartsAndTheObjectsAreasInOrder)
+{
+    const QList<QPair<QString, QString>> places = {
+        { "portalId", "portal" },
+        { "scenePartId.10", "placed" },
+        { "scenePhysics", "axis" },
+        { "target.jumpInputOperationKeyId", "own key" },
+        { "commonActionId.6.index.0", "common link 0" },
+        { "commonActionId.6.index.1", "common commands" },
+        { "commonActionId.6.index.2", "common link 2" },
+        { "actionId.1.commandId", "action commands" },
+        { "linkId.1.inputConditionId", "link" },
+        { "subRegion.16", "disappear" },
+        { "subRegion.20", "display direction" },
+    };
+    QStringList order;
+    for (const QString &text : clear()) {
+        for (const auto &place : places) {
+            if (!text.contains(QRegularExpression(place.first)))
+                continue;
+            if (order.isEmpty() || order.last() != place.second)
+                order.append(place.second);
+            break;
+        }
+    }
+    EXPECT_EQ(order, QStringList({ "placed", "axis", "own key", "common link 0", "common commands", "common link 2",
+                                   "action commands", "link", "disappear", "display direction", "portal" }));
 }
 
 } // namespace

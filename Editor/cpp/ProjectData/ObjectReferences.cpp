@@ -5,12 +5,11 @@
 #include "ProjectData/ModifySceneObjectDataCommand.h"
 #include "ProjectData/ObjActionLinkConditionPayload.h"
 #include "ProjectData/ObjCommandPayload.h"
-#include "ProjectData/SceneInstanceUpkeep.h"
 #include "SceneData.h"
 #include "TilesetData.h"
-#include "UndoRedo.h"
 #include "quick/DeleteTreeItemCommand.h"
 #include "quick/Gui.h"
+#include "quick/ReferenceEditWalk.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
 
@@ -19,6 +18,8 @@
 #include <functional>
 
 namespace {
+
+using Guard = PropertyHashKeyGuard;
 
 const char *const kSource = "cpp/ProjectData/ObjectReferences";
 const char *const kLogName = "ReferrerListModel::removeObjectReference";
@@ -116,105 +117,80 @@ QString resetListWithout(const ObjCommand &command, int objectId)
     });
 }
 
-// Companions first, then the object fields, each one edit: set(field, -1).
-template<class Set>
-void resetCommand(const ObjCommand &command, int objectId, Set set)
+// One reset of the field the flag names.
+void pushFlagged(ReferenceEditWalk &walk, const QString &flag)
 {
-    const QList<Owner> found = matching(commandOwners().value(command.commandType()), objectId,
-                                        [&](const QString &field) { return command.getValue(field).toInt(); });
+    Guard field(&walk.edit(), flag, true);
+    walk.push();
+}
+
+// The owner fields found in a command or a link condition at the walk's place: the switch or
+// variable ids that belong to them first, then the fields themselves.
+void resetOwners(ReferenceEditWalk &walk, const QList<Owner> &found)
+{
     for (const Owner &owner : found) {
-        if (!owner.companion.isEmpty())
-            set(owner.companion);
+        if (owner.companion.isEmpty())
+            continue;
+        PropertyHash reset = walk.edit();
+        reset.insert("target", companionTarget(owner.companion));
+        reset.insert(owner.companion, true);
+        ReferenceEditWalk::pushEdit(reset, -1);
     }
     for (const Owner &owner : found)
-        set(owner.field);
+        pushFlagged(walk, owner.flag);
 }
 
-void registerReset(const PropertyHash &target)
+QList<Owner> commandMatches(const ObjCommand &command, int objectId)
 {
-    if (UndoRedo *undoRedo = UndoRedo::instance())
-        undoRedo->registerModifyCommand(target, -1, QString());
+    return matching(commandOwners().value(command.commandType()), objectId,
+                    [&](const QString &field) { return command.getValue(field).toInt(); });
 }
 
-// The link's conditions that name the object; place holds the path to the link.
-void resetConditions(const ObjActionLink &link, int objectId, const PropertyHash &place)
+ReferenceEditWalk::ConditionVisit conditionReset(ReferenceEditWalk &walk, int objectId)
 {
-    for (const ObjActionLinkCondition &condition : link.linkConditionList) {
+    return [&walk, objectId](const ObjActionLinkCondition &condition) {
         const ObjActionLinkConditionPayload *payload = condition.payload();
         if (!payload)
-            continue;
+            return;
         const int type = condition.intField("type");
-        PropertyHash target = place;
-        target.insert("linkConditionId", condition.intField("id"));
-        if (type == kActionChanged) {
-            if (payload->intField("objectId") != objectId)
-                continue;
-            for (const char *flag : { "_objectId", "_actionId" }) {
-                PropertyHash reset = target;
-                reset.insert(flag, true);
-                registerReset(reset);
-            }
-            continue;
-        }
-        const QList<Owner> found = matching(conditionOwners(type), objectId,
-                                            [&](const QString &field) { return payload->intField(field); });
-        for (const Owner &owner : found) {
-            if (owner.companion.isEmpty())
-                continue;
-            PropertyHash reset = target;
-            reset.insert("target", companionTarget(owner.companion));
-            reset.insert(owner.companion, true);
-            registerReset(reset);
-        }
-        for (const Owner &owner : found) {
-            PropertyHash reset = target;
-            reset.insert(owner.flag, true);
-            registerReset(reset);
-        }
-    }
-}
-
-// The object's commands of one list: resets, or the replaced list of a reset command.
-void resetObjectCommands(ObjectData &object, QList<ObjCommand> *commands, int containerType, int containerId,
-                         int objectId)
-{
-    if (!commands)
-        return;
-    const int ownerId = object.getId();
-    for (const ObjCommand &copy : QList<ObjCommand>(*commands)) {
-        ObjCommand *command = nullptr;
-        for (ObjCommand &candidate : *commands) {
-            if (candidate.id() == copy.id())
-                command = &candidate;
-        }
-        if (!command)
-            continue;
-        if (command->commandType() == kSwitchVariableReset) {
-            const QString text = resetListWithout(*command, objectId);
-            if (!text.isEmpty())
-                ObjectData::applyJson(ownerId, containerType, containerId, *command, JsonWrapper(text));
-            continue;
-        }
-        resetCommand(copy, objectId, [&](const QString &field) {
-            command->setValue(ownerId, containerType, containerId, field, -1);
-        });
-    }
-}
-
-void resetInstanceCommands(ScenePartData &part, int sceneId, int objectId)
-{
-    SceneObjectData &instance = part.sceneObject;
-    SceneInstanceUpkeep::forEachCommandCopy(instance, [&](int containerType, int containerId, const ObjCommand &command) {
-        if (command.commandType() == kSwitchVariableReset) {
-            const QString text = resetListWithout(command, objectId);
-            if (!text.isEmpty())
-                ModifySceneObjectDataCommand::RegisterApplyJson(sceneId, part.getId(), containerType, containerId,
-                                                                command.id(), text);
+        if (type != kActionChanged) {
+            resetOwners(walk, matching(conditionOwners(type), objectId,
+                                       [&](const QString &field) { return payload->intField(field); }));
             return;
         }
-        resetCommand(command, objectId, [&](const QString &field) {
-            instance.setValueOfCommand(sceneId, part.getId(), containerType, containerId, command.id(), field, -1);
-        });
+        if (payload->intField("objectId") != objectId)
+            return;
+        for (const char *flag : { "_objectId", "_actionId" })
+            pushFlagged(walk, flag);
+    };
+}
+
+// The commands of an object: resets, or the replaced list of a reset command.
+ReferenceEditWalk::CommandVisit objectCommandReset(ReferenceEditWalk &walk, int ownerId, int objectId)
+{
+    return [&walk, ownerId, objectId](int containerType, int containerId, const ObjCommand &command) {
+        if (command.commandType() != kSwitchVariableReset) {
+            resetOwners(walk, commandMatches(command, objectId));
+            return;
+        }
+        const QString text = resetListWithout(command, objectId);
+        ObjCommand edited = command;
+        if (!text.isEmpty())
+            ObjectData::applyJson(ownerId, containerType, containerId, edited, JsonWrapper(text));
+    };
+}
+
+void resetInstanceCommands(ReferenceEditWalk &walk, const ScenePartData &part, int sceneId, int objectId)
+{
+    walk.placedObject(part, [&](int containerType, int containerId, const ObjCommand &command) {
+        if (command.commandType() != kSwitchVariableReset) {
+            resetOwners(walk, commandMatches(command, objectId));
+            return;
+        }
+        const QString text = resetListWithout(command, objectId);
+        if (!text.isEmpty())
+            ModifySceneObjectDataCommand::RegisterApplyJson(sceneId, part.getId(), containerType, containerId,
+                                                            command.id(), text);
     });
 }
 
@@ -232,42 +208,42 @@ QStringList physicsOwnerFields(int type)
     }
 }
 
-void resetOthers(ScenePartData &part, int sceneId, int objectId)
+void resetCourse(ReferenceEditWalk &walk, const SceneCourseData &course, int objectId)
 {
-    SceneOthersData &others = part.others;
-    if (others.othersType == Gui::OthersTypeCamera) {
-        // The followed object first, then the owner of the camera's switch with the switch.
-        if (others.getValue("objectId").toInt() == objectId)
-            others.setValue(sceneId, part.getId(), "objectId", -1);
-        if (others.getValue("switchObjectId").toInt() == objectId) {
-            others.setValue(sceneId, part.getId(), "switchObjectId", -1);
-            if (others.getValue("switchId").toInt() >= 0)
-                others.setValue(sceneId, part.getId(), "switchId", -1);
-        }
-        return;
-    }
-    if (others.othersType < Gui::OthersTypeLineCourse || others.othersType > Gui::OthersTypeCircleCourse)
-        return;
-    const QList<SceneCourseData::CoursePointData> points = others.course.pointList;
+    PropertyHash &edit = walk.edit();
+    Guard list(&edit, "switchVariableAssign", true);
+    const QList<SceneCourseData::CoursePointData> points = course.pointList;
     for (int pointIndex = 0; pointIndex < points.size(); pointIndex++) {
+        Guard point(&edit, "pointIndex", pointIndex);
         const QList<SwitchVariableAssign> &assigns = points.at(pointIndex).switchVariableAssignList;
         for (int assignIndex = 0; assignIndex < assigns.size(); assignIndex++) {
+            Guard assign(&edit, "assignIndex", assignIndex);
             for (const char *field : { "switchObjectId", "variableObjectId", "assignVariableObjectId" }) {
-                if (assigns.at(assignIndex).intField(field) != objectId)
-                    continue;
-                PropertyHash target("target", "objectId");
-                target.insert("region", Gui::RegionScene);
-                target.insert("sceneId", sceneId);
-                target.insert("subRegion", Gui::SubRegionOthers);
-                target.insert("scenePartId", part.getId());
-                target.insert("switchVariableAssign", true);
-                target.insert("pointIndex", pointIndex);
-                target.insert("assignIndex", assignIndex);
-                target.insert(field, true);
-                registerReset(target);
+                if (assigns.at(assignIndex).intField(field) == objectId)
+                    pushFlagged(walk, field);
             }
         }
     }
+}
+
+void resetOthers(ReferenceEditWalk &walk, const ScenePartData &part, int objectId)
+{
+    const SceneOthersData &others = part.others;
+    Guard subRegion(&walk.edit(), "subRegion", Gui::SubRegionOthers);
+    Guard partId(&walk.edit(), "scenePartId", part.getId());
+    if (others.othersType == Gui::OthersTypeCamera) {
+        // The followed object first, then the owner of the camera's switch with the switch.
+        if (others.getValue("objectId").toInt() == objectId)
+            pushFlagged(walk, "_objectId");
+        if (others.getValue("switchObjectId").toInt() == objectId) {
+            pushFlagged(walk, "switchObjectId");
+            if (others.getValue("switchId").toInt() >= 0)
+                pushFlagged(walk, "switchId");
+        }
+        return;
+    }
+    if (others.othersType >= Gui::OthersTypeLineCourse && others.othersType <= Gui::OthersTypeCircleCourse)
+        resetCourse(walk, others.course, objectId);
 }
 
 void deleteInstance(const ScenePartData &part, int sceneId)
@@ -288,29 +264,26 @@ void ObjectReferences::clearScenes(int objectId)
     ProjectData *project = ProjectData::instance();
     if (!project || objectId < 0)
         return;
+    ReferenceEditWalk walk("objectId");
+    Guard region(&walk.edit(), "region", Gui::RegionScene);
     for (SceneData *scene : QList<SceneData *>(project->collection<SceneData>().items)) {
         const int sceneId = scene->getId();
+        Guard id(&walk.edit(), "sceneId", sceneId);
         bool deleted = false;
         // Deleting instances changes the part list; the walk goes over the parts it started with.
         for (ScenePartData *part : QList<ScenePartData *>(scene->scenePartList.items)) {
             if (!scene->scenePartList.items.contains(part))
                 continue;
             if (part->partType == Gui::PartTypePhysics) {
-                for (const QString &field : physicsOwnerFields(part->physics.type)) {
-                    if (part->physics.fieldValue(field).toInt() == objectId)
-                        part->physics.setValue(true, sceneId, part->getId(), field, -1);
-                }
+                walk.scenePhysics(*part, physicsOwnerFields(part->physics.type), objectId);
             } else if (part->partType == Gui::PartTypeOthers) {
-                resetOthers(*part, sceneId, objectId);
+                resetOthers(walk, *part, objectId);
             } else if (part->partType == Gui::PartTypeObject && !part->sceneObject.isStartPoint()) {
-                const int instanceObjectId = part->sceneObject.objectId();
-                if (instanceObjectId == objectId) {
+                if (part->sceneObject.objectId() == objectId) {
                     deleteInstance(*part, sceneId);
                     deleted = true;
-                } else if (!project->collection<ObjectData>().getData(instanceObjectId)) {
-                    qWarning() << kSource << kLogName << "objectData not found" << instanceObjectId;
-                } else {
-                    resetInstanceCommands(*part, sceneId, objectId);
+                } else if (ReferenceEditWalk::isPlacedObject(*part, kLogName)) {
+                    resetInstanceCommands(walk, *part, sceneId, objectId);
                 }
             }
         }
@@ -321,66 +294,34 @@ void ObjectReferences::clearScenes(int objectId)
 
 namespace {
 
-// The common actions' links and commands, the actions' commands and the links.
-void resetActionProgram(ObjectData &object, const PropertyHash &base, int objectId)
-{
-    for (const ObjCommonActionSetting &setting : QList<ObjCommonActionSetting>(object.commonActionSettingList)) {
-        const int settingId = setting.intField("id");
-        PropertyHash place = base;
-        place.insert("subRegion", Gui::SubRegionCommonAction);
-        place.insert("commonActionId", settingId);
-        place.insert("index", 0);
-        resetConditions(setting.objActionLink, objectId, place);
-        ObjCommonActionSetting *stored = object.getCommonActionSetting(settingId);
-        resetObjectCommands(object, stored ? &stored->objAction.objCommandList : nullptr,
-                            Gui::CommandContainerCommonAction, settingId, objectId);
-        place.insert("index", 2);
-        resetConditions(setting.objActionLink2, objectId, place);
-    }
-    for (const ObjAction &action : QList<ObjAction>(object.actionList)) {
-        ObjAction *stored = object.getAction(action.id());
-        resetObjectCommands(object, stored ? &stored->objCommandList : nullptr, Gui::CommandContainerAction,
-                            action.id(), objectId);
-    }
-    // Links to and from groups too: their conditions come back when the group opens again.
-    for (const ObjActionLink &link : QList<ObjActionLink>(object.actionLinkList)) {
-        PropertyHash place = base;
-        place.insert("subRegion", Gui::SubRegionActionProgram);
-        place.insert("linkId", link.id());
-        resetConditions(link, objectId, place);
-    }
-}
-
 // A reset of the settings record of the sub-region with that id key; flags name the fields.
-void resetRecord(const PropertyHash &base, int subRegion, const char *idKey, int id, const QStringList &flags)
+void resetRecord(ReferenceEditWalk &walk, int subRegion, const char *idKey, int id, const QStringList &flags)
 {
-    PropertyHash reset = base;
-    reset.insert("subRegion", subRegion);
+    PropertyHash &edit = walk.edit();
+    Guard region(&edit, "subRegion", subRegion);
     if (idKey)
-        reset.insert(idKey, id);
+        edit.insert(idKey, id);
     if (flags.isEmpty())
-        registerReset(reset);
-    for (const QString &flag : flags) {
-        PropertyHash field = reset;
-        field.insert(flag, true);
-        registerReset(field);
-    }
+        walk.push();
+    for (const QString &flag : flags)
+        pushFlagged(walk, flag);
+    if (idKey)
+        edit.remove(idKey);
 }
 
 // The disappear setting, the fire-bullet, connection and additional display records.
-void resetSettings(ObjectData &object, const PropertyHash &base, int objectId)
+void resetSettings(ReferenceEditWalk &walk, const ObjectData &object, int objectId)
 {
     if (object.disappearSetting.intField("targetObjectId") == objectId)
-        resetRecord(base, Gui::SubRegionDisappear, nullptr, -1, { "targetObjectId" });
-    resetObjectCommands(object, &object.disappearSetting.objCommandList, Gui::CommandContainerDisappearAction, -1,
-                        objectId);
+        resetRecord(walk, Gui::SubRegionDisappear, nullptr, -1, { "targetObjectId" });
+    walk.disappear(object, objectCommandReset(walk, object.getId(), objectId));
     for (const ObjFireBulletSetting &bullet : QList<ObjFireBulletSetting>(object.fireBulletSettingList)) {
         if (bullet.intField("bulletObjectId") == objectId)
-            resetRecord(base, Gui::SubRegionFireBullet, "fireBulletId", bullet.intField("id"), { "bulletObjectId" });
+            resetRecord(walk, Gui::SubRegionFireBullet, "fireBulletId", bullet.intField("id"), { "bulletObjectId" });
     }
     for (const ObjConnectSetting &connect : QList<ObjConnectSetting>(object.connectSettingList)) {
         if (connect.intField("objectId") == objectId)
-            resetRecord(base, Gui::SubRegionConnect, "connectSettingId", connect.intField("id"), {});
+            resetRecord(walk, Gui::SubRegionConnect, "connectSettingId", connect.intField("id"), {});
     }
     for (const ObjAdditionalDisplay &display : QList<ObjAdditionalDisplay>(object.additionalDisplayList)) {
         if (display.intField("variableObjectId") != objectId)
@@ -389,7 +330,7 @@ void resetSettings(ObjectData &object, const PropertyHash &base, int objectId)
         QStringList flags { "variableObjectId" };
         if (display.intField("variableId") >= 0)
             flags.append("variableId");
-        resetRecord(base, Gui::SubRegionDisplayParentChild, "additionalDisplayId", display.intField("id"), flags);
+        resetRecord(walk, Gui::SubRegionDisplayParentChild, "additionalDisplayId", display.intField("id"), flags);
     }
 }
 
@@ -400,12 +341,13 @@ void ObjectReferences::clearObjects(int objectId)
     ProjectData *project = ProjectData::instance();
     if (!project || objectId < 0)
         return;
-    for (ObjectData *object : QList<ObjectData *>(project->collection<ObjectData>().items)) {
-        PropertyHash base("target", "objectId");
-        base.insert("region", Gui::RegionObject);
-        base.insert("objectId", object->getId());
-        resetActionProgram(*object, base, objectId);
-        resetSettings(*object, base, objectId);
+    ReferenceEditWalk walk("objectId");
+    Guard region(&walk.edit(), "region", Gui::RegionObject);
+    for (const ObjectData *object : QList<ObjectData *>(project->collection<ObjectData>().items)) {
+        Guard owner(&walk.edit(), "objectId", object->getId());
+        // Links to and from groups too: their conditions come back when the group opens again.
+        walk.actionProgram(*object, objectCommandReset(walk, object->getId(), objectId), conditionReset(walk, objectId));
+        resetSettings(walk, *object, objectId);
     }
 }
 
@@ -427,7 +369,7 @@ void ObjectReferences::clearTilesets(int objectId)
             if (it.value().field("appearObjectId").toInt() == objectId) {
                 PropertyHash reset = tile;
                 reset.insert("appearObjectId", true);
-                registerReset(reset);
+                ReferenceEditWalk::pushEdit(reset, -1);
             }
             const auto visit = [&](const QList<QJsonObject> &entries, const char *listFlag, const char *second) {
                 for (int index = 0; index < entries.size(); index++) {
@@ -439,7 +381,7 @@ void ObjectReferences::clearTilesets(int objectId)
                         reset.insert(listFlag, true);
                         reset.insert("index", index);
                         reset.insert(field, true);
-                        registerReset(reset);
+                        ReferenceEditWalk::pushEdit(reset, -1);
                     }
                 }
             };

@@ -3,17 +3,18 @@
 #include "ImportExportReferences.h"
 #include "ObjectData.h"
 #include "ProjectData.h"
-#include "ProjectData/ObjectUpkeep.h"
-#include "ProjectData/SceneInstanceUpkeep.h"
 #include "ReferenceResetCommand.h"
 #include "SceneData.h"
 #include "TransitionPortalData.h"
-#include "UndoRedo.h"
 #include "quick/Gui.h"
+#include "quick/ReferenceEditWalk.h"
 #include "tool/PropertyHash.h"
 
 namespace {
 
+using Guard = PropertyHashKeyGuard;
+
+const char *const kLogName = "ReferrerListModel::removeKeyReference";
 const int kMessageCommand = 26;
 const int kScrollMessageCommand = 27;
 const int kAxis = 5;
@@ -37,84 +38,73 @@ QStringList physicsKeyFields(int type)
     }
 }
 
-void clearScenes(ProjectData &project, int keyId)
+ReferenceEditWalk::CommandVisit commandReset(ReferenceEditWalk &walk, int keyId)
 {
-    for (SceneData *scene : QList<SceneData *>(project.collection<SceneData>().items)) {
-        for (ScenePartData *part : QList<ScenePartData *>(scene->scenePartList.items)) {
-            if (part->partType != Gui::PartTypePhysics)
-                continue;
-            for (const QString &field : physicsKeyFields(part->physics.type)) {
-                if (part->physics.fieldValue(field).toInt() == keyId)
-                    part->physics.setValue(true, scene->getId(), part->getId(), field, -1);
+    return [&walk, keyId](int, int, const ObjCommand &command) {
+        if (namesKey(command, keyId))
+            walk.push();
+    };
+}
+
+// Scene by scene and part by part: the physics parts' keys and the placed objects' command copies.
+void clearScenes(ReferenceEditWalk &walk, const ProjectData &project, int keyId)
+{
+    PropertyHash &edit = walk.edit();
+    Guard region(&edit, "region", Gui::RegionScene);
+    for (const SceneData *scene : QList<SceneData *>(project.collection<SceneData>().items)) {
+        Guard sceneId(&edit, "sceneId", scene->getId());
+        for (const ScenePartData *part : QList<ScenePartData *>(scene->scenePartList.items)) {
+            if (part->partType == Gui::PartTypePhysics) {
+                walk.scenePhysics(*part, physicsKeyFields(part->physics.type), keyId);
+            } else if (part->partType == Gui::PartTypeObject && !part->sceneObject.isStartPoint()
+                       && ReferenceEditWalk::isPlacedObject(*part, kLogName)) {
+                walk.placedObject(*part, commandReset(walk, keyId));
             }
         }
     }
-    SceneInstanceUpkeep::forEachPlacedInstance("ReferrerListModel::removeKeyReference",
-                                               [&](int sceneId, int partId, SceneObjectData &instance) {
-        SceneInstanceUpkeep::forEachCommandCopy(instance, [&](int containerType, int containerId,
-                                                              const ObjCommand &command) {
-            if (namesKey(command, keyId))
-                instance.setValueOfCommand(sceneId, partId, containerType, containerId, command.id(), "keyId", -1);
-        });
-    });
 }
 
-// The link's key-input conditions that name the key; place holds the keys that find the link.
-void clearInputConditions(ObjectData &object, const ObjActionLink &link, int keyId, const PropertyHash &place,
-                          const QVariantMap &extras)
+// The link's key-input conditions that name the key.
+void clearInputConditions(ReferenceEditWalk &walk, const ObjActionLink &link, int keyId)
 {
-    QList<int> ids;
     for (const LinkInputCondition &condition : link.inputConditionList) {
-        if (condition.intField("operationKeyId") == keyId)
-            ids.append(condition.intField("id"));
-    }
-    for (int id : qAsConst(ids)) {
-        PropertyHash target = place;
-        target.insert("inputConditionId", id);
-        object.modify(target, -1, extras);
+        if (condition.intField("operationKeyId") != keyId)
+            continue;
+        Guard id(&walk.edit(), "inputConditionId", condition.intField("id"));
+        walk.push();
     }
 }
 
-void clearObject(ObjectData &object, int keyId)
+void clearObject(ReferenceEditWalk &walk, const ObjectData &object, int keyId)
 {
     static const QStringList ownKeys = { "upMoveKeyId", "downMoveKeyId", "leftMoveKeyId", "rightMoveKeyId",
                                          "forwardMoveKeyId", "backwardMoveKeyId", "leftTurnKeyId", "rightTurnKeyId",
                                          "jumpInputOperationKeyId" };
+    Guard objectId(&walk.edit(), "objectId", object.getId());
     for (const QString &key : ownKeys) {
-        if (object.field(key).toInt() == keyId)
-            object.setValue(key, -1);
+        if (object.field(key).toInt() != keyId)
+            continue;
+        // The object's own key is named by its property, not by a flag.
+        PropertyHash own = walk.edit();
+        own.insert("target", key);
+        ReferenceEditWalk::pushEdit(own, -1);
     }
-    const int objectId = object.getId();
-    for (const ObjCommonActionSetting &setting : QList<ObjCommonActionSetting>(object.commonActionSettingList)) {
-        for (int index : { 0, 2 }) {
-            PropertyHash place("target", "keyId");
-            place.insert("subRegion", Gui::SubRegionCommonAction);
-            place.insert("commonActionId", setting.intField("id"));
-            place.insert("index", index);
-            clearInputConditions(object, index == 0 ? setting.objActionLink : setting.objActionLink2, keyId, place,
-                                 { { "CommonAction", true } });
-        }
-    }
-    ObjectUpkeep::forEachCommand(object, [&](ObjCommand &command, int containerType, int containerId) {
-        if (namesKey(command, keyId))
-            command.setValue(objectId, containerType, containerId, "keyId", -1);
-    });
     // Links to and from groups too: their conditions come back when the group opens again.
-    for (const ObjActionLink &link : QList<ObjActionLink>(object.actionLinkList)) {
-        PropertyHash place("target", "keyId");
-        place.insert("subRegion", Gui::SubRegionActionProgram);
-        place.insert("linkId", link.id());
-        clearInputConditions(object, link, keyId, place, { { "objectActionProgram", true }, { "linkId", link.id() } });
-    }
+    walk.actionProgramLinks(object, commandReset(walk, keyId),
+                            [&](const ObjActionLink &link) { clearInputConditions(walk, link, keyId); });
+    walk.disappear(object, commandReset(walk, keyId));
+    Guard subRegion(&walk.edit(), "subRegion", Gui::SubRegionMoveDispDirection);
     for (const char *key : { "upOperationKeyId", "downOperationKeyId", "leftOperationKeyId", "rightOperationKeyId" }) {
-        if (object.moveDispDirectionSetting.intField(key) == keyId)
-            object.setMoveDispDirectionValue(key, -1);
+        if (object.moveDispDirectionSetting.intField(key) != keyId)
+            continue;
+        Guard flag(&walk.edit(), key, true);
+        walk.push();
     }
 }
 
-void clearPortals(ProjectData &project, int keyId)
+void clearPortals(const ProjectData &project, int keyId)
 {
-    for (TransitionPortalData *portal : QList<TransitionPortalData *>(project.collection<TransitionPortalData>().items)) {
+    for (const TransitionPortalData *portal : QList<TransitionPortalData *>(project.collection<TransitionPortalData>().items)) {
         for (int side = 0; side < portal->usedMoveSettingCount(); side++) {
             if (portal->moveSettingList[side].intField("preMoveOperationKeyId") != keyId)
                 continue;
@@ -125,8 +115,7 @@ void clearPortals(ProjectData &project, int keyId)
             target.insert("portalId", portal->getId());
             target.insert("moveSettingList", true);
             target.insert("index", side);
-            if (UndoRedo *undoRedo = UndoRedo::instance())
-                undoRedo->registerModifyCommand(target, -1, QString());
+            ReferenceEditWalk::pushEdit(target, -1);
         }
     }
 }
@@ -138,9 +127,13 @@ void OperationKeyReferences::clear(int keyId)
     ProjectData *project = ProjectData::instance();
     if (!project || keyId < 0)
         return;
-    clearScenes(*project, keyId);
-    for (ObjectData *object : QList<ObjectData *>(project->collection<ObjectData>().items))
-        clearObject(*object, keyId);
+    ReferenceEditWalk walk("keyId");
+    clearScenes(walk, *project, keyId);
+    {
+        Guard region(&walk.edit(), "region", Gui::RegionObject);
+        for (const ObjectData *object : QList<ObjectData *>(project->collection<ObjectData>().items))
+            clearObject(walk, *object, keyId);
+    }
     clearPortals(*project, keyId);
     // What the steps above leave, the flow links' key inputs and the objects' own physics parts
     // among it (and the placed instances' copies of such a layout): the next key takes the smallest

@@ -24,11 +24,10 @@ ReferenceEditWalk::ReferenceEditWalk(const QString &target, int value)
 {
 }
 
-// An edit of a clean-up shows no place of its own on undo: the edit that caused it does.
-void ReferenceEditWalk::push(int value)
+void ReferenceEditWalk::pushEdit(const PropertyHash &edit, int value)
 {
     if (UndoRedo *undoRedo = UndoRedo::instance())
-        undoRedo->registerModifyCommand(mEdit, value, QString());
+        undoRedo->registerModifyCommand(edit, value, QString());
 }
 
 void ReferenceEditWalk::commandList(int containerType, int containerId, const QList<ObjCommand> &commands,
@@ -55,6 +54,15 @@ void ReferenceEditWalk::linkConditions(const QList<ObjActionLinkCondition> &cond
 void ReferenceEditWalk::actionProgram(const ObjectData &object, const CommandVisit &commands,
                                       const ConditionVisit &conditions)
 {
+    LinkVisit links;
+    if (conditions)
+        links = [&](const ObjActionLink &link) { linkConditions(link.linkConditionList, conditions); };
+    actionProgramLinks(object, commands, links);
+}
+
+void ReferenceEditWalk::actionProgramLinks(const ObjectData &object, const CommandVisit &commands,
+                                           const LinkVisit &links)
+{
     {
         Guard region(&mEdit, "subRegion", Gui::SubRegionCommonAction);
         for (const ObjCommonActionSetting &setting : QList<ObjCommonActionSetting>(object.commonActionSettingList)) {
@@ -62,14 +70,16 @@ void ReferenceEditWalk::actionProgram(const ObjectData &object, const CommandVis
             Guard id(&mEdit, "commonActionId", settingId);
             {
                 Guard place(&mEdit, "index", 0);
-                linkConditions(setting.objActionLink.linkConditionList, conditions);
+                if (links)
+                    links(setting.objActionLink);
             }
             {
                 Guard place(&mEdit, "index", 1);
                 commandList(Gui::CommandContainerCommonAction, settingId, setting.objAction.objCommandList, commands);
             }
             Guard place(&mEdit, "index", 2);
-            linkConditions(setting.objActionLink2.linkConditionList, conditions);
+            if (links)
+                links(setting.objActionLink2);
         }
     }
     Guard region(&mEdit, "subRegion", Gui::SubRegionActionProgram);
@@ -77,11 +87,11 @@ void ReferenceEditWalk::actionProgram(const ObjectData &object, const CommandVis
         Guard id(&mEdit, "actionId", action.id());
         commandList(Gui::CommandContainerAction, action.id(), action.objCommandList, commands);
     }
-    if (!conditions)
+    if (!links)
         return;
     for (const ObjActionLink &link : QList<ObjActionLink>(object.actionLinkList)) {
         Guard id(&mEdit, "linkId", link.id());
-        linkConditions(link.linkConditionList, conditions);
+        links(link);
     }
 }
 
@@ -90,6 +100,24 @@ void ReferenceEditWalk::disappear(const ObjectData &object, const CommandVisit &
     Guard region(&mEdit, "subRegion", Gui::SubRegionDisappear);
     commandList(Gui::CommandContainerDisappearAction, -1, QList<ObjCommand>(object.disappearSetting.objCommandList),
                 commands);
+}
+
+void ReferenceEditWalk::scenePhysics(const ScenePartData &part, const QStringList &fields, int id)
+{
+    Guard subRegion(&mEdit, "subRegion", Gui::SubRegionPhysics);
+    Guard partId(&mEdit, "scenePartId", part.getId());
+    Guard physics(&mEdit, "scenePhysics", true);
+    const QString target = mEdit.getString("target", QString());
+    for (const QString &field : fields) {
+        if (part.physics.fieldValue(field).toInt() != id)
+            continue;
+        if (field == target) {
+            push();
+            continue;
+        }
+        Guard flag(&mEdit, field, true);
+        push();
+    }
 }
 
 void ReferenceEditWalk::placedObject(const ScenePartData &part, const CommandVisit &commands)

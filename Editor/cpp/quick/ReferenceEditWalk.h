@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class ObjActionLink;
 class ObjActionLinkCondition;
 class ObjCommand;
 class ObjectData;
@@ -25,19 +26,29 @@ public:
     int value() const { return mValue; }
     void push() { push(mValue); }
     // One edit that writes value in place of the walk's own.
-    void push(int value);
+    void push(int value) { pushEdit(mEdit, value); }
+    // One edit of the place that edit names: an edit of a clean-up shows no place of its own on
+    // undo, the edit that caused it does.
+    static void pushEdit(const PropertyHash &edit, int value);
 
     // A command, with "commandId" and the keys of its list in the edit.
     using CommandVisit = std::function<void(int containerType, int containerId, const ObjCommand &command)>;
     // A link condition, with "linkConditionId" and the keys of its link in the edit.
     using ConditionVisit = std::function<void(const ObjActionLinkCondition &condition)>;
+    // A link, with the keys that find it in the edit ("commonActionId" and "index", or "linkId").
+    using LinkVisit = std::function<void(const ObjActionLink &link)>;
 
     // Under "objectId": each common action (its first link's conditions, its commands, its second
     // link's conditions), then the commands of each action, then the conditions of each link
     // (those from and to groups too); the commands and the conditions only when a visit is given.
     void actionProgram(const ObjectData &object, const CommandVisit &commands, const ConditionVisit &conditions);
+    // The same walk with each link visited whole, for what a link holds besides its conditions.
+    void actionProgramLinks(const ObjectData &object, const CommandVisit &commands, const LinkVisit &links);
     // Under "objectId": the commands of the object's disappear setting.
     void disappear(const ObjectData &object, const CommandVisit &commands);
+    // Under "sceneId": one edit for each of the physics part's fields that holds id, the field
+    // named by its flag key unless it is named like the target.
+    void scenePhysics(const ScenePartData &part, const QStringList &fields, int id);
     // Under "sceneId": the placed object's copies of its object's commands, common actions first,
     // then actions, then the disappear setting.
     void placedObject(const ScenePartData &part, const CommandVisit &commands);
