@@ -5,8 +5,12 @@
 #include "quick/AreaItem.h"
 #include "tool/JsonWrapper.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QQuickWindow>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -113,6 +117,74 @@ TEST_F(AreaItemTest, aLockedOrHiddenFocusedTimelineIsLetGo)
     item.setFocusTimelineId(99);
     item.updatePolish();
     EXPECT_EQ(item.focusTimelineId(), -1) << "a timeline that does not exist";
+}
+
+TEST_F(AreaItemTest, withoutADirectionNothingIsDrawnAndTheFocusedTimelineStays)
+{
+    item.setFocusTimelineId(kHit);
+    item.setDirectionId(7);
+    item.updatePolish();
+    EXPECT_EQ(item.focusTimelineId(), kHit);
+    QSGNode *root = item.updatePaintNode(nullptr, nullptr);
+    EXPECT_EQ(root->childCount(), 0);
+    delete root;
+}
+
+// A zoom of zero or below is stored like any other: the areas shrink to the origin or mirror
+// through it, and the markers keep their size.
+TEST_F(AreaItemTest, aZoomOfZeroOrBelowIsStored)
+{
+    QSignalSpy changed(&item, &AreaItem::scalingChanged);
+    item.setScaling(0);
+    EXPECT_EQ(item.scaling(), 0.0);
+    QVector<FocusShape> shapes = item.drawingShapes();
+    EXPECT_EQ(shapes[0].rects[0].rect, QRectF(0, 0, 0, 0));
+    EXPECT_EQ(shapes[3].rects[0].rect, QRectF(-8, -8, 17, 17));
+    item.setScaling(-1);
+    EXPECT_EQ(item.scaling(), -1.0);
+    EXPECT_EQ(changed.count(), 2);
+    shapes = item.drawingShapes();
+    EXPECT_EQ(shapes[0].rects[0].rect, QRectF(15, -5, -20, -10));
+    item.updatePolish();
+    QSGNode *root = item.updatePaintNode(nullptr, nullptr);
+    EXPECT_EQ(nodesOf<FakeRectangleNode>(root).size(), 5 + 5 + 5 + 7);
+    delete root;
+}
+
+class CountingAreaItem : public AreaItem
+{
+public:
+    int gathered = 0;
+
+protected:
+    QVector<FocusShape> gatherShapes() override
+    {
+        gathered++;
+        return AreaItem::gatherShapes();
+    }
+};
+
+// The implicit size slots lay the areas out again when a view connects them.
+TEST_F(AreaItemTest, theImplicitSizeSlotsLayTheAreasOutAgain)
+{
+    QQuickWindow window;
+    window.resize(64, 64);
+    CountingAreaItem counted;
+    counted.setParentItem(window.contentItem());
+    window.show();
+    const auto gatheredAfter = [&counted](int before) {
+        QElapsedTimer timer;
+        timer.start();
+        while (counted.gathered <= before && timer.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return counted.gathered > before;
+    };
+    for (const char *slot : { "onImplicitWidthChanged", "onImplicitHeightChanged" }) {
+        const int before = counted.gathered;
+        ASSERT_TRUE(QMetaObject::invokeMethod(&counted, slot)) << slot;
+        EXPECT_TRUE(gatheredAfter(before)) << slot;
+    }
+    counted.setParentItem(nullptr);
 }
 
 } // namespace

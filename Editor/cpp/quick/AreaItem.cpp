@@ -33,7 +33,8 @@ AreaItem::AreaItem(QQuickItem *parent)
 
 void AreaItem::setScaling(double scaling)
 {
-    if (qFuzzyCompare(scaling, mScaling) || scaling <= 0)
+    // Positions are only multiplied by it, so a zoom of 0 or below draws as well.
+    if (qFuzzyCompare(scaling, mScaling))
         return;
     mScaling = scaling;
     emit scalingChanged();
@@ -50,6 +51,16 @@ void AreaItem::setValue(int *member, int value, void (AreaItem::*changed)())
 }
 
 void AreaItem::refresh()
+{
+    scheduleDrawing();
+}
+
+void AreaItem::onImplicitWidthChanged()
+{
+    scheduleDrawing();
+}
+
+void AreaItem::onImplicitHeightChanged()
 {
     scheduleDrawing();
 }
@@ -137,6 +148,9 @@ QVector<FocusShape> AreaItem::drawingShapes() const
 
 QVector<FocusShape> AreaItem::gatherShapes()
 {
+    // Without a direction there is nothing to draw, nor to judge the focused timeline by.
+    if (!direction())
+        return {};
     dropUndrawableFocus();
     return drawingShapes();
 }

@@ -50,6 +50,11 @@ public:
     // Lets go of a focused timeline that is gone, locked or hidden.
     void dropUndrawableFocus();
 
+public slots:
+    // For a view that sizes the item: the areas are laid out again. Not connected here.
+    void onImplicitWidthChanged();
+    void onImplicitHeightChanged();
+
 signals:
     void scalingChanged();
     void animationIdChanged();

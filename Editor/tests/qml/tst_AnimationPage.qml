@@ -310,6 +310,70 @@ TestCase {
         return { "page": page, "timeline": timeline, "track": track }
     }
 
+    // The frame's picture lies where the focus handle puts the frame: the areas' origin is the
+    // preview's centre, and the frame's offset, scaling and turn carry the picture with its
+    // areas and handles.
+    function test_theFramesPictureLiesUnderItsHandles() {
+        UndoRedo.clear()
+        UndoRedo.beginSequence("addImage")
+        var image = ProjectData.addImage(SystemService.getLocalFileFromUrl(Qt.resolvedUrl("data/spin.png")))
+        UndoRedo.endSequence()
+        verify(image >= 0, "no sheet to draw from")
+        var t = timelinePage()
+        var page = t.page
+        UndoRedo.beginSequence("sheet")
+        page.animationEditor.setResourceInfoList([[1, true, image, 1, 1]])
+        ProjectData.setAnimationDirectionDataValue(page.animationId, page.motionId, page.directionId, "resourceInfoId", 1)
+        UndoRedo.endSequence()
+        page.reload()
+        var preview = findChild(page, "framePreview")
+        var picture = preview.frameImage
+        var areas = findChild(preview, "framePreviewAreas")
+        var focus = findChild(preview, "framePreviewFocus")
+        preview.revision++
+        tryVerify(function() { return picture.visible }, 5000, "the preview shows no sheet")
+        compare([areas.x, areas.y, focus.x, focus.y], [preview.width / 2, preview.height / 2, preview.width / 2, preview.height / 2],
+                "the frame's origin is not the preview's centre")
+        var corner = function(x, y) {
+            var p = picture.mapToItem(preview, x, y)
+            return [Math.round(p.x), Math.round(p.y)]
+        }
+        var inside = function(p) { return p[0] >= 0 && p[0] <= preview.width && p[1] >= 0 && p[1] <= preview.height }
+        verify(inside(corner(0, 0)) && inside(corner(picture.width, picture.height)), "the picture is not shown whole")
+
+        UndoRedo.beginSequence("turn")
+        var frameId = page.frameModel.getIdByIndex(0)
+        ProjectData.setAnimationFrameDataValue(page.animationId, page.motionId, page.directionId, frameId, "offsetX", 10)
+        ProjectData.setAnimationFrameDataValue(page.animationId, page.motionId, page.directionId, frameId, "rotation", 90)
+        UndoRedo.endSequence()
+        preview.revision++
+        preview.focusTimelineId = Gui.AnimMotionDirectionFrameTimelineId
+        // The focus handle's frame: its top-left handle 7 and bottom-right handle 3.
+        var handleAt = function(x, y) {
+            var p = picture.mapToItem(focus, x, y)
+            return focus.getHandle(Math.round(p.x), Math.round(p.y))
+        }
+        tryVerify(function() { return handleAt(0, 0) === 7 && handleAt(picture.width, picture.height) === 3 }, 5000,
+                  "the picture's corners are not where the focus handle's frame has them")
+        var s = picture.fit
+        compare(corner(0, 0), [Math.round(preview.width / 2 + 10 * s), Math.round(preview.height / 2)])
+        compare(corner(picture.width, 0), [Math.round(preview.width / 2 + 10 * s), Math.round(preview.height / 2 + picture.width)],
+                "the picture does not turn about the frame's centre")
+        // Halved across about the cell's middle, the picture still fills the handles' frame.
+        UndoRedo.beginSequence("scale")
+        ProjectData.setAnimationFrameDataValue(page.animationId, page.motionId, page.directionId, frameId, "scalingX", 50)
+        ProjectData.setAnimationFrameDataValue(page.animationId, page.motionId, page.directionId, frameId, "centerX", 16)
+        UndoRedo.endSequence()
+        preview.revision++
+        tryVerify(function() { return handleAt(0, 0) === 7 && handleAt(picture.width, picture.height) === 3 }, 5000,
+                  "the scaled picture's corners are not where the focus handle's frame has them")
+        compare(corner(picture.width, 0)[1] - corner(0, 0)[1], Math.round(picture.width / 2))
+        UndoRedo.undo()
+        UndoRedo.undo()
+        UndoRedo.undo()
+        UndoRedo.clear()
+    }
+
     // The object pages and the commands offer an animation's connection points by their tracks'
     // names.
     function test_connectionPointsAreOfferedByTheirTracksNames() {

@@ -112,14 +112,46 @@ Rectangle {
         Component.onCompleted: preview.tint(spriteStudio)
     }
 
+    // The frame's offset, centre, scaling (percent) and turn (degrees) at the frame shown.
+    readonly property var framePlace: {
+        var keys = ["offsetX", "offsetY", "centerX", "centerY", "scalingX", "scalingY", "rotation"]
+        var place = {}
+        keys.forEach(function(key) {
+            var value = revision >= 0 && sheet
+                    ? ProjectData.getAnimationFrameInterpolatedValue(animationId, motionId, directionId, shownCell, key) : undefined
+            place[key] = typeof value === "number" ? value : key.indexOf("scaling") === 0 ? 100 : 0
+        })
+        return place
+    }
+
+    // The cell's corner lies on the frame's origin, as the areas and the focus have it; the
+    // frame scales it about its centre, turns it there and moves it by its offset.
     TrimImageItem {
         id: frameImage
         objectName: "framePreviewImage"
-        // Small cells are shown larger, large ones fit the box.
-        readonly property real fit: Math.min(4, preview.width / preview.cellWidth, preview.height / preview.cellHeight)
-        anchors.centerIn: parent
+        // Small cells are shown larger, large ones fit the box, reaching from its centre.
+        readonly property real fit: Math.min(4, preview.width / 2 / preview.cellWidth, preview.height / 2 / preview.cellHeight)
+        x: frameAreas.x
+        y: frameAreas.y
         width: preview.cellWidth * fit
         height: preview.cellHeight * fit
+        transform: [
+            Scale {
+                origin.x: frameImage.fit * preview.framePlace.centerX
+                origin.y: frameImage.fit * preview.framePlace.centerY
+                xScale: preview.framePlace.scalingX / 100
+                yScale: preview.framePlace.scalingY / 100
+            },
+            Rotation {
+                origin.x: frameImage.fit * preview.framePlace.centerX
+                origin.y: frameImage.fit * preview.framePlace.centerY
+                angle: preview.framePlace.rotation
+            },
+            Translate {
+                x: frameImage.fit * preview.framePlace.offsetX
+                y: frameImage.fit * preview.framePlace.offsetY
+            }
+        ]
         visible: preview.sheet && preview.frameVisible
         imageId: preview.imageId
         tileWidth: preview.cellWidth
@@ -132,13 +164,12 @@ Rectangle {
     }
 
     // The direction's wall, hit, attack and connection areas of the frame shown, at the
-    // picture's zoom. The picture is centred in the box: its corner is the frame's origin, so
-    // that the areas and the focus lie on it.
+    // picture's zoom. The frame's origin is the box's centre.
     AreaItem {
         id: frameAreas
         objectName: "framePreviewAreas"
-        x: frameImage.x
-        y: frameImage.y
+        x: preview.width / 2
+        y: preview.height / 2
         scaling: frameImage.fit
         animationId: preview.animationId
         motionId: preview.motionId
