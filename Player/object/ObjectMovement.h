@@ -84,8 +84,6 @@ public:
         void update(float dt);
         cocos2d::Vec2 getMove() const;
         bool isActive() const { return _active; }
-        void startStep(const cocos2d::Vec2& start, const cocos2d::Vec2& end, float step);
-        void startSpeed(const cocos2d::Vec2& start, const cocos2d::Vec2& end, float speed, float timeLimit);
         const cocos2d::Vec2& getStartPoint() const { return _startPoint; }
         const cocos2d::Vec2& getEndPoint() const { return _endPoint; }
         const cocos2d::Vec2& getMovePoint() const { return _movePoint; }
@@ -98,6 +96,10 @@ public:
         ForceMove() = default;
 
     private:
+        // Started only through the movement, which then advances it until it ends.
+        friend class ObjectMovement;
+        void startStep(const cocos2d::Vec2& start, const cocos2d::Vec2& end, float step);
+        void startSpeed(const cocos2d::Vec2& start, const cocos2d::Vec2& end, float speed, float timeLimit);
         void updateStep();
         void updateSpeed();
         void finishSpeed();
@@ -217,9 +219,12 @@ public:
     void setWallSlip(Value* value) { retainInto(_wallSlip, value); }
     Value* getWallGravityEffect() const { return _wallGravityEffect; }
     void setWallGravityEffect(Value* value) { retainInto(_wallGravityEffect, value); }
-    // Null until the first forced move.
     ForceMove* getForceMove() const { return _forceMove; }
-    void setForceMove(ForceMove* value) { retainInto(_forceMove, value); }
+    void setForceMove(ForceMove* value)
+    {
+        retainInto(_forceMove, value);
+        _forceMoveRunning = value && value->isActive();
+    }
     Value* getWallFriction() const { return _wallFriction; }
     void setWallFriction(Value* value) { retainInto(_wallFriction, value); }
     TimerFloat* getMoveSpeed() const { return _moveSpeed; }
@@ -266,7 +271,6 @@ private:
         return _speedTimersRunning ? _upDownMoveSpeed->getValue() : _restingUpDownMoveSpeed;
     }
     float variable(int id) const;
-    ForceMove* forceMove();
     // The scene whose gravity and water act on the object.
     const Scene* currentScene() const;
     cocos2d::Vec2 sceneGravity() const;
@@ -313,6 +317,8 @@ private:
     TimerFloat* _turnSpeed = nullptr;
     // Whether a speed timer may be running: cleared when the frame finds them all idle.
     bool _speedTimersRunning = true;
+    // Whether the forced move runs: the frames of objects without one leave its record alone.
+    bool _forceMoveRunning = false;
     // The speeds the timers held when last found idle: every frame reads them, and while the
     // timers stand still it reads them here rather than in the timers' own records.
     float _restingMoveSpeed = 0.0f;
