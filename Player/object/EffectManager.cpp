@@ -101,8 +101,8 @@ void EffectManager::removeMatching(Object* object, bool remove, Match match)
             list->removeObjectAtIndex(i);
             continue;
         }
-        Object* target = effect->getTargetObject();
-        if (!target || target->getId() != object->getId() || !match(effect))
+        // The object itself: every layer numbers its objects from 0, so a number names no one object.
+        if (effect->getTargetObject() != object || !match(effect))
             continue;
         effect->setTargetObject(nullptr);
         if (remove) {

@@ -183,8 +183,9 @@ bool ObjectMovement::init(Object* object)
     setMoveSpeed(TimerFloat::create(0.0f));
     setUpDownMoveSpeed(TimerFloat::create(0.0f));
     setTurnSpeed(TimerFloat::create(0.0f));
+    setForceMove(ForceMove::create(object));
     return _wallMoveSpeed && _wallJump && _wallSlip && _wallGravityEffect && _moveVelocityList && _wallFriction &&
-           _moveSpeed && _upDownMoveSpeed && _turnSpeed;
+           _moveSpeed && _upDownMoveSpeed && _turnSpeed && _forceMove;
 }
 
 void ObjectMovement::adoptSpeedTimer(TimerFloat*& member, TimerFloat* value)
@@ -410,9 +411,10 @@ void ObjectMovement::update(float dt)
         _object->setJumpTop(false);
     if (_object->getJumping() && _object->getJumpTop())
         _object->setJumping(false);
-    if (_forceMove) {
+    if (_forceMoveRunning) {
         _forceMove->update(dt);
-        if (_forceMove->isActive()) {
+        _forceMoveRunning = _forceMove->isActive();
+        if (_forceMoveRunning) {
             const cocos2d::Vec2 forced = _forceMove->getMove();
             _moveX = forced.x;
             _moveY = forced.y;
@@ -506,26 +508,22 @@ void ObjectMovement::prefetchValues() const
     }
 }
 
-ObjectMovement::ForceMove* ObjectMovement::forceMove()
-{
-    // Made for the first forced move: most objects never have one, and their frames leave it alone.
-    if (!_forceMove)
-        setForceMove(ForceMove::create(_object));
-    return _forceMove;
-}
-
 void ObjectMovement::startForceMoveTime(const cocos2d::Vec2& start, const cocos2d::Vec2& end, float step)
 {
-    if (ForceMove* forced = forceMove())
-        forced->startStep(start, end, step);
+    if (!_forceMove)
+        return;
+    _forceMove->startStep(start, end, step);
+    _forceMoveRunning = true;
 }
 
 void ObjectMovement::startForceMoveParam(const cocos2d::Vec2& start, const cocos2d::Vec2& end, float speed)
 {
     setDirectionForce((end - start).getNormalized());
     const float interval = static_cast<float>(cocos2d::Director::getInstance()->getAnimationInterval());
-    if (ForceMove* forced = forceMove())
-        forced->startSpeed(start, end, speed, interval * (end - start).length());
+    if (!_forceMove)
+        return;
+    _forceMove->startSpeed(start, end, speed, interval * (end - start).length());
+    _forceMoveRunning = true;
 }
 
 void ObjectMovement::setDisplayDistanceMove(const cocos2d::Vec2& direction, float distance)

@@ -17,7 +17,9 @@ namespace vexa {
 class Object;
 class Scene;
 
-class ObjectMovement : public cocos2d::Ref {
+// Final: the accessors keep their slots, yet every call names this class and is bound at compile
+// time, so the per-frame reads and writes of the movement stay inline.
+class ObjectMovement final : public cocos2d::Ref {
 public:
     // A wall effect: the base value, and the value a touched wall lays on the object this frame.
     class Value : public cocos2d::Ref {
@@ -84,8 +86,6 @@ public:
         void update(float dt);
         cocos2d::Vec2 getMove() const;
         bool isActive() const { return _active; }
-        void startStep(const cocos2d::Vec2& start, const cocos2d::Vec2& end, float step);
-        void startSpeed(const cocos2d::Vec2& start, const cocos2d::Vec2& end, float speed, float timeLimit);
         const cocos2d::Vec2& getStartPoint() const { return _startPoint; }
         const cocos2d::Vec2& getEndPoint() const { return _endPoint; }
         const cocos2d::Vec2& getMovePoint() const { return _movePoint; }
@@ -98,6 +98,10 @@ public:
         ForceMove() = default;
 
     private:
+        // Started only through the movement, which then advances it until it ends.
+        friend class ObjectMovement;
+        void startStep(const cocos2d::Vec2& start, const cocos2d::Vec2& end, float step);
+        void startSpeed(const cocos2d::Vec2& start, const cocos2d::Vec2& end, float speed, float timeLimit);
         void updateStep();
         void updateSpeed();
         void finishSpeed();
@@ -186,63 +190,66 @@ public:
     // A tile in the way of the move, and a tile under the leading edge of the areas' box.
     void checkWallAndFloor(bool& wall, bool& floor, const std::vector<Vertex4>& areas, const cocos2d::Vec2& move);
 
-    float getMoveX() const { return _moveX; }
-    void setMoveX(float value) { _moveX = value; }
-    float getMoveY() const { return _moveY; }
-    void setMoveY(float value) { _moveY = value; }
-    const cocos2d::Vec2& getMoveVelocity() const { return _moveVelocity; }
-    void setMoveVelocity(const cocos2d::Vec2& value) { _moveVelocity = value; }
-    cocos2d::__Array* getMoveVelocityList() const { return _moveVelocityList; }
-    void setMoveVelocityList(cocos2d::__Array* list);
-    const cocos2d::Vec2& getVertVelocity() const { return _vertVelocity; }
-    void setVertVelocity(const cocos2d::Vec2& value) { _vertVelocity = value; }
-    const cocos2d::Vec2& getDirectionOld() const { return _directionOld; }
-    const cocos2d::Vec2& getInputDirection() const { return _inputDirection; }
-    void setInputDirection(const cocos2d::Vec2& value) { _inputDirection = value; }
-    const cocos2d::Vec2& getSlipAcceleration() const { return _slipAcceleration; }
-    void setSlipAcceleration(const cocos2d::Vec2& value) { _slipAcceleration = value; }
-    const cocos2d::Vec2& getSlipVelocity() const { return _slipVelocity; }
-    void setSlipVelocity(const cocos2d::Vec2& value) { _slipVelocity = value; }
-    const cocos2d::Vec2& getSlipVelocityMax() const { return _slipVelocityMax; }
-    void setSlipVelocityMax(const cocos2d::Vec2& value) { _slipVelocityMax = value; }
-    bool getIgnoredJump() const { return _ignoredJump; }
-    void setIgnoredJump(bool value) { _ignoredJump = value; }
-    bool getIgnoredGravity() const { return _ignoredGravity; }
-    void setIgnoredGravity(bool value) { _ignoredGravity = value; }
-    Value* getWallMoveSpeed() const { return _wallMoveSpeed; }
-    void setWallMoveSpeed(Value* value) { retainInto(_wallMoveSpeed, value); }
-    Value* getWallJump() const { return _wallJump; }
-    void setWallJump(Value* value) { retainInto(_wallJump, value); }
-    Value* getWallSlip() const { return _wallSlip; }
-    void setWallSlip(Value* value) { retainInto(_wallSlip, value); }
-    Value* getWallGravityEffect() const { return _wallGravityEffect; }
-    void setWallGravityEffect(Value* value) { retainInto(_wallGravityEffect, value); }
-    // Null until the first forced move.
-    ForceMove* getForceMove() const { return _forceMove; }
-    void setForceMove(ForceMove* value) { retainInto(_forceMove, value); }
-    Value* getWallFriction() const { return _wallFriction; }
-    void setWallFriction(Value* value) { retainInto(_wallFriction, value); }
-    TimerFloat* getMoveSpeed() const { return _moveSpeed; }
-    void setMoveSpeed(TimerFloat* value) { adoptSpeedTimer(_moveSpeed, value); }
-    TimerFloat* getUpDownMoveSpeed() const { return _upDownMoveSpeed; }
-    void setUpDownMoveSpeed(TimerFloat* value) { adoptSpeedTimer(_upDownMoveSpeed, value); }
-    TimerFloat* getTurnSpeed() const { return _turnSpeed; }
-    void setTurnSpeed(TimerFloat* value) { adoptSpeedTimer(_turnSpeed, value); }
+    virtual float getMoveX() const { return _moveX; }
+    virtual void setMoveX(float value) { _moveX = value; }
+    virtual float getMoveY() const { return _moveY; }
+    virtual void setMoveY(float value) { _moveY = value; }
+    virtual const cocos2d::Vec2& getMoveVelocity() const { return _moveVelocity; }
+    virtual void setMoveVelocity(const cocos2d::Vec2& value) { _moveVelocity = value; }
+    virtual cocos2d::__Array* getMoveVelocityList() const { return _moveVelocityList; }
+    virtual void setMoveVelocityList(cocos2d::__Array* list);
+    virtual const cocos2d::Vec2& getVertVelocity() const { return _vertVelocity; }
+    virtual void setVertVelocity(const cocos2d::Vec2& value) { _vertVelocity = value; }
+    virtual const cocos2d::Vec2& getDirectionOld() const { return _directionOld; }
+    virtual const cocos2d::Vec2& getInputDirection() const { return _inputDirection; }
+    virtual void setInputDirection(const cocos2d::Vec2& value) { _inputDirection = value; }
+    virtual const cocos2d::Vec2& getSlipAcceleration() const { return _slipAcceleration; }
+    virtual void setSlipAcceleration(const cocos2d::Vec2& value) { _slipAcceleration = value; }
+    virtual const cocos2d::Vec2& getSlipVelocity() const { return _slipVelocity; }
+    virtual void setSlipVelocity(const cocos2d::Vec2& value) { _slipVelocity = value; }
+    virtual const cocos2d::Vec2& getSlipVelocityMax() const { return _slipVelocityMax; }
+    virtual void setSlipVelocityMax(const cocos2d::Vec2& value) { _slipVelocityMax = value; }
+    virtual bool getIgnoredJump() const { return _ignoredJump; }
+    virtual void setIgnoredJump(bool value) { _ignoredJump = value; }
+    virtual bool getIgnoredGravity() const { return _ignoredGravity; }
+    virtual void setIgnoredGravity(bool value) { _ignoredGravity = value; }
+    virtual Value* getWallMoveSpeed() const { return _wallMoveSpeed; }
+    virtual void setWallMoveSpeed(Value* value) { retainInto(_wallMoveSpeed, value); }
+    virtual Value* getWallJump() const { return _wallJump; }
+    virtual void setWallJump(Value* value) { retainInto(_wallJump, value); }
+    virtual Value* getWallSlip() const { return _wallSlip; }
+    virtual void setWallSlip(Value* value) { retainInto(_wallSlip, value); }
+    virtual Value* getWallGravityEffect() const { return _wallGravityEffect; }
+    virtual void setWallGravityEffect(Value* value) { retainInto(_wallGravityEffect, value); }
+    virtual ForceMove* getForceMove() const { return _forceMove; }
+    virtual void setForceMove(ForceMove* value)
+    {
+        retainInto(_forceMove, value);
+        _forceMoveRunning = value && value->isActive();
+    }
+    virtual Value* getWallFriction() const { return _wallFriction; }
+    virtual void setWallFriction(Value* value) { retainInto(_wallFriction, value); }
+    virtual TimerFloat* getMoveSpeed() const { return _moveSpeed; }
+    virtual void setMoveSpeed(TimerFloat* value) { adoptSpeedTimer(_moveSpeed, value); }
+    virtual TimerFloat* getUpDownMoveSpeed() const { return _upDownMoveSpeed; }
+    virtual void setUpDownMoveSpeed(TimerFloat* value) { adoptSpeedTimer(_upDownMoveSpeed, value); }
+    virtual TimerFloat* getTurnSpeed() const { return _turnSpeed; }
+    virtual void setTurnSpeed(TimerFloat* value) { adoptSpeedTimer(_turnSpeed, value); }
     float getMoveSpeedRate() const { return _moveSpeed->getValue() * 0.01f; }
     float getUpDownMoveSpeedRate() const { return _upDownMoveSpeed->getValue() * 0.01f; }
     float getTurnSpeedRate() const { return _turnSpeed->getValue() * 0.01f; }
-    float getWallMoveX() const { return _wallMoveX; }
-    void setWallMoveX(float value) { _wallMoveX = value; }
-    float getWallMoveY() const { return _wallMoveY; }
-    void setWallMoveY(float value) { _wallMoveY = value; }
-    bool getCanMoveLift() const { return _canMoveLift; }
-    void setCanMoveLift(bool value) { _canMoveLift = value; }
-    const cocos2d::Vec2& getGravity() const { return _gravity; }
-    void setGravity(const cocos2d::Vec2& value) { _gravity = value; }
-    int getFixedJumpDirectionId() const { return _fixedJumpDirectionId; }
-    void setFixedJumpDirectionId(int value) { _fixedJumpDirectionId = value; }
-    float getPreTimeScale() const { return _preTimeScale; }
-    void setPreTimeScale(float value) { _preTimeScale = value; }
+    virtual float getWallMoveX() const { return _wallMoveX; }
+    virtual void setWallMoveX(float value) { _wallMoveX = value; }
+    virtual float getWallMoveY() const { return _wallMoveY; }
+    virtual void setWallMoveY(float value) { _wallMoveY = value; }
+    virtual bool getCanMoveLift() const { return _canMoveLift; }
+    virtual void setCanMoveLift(bool value) { _canMoveLift = value; }
+    virtual const cocos2d::Vec2& getGravity() const { return _gravity; }
+    virtual void setGravity(const cocos2d::Vec2& value) { _gravity = value; }
+    virtual int getFixedJumpDirectionId() const { return _fixedJumpDirectionId; }
+    virtual void setFixedJumpDirectionId(int value) { _fixedJumpDirectionId = value; }
+    virtual float getPreTimeScale() const { return _preTimeScale; }
+    virtual void setPreTimeScale(float value) { _preTimeScale = value; }
     bool getDistanceMoveFlag() const { return _distanceMoveFlag; }
 
 protected:
@@ -266,7 +273,6 @@ private:
         return _speedTimersRunning ? _upDownMoveSpeed->getValue() : _restingUpDownMoveSpeed;
     }
     float variable(int id) const;
-    ForceMove* forceMove();
     // The scene whose gravity and water act on the object.
     const Scene* currentScene() const;
     cocos2d::Vec2 sceneGravity() const;
@@ -313,6 +319,8 @@ private:
     TimerFloat* _turnSpeed = nullptr;
     // Whether a speed timer may be running: cleared when the frame finds them all idle.
     bool _speedTimersRunning = true;
+    // Whether the forced move runs: the frames of objects without one leave its record alone.
+    bool _forceMoveRunning = false;
     // The speeds the timers held when last found idle: every frame reads them, and while the
     // timers stand still it reads them here rather than in the timers' own records.
     float _restingMoveSpeed = 0.0f;

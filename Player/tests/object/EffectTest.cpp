@@ -26,6 +26,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,17 +36,23 @@ using namespace scenetest;
 
 namespace {
 
-// The runner (object 1) placed twice; animation 1 is an effect, animation 2 a plain one.
+// The runner (object 1) placed twice on the first layer and once on the second, where it is
+// numbered like the first layer's first; animation 1 is an effect, animation 2 a plain one.
 class EffectTest : public SceneTest {
 protected:
     void SetUp() override
     {
         // The runner shows effect animation 1 while its switch 1001 is on.
-        GameParts game = runnerGame("[" + placedJson(5, 1, 100, 100) + "," + placedJson(6, 1, 300, 100) + "]", "",
+        GameParts game = runnerGame("[" + placedJson(5, 1, 100, 100) + "," + placedJson(6, 1, 300, 100) + "," +
+                                        placedJson(7, 1, 200, 300, 1) + "]",
+                                    "",
                                     R"("switchList": [{"id": 1001, "name": "Glow", "initialValue": false}],
                                        "effectSettingFlag": true, "effectSettingList": [{"id": 1, "animationType": 0,
                                        "effectId": 1, "objectSwitch": true, "objectSwitchId": 1001,
                                        "positionType": 0, "dispDurationUnlimited": true}])");
+        const std::string ground = R"("layer1": {"name": "Ground", "tile": {}})";
+        game.scenes.replace(game.scenes.find(ground), ground.size(),
+                            ground + R"(, "layer2": {"name": "Back", "tile": {}})");
         const std::string effect = game.animations.substr(1, game.animations.size() - 2);
         std::string plain = effect;
         plain.replace(plain.find("\"id\": 1"), 7, "\"id\": 2");
@@ -59,6 +66,9 @@ protected:
         cocos2d::__Array* objects = _scene->getSceneLayer(1)->getObjectList();
         actor = static_cast<vexa::Object*>(objects->getObjectAtIndex(0));
         other = static_cast<vexa::Object*>(objects->getObjectAtIndex(1));
+        ASSERT_NE(_scene->getSceneLayer(2), nullptr);
+        ASSERT_EQ(_scene->getSceneLayer(2)->getObjectList()->count(), 1);
+        far = static_cast<vexa::Object*>(_scene->getSceneLayer(2)->getObjectList()->getObjectAtIndex(0));
     }
     void TearDown() override
     {
@@ -83,6 +93,7 @@ protected:
 
     vexa::Object* actor = nullptr;
     vexa::Object* other = nullptr;
+    vexa::Object* far = nullptr;
 };
 
 // Two runners in one screen on a recording device: the layers draw through their textures and every draw is
@@ -288,6 +299,39 @@ TEST_F(EffectTest, TheHideCommandTakesTheEffectsOfTheObjectsItNames)
     EXPECT_EQ(static_cast<vexa::EffectAnimation*>(effects()->getObjectAtIndex(0))->getTargetObject(), actor);
     run(R"({"id": 3, "commandType": 44, "effectRemove": {"effectId": -2, "targettingType": 5}})");
     EXPECT_EQ(effects()->count(), 0);
+}
+
+// Each layer numbers its objects from 0: the effects of one object are its own, not those of
+// an object with the same number on another layer.
+TEST_F(EffectTest, RemovingAnObjectsEffectsLeavesThoseOfItsNamesakeOnAnotherLayer)
+{
+    ASSERT_EQ(far->getId(), actor->getId());
+    ASSERT_NE(far->getLayerId(), actor->getLayerId());
+    vexa::EffectManager* manager = vexa::EffectManager::getInstance();
+    const struct {
+        const char* name;
+        std::function<void()> remove;
+    } cases[] = {
+        // Object id -2: the actor itself.
+        {"hide command, one animation", [this] { run(R"({"id": 2, "commandType": 44, "effectRemove": {"effectId": 1,
+                                                      "targettingType": 1, "targetObjectId": -2}})"); }},
+        {"hide command, all", [this] { run(R"({"id": 2, "commandType": 44, "effectRemove": {"effectId": -2,
+                                               "targettingType": 1, "targetObjectId": -2}})"); }},
+        {"removal of the object", [this] { actor->removeSelf(false, false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vexa::EffectAnimation* own = manager->addEffectAnimation(actor, cocos2d::Vec2::ZERO, 600, animation(1));
+        vexa::EffectAnimation* namesake = manager->addEffectAnimation(far, cocos2d::Vec2::ZERO, 600, animation(1));
+        ASSERT_NE(own, nullptr);
+        ASSERT_NE(namesake, nullptr);
+        c.remove();
+        EXPECT_FALSE(manager->existsEffect(own));
+        ASSERT_TRUE(manager->existsEffect(namesake));
+        EXPECT_EQ(namesake->getTargetObject(), far) << "still follows its object";
+        namesake->remove();
+        manager->clearEffect();
+    }
 }
 
 TEST_F(EffectTest, AnEffectSettingShowsWhileItsSwitchIsOn)

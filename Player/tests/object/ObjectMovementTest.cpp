@@ -336,6 +336,8 @@ TEST_F(ObjectMovementTest, ACeilingDropsTheRiseButAFloorDoesNotCancelTheJumpStar
 TEST_F(ObjectMovementTest, ForcedMovesByStepAndDistanceMoves)
 {
     build(R"("horizontalMove": 10)");
+    ASSERT_NE(movement->getForceMove(), nullptr) << "made with the movement";
+    EXPECT_FALSE(movement->getForceMove()->isActive());
     movement->startForceMoveTime(cocos2d::Vec2::ZERO, cocos2d::Vec2(100.0f, 0.0f), 10.0f);
     std::vector<float> steps;
     for (int i = 0; i < 11; ++i) {
