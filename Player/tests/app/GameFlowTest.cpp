@@ -1363,6 +1363,58 @@ TEST_F(GameFlow, ALoadedSaveBringsBackTheObjectsTheSceneDoesNotBuildAndThoseMove
     std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
 }
 
+// The states objects take over to their next visit come from the save that was loaded, not
+// from the game that was left for it.
+TEST_F(GameFlow, ALoadedSaveTakesOverTheSavedStatesOfTheScenesLeft)
+{
+    char pattern[] = "/tmp/tessal-flow-takeover-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    loadStarter();
+    const int spinnerId = 4;
+    project->getObjectData(spinnerId)->setTakeoverStatesAtSceneEnd(true);
+    manager->setSaveFolderPath(std::string(pattern) + "/save/");
+    GameScene* game = startCanvas();
+    const auto goTo = [&](int sceneId) {
+        manager->setNextSceneId(sceneId);
+        manager->setNeedTerminateScene(true);
+        return framesUntil([&] { return runningSceneId() == sceneId && game->getMoveState() == 0; }, 300) >= 0;
+    };
+    const auto spinner = [&]() -> vexa::Object* {
+        cocos2d::__Array* objects = manager->getCurrentScene()->getSceneLayer(1)->getObjectList();
+        for (ssize_t i = 0; i < objects->count(); ++i) {
+            auto* object = static_cast<vexa::Object*>(objects->getObjectAtIndex(i));
+            if (static_cast<int>(object->getObjectData()->getId()) == spinnerId)
+                return object;
+        }
+        return nullptr;
+    };
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 1 && game->getMoveState() == 0; }, 60), 0);
+    ASSERT_NE(spinner(), nullptr);
+    const double full = spinner()->getPlayObjectData()->getHp();
+    ASSERT_GT(full, 0.0);
+    // Left with half its HP, and saved in the other scene.
+    spinner()->getPlayObjectData()->setHp(full / 2);
+    ASSERT_TRUE(goTo(2));
+    manager->getPlayData()->getCommonVariableData(vexa::data::PlayData::FileSlotId)->setValue(1);
+    manager->saveData();
+    // The game goes on past the save: the field is left again with a quarter.
+    ASSERT_TRUE(goTo(1));
+    ASSERT_NE(spinner(), nullptr);
+    EXPECT_DOUBLE_EQ(spinner()->getPlayObjectData()->getHp(), full / 2);
+    spinner()->getPlayObjectData()->setHp(full / 4);
+    ASSERT_TRUE(goTo(2));
+
+    manager->getPlayData()->getCommonSwitchData(vexa::data::PlayData::LoadFileId)->setValue(true);
+    ASSERT_GE(framesUntil([&] { return game->getMoveState() == GameScene::kMoveLoadData; }, 2), 0);
+    ASSERT_GE(framesUntil([&] { return game->getMoveState() == 0; }, 300), 0);
+    EXPECT_EQ(manager->getSceneEndTakeoverStatesObjectList()->count(), 1) << "the save's record alone";
+    ASSERT_TRUE(goTo(1));
+    ASSERT_NE(spinner(), nullptr);
+    EXPECT_DOUBLE_EQ(spinner()->getPlayObjectData()->getHp(), full / 2) << "as it was when the game was saved";
+    EXPECT_EQ(manager->getSceneEndTakeoverStatesObjectList()->count(), 0);
+    std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+}
+
 TEST(GameManagerPurge, ReleasesWhatWasLeftForTheEngineToRelease)
 {
     GameManager::getInstance();
