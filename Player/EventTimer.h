@@ -28,6 +28,10 @@ public:
     /** Ends the run now; the end callbacks run at the next update. */
     virtual void end();
 
+protected:
+    virtual bool init();
+
+public:
     virtual EnumState getState() const { return _state; }
     virtual cocos2d::__Array* getStartFuncList() const { return _startFuncList; }
     virtual void setStartFuncList(cocos2d::__Array* list);
@@ -46,7 +50,6 @@ public:
 protected:
     EventTimer() = default;
     ~EventTimer() override;
-    virtual bool init();
 
     EnumState _state = kStateIdle;
     float _elapsed = 0.0f;

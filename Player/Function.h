@@ -18,12 +18,6 @@ public:
         return function;
     }
 
-    virtual Callback getFunc() const { return _func; }
-    virtual void setFunc(const Callback& callback) { _func = callback; }
-
-protected:
-    Function() = default;
-
 private:
     virtual bool init(const Callback& callback)
     {
@@ -31,6 +25,14 @@ private:
         return true;
     }
 
+public:
+    virtual Callback getFunc() const { return _func; }
+    virtual void setFunc(const Callback& callback) { _func = callback; }
+
+protected:
+    Function() = default;
+
+private:
     Callback _func;
 };
 

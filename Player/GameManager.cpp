@@ -1550,12 +1550,13 @@ vexa::Object* GameManager::createRestoredObject(vexa::SceneLayer* layer, int obj
     return object;
 }
 
-bool GameManager::takeNotReappearRecord(int objectId)
+bool GameManager::takeNotReappearRecord(int sceneId, int scenePartsId, int objectId)
 {
     cocos2d::__Array* records = getNotReappearObjectList();
-    for (ssize_t i = 0; records && i < records->count(); ++i) {
+    for (ssize_t i = 0; records && scenePartsId > 0 && i < records->count(); ++i) {
         auto* record = dynamic_cast<vexa::data::ObjectReappearData*>(records->getObjectAtIndex(i));
-        if (record && record->getObjectId() == objectId) {
+        if (record && record->getSceneId() == sceneId &&
+            record->getScenePartsId() == static_cast<unsigned int>(scenePartsId) && record->getObjectId() == objectId) {
             records->removeObjectAtIndex(i);
             return true;
         }
@@ -1662,9 +1663,12 @@ void GameManager::restoreCreatedObjects(const rapidjson::Value& entries)
         if (restored.count(&entry))
             return;
         const int objectId = intMember(entry, "id", -1);
+        const int sceneId = intMember(entry, "sceneId", -1);
+        const int scenePartsId = intMember(entry, "scenePartsId", -1);
         if (vexa::Object* found = firstUnmatched(here.objects, objectId, -1, matched))
             restore(found, here.layer, entry);
-        else if (takeNotReappearRecord(objectId) || here.layer->takeUncreatedPart(objectId))
+        else if (takeNotReappearRecord(sceneId, scenePartsId, objectId) ||
+                 here.layer->takeUncreatedPart(sceneId, scenePartsId, objectId))
             createRestoredObject(here.layer, objectId, entry);
         else
             pending.push_back(&entry);

@@ -377,8 +377,8 @@ private:
     vexa::data::ObjectData* savedObjectDefinition(int objectId) const;
     /** The current scene's layer a saved entry names; none, and told, when the scene lacks it. */
     vexa::SceneLayer* savedLayer(const rapidjson::Value& entry, int objectId) const;
-    /** Takes the first never-to-reappear record of the object id off its list. */
-    bool takeNotReappearRecord(int objectId);
+    /** Takes the never-to-reappear record of the scene part and object off its list; false when none. */
+    bool takeNotReappearRecord(int sceneId, int scenePartsId, int objectId);
     rapidjson::Value saveTakeoverStates(rapidjson::Document::AllocatorType& allocator) const;
     double assignOperand(const vexa::data::SwitchVariableAssignData& record) const;
     static double evaluateAssignScript(const char* script);

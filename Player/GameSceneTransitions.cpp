@@ -630,6 +630,8 @@ bool GameScene::loadSavedScene()
         return false;
     if (vexa::Scene* running = manager->getCurrentScene())
         running->end();
+    // The abandoned game's take-over states go, its last scene's too: the save brings its own.
+    manager->getSceneEndTakeoverStatesObjectList()->removeAllObjects();
     vexa::data::SceneData* data = manager->getProjectData()->getSceneData(manager->getLoadSceneId());
     vexa::Scene* scene = vexa::Scene::create(data, getStartPointGroupIdx(), vexa::Scene::kCreateTypeLoad);
     if (!scene)

@@ -36,7 +36,12 @@ Sequence* Sequence::create(const cocos2d::Vector<cocos2d::FiniteTimeAction*>& ac
     return cocos2d::createAutoreleased<Sequence>([&actions](Sequence* sequence) { return sequence->init(actions); });
 }
 
-Sequence::~Sequence() { _actions.clear(); }
+Sequence::~Sequence()
+{
+    _actions.clear();
+    _durationRates.clear();
+    _startRates.clear();
+}
 
 bool Sequence::initWithVariableList(cocos2d::FiniteTimeAction* action1, va_list args)
 {
@@ -59,8 +64,8 @@ bool Sequence::init(const cocos2d::Vector<cocos2d::FiniteTimeAction*>& actions)
     _actions = actions;
     float start = 0.0f;
     for (cocos2d::FiniteTimeAction* action : actions) {
-        _startRates.push_back(start / total);
-        _durationRates.push_back(action->getDuration() / total);
+        _startRates.pushBack(cocos2d::__Float::create(start / total));
+        _durationRates.pushBack(cocos2d::__Float::create(action->getDuration() / total));
         start += action->getDuration();
     }
     return true;
@@ -121,8 +126,8 @@ void Sequence::update(float time)
         return;
     for (;;) {
         cocos2d::FiniteTimeAction* action = _actions.at(_currentIndex);
-        const float rate = _durationRates[_currentIndex];
-        const float local = rate != 0.0f ? (time - _startRates[_currentIndex]) / rate : 0.0f;
+        const float rate = _durationRates.at(_currentIndex)->getValue();
+        const float local = rate != 0.0f ? (time - _startRates.at(_currentIndex)->getValue()) / rate : 0.0f;
         const bool running = rate != 0.0f ? local < 1.0f && action->getDuration() != 0.0f : action->getDuration() != 0.0f;
         if (running || waitsAt(action)) {
             if (!sendUpdateEventToScript(local, action))

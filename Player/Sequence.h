@@ -1,6 +1,7 @@
 #pragma once
 
 #include "2d/CCActionInterval.h"
+#include "base/CCFloat.h"
 #include "base/CCVector.h"
 
 #include <cstdarg>
@@ -35,8 +36,8 @@ public:
 private:
     int _currentIndex = -1;
     cocos2d::Vector<cocos2d::FiniteTimeAction*> _actions;
-    std::vector<float> _durationRates;
-    std::vector<float> _startRates;
+    cocos2d::Vector<cocos2d::__Float*> _durationRates;
+    cocos2d::Vector<cocos2d::__Float*> _startRates;
 };
 
 } // namespace vexa

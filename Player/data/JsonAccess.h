@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <string>
 
 namespace cocos2d {
@@ -117,6 +118,17 @@ inline bool convert(const rapidjson::Value* value, unsigned& out)
     if (!convert(value, bits))
         return false;
     out = static_cast<unsigned>(bits);
+    return true;
+}
+
+// An enumeration reads as the integer it stands for; a number it does not name is kept as it is.
+template <class E, std::enable_if_t<std::is_enum<E>::value, int> = 0>
+bool convert(const rapidjson::Value* value, E& out)
+{
+    std::underlying_type_t<E> number {};
+    if (!convert(value, number))
+        return false;
+    out = static_cast<E>(number);
     return true;
 }
 

@@ -15,6 +15,11 @@ public:
     // A record holding only a play state; the caller sets the rest (restoring a save).
     static ObjectTakeoverStatesData* create(data::PlayObjectData* playObjectData);
 
+protected:
+    ObjectTakeoverStatesData() = default;
+    virtual bool init(data::PlayObjectData* playObjectData);
+    virtual bool init(const TakeoverSource* object);
+
     VEXA_VALUE(int, SceneId, 0)
     VEXA_VALUE(int, SceneLayerId, 0)
     VEXA_VALUE(unsigned int, ScenePartsId, 4294967295u)
@@ -24,11 +29,6 @@ public:
     VEXA_VALUE(cocos2d::Vec2, Position, cocos2d::Vec2::ZERO)
     VEXA_VALUE(int, DispDirection, 0)
     VEXA_RETAIN(data::PlayObjectData, PlayObjectData)
-
-protected:
-    ObjectTakeoverStatesData() = default;
-    virtual bool init(const TakeoverSource* object);
-    virtual bool init(data::PlayObjectData* playObjectData);
 
 private:
     VEXA_RECORD

@@ -14,20 +14,20 @@ class SwitchVariableConditionData : public cocos2d::Ref {
 public:
     static SwitchVariableConditionData* create(const rapidjson::Value& json);
 
-    enum EnumSwitchValueType { SwitchOn = 0, SwitchOff = 1, TurnedOn = 2, TurnedOff = 3 };
-    enum EnumCompareOperator { Less = 0, LessOrEqual = 1, Equal = 2, GreaterOrEqual = 3, Greater = 4, NotEqual = 5 };
-    enum EnumCompareValueType { CompareWithValue = 0, CompareWithVariable = 1, CompareWithNaN = 2 };
+    enum EnumSwitchValueType : int { SwitchOn = 0, SwitchOff = 1, TurnedOn = 2, TurnedOff = 3 };
+    enum EnumCompareOperator : int { Less = 0, LessOrEqual = 1, Equal = 2, GreaterOrEqual = 3, Greater = 4, NotEqual = 5 };
+    enum EnumCompareValueType : int { CompareWithValue = 0, CompareWithVariable = 1, CompareWithNaN = 2 };
 
     VEXA_VALUE(bool, Swtch, false)
     VEXA_VALUE(int, SwitchObjectId, 0)
     VEXA_VALUE(int, SwitchQualifierId, 0)
     VEXA_VALUE(int, SwitchId, 0)
-    VEXA_VALUE(int, SwitchValue, 0)
+    VEXA_VALUE(EnumSwitchValueType, SwitchValue, SwitchOn)
     VEXA_VALUE(int, VariableObjectId, 0)
     VEXA_VALUE(int, VariableQualifierId, 0)
     VEXA_VALUE(int, VariableId, 0)
-    VEXA_VALUE(int, CompareOperator, 2)
-    VEXA_VALUE(int, CompareValueType, 0)
+    VEXA_VALUE(EnumCompareOperator, CompareOperator, Equal)
+    VEXA_VALUE(EnumCompareValueType, CompareValueType, CompareWithValue)
     VEXA_VALUE(double, ComparedValue, 0.0)
     VEXA_VALUE(int, ComparedVariableObjectId, 0)
     VEXA_VALUE(int, ComparedVariableQualifierId, 0)

@@ -13,6 +13,10 @@ class TileSwitchVariableAssignData : public cocos2d::Ref {
 public:
     static TileSwitchVariableAssignData* create(const rapidjson::Value& json);
 
+    enum EnumVariableAssignOperatorType : int { Assign = 0, Add = 1, Subtract = 2, Multiply = 3, Divide = 4, Remainder = 5 };
+    // Besides these, a qualifier is the id of one instance.
+    enum EnumQualifierType : int { SingleInstance = -1, AllInstances = -2 };
+
     VEXA_VALUE(bool, Swtch, false)
     VEXA_VALUE(int, SwitchObjectId, 0)
     VEXA_VALUE(int, SwitchQualifierId, 0)
@@ -22,7 +26,7 @@ public:
     VEXA_VALUE(int, VariableId, 0)
     VEXA_VALUE(int, VariableQualifierId, 0)
     VEXA_VALUE(int, VariableAssignValueType, 0)
-    VEXA_VALUE(int, VariableAssignOperator, 0)
+    VEXA_VALUE(EnumVariableAssignOperatorType, VariableAssignOperator, Assign)
     VEXA_VALUE(double, AssignValue, 0.0)
     VEXA_VALUE(int, AssignVariableObjectId, 0)
     VEXA_VALUE(int, AssignVariableId, 0)

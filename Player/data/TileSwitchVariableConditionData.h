@@ -13,6 +13,10 @@ class TileSwitchVariableConditionData : public cocos2d::Ref {
 public:
     static TileSwitchVariableConditionData* create(const rapidjson::Value& json);
 
+    enum EnumCompareValueType : int { CompareWithValue = 0, CompareWithVariable = 1, CompareWithNaN = 2 };
+    // Besides these, a qualifier is the id of one instance.
+    enum EnumQualifierType : int { SingleInstance = -1, AllInstances = -2 };
+
     VEXA_VALUE(bool, Swtch, false)
     VEXA_VALUE(int, SwitchObjectId, 0)
     VEXA_VALUE(int, SwitchId, 0)
@@ -22,7 +26,7 @@ public:
     VEXA_VALUE(int, VariableId, 0)
     VEXA_VALUE(int, VariableQualifierId, 0)
     VEXA_VALUE(int, CompareOperator, 0)
-    VEXA_VALUE(int, CompareValueType, 0)
+    VEXA_VALUE(EnumCompareValueType, CompareValueType, CompareWithValue)
     VEXA_VALUE(double, ComparedValue, 0.0)
     VEXA_VALUE(int, ComparedVariableObjectId, 0)
     VEXA_VALUE(int, ComparedVariableId, 0)

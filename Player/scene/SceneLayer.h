@@ -98,9 +98,9 @@ public:
     bool checkNotReappearObject(data::ScenePartObjectData* part) const;
     bool checkCommandReappearObject(data::ScenePartObjectData* part) const;
     Object* appearObject(data::ScenePartObjectData* part);
-    // Takes the first part of the object id off the list of parts not made for their appear
-    // condition; false when there is none.
-    bool takeUncreatedPart(int objectId);
+    // Takes the part of this layer's scene with the part and object ids off the list of parts not
+    // made for their appear condition; false when it is not there.
+    bool takeUncreatedPart(int sceneId, int scenePartsId, int objectId);
     Object* reappearObject(data::ObjectReappearData* record);
     // The restore and enable commands.
     void reappearObjectByAction(int objectId);

@@ -389,11 +389,12 @@ Object* SceneLayer::createTakeoverStatesObject(ObjectTakeoverStatesData* record,
     return object;
 }
 
-bool SceneLayer::takeUncreatedPart(int objectId)
+bool SceneLayer::takeUncreatedPart(int sceneId, int scenePartsId, int objectId)
 {
-    cocos2d::__Array* parts = getUncreateObjectList();
+    cocos2d::__Array* parts = sceneId == this->sceneId() && scenePartsId > 0 ? getUncreateObjectList() : nullptr;
     for (ssize_t i = 0; parts && i < parts->count(); ++i) {
-        if (static_cast<data::ScenePartObjectData*>(parts->getObjectAtIndex(i))->getObjectId() == objectId) {
+        auto* part = static_cast<data::ScenePartObjectData*>(parts->getObjectAtIndex(i));
+        if (static_cast<int>(part->getId()) == scenePartsId && part->getObjectId() == objectId) {
             parts->removeObjectAtIndex(i);
             return true;
         }

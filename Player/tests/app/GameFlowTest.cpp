@@ -38,6 +38,8 @@
 #include "object/Object.h"
 #include "object/ObjectAction.h"
 #include "data/ObjectActionData.h"
+#include "data/ObjectReappearData.h"
+#include "data/ObjectData.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 #include "scene/Tile.h"
@@ -47,6 +49,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -221,6 +225,19 @@ protected:
         play->getCommonSwitchData(vexa::data::PlayData::LoadFileId)->setValue(true);
         EXPECT_GE(framesUntil([&] { return game->getMoveState() == GameScene::kMoveLoadData; }, 2), 0);
         return game;
+    }
+
+    /** Saves into slot 1, runs afterSave, asks for the save back and waits until its scene runs. */
+    void saveInSlotOneAndLoad(GameScene* game, const std::function<void()>& afterSave)
+    {
+        manager->getPlayData()->getCommonVariableData(vexa::data::PlayData::FileSlotId)->setValue(1);
+        manager->saveData();
+        afterSave();
+        vexa::Scene* saved = manager->getCurrentScene();
+        saved->retain(); // so that the new scene is never mistaken for it
+        manager->getPlayData()->getCommonSwitchData(vexa::data::PlayData::LoadFileId)->setValue(true);
+        EXPECT_GE(framesUntil([&] { return manager->getCurrentScene() != saved && game->getMoveState() == 0; }, 300), 0);
+        saved->release();
     }
 
     vexa::data::ProjectData* project = nullptr;
@@ -1360,6 +1377,138 @@ TEST_F(GameFlow, ALoadedSaveBringsBackTheObjectsTheSceneDoesNotBuildAndThoseMove
     EXPECT_EQ(movedWalker->getInstanceId(), walkerInstance) << "the walker the scene built, moved again";
     EXPECT_EQ(movedWalker->getLayerId(), 2);
     EXPECT_EQ(movedWalker->getPosition(), walkerSaved);
+    std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+}
+
+// The states objects take over to their next visit come from the save that was loaded, not
+// from the game that was left for it.
+TEST_F(GameFlow, ALoadedSaveTakesOverTheSavedStatesOfTheScenesLeft)
+{
+    char pattern[] = "/tmp/tessal-flow-takeover-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    loadStarter();
+    const int spinnerId = 4;
+    project->getObjectData(spinnerId)->setTakeoverStatesAtSceneEnd(true);
+    manager->setSaveFolderPath(std::string(pattern) + "/save/");
+    GameScene* game = startCanvas();
+    const auto goTo = [&](int sceneId) {
+        manager->setNextSceneId(sceneId);
+        manager->setNeedTerminateScene(true);
+        return framesUntil([&] { return runningSceneId() == sceneId && game->getMoveState() == 0; }, 300) >= 0;
+    };
+    const auto spinner = [&]() -> vexa::Object* {
+        cocos2d::__Array* objects = manager->getCurrentScene()->getSceneLayer(1)->getObjectList();
+        for (ssize_t i = 0; i < objects->count(); ++i) {
+            auto* object = static_cast<vexa::Object*>(objects->getObjectAtIndex(i));
+            if (static_cast<int>(object->getObjectData()->getId()) == spinnerId)
+                return object;
+        }
+        return nullptr;
+    };
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 1 && game->getMoveState() == 0; }, 60), 0);
+    ASSERT_NE(spinner(), nullptr);
+    const double full = spinner()->getPlayObjectData()->getHp();
+    ASSERT_GT(full, 0.0);
+    // Left with half its HP, and saved in the other scene.
+    spinner()->getPlayObjectData()->setHp(full / 2);
+    ASSERT_TRUE(goTo(2));
+    manager->getPlayData()->getCommonVariableData(vexa::data::PlayData::FileSlotId)->setValue(1);
+    manager->saveData();
+    // The game goes on past the save: the field is left again with a quarter.
+    ASSERT_TRUE(goTo(1));
+    ASSERT_NE(spinner(), nullptr);
+    EXPECT_DOUBLE_EQ(spinner()->getPlayObjectData()->getHp(), full / 2);
+    spinner()->getPlayObjectData()->setHp(full / 4);
+    ASSERT_TRUE(goTo(2));
+
+    manager->getPlayData()->getCommonSwitchData(vexa::data::PlayData::LoadFileId)->setValue(true);
+    ASSERT_GE(framesUntil([&] { return game->getMoveState() == GameScene::kMoveLoadData; }, 2), 0);
+    ASSERT_GE(framesUntil([&] { return game->getMoveState() == 0; }, 300), 0);
+    EXPECT_EQ(manager->getSceneEndTakeoverStatesObjectList()->count(), 1) << "the save's record alone";
+    ASSERT_TRUE(goTo(1));
+    ASSERT_NE(spinner(), nullptr);
+    EXPECT_DOUBLE_EQ(spinner()->getPlayObjectData()->getHp(), full / 2) << "as it was when the game was saved";
+    EXPECT_EQ(manager->getSceneEndTakeoverStatesObjectList()->count(), 0);
+    std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+}
+
+// The Starter's field with a second spinner (part 7) at x, beside the placed one (part 6).
+void addSecondSpinner(std::string& text, int x)
+{
+    rapidjson::Document project;
+    project.Parse(text.c_str());
+    rapidjson::Value& parts = project["sceneList"][0]["scenePartList"];
+    for (const auto& part : parts.GetArray()) {
+        if (part.HasMember("objectId") && part["objectId"].GetInt() == 4) {
+            rapidjson::Value copy(part, project.GetAllocator());
+            copy["id"].SetInt(7);
+            copy["x"].SetInt(x);
+            parts.PushBack(copy, project.GetAllocator());
+            break;
+        }
+    }
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    project.Accept(writer);
+    text = buffer.GetString();
+}
+
+// The field's spinners on its ground layer, in list order.
+std::vector<vexa::Object*> spinnersOf(vexa::Scene* scene)
+{
+    std::vector<vexa::Object*> spinners;
+    cocos2d::__Array* objects = scene->getSceneLayer(1)->getObjectList();
+    for (ssize_t i = 0; i < objects->count(); ++i) {
+        auto* object = static_cast<vexa::Object*>(objects->getObjectAtIndex(i));
+        if (object->getObjectData()->getId() == 4)
+            spinners.push_back(object);
+    }
+    return spinners;
+}
+
+// An object made again from a save uses up the note of its own scene part only: the one of
+// another part of its kind stays.
+TEST_F(GameFlow, ALoadedSaveKeepsTheNeverToReappearNoteOfAnotherPart)
+{
+    char pattern[] = "/tmp/tessal-flow-never-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    loadStarter([](std::string& text) { addSecondSpinner(text, 400); });
+    project->getObjectData(4)->setReappearCondition(3);
+    manager->setSaveFolderPath(std::string(pattern) + "/save/");
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 1 && game->getMoveState() == 0; }, 60), 0);
+    std::vector<vexa::Object*> spinners = spinnersOf(manager->getCurrentScene());
+    ASSERT_EQ(spinners.size(), 2u);
+    vexa::SceneLayer* ground = manager->getCurrentScene()->getSceneLayer(1);
+    // The second is gone before the save, the first after it.
+    ground->removeObject(spinners[1], false);
+    saveInSlotOneAndLoad(game, [&] { ground->removeObject(spinners[0], false); });
+    spinners = spinnersOf(manager->getCurrentScene());
+    ASSERT_EQ(spinners.size(), 1u);
+    EXPECT_EQ(spinners[0]->getScenePartsId(), 6u) << "the one saved is made again";
+    cocos2d::__Array* notes = manager->getNotReappearObjectList();
+    ASSERT_EQ(notes->count(), 1);
+    EXPECT_EQ(static_cast<vexa::data::ObjectReappearData*>(notes->getObjectAtIndex(0))->getScenePartsId(), 7u)
+        << "the one gone before the save stays gone";
+    std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+}
+
+TEST_F(GameFlow, ALoadedSaveKeepsAPartWaitingForItsAppearConditionWaiting)
+{
+    char pattern[] = "/tmp/tessal-flow-unmet-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    loadStarter([](std::string& text) { addSecondSpinner(text, 5000); });
+    project->getObjectData(4)->setAppearCondition(0);
+    manager->setSaveFolderPath(std::string(pattern) + "/save/");
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 1 && game->getMoveState() == 0; }, 60), 0);
+    ASSERT_EQ(manager->getCurrentScene()->getSceneLayer(1)->getUncreateObjectList()->count(), 1)
+        << "the spinner far out of the camera waits for it";
+    ASSERT_GE(vexa::ObjectAction::execActionObjectCreateForScript(4, 300.0f, 100.0f, 1), 0);
+    saveInSlotOneAndLoad(game, [] {});
+    EXPECT_EQ(spinnersOf(manager->getCurrentScene()).size(), 2u) << "the placed one and the one made in play";
+    EXPECT_EQ(manager->getCurrentScene()->getSceneLayer(1)->getUncreateObjectList()->count(), 1)
+        << "the far one still waits for the camera";
     std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
 }
 

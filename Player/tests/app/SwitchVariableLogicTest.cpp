@@ -37,7 +37,7 @@ SwitchVariableAssignData* switchAssignment(int id, int value)
     SwitchVariableAssignData* record = assignment();
     record->setSwtch(true);
     record->setSwitchId(id);
-    record->setSwitchValue(value);
+    record->setSwitchValue(static_cast<SwitchVariableAssignData::EnumSwitchAssignValue>(value));
     return record;
 }
 
@@ -45,7 +45,7 @@ SwitchVariableAssignData* variableAssignment(int id, int op, double value)
 {
     SwitchVariableAssignData* record = assignment();
     record->setVariableId(id);
-    record->setVariableAssignOperator(op);
+    record->setVariableAssignOperator(static_cast<SwitchVariableAssignData::EnumVariavleAssignValue>(op));
     record->setAssignValue(value);
     return record;
 }
@@ -115,14 +115,14 @@ TEST_F(SwitchVariableLogic, AssignmentsApplyInOrder)
     EXPECT_DOUBLE_EQ(variable(5), (start + 1.5) * 2 - 1) << "an unknown operator leaves the variable alone";
 
     SwitchVariableAssignData* random = variableAssignment(1, 0, 0);
-    random->setVariableAssignValueType(2);
+    random->setVariableAssignValueType(SwitchVariableAssignData::AssignRandom);
     random->setRandomMin(3);
     random->setRandomMax(3);
     run({random});
     EXPECT_DOUBLE_EQ(variable(1), 3.0);
 
     SwitchVariableAssignData* copy = variableAssignment(1, 1, 0);
-    copy->setVariableAssignValueType(1);
+    copy->setVariableAssignValueType(SwitchVariableAssignData::AssignVariable);
     copy->setAssignVariableId(3); // Lives
     play->getCommonVariableData(3)->setValue(4);
     run({copy});
@@ -160,7 +160,7 @@ TEST_F(SwitchVariableLogic, AddressesThatNameNothingAreSkipped)
 TEST_F(SwitchVariableLogic, AFailedAssignScriptAssignsNoValue)
 {
     SwitchVariableAssignData* script = variableAssignment(1, 0, 0);
-    script->setVariableAssignValueType(3);
+    script->setVariableAssignValueType(SwitchVariableAssignData::AssignScriptResult);
     script->setAssignScript(cocos2d::__String::create("1 +"));
     run({script});
     EXPECT_TRUE(std::isnan(variable(1)));

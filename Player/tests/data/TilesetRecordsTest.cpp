@@ -4,6 +4,7 @@
 #include "data/Tile.h"
 #include "data/TileAnimationData.h"
 #include "data/TileSwitchVariableAssignData.h"
+#include "data/TileSwitchVariableConditionData.h"
 #include "data/TilesetData.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,26 @@ TEST(TileData, OptionalFlagsAndGimmickLists)
     auto* plainScript = dynamic_cast<TileSwitchVariableAssignData*>(gimmick->getSwitchVariableAssignList()->getObjectAtIndex(1));
     EXPECT_STREQ(coffee->getAssignScript(), "a");
     EXPECT_STREQ(plainScript->getAssignScript(), "c");
+}
+
+// The enumerated fields read the numbers as they are, those the enumerations do not name too.
+TEST(TileSwitchVariableRecords, EnumeratedFieldsKeepTheirNumbers)
+{
+    TileSwitchVariableConditionData* nan = TileSwitchVariableConditionData::create(
+        datatest::parse(R"({"compareValueType": 2, "switchQualifierId": -2, "variableQualifierId": -1})"));
+    EXPECT_EQ(nan->getCompareValueType(), TileSwitchVariableConditionData::CompareWithNaN);
+    EXPECT_EQ(nan->getSwitchQualifierId(), TileSwitchVariableConditionData::AllInstances);
+    EXPECT_EQ(nan->getVariableQualifierId(), TileSwitchVariableConditionData::SingleInstance);
+    EXPECT_EQ(TileSwitchVariableConditionData::create(datatest::parse(R"({"compareValueType": 9})"))->getCompareValueType(), 9);
+
+    TileSwitchVariableAssignData* remainder = TileSwitchVariableAssignData::create(
+        datatest::parse(R"({"variableAssignOperator": 5, "assignVariableQualifierId": -2})"));
+    EXPECT_EQ(remainder->getVariableAssignOperator(), TileSwitchVariableAssignData::Remainder);
+    EXPECT_EQ(remainder->getAssignVariableQualifierId(), TileSwitchVariableAssignData::AllInstances);
+    EXPECT_EQ(TileSwitchVariableAssignData::create(datatest::parse("{}"))->getVariableAssignOperator(),
+              TileSwitchVariableAssignData::Assign);
+    EXPECT_EQ(TileSwitchVariableAssignData::create(datatest::parse(R"({"variableAssignOperator": -7})"))
+                  ->getVariableAssignOperator(), -7);
 }
 
 TEST(Tile, CellComesFromTheKey)

@@ -124,9 +124,15 @@ TEST(SwitchVariableRecords, RequiredMembers)
     condition.CopyFrom(fixtureMember("transitionPortalList")[0]["moveSettingList"][0]["preMoveSwitchVariableConditionList"][0],
         condition.GetAllocator());
     condition["comparedValue"].SetInt(3);
+    condition["compareOperator"].SetInt(5);
+    condition["compareValueType"].SetInt(2);
+    condition["switchValue"].SetInt(7);
     SwitchVariableConditionData* read = SwitchVariableConditionData::create(condition);
     ASSERT_NE(read, nullptr);
     EXPECT_DOUBLE_EQ(read->getComparedValue(), 3.0);
+    EXPECT_EQ(read->getCompareOperator(), SwitchVariableConditionData::NotEqual);
+    EXPECT_EQ(read->getCompareValueType(), SwitchVariableConditionData::CompareWithNaN);
+    EXPECT_EQ(read->getSwitchValue(), 7) << "a number no switch value names is kept";
     condition.RemoveMember("variableQualifierId");
     EXPECT_EQ(SwitchVariableConditionData::create(condition), nullptr);
 
