@@ -40,7 +40,7 @@ void markIfDirect(const ObjectData &object)
 
 // Inside a page's transaction an edit of a recorded object is pushed as given, whatever the
 // key: the command tells a key it does not know. Otherwise only the record's own keys are set;
-// an edit in place has marked the object before it finds the key unknown.
+// an edit outside the page's transaction has marked the object before it finds the key unknown.
 bool refusesKey(const ObjectData &object, const QSet<QString> &keys, const char *function,
                 const QString &propertyName, const QVariant &value)
 {
@@ -48,7 +48,7 @@ bool refusesKey(const ObjectData &object, const QSet<QString> &keys, const char 
     if (keys.contains(propertyName)
         || (undoRedo && undoRedo->inTransaction() && RecordEdit::isRecorded(&object)))
         return false;
-    markIfDirect(object);
+    RecordEdit::markForTestPlay(object.getId());
     qWarning() << kSource << function << __LINE__ << "unknown propertyName" << propertyName << value;
     return true;
 }
@@ -142,17 +142,19 @@ void ProjectData::setObjectActionLinkValue(int objectId, int linkId, const QStri
     if (!link)
         return;
     const bool listKey = kLinkListKeys.contains(propertyName);
-    // A bunch link's members take the value first, then the link itself; each tells a key it
-    // does not know.
+    // A bunch link's members take the value first, then the link itself; each compares and
+    // tells a key it does not know.
     QList<int> ids = link->actionLinkIdList.values();
     ids.append(linkId);
     ActionGraphUpkeep upkeep(*object);
     for (int id : qAsConst(ids)) {
         ObjActionLink *target = object->getActionLink(id);
-        if (target && listKey)
+        if (!target || target->unchanged(propertyName, value))
+            continue;
+        if (listKey)
             setLinkListValue(*target, objectId, -1, propertyName, value);
-        else if (target && !refusesKey(*object, kLinkKeys, "ObjActionLink::setValue", propertyName, value))
-            upkeep.setLinkValue(id, propertyName, value);
+        else if (!refusesKey(*object, kLinkKeys, "ObjActionLink::setValue", propertyName, value))
+            upkeep.storeLinkValue(id, propertyName, value);
     }
     upkeep.updateOpenBunchLink(linkId);
 }
@@ -163,8 +165,8 @@ void ProjectData::setObjectActionValue(int objectId, int actionId, const QString
     const ObjAction *action = object && actionId >= 0 ? object->getAction(actionId) : nullptr;
     if (!action)
         return;
-    if (refusesKey(*object, kActionKeys, "ObjAction::setValue", propertyName, value)
-        || action->field(propertyName) == value)
+    if (action->unchanged(propertyName, value)
+        || refusesKey(*object, kActionKeys, "ObjAction::setValue", propertyName, value))
         return;
     markIfDirect(*object);
     // An action of the program is named by its own id; the action box of a common action
@@ -206,10 +208,9 @@ void ProjectData::setObjectActionGroupValue(int objectId, int groupId, const QSt
     const ObjActionGroup *group = object && groupId >= 0 ? object->getActionGroup(groupId) : nullptr;
     if (!group)
         return;
-    if (refusesKey(*object, kGroupKeys, "ObjActionGroup::setValue", propertyName, value))
-        return;
-    // The box's collapsing is never skipped as unchanged: the group sizes itself anew either way.
-    if (propertyName != "collapsed" && group->field(propertyName) == value)
+    // The group does not report "collapsed": the box sizes itself anew whether it changes or not.
+    if (group->unchanged(propertyName, value)
+        || refusesKey(*object, kGroupKeys, "ObjActionGroup::setValue", propertyName, value))
         return;
     markIfDirect(*object);
     ActionGraphUpkeep(*object).recordGroupEdit(groupId, propertyName, value);
@@ -232,13 +233,14 @@ void ProjectData::setObjectCommonActionValue2(int objectId, int id, int index, c
     ObjActionLink *link = setting->link(index);
     if (!link && index != 1)
         return;
+    if (link ? link->unchanged(propertyName, value) : setting->objAction.unchanged(propertyName, value))
+        return;
     if (link && kLinkListKeys.contains(propertyName)) {
         setLinkListValue(*link, objectId, id, propertyName, value);
         return;
     }
     if (refusesKey(*object, link ? kLinkKeys : kActionKeys, link ? "ObjActionLink::setValue" : "ObjAction::setValue",
-                   propertyName, value)
-        || (link ? link->field(propertyName) : setting->objAction.field(propertyName)) == value)
+                   propertyName, value))
         return;
     markIfDirect(*object);
     PropertyHash target("target", propertyName);

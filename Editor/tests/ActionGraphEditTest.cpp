@@ -316,7 +316,7 @@ TEST_F(ActionGraphEditTest, LinkValuesOfABunchReachItsMembersAndRegroupThem)
 
     MessageCapture messages;
     project.setObjectActionLinkValue(5, 1, "noSuchKey", 1);
-    EXPECT_EQ(messages.count("unknown propertyName"), 1);
+    EXPECT_EQ(messages.count("ObjActionLink::setValue"), 1);
 }
 
 TEST_F(ActionGraphEditTest, ApartPushesNearUnlinkedBoxesAwayAndLeavesFarOnes)

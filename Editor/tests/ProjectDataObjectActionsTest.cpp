@@ -81,7 +81,7 @@ TEST_F(ProjectDataObjectActionsTest, ActionValuesAreOneUndoStepAndUnknownNamesCh
     MessageCapture messages;
     project.setObjectActionValue(5, 4, "noSuchKey", 1);
     project.setObjectActionValue(5, 4, "id", 9);
-    EXPECT_EQ(messages.count("unknown propertyName"), 2);
+    EXPECT_EQ(messages.count("ObjAction::setValue"), 2);
     EXPECT_TRUE(messages.hasWarning("ObjAction::setValue")) << "told under the record's own edit";
     EXPECT_TRUE(object->getAction(4)) << "the id stays";
     project.setObjectActionValue(5, 77, "name", "x");
@@ -138,8 +138,7 @@ TEST_F(ProjectDataObjectActionsTest, ListsEndsAndKindsAreNoEditableValues)
     for (const auto &c : cases) {
         MessageCapture messages;
         c.edit();
-        EXPECT_EQ(messages.count("unknown propertyName"), 1) << c.record << " " << c.key;
-        EXPECT_TRUE(messages.hasWarning(c.record)) << c.record << " " << c.key;
+        EXPECT_EQ(messages.count(c.record), 1) << c.record << " " << c.key;
         EXPECT_EQ(undoRedo.undoStack()->count(), steps) << c.record << " " << c.key;
     }
     EXPECT_EQ(object->toJson(QString(), QString(), false, false, false), before);
@@ -320,11 +319,72 @@ TEST_F(ProjectDataObjectActionsTest, InsideATransactionAnyKeyIsPushed)
     EXPECT_EQ(object->toJson(QString(), QString(), false, false, false), before);
 }
 
+// The comparison with the stored value tells each key the record does not report: the keys
+// outside its fields, a link's and a group's list operations and the group's "collapsed". A
+// key-input condition is never compared.
+TEST_F(ProjectDataObjectActionsTest, TheComparisonTellsTheKeysTheRecordDoesNotReport)
+{
+    using namespace actiongraph;
+    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64) }, { link(1, end(A, 1), end(A, 2), 0) },
+                    { group(3, { 2 }) }));
+    ObjCommonActionSetting setting;
+    setting.setField("id", 4);
+    object->commonActionSettingList.append(setting);
+    object->getActionLink(1)->inputConditionList.append(LinkInputCondition());
+    const char *const action = "ObjAction::getValue";
+    const char *const group = "ObjActionGroup::getValue";
+    const char *const link = "ObjActionLink::getValue";
+    const QVariantList points { QVariantList { 3, 4 } };
+    const int wallTouched = ProjectData::LinkConditionWallTouched;
+    const struct {
+        const char *key;
+        const char *told; // the getValue that tells the key, or none
+        std::function<void(const char *)> run;
+    } cases[] = {
+        { "name", nullptr, [&](const char *key) { project.setObjectActionValue(5, 1, key, "Walk"); } },
+        { "noSuchKey", action, [&](const char *key) { project.setObjectActionValue(5, 1, key, 1); } },
+        { "noSuchKey", action, [&](const char *key) { project.setObjectCommonActionValue2(5, 4, 1, key, 1); } },
+        { "collapsed", group, [&](const char *key) { project.setObjectActionGroupValue(5, 3, key, true); } },
+        { "addActionId", group, [&](const char *key) { project.setObjectActionGroupValue(5, 3, key, 1); } },
+        { "deleteActionId", group, [&](const char *key) { project.setObjectActionGroupValue(5, 3, key, 0); } },
+        { "collapsed", group,
+          [&](const char *key) { ActionGraphUpkeep(*object).setGroupValue(*object->getActionGroup(3), key, true); } },
+        { "num", nullptr, [&](const char *key) { project.setObjectActionLinkValue(5, 1, key, 3); } },
+        { "addLinkId", link, [&](const char *key) { project.setObjectActionLinkValue(5, 1, key, 4); } },
+        { "deleteLinkId", link, [&](const char *key) { project.setObjectActionLinkValue(5, 1, key, 4); } },
+        { "coordList", link, [&](const char *key) { project.setObjectActionLinkValue(5, 1, key, points); } },
+        { "endPointFactor", link,
+          [&](const char *key) { project.setObjectActionLinkValue(5, 1, key, QVariantList { 1, 2 }); } },
+        { "appendInputConditionList", link, [&](const char *key) { project.setObjectActionLinkValue(5, 1, key, 1); } },
+        { "appendLinkConditionList", link,
+          [&](const char *key) { project.setObjectActionLinkValue(5, 1, key, wallTouched); } },
+        { "coordList", link, [&](const char *key) { project.setObjectCommonActionValue2(5, 4, 0, key, points); } },
+        { "addLinkId", link, [&](const char *key) { ActionGraphUpkeep(*object).setLinkValue(1, key, 4); } },
+        { "noSuchKey", nullptr,
+          [&](const char *key) { project.setObjectActionLinkItemArrayItemValue(5, 1, "inputConditionList", 0, key, 1); } },
+    };
+    for (const auto &c : cases) {
+        const int step = undoRedo.undoStack()->index();
+        MessageCapture messages;
+        undoRedo.beginSequence("setValue");
+        c.run(c.key);
+        undoRedo.endSequence();
+        EXPECT_EQ(undoRedo.undoStack()->index(), step + 1) << c.key << " is no unchanged value";
+        EXPECT_EQ(messages.count("::getValue"), c.told ? 1 : 0) << c.key << "\n" << messages.warningText().toStdString();
+        if (c.told)
+            EXPECT_TRUE(messages.hasWarning(c.told) && messages.hasWarning(c.key)) << c.key << " " << c.told;
+        undoRedo.undo();
+    }
+}
+
 // Outside a transaction a key the record does not know is told, by every link of a bunch, and
-// nothing is recorded.
+// nothing is recorded; the object is marked for the test play all the same.
 TEST_F(ProjectDataObjectActionsTest, OutsideATransactionAnUnknownKeyIsToldAndNothingIsRecorded)
 {
     loadBunchOfTwoLinks();
+    ObjCommonActionSetting setting;
+    setting.setField("id", 4);
+    object->commonActionSettingList.append(setting);
     // The members stay alike, so that the bunch keeps standing for them.
     for (int id : { 1, 2 })
         object->getActionLink(id)->inputConditionList.append(LinkInputCondition());
@@ -334,16 +394,22 @@ TEST_F(ProjectDataObjectActionsTest, OutsideATransactionAnUnknownKeyIsToldAndNot
         std::function<void()> run;
         int warnings;
     } cases[] = {
+        { "action", [&] { project.setObjectActionValue(5, 1, "noSuchKey", 1); }, 1 },
+        { "group", [&] { project.setObjectActionGroupValue(5, 7, "noSuchKey", 1); }, 1 },
         { "plain link", [&] { project.setObjectActionLinkValue(5, 1, "noSuchKey", 1); }, 1 },
         { "bunch link and its two members", [&] { project.setObjectActionLinkValue(5, 9, "noSuchKey", 1); }, 3 },
         { "key-input condition",
           [&] { project.setObjectActionLinkItemArrayItemValue(5, 1, "inputConditionList", 0, "noSuchKey", 1); }, 1 },
+        { "common action's link", [&] { project.setObjectCommonActionValue2(5, 4, 0, "noSuchKey", 1); }, 1 },
+        { "common action's box", [&] { project.setObjectCommonActionValue2(5, 4, 1, "noSuchKey", 1); }, 1 },
     };
     for (const auto &c : cases) {
+        project.takePlayerObjectDirtySet();
         MessageCapture messages;
         c.run();
-        EXPECT_EQ(messages.count("unknown propertyName"), c.warnings) << c.edit;
+        EXPECT_EQ(messages.count("::setValue"), c.warnings) << c.edit;
         EXPECT_EQ(undoRedo.undoStack()->count(), 0) << c.edit;
+        EXPECT_EQ(project.takePlayerObjectDirtySet(), QSet<int>({ 5 })) << c.edit;
     }
     EXPECT_EQ(object->toJson(QString(), QString(), false, false, false), before);
 }
@@ -380,7 +446,7 @@ TEST_F(ProjectDataObjectActionsTest, ACommonActionsLinkTakesTheListKeys)
         project.setObjectCommonActionValue2(5, 3, 2, c.key, c.value);
         undoRedo.endSequence();
         EXPECT_TRUE(c.done(*common())) << c.key;
-        EXPECT_EQ(messages.count("unknown propertyName"), 0) << c.key;
+        EXPECT_EQ(messages.count("::setValue"), 0) << c.key;
         EXPECT_EQ(object->getActionLink(2)->toJson(), program) << c.key;
         undoRedo.undo();
         EXPECT_EQ(common()->toJson(), read) << c.key;
@@ -406,7 +472,7 @@ TEST_F(ProjectDataObjectActionsTest, GroupMembersAreAddedByIdAndDeletedByPositio
         MessageCapture messages;
         project.setObjectActionGroupValue(5, 1, step.key, step.value);
         EXPECT_EQ(object->getActionGroup(1)->actionIdList, step.members) << step.key << " " << step.value;
-        EXPECT_EQ(messages.count("unknown propertyName"), 0) << step.key;
+        EXPECT_EQ(messages.count("::setValue"), 0) << step.key;
     }
     undoRedo.undo();
     undoRedo.undo();
@@ -481,6 +547,9 @@ TEST_F(DirectActionEditTest, EditsAreAssignedAtOnceAndMarkTheObjectForTheTestPla
           [&] { return link()->endPointFactor[0] == 10 && link()->endPointFactor[1] == 20; } },
         { "new input condition", [&] { project.setObjectActionLinkValue(5, 1, "appendInputConditionList", 1); },
           [&] { return link()->inputConditionList.size() == 2; } },
+        { "new link condition",
+          [&] { project.setObjectActionLinkValue(5, 1, "appendLinkConditionList", ProjectData::LinkConditionWallTouched); },
+          [&] { return link()->linkConditionList.size() == 1; } },
         { "input condition key", [&] { project.setObjectActionLinkItemArrayItemValue(5, 1, "inputConditionList", 0,
                                                                                       "operationKeyId", 7); },
           [&] { return link()->inputConditionList.at(0).intField("operationKeyId") == 7; } },
@@ -509,7 +578,7 @@ TEST_F(DirectActionEditTest, EditsAreAssignedAtOnceAndMarkTheObjectForTheTestPla
     for (const auto &c : unknown) {
         MessageCapture messages;
         c.run();
-        EXPECT_EQ(messages.count("unknown propertyName"), 1) << c.edit;
+        EXPECT_EQ(messages.count("::setValue"), 1) << c.edit;
         EXPECT_EQ(project.takePlayerObjectDirtySet(), QSet<int>({ 5 })) << "an unknown key, " << c.edit;
     }
     EXPECT_EQ(object->toJson(QString(), QString(), false, false, false), before);

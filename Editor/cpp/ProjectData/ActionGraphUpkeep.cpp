@@ -313,13 +313,15 @@ void ActionGraphUpkeep::updateBunckLinkColor(ObjActionLink &bunch)
 
 void ActionGraphUpkeep::setLinkValue(int linkId, const QString &key, const QVariant &value)
 {
+    const ObjActionLink *link = mObject.getActionLink(linkId);
+    if (link && !link->unchanged(key, value))
+        storeLinkValue(linkId, key, value);
+}
+
+void ActionGraphUpkeep::storeLinkValue(int linkId, const QString &key, const QVariant &value)
+{
     ObjActionLink *link = mObject.getActionLink(linkId);
     if (!link)
-        return;
-    // The set operations compare with nothing: recorded, they are pushed even when the set
-    // already holds (or lacks) the id; the edit itself changes only what needs changing.
-    const bool listEdit = key == "addLinkId" || key == "deleteLinkId";
-    if (!listEdit && link->field(key) == value)
         return;
     if (isRecorded()) {
         PropertyHash target("target", key);
@@ -339,8 +341,7 @@ void ActionGraphUpkeep::setLinkValue(int linkId, const QString &key, const QVari
 
 void ActionGraphUpkeep::setGroupValue(ObjActionGroup &group, const QString &key, const QVariant &value)
 {
-    // The box's collapsing is never skipped as unchanged: the group sizes itself anew either way.
-    if (key != QLatin1String("collapsed") && group.field(key) == value)
+    if (group.unchanged(key, value))
         return;
     if (!isRecorded() || mObject.getActionGroup(group.id()) != &group) {
         RecordEdit::markForTestPlay(mObject.getId());

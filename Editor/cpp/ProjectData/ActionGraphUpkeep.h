@@ -72,10 +72,13 @@ public:
     bool isNormalLinkShown(const ObjActionLink &link) const;
 
     // One value of a link or group, recorded as the object's edits say, or assigned in place after
-    // the test-play mark; unchanged values record nothing, while a member set's "addLinkId" and
-    // "deleteLinkId" and a group's "collapsed" are recorded whatever they hold.
+    // the test-play mark; unchanged values record nothing, while the keys the records do not report
+    // (a member set's "addLinkId" and "deleteLinkId", a group's "collapsed") are recorded whatever
+    // they hold.
     void setLinkValue(int linkId, const QString &key, const QVariant &value);
     void setGroupValue(ObjActionGroup &group, const QString &key, const QVariant &value);
+    // The same for a link value the caller has compared already.
+    void storeLinkValue(int linkId, const QString &key, const QVariant &value);
     // The undoable edit of one of a recorded group's values, leading back to where the group is shown.
     void recordGroupEdit(int groupId, const QString &key, const QVariant &value);
     // Shows or hides a link and reports it to the graph view when that changed it.

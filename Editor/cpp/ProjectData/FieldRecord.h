@@ -64,6 +64,14 @@ public:
         return value;
     }
 
+    // Whether the record's getValue already reports value for key, so that an edit would change
+    // nothing. A name getValue does not know (and tells) is never unchanged.
+    bool unchanged(const QString &key, const QVariant &value) const
+    {
+        const QVariant current = self().getValue(key);
+        return current.isValid() && current == value;
+    }
+
 protected:
     // The warning of getValue for a name it does not answer; a nested class lives in its owner's file.
     void warnUnknownName(const QString &key, const char *message) const

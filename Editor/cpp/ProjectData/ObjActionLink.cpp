@@ -406,13 +406,12 @@ void ObjActionLink::setItemArrayItemValue(int objectId, int commonActionSettingI
     int place = -1;
     ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
     // Inside a page's transaction the edit is pushed whatever its key: the command tells a key
-    // it does not know. Otherwise only the condition's own keys are set, and a change in place
-    // has marked the object before the key is looked at.
+    // it does not know. Otherwise only the condition's own keys are set, and the object is marked
+    // before the key is looked at.
     const UndoRedo *undoRedo = UndoRedo::instance();
     const bool known = record.field(key).isValid();
     if (!owner || (!known && !(undoRedo && undoRedo->inTransaction()))) {
-        if (!owner)
-            RecordEdit::markForTestPlay(objectId);
+        RecordEdit::markForTestPlay(objectId);
         if (!known)
             qWarning() << kSource << "LinkInputCondition::setValue" << "unknown propertyName" << propertyName << value;
         else
@@ -474,11 +473,13 @@ void addLinkCondition(ObjActionLink &link, int objectId, int commonActionSetting
 {
     int place = -1;
     ObjectData *owner = recordedOwner(objectId, commonActionSettingId, &link, &place);
-    if (!owner)
+    if (!owner) {
+        RecordEdit::markForTestPlay(objectId);
         link.linkConditionList.append(condition);
-    else
+    } else {
         owner->modify(linkTarget("addLinkCondition", place, commonActionSettingId), condition.toJson(),
                       { { "objectActionProgram", true }, { "linkId", link.id() } });
+    }
 }
 
 void ObjActionLink::deleteLinkCondition(int objectId, int commonActionSettingId, int index)
