@@ -61,8 +61,9 @@ Item {
         var info = linkInfo
         if (!info)
             return
-        var subRegion = info.subRegion
-        if (info.portalId !== undefined && info.portalId >= 0 && subRegion === undefined)
+        // A link names no sub-region by leaving it out or, once made a LinkInfo, by -1.
+        var subRegion = info.subRegion === undefined ? -1 : info.subRegion
+        if (info.portalId !== undefined && info.portalId >= 0 && subRegion < 0)
             subRegion = Gui.SubRegionPortal
         if (subRegion === Gui.SubRegionFlow) {
             showTab(flowTab)
