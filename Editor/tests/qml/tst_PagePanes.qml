@@ -2623,6 +2623,22 @@ Item {
             kept.destroy()
         }
 
+        // A tab without a title is drawn 24 wide with the settings icon in its place.
+        function test_anUntitledTransitionTabShowsTheSettingsIcon() {
+            var transition = page("Transition/Transition")
+            var tabs = findChild(transition, "TransitionFlowPortal")
+            var blank = tabs.addTab("", emptyTabComponent)
+            blank.objectName = "untitledTab"
+            var drawn = null
+            tryVerify(function() { drawn = drawnTab(tabs, "untitledTab"); return drawn !== null })
+            compare(drawn.width, 24)
+            var icon = findChild(drawn, "tabIcon")
+            verify(icon.visible && String(icon.source).endsWith("/icon/settings.png"), String(icon.source))
+            verify(!findChild(drawnTab(tabs, "Flow"), "tabIcon").visible, "a titled tab shows its title")
+            tabs.removeTab(tabs.count - 1)
+        }
+        Component { id: emptyTabComponent; Item {} }
+
         // An undone or redone portal edit sends a link that names the portal alone; handed on the
         // way the shell does, it shows the portal tab with that portal chosen and its settings told.
         function test_aPortalEditsUndoLinkShowsThatPortal() {
