@@ -469,6 +469,38 @@ TestCase {
         verify(!dialog.visible)
     }
 
+    // The wall settings preview the selected block only while one rectangle is selected.
+    function test_theWallPreviewShowsOneRectangleOnly() {
+        var settings = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetBasicSettings.qml"),
+                                             testCase, { "width": 300, "height": 400, "selection": [[1, 0, 2, 1]] })
+        var preview = findChild(settings, "wallTile")
+        compare(preview.corners, [1, 0, 2, 1])
+        settings.selection = [[1, 0, 2, 1], [3, 3, 3, 3]]
+        compare(preview.corners, [], "two rectangles")
+        settings.selection = []
+        compare(preview.corners, [])
+    }
+
+    Component { id: pictureComponent; Image {} }
+
+    // The image pane's grid and wall toggles show one picture each, checked while on.
+    function test_theImageTogglesShowTheirPictures() {
+        var view = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetImageView.qml"), testCase,
+                                         { "width": 200, "height": 200 })
+        ;[["gridButton", "grid.png", "gridding"], ["wallButton", "wall.png", "wallVisible"]].forEach(function(c) {
+            var button = findChild(view, c[0])
+            var on = view[c[2]]
+            ;[on, !on].forEach(function(state) {
+                view[c[2]] = state
+                compare(button.checked, state, c[0])
+                verify(String(button.imageSource).endsWith("/icon/" + c[1]), String(button.imageSource))
+            })
+            var picture = createTemporaryObject(pictureComponent, testCase, { "source": button.imageSource })
+            tryCompare(picture, "status", Image.Ready)
+            view[c[2]] = on
+        })
+    }
+
     // The basic tab's name field does not give a tileset the name another one holds.
     function test_theNameFieldKeepsNamesApart() {
         UndoRedo.clear()
