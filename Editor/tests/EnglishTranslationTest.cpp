@@ -26,6 +26,17 @@ TEST(EnglishTranslationTest, TextsThatReadOtherwiseInEnglish)
           "Plug-in name already exists.\nChange plug-in name to %1?" },
         { "PluginLogDialog", "Script log", "Script Log" },
         { "PluginScriptErrorDialog", "Script error", "Script Error" },
+        // A flow link's effect settings.
+        { "TransitionFlowLinkSetting", "Screen effect:", "Screen Sequence: " },
+        { "TransitionFlowLinkSetting", "* Duration", "*Time until completion" },
+        { "TransitionFlowLinkSetting", "BGM:", "BGM Sequence: " },
+        { "TransitionFlowLinkSetting", "Fade out", "Fade-out" },
+        { "TransitionFlowLinkSetting", "Play", "Playback" },
+        { "TransitionFlowLinkSetting", "Loop", "Loop BGM" },
+        { "TransitionFlowLinkSetting", "Bgm change timing:", "Timing to Change/Stop BGM: " },
+        { "TransitionFlowLinkSetting", "Before move effect", "When Screen Sequence Starts" },
+        { "TransitionFlowLinkSetting", "After move effect", "When Screen Sequence Stops" },
+        { "TransitionFlowLinkSetting", "Play SE", "Play Sound Effect" },
     };
     for (const auto &text : texts)
         EXPECT_EQ(translator.translate(text.context, text.source), QString(text.english)) << text.source;

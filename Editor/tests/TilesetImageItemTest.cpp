@@ -9,6 +9,7 @@
 #include "TilesetOverImage.h"
 
 #include <QImage>
+#include <QJsonObject>
 #include <functional>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -118,6 +119,29 @@ TEST_F(TilesetImageItemTest, CommonConditionsAreThoseEveryTileHolds)
                           QMetaType::Int, QMetaType::Int, QMetaType::Double, QMetaType::Int };
     for (int i = 0; i < common.size(); i++)
         EXPECT_EQ(common[i].userType(), types[i]) << "field " << i << " reads as " << common[i].typeName();
+}
+
+// An entry read from a file that leaves out members equals the full entry with those members at
+// their defaults, and shows them at their defaults.
+TEST_F(TilesetImageItemTest, CommonEntriesCompareFieldByFieldWithDefaultsForMissingMembers)
+{
+    tileset->appendSwitchVariableCondition(0, 0);
+    tileset->appendSwitchVariableCondition(1, 0);
+    tileset->setSwitchVariableConditionValue(0, 0, 0, "switchId", 7);
+    tileset->appendSwitchVariableAssign(0, 0);
+    tileset->appendSwitchVariableAssign(1, 0);
+    tileset->findTileData(1, 0)->switchVariableConditionList = { QJsonObject { { "switchId", 7 } } };
+    tileset->findTileData(1, 0)->switchVariableAssignList = { QJsonObject { { "swtch", true }, { "assignValue", 0 } } };
+    item.setSelection("0,0,1,0");
+    const QVariantList condition { true, true, 7, 0, -1, 2, 0, 0.0, -1 };
+    EXPECT_EQ(item.getSwitchVariableConditionList(), QVariantList { QVariant(condition) })
+        << "the short entry is the same condition";
+    const QVariantList assign { true, true, -1, 0, -1, 0, 0, 0.0, -1, 0, 0, QString() };
+    EXPECT_EQ(item.getSwitchVariableAssignList(), QVariantList { QVariant(assign) }) << "the short entry is the same assignment";
+
+    item.setSelection("1,0,1,0");
+    EXPECT_EQ(item.getSwitchVariableConditionList().value(0).toList(), condition) << "missing members read as their defaults";
+    EXPECT_EQ(item.getSwitchVariableAssignList().value(0).toList(), assign);
 }
 
 TEST_F(TilesetImageItemTest, WallsOfTheSelectionChangeInOneStepAndUndoRestoresThem)

@@ -338,9 +338,6 @@
         <source>Link ID:</source>
         <translation>Link ID: </translation>
     </message>
-</context>
-<context>
-    <name>MoveEffectSettings</name>
     <message>
         <source>Screen effect:</source>
         <translation>Screen Sequence: </translation>

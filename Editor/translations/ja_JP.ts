@@ -4609,57 +4609,6 @@ Change it anyway?</source>
     </message>
 </context>
 <context>
-    <name>MoveEffectSettings</name>
-    <message>
-        <source>Screen effect:</source>
-        <translation>画面効果：</translation>
-    </message>
-    <message>
-        <source>* Duration</source>
-        <translation>※継続時間</translation>
-    </message>
-    <message>
-        <source>BGM:</source>
-        <translation>BGM：</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>継続</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>再生</translation>
-    </message>
-    <message>
-        <source>Fade out</source>
-        <translation>フェードアウト</translation>
-    </message>
-    <message>
-        <source>Loop</source>
-        <translation>ループ</translation>
-    </message>
-    <message>
-        <source>Bgm change timing:</source>
-        <translation>BGMを変えるタイミング：</translation>
-    </message>
-    <message>
-        <source>Before move effect</source>
-        <translation>移動効果の前</translation>
-    </message>
-    <message>
-        <source>After move effect</source>
-        <translation>移動効果の後</translation>
-    </message>
-    <message>
-        <source>Play SE</source>
-        <translation>効果音を再生</translation>
-    </message>
-</context>
-<context>
     <name>MovieData</name>
     <message>
         <source>Failed to change movies</source>
@@ -10888,6 +10837,54 @@ Change %2 to %1 ?</source>
     <message>
         <source>If the scene does not have a start point, it will automatically be the camera position.</source>
         <translation>※シーンにスタート地点が無い場合は、自動的にカメラ位置になります。</translation>
+    </message>
+    <message>
+        <source>Screen effect:</source>
+        <translation>画面効果：</translation>
+    </message>
+    <message>
+        <source>* Duration</source>
+        <translation>※継続時間</translation>
+    </message>
+    <message>
+        <source>BGM:</source>
+        <translation>BGM：</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>継続</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation>フェードアウト</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>ループ</translation>
+    </message>
+    <message>
+        <source>Bgm change timing:</source>
+        <translation>BGMを変えるタイミング：</translation>
+    </message>
+    <message>
+        <source>Before move effect</source>
+        <translation>移動効果の前</translation>
+    </message>
+    <message>
+        <source>After move effect</source>
+        <translation>移動効果の後</translation>
+    </message>
+    <message>
+        <source>Play SE</source>
+        <translation>効果音を再生</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,18 @@ QSize projectTileSize()
     return project ? QSize(project->getTileWidth(), project->getTileHeight()) : QSize();
 }
 
+// The entry with every field of its kind, typed as the defaults are; a member the entry
+// lacks (an older or hand-written file) takes its default.
+QJsonObject completeEntry(const QJsonObject &entry, const QJsonObject &defaults)
+{
+    QJsonObject complete;
+    for (auto field = defaults.constBegin(); field != defaults.constEnd(); ++field) {
+        const QVariant value = entry.contains(field.key()) ? entry.value(field.key()).toVariant() : field.value().toVariant();
+        complete.insert(field.key(), QJsonValue::fromVariant(TileData::gimmickFieldValue(defaults, field.key(), value)));
+    }
+    return complete;
+}
+
 } // namespace
 
 TilesetImageItem::TilesetImageItem(QQuickItem *parent)
@@ -456,13 +468,15 @@ QVariantList TilesetImageItem::commonRecords(bool conditions) const
     const QList<QPoint> tiles = selectedTiles();
     if (!record || tiles.isEmpty())
         return QVariantList();
-    const auto recordsOf = [record, conditions](const QPoint &tile) {
+    const QJsonObject defaults = conditions ? TileData::defaultCondition() : TileData::defaultAssign();
+    const auto recordsOf = [record, conditions, &defaults](const QPoint &tile) {
         QList<QJsonObject> list;
         const int count = conditions ? record->switchVariableConditionCount(tile.x(), tile.y())
                                      : record->switchVariableAssignCount(tile.x(), tile.y());
         for (int i = 0; i < count; i++)
-            list.append(conditions ? record->switchVariableConditionByIndex(tile.x(), tile.y(), i)
-                                   : record->switchVariableAssignByIndex(tile.x(), tile.y(), i));
+            list.append(completeEntry(conditions ? record->switchVariableConditionByIndex(tile.x(), tile.y(), i)
+                                                 : record->switchVariableAssignByIndex(tile.x(), tile.y(), i),
+                                      defaults));
         return list;
     };
     QList<QJsonObject> common = recordsOf(tiles.first());
@@ -487,7 +501,6 @@ QVariantList TilesetImageItem::commonRecords(bool conditions) const
     static const QStringList assignFields = { "swtch", "switchId", "switchValue", "variableId", "variableAssignOperator",
                                               "variableAssignValueType", "assignValue", "assignVariableId",
                                               "randomMin", "randomMax", "assignScript" };
-    const QJsonObject defaults = conditions ? TileData::defaultCondition() : TileData::defaultAssign();
     QVariantList answer;
     for (const QJsonObject &entry : qAsConst(common)) {
         QVariantList row { true };

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import QtQuick.Window 2.15
 import Brask.qel 1.0
+import "../../qml/Js/JsTool.js" as JsTool
 
 // The list panes where the pages place them: the flow page's scene list beside the flow, the
 // scene page's part and portal lists beside the scene list, and the names of new items.
@@ -2620,6 +2621,50 @@ Item {
                                           testCase)
             compare(kept.height, listHeight, "the scene list's height is kept")
             kept.destroy()
+        }
+
+        // A tab without a title is drawn 24 wide with the settings icon in its place.
+        function test_anUntitledTransitionTabShowsTheSettingsIcon() {
+            var transition = page("Transition/Transition")
+            var tabs = findChild(transition, "TransitionFlowPortal")
+            var blank = tabs.addTab("", emptyTabComponent)
+            blank.objectName = "untitledTab"
+            var drawn = null
+            tryVerify(function() { drawn = drawnTab(tabs, "untitledTab"); return drawn !== null })
+            compare(drawn.width, 24)
+            var icon = findChild(drawn, "tabIcon")
+            verify(icon.visible && String(icon.source).endsWith("/icon/settings.png"), String(icon.source))
+            verify(!findChild(drawnTab(tabs, "Flow"), "tabIcon").visible, "a titled tab shows its title")
+            tabs.removeTab(tabs.count - 1)
+        }
+        Component { id: emptyTabComponent; Item {} }
+
+        // An undone or redone portal edit sends a link that names the portal alone; handed on the
+        // way the shell does, it shows the portal tab with that portal chosen and its settings told.
+        function test_aPortalEditsUndoLinkShowsThatPortal() {
+            var transition = page("Transition/Transition")
+            var tabs = findChild(transition, "TransitionFlowPortal")
+            transition.linkInfo = new JsTool.LinkInfo({ "region": Gui.RegionTransition, "subRegion": Gui.SubRegionPortal })
+            var portals = findChild(transition, "transitionPortalList")
+            var portalSetting = findChild(transition, "TransitionPortalPositionAB")
+            var portal = portals.addItem(null)
+            var other = portals.addItem(null)
+            inSequence(function() { ProjectData.setTransitionPortalValue(portal, "locked", true) })
+            ;[function() { UndoRedo.undo() }, function() { UndoRedo.redo() }].forEach(function(step, redo) {
+                portals.treeListView.focusOn(other)
+                tryCompare(transition, "portalId", other)
+                tabs.currentIndex = tabs.getTab(0).objectName === "Flow" ? 0 : 1
+                step()
+                var link = ProjectData.getPendingJumpLink()
+                transition.linkInfo = new JsTool.LinkInfo(JSON.parse(link))
+                compare(tabs.getTab(tabs.currentIndex).objectName, "Portal", link)
+                tryCompare(transition, "portalId", portal)
+                verify(portalSetting.visible, "the portal's settings show")
+                compare(portalSetting.linkInfo.refresh, true, "and hear of the jump")
+            })
+            // Gone before the cleanup undoes the portals it shows.
+            transition.destroy()
+            tryVerify(function() { return findChild(area, "TransitionFlowPortal") === null }, 5000)
         }
 
         // The animation page copies a motion and pastes it into the same animation in one step.

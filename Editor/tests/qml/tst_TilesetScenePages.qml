@@ -2,12 +2,15 @@ import QtQuick 2.15
 import QtTest 1.2
 import Brask.qel 1.0
 import "../../qml/MainWindow/Tileset/TilesetPageLogic.js" as Logic
+import "../../qml/Js/JsTool.js" as JsTool
 
 // The tileset and scene pages build, and a tile edit runs in the transaction its selection asks for.
 TestCase {
     id: testCase
     name: "TilesetScenePages"
     when: windowShown
+    // The main window the pages call, set only by the cases that watch it.
+    property var applicationWindow
 
     function test_builds_data() {
         return ["MainWindow/Tileset/Tileset", "MainWindow/Tileset/TilesetBasicSettings",
@@ -52,9 +55,56 @@ TestCase {
         compare(Logic.linkedTab({ "animation": true }), 1)
         compare(Logic.linkedTab({ "gimmick": true }), 2)
         compare(Logic.linkedTab(null), -1)
-        compare(Logic.linkedSelection({ "selectionList": [[3, 1, 4, 2]] }), [[3, 1, 4, 2]])
+        compare(Logic.linkedSelection({ "selectionList": [[3, 1, 4, 2]] }), [[3, 1, 6, 2]], "x, y, width, height")
         compare(Logic.linkedSelection({ "coordList": [[2, 5], [0, 1]] }), [[2, 5, 2, 5], [0, 1, 0, 1]])
         compare(Logic.linkedSelection({ "tilesetId": 3 }), null)
+    }
+
+    Component { id: tileItemComponent; TilesetImageItem {} }
+    Component {
+        id: shellComponent
+        QtObject {
+            property var links: []
+            property string trackingName: ""
+            function jumpLink(link) { links.push(link) }
+            function setTrackingControl(control) {}
+            function unsetTrackingControl(control) {}
+        }
+    }
+
+    // "Edit" in the scene's tileset palette opens the tileset page with the tiles picked there.
+    function test_thePalettesEditMenuSelectsItsTilesOnTheTilesetPage() {
+        UndoRedo.clear()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/Tileset.qml"), testCase,
+                                         { "width": 400, "height": 300 })
+        var id = page.createTileset([["name", "picked"], ["tilesetType", 0], ["imageId", -1], ["memo", ""],
+                                     ["pluginId", -1], ["pluginParam", ""]])
+        verify(id >= 0)
+        var picked = createTemporaryObject(tileItemComponent, testCase, { "tilesetId": id })
+        picked.setSelection("1,2,3,2,0,0,0,0")
+        applicationWindow = createTemporaryObject(shellComponent, testCase)
+        var links = applicationWindow.links
+        var palette = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Scene/SceneTilesetList.qml"),
+                                            testCase, { "width": 400, "height": 300 })
+        var menu = findChild(palette, "sceneTilesetListPopup")
+        menu.tilesetId = id
+        menu.selection = picked.selectionList
+        for (var i = 0; i < menu.items.length; i++) {
+            if (menu.items[i].text === qsTr("Edit"))
+                menu.items[i].trigger()
+        }
+        applicationWindow = undefined
+        compare(links.length, 1, "Edit sends one link")
+        // A shown page takes the link, as the shell hands it on.
+        testCase.visible = true
+        page.linkInfo = new JsTool.LinkInfo(JSON.parse(JSON.stringify(links[0])))
+        tryCompare(page, "tilesetId", id)
+        tryVerify(function() { return JSON.stringify(page.selection) === "[[1,2,3,2],[0,0,0,0]]" }, 2000,
+                  "the page selects " + JSON.stringify(page.selection))
+        testCase.visible = false
+        while (UndoRedo.canUndo)
+            UndoRedo.undo()
+        UndoRedo.clear()
     }
 
     // The gimmick tab's pickers each hand their choice to the selected tiles in one transaction.
@@ -417,6 +467,38 @@ TestCase {
         view.tileDoubleClicked()
         compare(picked, [[3, 2]])
         verify(!dialog.visible)
+    }
+
+    // The wall settings preview the selected block only while one rectangle is selected.
+    function test_theWallPreviewShowsOneRectangleOnly() {
+        var settings = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetBasicSettings.qml"),
+                                             testCase, { "width": 300, "height": 400, "selection": [[1, 0, 2, 1]] })
+        var preview = findChild(settings, "wallTile")
+        compare(preview.corners, [1, 0, 2, 1])
+        settings.selection = [[1, 0, 2, 1], [3, 3, 3, 3]]
+        compare(preview.corners, [], "two rectangles")
+        settings.selection = []
+        compare(preview.corners, [])
+    }
+
+    Component { id: pictureComponent; Image {} }
+
+    // The image pane's grid and wall toggles show one picture each, checked while on.
+    function test_theImageTogglesShowTheirPictures() {
+        var view = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetImageView.qml"), testCase,
+                                         { "width": 200, "height": 200 })
+        ;[["gridButton", "grid.png", "gridding"], ["wallButton", "wall.png", "wallVisible"]].forEach(function(c) {
+            var button = findChild(view, c[0])
+            var on = view[c[2]]
+            ;[on, !on].forEach(function(state) {
+                view[c[2]] = state
+                compare(button.checked, state, c[0])
+                verify(String(button.imageSource).endsWith("/icon/" + c[1]), String(button.imageSource))
+            })
+            var picture = createTemporaryObject(pictureComponent, testCase, { "source": button.imageSource })
+            tryCompare(picture, "status", Image.Ready)
+            view[c[2]] = on
+        })
     }
 
     // The basic tab's name field does not give a tileset the name another one holds.

@@ -438,6 +438,57 @@ TestCase {
             UndoRedo.undo()
     }
 
+    // The effect tabs' headers open and close what lies under them; the fixed time can be set
+    // before its box is checked.
+    function test_theEffectHeadersOpenAndCloseTheirSections() {
+        var links = twoLinks()
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionFlowLinkSetting.qml")
+        var view = createTemporaryObject(component, testCase.parent, { "width": 400, "height": 600 })
+        view.linkId = links[0]
+        ;[[1, "preEffectHeader", "preMoveEffect"], [2, "postEffectHeader", "postMoveEffect"],
+          [2, "otherSettingsHeader", "postMoveExecuteObjectAction"]].forEach(function(c) {
+            view.currentIndex = c[0]
+            var header = null
+            tryVerify(function() { header = findChild(view, c[1]); return header !== null })
+            var inside = findChild(view, c[2])
+            waitForRendering(header)
+            verify(inside.visible, c[2] + " shows under an open header")
+            mouseClick(header)
+            verify(!inside.visible, c[1] + " closed hides " + c[2])
+            mouseClick(header)
+            verify(inside.visible, c[1] + " opened shows " + c[2])
+        })
+        view.currentIndex = 0
+        var seconds = null
+        tryVerify(function() { seconds = findChild(view, "timeElapsed300"); return seconds !== null })
+        compare(view.value("timeElapsed"), false)
+        verify(seconds.enabled, "the fixed time is open to edit while its box is unchecked")
+        while (UndoRedo.canUndo)
+            UndoRedo.undo()
+    }
+
+    // The host hears of the input flags also when a link shown reads them otherwise.
+    function test_loadingALinkTellsTheHostOfOtherInputFlags() {
+        var links = twoLinks()
+        ProjectData.setTransitionFlowLinkValue(links[0], "noInput", true)
+        ProjectData.setTransitionFlowLinkValue(links[1], "noInput", false)
+        ProjectData.setTransitionFlowLinkValue(links[0], "useInput", false)
+        ProjectData.setTransitionFlowLinkValue(links[1], "useInput", false)
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionFlowLinkSetting.qml")
+        var view = createTemporaryObject(component, testCase, { "width": 400, "height": 300 })
+        var calls = 0
+        view.updateCallback = function() { calls++ }
+        view.linkId = links[0]
+        compare(calls, 1, "the first link's input flag")
+        view.linkId = links[1]
+        compare(calls, 2, "the second link's")
+        view.updateSettings()
+        compare(calls, 2, "nothing read otherwise")
+        compare(ProjectData.getTransitionFlowLinkValue(links[0], "noInput"), true, "loading wrote nothing back")
+        while (UndoRedo.canUndo)
+            UndoRedo.undo()
+    }
+
     // Only a plain link shows its settings; a group link made by collapsing shows none.
     function test_onlyAPlainLinkShowsItsSettings() {
         var links = twoLinks()

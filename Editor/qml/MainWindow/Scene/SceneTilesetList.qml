@@ -315,13 +315,17 @@ Item {
         objectName: "sceneTilesetListPopup"
         property int tilesetId: -1
         property var selection: []
+        // A link holds plain lists, [x, y, width, height] each, not rect values.
+        function selectionLists() {
+            return selection.map(function(r) { return [r.x, r.y, r.width, r.height] })
+        }
         Q.MenuItem {
             text: qsTr("Edit")
             onTriggered: {
                 Tutorial.report("onActionTriggered", "Edit")
                 if (typeof applicationWindow !== "undefined")
                     applicationWindow.jumpLink({ "region": Gui.RegionTileset, "tilesetId": paletteMenu.tilesetId,
-                                                 "selectionList": paletteMenu.selection })
+                                                 "selectionList": paletteMenu.selectionLists() })
             }
         }
         Q.MenuItem {

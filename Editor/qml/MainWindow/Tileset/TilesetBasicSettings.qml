@@ -144,7 +144,8 @@ Flickable {
                 width: 80
                 height: 80
                 imageId: root.revision >= 0 && root.tilesetId >= 0 ? ProjectData.getTilesetDataValue(root.tilesetId, "imageId") : -1
-                corners: root.selection.length > 0 ? root.selection[0] : []
+                // Several rectangles have no one block to preview.
+                corners: root.selection.length === 1 ? root.selection[0] : []
                 // [columns, rows, front tiles, back tiles] of the auto-tile layout; empty lists show the tiles as they are.
                 readonly property var layout: root.revision >= 0 && root.tilesetType === 2 && root.imageItem
                     ? [root.imageItem.horzTileCount, root.imageItem.vertTileCount,

@@ -157,7 +157,8 @@ Item {
                 model: [["gridding", "grid", qsTr("Show/hide grid")], ["wallVisible", "wall", qsTr("Show/hide wall setting")]]
                 MiniIconButton {
                     objectName: modelData[1] + "Button"
-                    imageSource: "../../../icon/" + modelData[1] + (root[modelData[0]] ? "_on.png" : "_off.png")
+                    // One picture each; the checked mark shows whether it is on.
+                    imageSource: "../../../icon/" + modelData[1] + ".png"
                     tooltip: modelData[2]
                     checkable: true
                     checked: root[modelData[0]]

@@ -69,8 +69,8 @@ function applySettings(undoRedo, setValue, getValue, pairs, notify) {
     undoRedo.endSequence()
 }
 
-// The tiles a jump link asks to select, as corner lists: its "selectionList" rectangles, or its
-// "coordList" tiles one by one; null when it names none.
+// The tiles a jump link asks to select, as corner lists: its "selectionList" rectangles
+// ([x, y, width, height] in tiles), or its "coordList" tiles one by one; null when it names none.
 function linkedSelection(link) {
     if (!link)
         return null
@@ -79,7 +79,7 @@ function linkedSelection(link) {
         for (var i = 0; i < link.selectionList.length; i++) {
             var r = link.selectionList[i]
             if (r && r.length >= 4)
-                rects.push([r[0], r[1], r[2], r[3]])
+                rects.push([r[0], r[1], r[0] + r[2] - 1, r[1] + r[3] - 1])
         }
         return rects
     }

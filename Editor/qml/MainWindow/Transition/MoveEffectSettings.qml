@@ -4,7 +4,8 @@ import "../../QtControls" as C
 import "../../Js/Tutorial.js" as Tutorial
 
 // What plays on one side of a move: the screen effect, its duration, the music and a sound.
-// The view holds the values (value, write) and the trees of music and sounds.
+// The view holds the values (value, write) and the trees of music and sounds. The texts are the
+// link panel's, whichever view shows them.
 Column {
     id: effects
     property var view
@@ -21,7 +22,7 @@ Column {
     Row {
         spacing: 4
         enabled: effects.effectEnabled
-        C.Label { text: qsTr("Screen effect:"); anchors.verticalCenter: parent.verticalCenter }
+        C.Label { text: qsTranslate("TransitionFlowLinkSetting", "Screen effect:"); anchors.verticalCenter: parent.verticalCenter }
         C.ComboBox {
             objectName: effects.key("Effect")
             width: 160
@@ -33,15 +34,16 @@ Column {
     Row {
         spacing: 4
         enabled: effects.effectEnabled
-        C.Label { text: qsTr("* Duration"); anchors.verticalCenter: parent.verticalCenter }
+        C.Label { text: qsTranslate("TransitionFlowLinkSetting", "* Duration"); anchors.verticalCenter: parent.verticalCenter }
         SecondsSpinBox { view: effects.view; name: effects.key("Duration300") }
     }
     Row {
         spacing: 8
-        C.Label { text: qsTr("BGM:"); anchors.verticalCenter: parent.verticalCenter }
+        C.Label { text: qsTranslate("TransitionFlowLinkSetting", "BGM:"); anchors.verticalCenter: parent.verticalCenter }
         Q.ExclusiveGroup { id: bgm }
         Repeater {
-            model: [qsTr("Continue"), qsTr("Stop"), qsTr("Play")]
+            model: [qsTranslate("TransitionFlowLinkSetting", "Continue"), qsTranslate("TransitionFlowLinkSetting", "Stop"),
+                    qsTranslate("TransitionFlowLinkSetting", "Play")]
             SettingChoice {
                 view: effects.view
                 name: effects.key("BgmChangeType")
@@ -54,7 +56,7 @@ Column {
         SettingFlag {
             view: effects.view
             name: effects.key("BgmFadeout")
-            text: qsTr("Fade out")
+            text: qsTranslate("TransitionFlowLinkSetting", "Fade out")
             enabled: effects.view.value(effects.key("BgmChangeType")) === 1
         }
         SettingPicker {
@@ -66,16 +68,17 @@ Column {
         SettingFlag {
             view: effects.view
             name: effects.key("BgmLoop")
-            text: qsTr("Loop")
+            text: qsTranslate("TransitionFlowLinkSetting", "Loop")
             enabled: effects.view.value(effects.key("BgmChangeType")) === 2 && effects.view.value(effects.key("BgmId")) >= 0
         }
     }
     Row {
         spacing: 8
-        C.Label { text: qsTr("Bgm change timing:"); anchors.verticalCenter: parent.verticalCenter }
+        C.Label { text: qsTranslate("TransitionFlowLinkSetting", "Bgm change timing:"); anchors.verticalCenter: parent.verticalCenter }
         Q.ExclusiveGroup { id: timing }
         Repeater {
-            model: [qsTr("Before move effect"), qsTr("After move effect")]
+            model: [qsTranslate("TransitionFlowLinkSetting", "Before move effect"),
+                    qsTranslate("TransitionFlowLinkSetting", "After move effect")]
             SettingChoice {
                 view: effects.view
                 name: effects.key("BgmChangeTiming")
@@ -88,7 +91,7 @@ Column {
     }
     Row {
         spacing: 8
-        SettingFlag { view: effects.view; id: playSe; name: effects.key("PlaySe"); text: qsTr("Play SE") }
+        SettingFlag { view: effects.view; id: playSe; name: effects.key("PlaySe"); text: qsTranslate("TransitionFlowLinkSetting", "Play SE") }
         SettingPicker {
             view: effects.view
             name: effects.key("SeId")

@@ -61,8 +61,9 @@ Item {
         var info = linkInfo
         if (!info)
             return
-        var subRegion = info.subRegion
-        if (info.portalId !== undefined && info.portalId >= 0 && subRegion === undefined)
+        // A link names no sub-region by leaving it out or, once made a LinkInfo, by -1.
+        var subRegion = info.subRegion === undefined ? -1 : info.subRegion
+        if (info.portalId !== undefined && info.portalId >= 0 && subRegion < 0)
             subRegion = Gui.SubRegionPortal
         if (subRegion === Gui.SubRegionFlow) {
             showTab(flowTab)
@@ -135,18 +136,27 @@ Item {
                 tab: Rectangle {
                     id: tabItem
                     objectName: tabView.getTab(styleData.index) ? tabView.getTab(styleData.index).objectName : ""
-                    implicitWidth: tabText.implicitWidth + 8
+                    // A tab without a title shows the settings icon in its place.
+                    readonly property bool untitled: styleData.title === ""
+                    implicitWidth: untitled ? 24 : tabText.implicitWidth + 8
                     implicitHeight: 24
                     border.color: "black"
                     color: styleData.selected ? Theme.tabSelectedBack : Theme.tabBack
                     Text {
                         id: tabText
+                        visible: !tabItem.untitled
                         anchors.centerIn: parent
                         text: styleData.title
                         font.family: Theme.mediumFont
                         font.pixelSize: Theme.labelFontSize
                         color: !styleData.enabled ? Theme.disabledText
                              : styleData.selected ? Theme.selectedText : Theme.normalText
+                    }
+                    Image {
+                        objectName: "tabIcon"
+                        anchors.centerIn: parent
+                        visible: tabItem.untitled
+                        source: tabItem.untitled ? "../../../icon/settings.png" : ""
                     }
                     QC.TrackingHook { control: tabItem }
                 }

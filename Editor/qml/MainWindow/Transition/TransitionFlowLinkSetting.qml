@@ -24,6 +24,8 @@ QC.TabView {
     // Called, when set, after "noInput" or "useInput" changed and after an input condition was
     // added or removed.
     property var updateCallback: null
+    // "noInput" and "useInput" as the host last heard of them.
+    property var shownInputs: [false, false]
     signal linkUpdated()
 
     enabled: linkId >= 0 && !isStartLink
@@ -37,8 +39,7 @@ QC.TabView {
             return
         Logic.write(UndoRedo, name, function() { ProjectData.setTransitionFlowLinkValue(root.linkId, name, newValue) })
         revision++
-        if (name === "noInput" || name === "useInput")
-            inputsChanged()
+        followInputs()
         if (name !== "priority" && name !== "memo")
             linkUpdated()
     }
@@ -48,6 +49,17 @@ QC.TabView {
             updateCallback()
     }
 
+    // The host hears of each input flag that now reads otherwise, also on loading a link.
+    function followInputs() {
+        var now = [value("noInput") === true, value("useInput") === true]
+        var before = shownInputs
+        shownInputs = now
+        for (var i = 0; i < now.length; i++) {
+            if (now[i] !== before[i])
+                inputsChanged()
+        }
+    }
+
     function updateSettings() {
         if (linkId < 0)
             return
@@ -55,6 +67,7 @@ QC.TabView {
         bgmTreeJson = Logic.treeWithFirst(ProjectData.getBgmTreeJson(), -1, qsTr("Scene BGM"))
         seTreeJson = Logic.treeWithFirst(ProjectData.getSeTreeJson(), -1, qsTr("None"))
         revision++
+        followInputs()
         inputModel.refresh()
         conditionModel.refresh()
         assignModel.refresh()
@@ -251,8 +264,8 @@ QC.TabView {
                         SettingFlag { view: root; name: "sceneTerminated"; text: qsTr("The previous scene is terminated") }
                         Row {
                             spacing: 4
-                            SettingFlag { view: root; id: timeElapsed; name: "timeElapsed"; text: qsTr("Fixed time elapsed") }
-                            SecondsSpinBox { view: root; name: "timeElapsed300"; enabled: timeElapsed.checked }
+                            SettingFlag { view: root; name: "timeElapsed"; text: qsTr("Fixed time elapsed") }
+                            SecondsSpinBox { view: root; name: "timeElapsed300" }
                         }
                         SettingFlag { view: root; id: switchChanged; name: "switchVariableChanged"; text: qsTr("Switch/variable changed") }
                         TransitionEntryList {
@@ -290,8 +303,13 @@ QC.TabView {
             Column {
                 padding: 8
                 spacing: 6
-                OpenCloseHeader { headerName: qsTr("Effect settings") }
-                MoveEffectSettings { view: root; prefix: "preMove"; effectNameList: root.effectNameList }
+                OpenCloseHeader { id: preEffectHeader; objectName: "preEffectHeader"; headerName: qsTr("Effect settings") }
+                MoveEffectSettings {
+                    visible: preEffectHeader.contentVisible
+                    view: root
+                    prefix: "preMove"
+                    effectNameList: root.effectNameList
+                }
             }
         }
     }
@@ -302,33 +320,43 @@ QC.TabView {
             Column {
                 padding: 8
                 spacing: 6
-                OpenCloseHeader { headerName: qsTr("Effect settings") }
-                MoveEffectSettings { view: root; prefix: "postMove"; effectNameList: root.effectNameList }
-                OpenCloseHeader { headerName: qsTr("Other settings") }
-                SettingFlag { view: root; id: changeSwitch; name: "postMoveChangeSwitchVariable"; text: qsTr("Change switches/variables") }
-                TransitionEntryList {
-                    width: 320
-                    enabled: changeSwitch.checked
-                    model: assignModel
-                    listName: "postMoveSwitchVariableAssign"
-                    rowRequest: root.rowRequest
-                    scrollView: postEffectView
-                    deleteName: "transitionMoveChangeSwitchVariableListModel.deleteById"
-                    addable: true
-                    onAddRequested: root.editAssign(-1)
-                    onRowClicked: root.editAssign(rowId)
+                OpenCloseHeader { id: postEffectHeader; objectName: "postEffectHeader"; headerName: qsTr("Effect settings") }
+                MoveEffectSettings {
+                    visible: postEffectHeader.contentVisible
+                    view: root
+                    prefix: "postMove"
+                    effectNameList: root.effectNameList
                 }
-                SettingFlag { view: root; id: runActions; name: "postMoveExecuteObjectAction"; text: qsTr("Execute object actions") }
-                TransitionEntryList {
-                    width: 320
-                    enabled: runActions.checked
-                    model: actionModel
-                    deleteName: "transitionFlowPostMoveObjectActionListModel.deleteById"
-                    addable: true
-                    removeTutorialName: "Action-"
-                    addTutorialName: "Action+"
-                    onAddRequested: root.editObjectAction(-1)
-                    onRowClicked: root.editObjectAction(rowId)
+                OpenCloseHeader { id: otherSettingsHeader; objectName: "otherSettingsHeader"; headerName: qsTr("Other settings") }
+                Column {
+                    objectName: "otherSettings"
+                    visible: otherSettingsHeader.contentVisible
+                    spacing: 6
+                    SettingFlag { view: root; id: changeSwitch; name: "postMoveChangeSwitchVariable"; text: qsTr("Change switches/variables") }
+                    TransitionEntryList {
+                        width: 320
+                        enabled: changeSwitch.checked
+                        model: assignModel
+                        listName: "postMoveSwitchVariableAssign"
+                        rowRequest: root.rowRequest
+                        scrollView: postEffectView
+                        deleteName: "transitionMoveChangeSwitchVariableListModel.deleteById"
+                        addable: true
+                        onAddRequested: root.editAssign(-1)
+                        onRowClicked: root.editAssign(rowId)
+                    }
+                    SettingFlag { view: root; id: runActions; name: "postMoveExecuteObjectAction"; text: qsTr("Execute object actions") }
+                    TransitionEntryList {
+                        width: 320
+                        enabled: runActions.checked
+                        model: actionModel
+                        deleteName: "transitionFlowPostMoveObjectActionListModel.deleteById"
+                        addable: true
+                        removeTutorialName: "Action-"
+                        addTutorialName: "Action+"
+                        onAddRequested: root.editObjectAction(-1)
+                        onRowClicked: root.editObjectAction(rowId)
+                    }
                 }
             }
         }
