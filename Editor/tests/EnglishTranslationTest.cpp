@@ -37,6 +37,21 @@ TEST(EnglishTranslationTest, TextsThatReadOtherwiseInEnglish)
         { "TransitionFlowLinkSetting", "Before move effect", "When Screen Sequence Starts" },
         { "TransitionFlowLinkSetting", "After move effect", "When Screen Sequence Stops" },
         { "TransitionFlowLinkSetting", "Play SE", "Play Sound Effect" },
+        // The viewport light, invincibility and damage pages, their switch rows and the names
+        // they give new switches.
+        { "ObjectViewportLightSetting", "Viewport/light list", "Field of Vision/Lighting List" },
+        { "ObjectViewportLightSetting", "ViewLight", "Field of Vision/Lighting" },
+        { "ObjectViewportLightSetting", "Width(angle):", "Width (Central Angle)" },
+        { "ObjectInvincibleSetting", "Invincible", "Invincibility Related" },
+        { "ObjectInvincibleSetting", "Treat wall area as attack area", "Make Collision Detection into Attack Detection" },
+        { "ObjectDamagedSetting", "Damaged", "Received Damage" },
+        { "ObjectDamagedSetting", "Damage ratio(%)", "Received Damage Rate Factor (%)" },
+        { "ObjectDamagedSetting", "Switch to enable damage settings:",
+          "Set Enable/Disable Switch for Received Damage Settings: " },
+        { "Attribute", "None", "No Attribute Settings" },
+        { "ObjectSettingChoices", "Switch of this object", "This Object's Switch" },
+        { "ObjectSettingChoices", "New", "Create New" },
+        { "ObjectSettingChoices", "Foot of this object", "Floor of This Object" },
     };
     for (const auto &text : texts)
         EXPECT_EQ(translator.translate(text.context, text.source), QString(text.english)) << text.source;

@@ -135,6 +135,37 @@ TEST_F(SceneObjectCommandModelTest, ConfigurableCopiesAreShownAndTheirPayloadsEd
     EXPECT_EQ(messages.count("commandListData not found"), 1);
 }
 
+// A list the object lacks is reported as the object's own look-up reports it, besides the
+// model's own line; while no action is named the model stays quiet.
+TEST_F(SceneObjectCommandModelTest, AMissingObjectListIsReportedByTheObjectsLookUp)
+{
+    SceneObjectActionCommandListModel model;
+    model.setItemId(kSceneId);
+    model.setScenePartId(kPartId);
+    const struct {
+        int containerType;
+        int actionId;
+        const char *reported;
+    } cases[] = {
+        { Gui::CommandContainerAction, 77, "actionData not found" },
+        { Gui::CommandContainerCommonAction, 9, "commonActionSetting not found" },
+    };
+    for (const auto &missing : cases) {
+        MessageCapture messages;
+        model.setContainerType(missing.containerType);
+        model.setActionId(missing.actionId);
+        EXPECT_EQ(model.rowCount(), 0);
+        EXPECT_EQ(messages.count(missing.reported), 1) << missing.reported;
+        EXPECT_EQ(messages.count("templateCommandListData not found"), 1) << missing.reported;
+        model.setActionId(-1);
+    }
+    MessageCapture messages;
+    model.setContainerType(Gui::CommandContainerAction);
+    model.setActionId(-1);
+    model.refresh();
+    EXPECT_TRUE(messages.warnings().isEmpty()) << messages.warningText().toStdString();
+}
+
 // A plug-in copy's page reads the plug-in's declaration of the command from the row; a command
 // the plug-in no longer declares shows as lost, without parameters.
 TEST_F(SceneObjectCommandModelTest, PluginCopiesCarryTheirDeclarationOrTheLostCommand)

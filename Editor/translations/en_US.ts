@@ -996,4 +996,251 @@ Change plug-in name to %1?</translation>
         <translation>Script Error</translation>
     </message>
 </context>
+<context>
+    <name>ObjectViewportLightSetting</name>
+    <message>
+        <source>Viewport/light list</source>
+        <translation>Field of Vision/Lighting List</translation>
+    </message>
+    <message>
+        <source>Basic settings</source>
+        <translation>Basic Settings</translation>
+    </message>
+    <message>
+        <source>Viewport</source>
+        <translation>Set Field of Vision</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Set Lighting</translation>
+    </message>
+    <message>
+        <source>Switch to enable a viewport/light:</source>
+        <translation>Set Enable/Disable Switch: </translation>
+    </message>
+    <message>
+        <source>ViewLight</source>
+        <translation>Field of Vision/Lighting</translation>
+    </message>
+    <message>
+        <source>Shape of a viewport/light</source>
+        <translation>Field of Vision/Lighting Shape</translation>
+    </message>
+    <message>
+        <source>Width(angle):</source>
+        <translation>Width (Central Angle)</translation>
+    </message>
+    <message>
+        <source>* 0 - 360 degrees</source>
+        <translation>*0~360°</translation>
+    </message>
+    <message>
+        <source>Distance(radius):</source>
+        <translation>Distance (Radius): </translation>
+    </message>
+    <message>
+        <source>* in dots</source>
+        <translation>*Dot count</translation>
+    </message>
+    <message>
+        <source>Scale(%):</source>
+        <translation>Scale (%): </translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Rotate: </translation>
+    </message>
+    <message>
+        <source>Paint by a color</source>
+        <translation>Apply Selected Color</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Opacity: </translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Adjust Hue: </translation>
+    </message>
+    <message>
+        <source>Option:</source>
+        <translation>Options: </translation>
+    </message>
+    <message>
+        <source>Defocus circumference</source>
+        <translation>Circumference Blur</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Field of Vision/Lighting Connection</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectInvincibleSetting</name>
+    <message>
+        <source>Invincible list</source>
+        <translation>Invincibility List</translation>
+    </message>
+    <message>
+        <source>Basic settings</source>
+        <translation>Basic Settings</translation>
+    </message>
+    <message>
+        <source>Duration(in seconds):</source>
+        <translation>Invincibility Time (Seconds): </translation>
+    </message>
+    <message>
+        <source>Inifite</source>
+        <translation>Infinite</translation>
+    </message>
+    <message>
+        <source>Display settings</source>
+        <translation>Invincibility Display Settings</translation>
+    </message>
+    <message>
+        <source>Filter effect</source>
+        <translation>Object's Filter Effects</translation>
+    </message>
+    <message>
+        <source>Winks while invincible</source>
+        <translation>Object Blinks During Invincibility</translation>
+    </message>
+    <message>
+        <source>Interval to wink(in seconds):</source>
+        <translation>Blink Interval (Seconds): </translation>
+    </message>
+    <message>
+        <source>Winks before losing invincible</source>
+        <translation>Object Blinks at End</translation>
+    </message>
+    <message>
+        <source>Duration to wink(in seconds):</source>
+        <translation>Blink Duration (Seconds): </translation>
+    </message>
+    <message>
+        <source>Other settings</source>
+        <translation>Other Settings</translation>
+    </message>
+    <message>
+        <source>Treat wall area as attack area</source>
+        <translation>Make Collision Detection into Attack Detection</translation>
+    </message>
+    <message>
+        <source>Change BGM while invincible</source>
+        <translation>Change BGM During Invincibility</translation>
+    </message>
+    <message>
+        <source>Switch to enable invincible:</source>
+        <translation>Set Enable/Disable Switch: </translation>
+    </message>
+    <message>
+        <source>Invincible</source>
+        <translation>Invincibility Related</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectDamagedSetting</name>
+    <message>
+        <source>Damage list</source>
+        <translation>Received Damage List</translation>
+    </message>
+    <message>
+        <source>Basic settings</source>
+        <translation>Basic Settings</translation>
+    </message>
+    <message>
+        <source>Damage ratio(%)</source>
+        <translation>Received Damage Rate Factor (%)</translation>
+    </message>
+    <message>
+        <source>Calculate damage by script</source>
+        <translation>Write Script for Damage</translation>
+    </message>
+    <message>
+        <source>Critical(%)</source>
+        <translation>Change Critical Rate (%)</translation>
+    </message>
+    <message>
+        <source>Target attribute</source>
+        <translation>Set Target Attack's Attribute Settings</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset Attributes</translation>
+    </message>
+    <message>
+        <source>Attribute value</source>
+        <translation>Set by Attribute Value</translation>
+    </message>
+    <message>
+        <source>Display settings when getting damage</source>
+        <translation>Received Damage Display Settings</translation>
+    </message>
+    <message>
+        <source>Duration(in seconds):</source>
+        <translation>Duration (Seconds): </translation>
+    </message>
+    <message>
+        <source>Filter effect</source>
+        <translation>Object's Filter Effects</translation>
+    </message>
+    <message>
+        <source>Winks while getting damage</source>
+        <translation>Object Blinks During Sequence</translation>
+    </message>
+    <message>
+        <source>Duration to wink(in seconds):</source>
+        <translation>Blink Interval (Seconds): </translation>
+    </message>
+    <message>
+        <source>Other settings</source>
+        <translation>Other Settings</translation>
+    </message>
+    <message>
+        <source>Play SE when getting damage</source>
+        <translation>Play Sound Effect</translation>
+    </message>
+    <message>
+        <source>Switch to enable damage settings:</source>
+        <translation>Set Enable/Disable Switch for Received Damage Settings: </translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Received Damage</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute</name>
+    <message>
+        <source>None</source>
+        <translation>No Attribute Settings</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectSettingChoices</name>
+    <message>
+        <source>Switch of this object</source>
+        <translation>This Object's Switch</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Create New</translation>
+    </message>
+    <message>
+        <source>Center of this object</source>
+        <translation>Center of This Object</translation>
+    </message>
+    <message>
+        <source>Foot of this object</source>
+        <translation>Floor of This Object</translation>
+    </message>
+    <message>
+        <source>Connection point</source>
+        <translation>Use Connection Point</translation>
+    </message>
+    <message>
+        <source>Adjust position:</source>
+        <translation>Adjust Position: </translation>
+    </message>
+</context>
 </TS>

@@ -7192,6 +7192,10 @@ Parameters added for "Add parts for physical calculation" are set for each part.
 <context>
     <name>ObjectSettingChoices</name>
     <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
         <source>Switch to enable:</source>
         <translation>有効にするスイッチ：</translation>
     </message>
@@ -12247,6 +12251,13 @@ Change %2 to %1 ?</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute</name>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
     </message>
 </context>
 </TS>

@@ -130,22 +130,10 @@ SceneObjectData *SceneObjectActionCommandListModel::findPlaced(int sceneId, int 
 const QList<ObjCommand> *SceneObjectActionCommandListModel::objectCommandList(ObjectData &object, int containerType,
                                                                               int actionId)
 {
-    // A switched-off setting offers no commands.
-    switch (containerType) {
-    case Gui::CommandContainerCommonAction: {
-        if (!object.getValue("commonActionSettingFlag").toBool())
-            return nullptr;
-        const ObjCommonActionSetting *setting = object.getCommonActionSetting(actionId);
-        return setting ? &setting->objAction.objCommandList : nullptr;
-    }
-    case Gui::CommandContainerAction: {
-        const ObjAction *action = object.getAction(actionId);
-        return action ? &action->objCommandList : nullptr;
-    }
-    case Gui::CommandContainerDisappearAction:
-        return object.getValue("disappearSettingFlag").toBool() ? &object.disappearSetting.objCommandList : nullptr;
-    default: return nullptr;
-    }
+    // While the page has named no action or common action yet there is nothing to look up.
+    if (actionId < 0 && containerType != Gui::CommandContainerDisappearAction)
+        return nullptr;
+    return object.commandList(containerType, actionId);
 }
 
 QList<SceneObjectActionCommandListModel::Shown>

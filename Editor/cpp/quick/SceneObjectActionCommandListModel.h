@@ -57,8 +57,8 @@ public:
     Q_INVOKABLE void applyTo(int id, const QString &jsonStr);
     Q_INVOKABLE QString getJson(int id) const;
 
-    // The object's own list for a container: the common action's, the action's or the
-    // disappear setting's commands; none when it is missing.
+    // The object's own list for a container, as the object looks it up (and reports it missing);
+    // none, quietly, while no action or common action is named.
     static const QList<ObjCommand> *objectCommandList(ObjectData &object, int containerType, int actionId);
     // The copies of instanceList that are configurable in objectList and whose label holds the filter.
     static QList<Shown> shownCopies(ObjectData &object, int objectId, int containerType, int actionId,

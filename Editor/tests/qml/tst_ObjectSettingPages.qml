@@ -453,7 +453,13 @@ Item {
                 { tag: "interval by time", page: "display", button: "followType2", field: "followIntervalByTime300",
                   on: storing("followType", 2) },
                 { tag: "interval by length", page: "display", button: "followType3", field: "followIntervalByLocusLength",
-                  on: storing("followType", 3) }]
+                  on: storing("followType", 3) },
+                { tag: "damage ratio", page: "damaged", button: "damagedRateFlagtrue", field: "damagedRate" },
+                { tag: "critical", page: "damaged", button: "critical", field: "criticalRate" },
+                { tag: "preset", page: "damaged", button: "attributeType1", field: "attributePresetId" },
+                { tag: "attribute value", page: "damaged", button: "attributeType2", field: "attributeEqual" },
+                { tag: "attribute constant", page: "damaged", button: "attributeEqual", field: "attributeValue" },
+                { tag: "play SE", page: "damaged", button: "playSe", field: "seId" }]
         }
         function test_aButtonAndItsFieldShareTheirRow(data) {
             var page = settingPage(data.page)
@@ -472,20 +478,79 @@ Item {
             verify(field.enabled, data.field + " is not in use while its button is on")
         }
 
-        // The afterimage's colour, fade-out start and animation can be set before their boxes
-        // are checked.
-        function test_theAfterimageFieldsAreInUseWithTheirBoxesOff_data() {
-            return [["fillAfterimage", "fillAfterimageColorSwatch"], ["fadeoutAfterimage", "fadeoutAfterimageStart300"],
-                    ["useAnimationAfterimage", "afterimageAnimationId"]].map(function(c) {
-                return { tag: c[1], box: c[0], field: c[1] }
-            })
+        // Fields that can be set before their box is checked or their radio button chosen: the
+        // afterimage's colour, fade-out start and animation; the damage page's critical rate,
+        // wink interval, attribute fields, filter effect and sound effect.
+        function test_fieldsAreInUseWithTheirButtonsOff_data() {
+            return [["display", "fillAfterimage", false, "fillAfterimageColorSwatch"],
+                    ["display", "fadeoutAfterimage", false, "fadeoutAfterimageStart300"],
+                    ["display", "useAnimationAfterimage", false, "afterimageAnimationId"],
+                    ["damaged", "critical", false, "criticalRate"], ["damaged", "wink", false, "winkInterval300"],
+                    ["damaged", "attributeType", 0, "attributePresetId"], ["damaged", "attributeType", 0, "attributeEqual"],
+                    ["damaged", "attributeType", 0, "attributeValue"], ["damaged", "attributeType", 1, "attributeValue"],
+                    ["damaged", "filterEffectFlag", false, "filterEffectLabel"], ["damaged", "playSe", false, "seId"]
+            ].map(function(c) { return { tag: c[0] + " " + c[3] + " " + c[2], page: c[0], box: c[1], value: c[2], field: c[3] } })
         }
-        function test_theAfterimageFieldsAreInUseWithTheirBoxesOff(data) {
-            var page = settingPage("display")
-            page.form.store(data.box, false)
+        function test_fieldsAreInUseWithTheirButtonsOff(data) {
+            var page = settingPage(data.page)
+            page.form.store(data.box, data.value)
             var field = findChild(page.form, data.field)
             verify(field !== null, "no " + data.field)
-            verify(field.enabled, data.field + " is out of use while " + data.box + " is off")
+            verify(field.enabled, data.field + " is out of use while " + data.box + " is " + data.value)
+        }
+
+        // The visible texts under root that read the text.
+        function textsShown(root, text) {
+            var found = root.visible && root.lineCount !== undefined && root.text === text ? 1 : 0
+            for (var i = 0; i < root.children.length; i++)
+                found += textsShown(root.children[i], text)
+            return found
+        }
+
+        // The pages title each field once, by its button or box, and add no titles of their own.
+        function test_eachTitleIsShownOnce_data() {
+            var light = "ObjectViewportLightSetting", damaged = "ObjectDamagedSetting"
+            return [["light", light, "Kind:", 0], ["light", light, "Viewport", 1],
+                    ["invincible", "ObjectInvincibleSetting", "BGM", 0],
+                    ["damaged", damaged, "Damage:", 0], ["damaged", damaged, "Attribute:", 0],
+                    ["damaged", damaged, "Sound effect", 0], ["damaged", damaged, "Damage ratio(%)", 1],
+                    ["damaged", damaged, "Calculate damage by script", 1], ["damaged", damaged, "Preset", 1],
+                    ["damaged", damaged, "Attribute value", 1], ["damaged", damaged, "Critical(%)", 1]
+            ].map(function(c) { return { tag: c[0] + " " + c[2], page: c[0], text: qsTranslate(c[1], c[2]), count: c[3] } })
+        }
+        function test_eachTitleIsShownOnce(data) {
+            compare(textsShown(settingPage(data.page).form, data.text), data.count)
+        }
+
+        // In English the pages read as shipped, and a new switch takes the English base name.
+        function test_theLightInvincibleAndDamagePagesReadInEnglish() {
+            var locale = SystemService.displayLocale
+            SystemService.displayLocale = "en_US"
+            testFiles.installEditorTranslation()
+            try {
+                var pages = [["light", "Field of Vision/Lighting List", "Field of Vision/Lighting"],
+                             ["invincible", "Invincibility List", "Invincibility Related"],
+                             ["damaged", "Received Damage List", "Received Damage"]]
+                pages.forEach(function(shown) {
+                    var page = settingPage(shown[0])
+                    waitForRendering(page)
+                    compare(testFiles.shownTextFaults(page, "en"), [], shown[0] + " texts fit")
+                    compare(page.listTitle, shown[1])
+                    compare(findChild(page.form, "objectSwitchtrue").text, "This Object's Switch")
+                    var button = findChild(page.form, "objectSwitchIdNew")
+                    compare(button.text, "Create New")
+                    // The damage page's switch rows lie below the page's height.
+                    button.clicked()
+                    var id = page.form.values["objectSwitchId"]
+                    compare(ProjectData.getSwitchDataValue(objectId, id, "name"), shown[2] + "001", shown[0] + " names its switch")
+                    page.destroy()
+                })
+                compare(findChild(settingPage("damaged").form, "attributeType0").text, "No Attribute Settings")
+            } finally {
+                SystemService.displayLocale = "Raw"
+                testFiles.installEditorTranslation()
+                SystemService.displayLocale = locale
+            }
         }
 
         // Each check box carries its own text rather than standing untitled after a label.
@@ -535,7 +600,8 @@ Item {
             if (flags[name])
                 ProjectData.setObjectDataValue(objectId, flags[name], true)
             var component = { "bullet": bulletComponent, "effect": effectComponent, "connect": connectComponent,
-                              "display": displayComponent }[name]
+                              "display": displayComponent, "light": lightComponent, "invincible": invincibleComponent,
+                              "damaged": damagedComponent }[name]
             var page = createTemporaryObject(component, area, { "objectId": objectId })
             if (page.appendNew)
                 page.appendNew()

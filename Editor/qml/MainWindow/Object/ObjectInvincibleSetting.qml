@@ -35,7 +35,7 @@ ObjectSettingListPage {
         { "section": qsTr("Other settings") },
         { "key": "wallAreaAttack", "label": qsTr("Treat wall area as attack area"), "kind": "bool" },
         { "key": "playBgm", "label": qsTr("Change BGM while invincible"), "kind": "bool" },
-        { "key": "bgmId", "label": qsTr("BGM"), "kind": "pick", "tree": function() { return ProjectData.getBgmTreeJson() },
+        { "key": "bgmId", "label": "", "kind": "pick", "tree": function() { return ProjectData.getBgmTreeJson() },
           "enabledBy": { "key": "playBgm" } }]
         .concat(Choices.switchRows(page, qsTr("Invincible"), Choices.kSwitchSteps,
             { "label": qsTr("Switch to enable invincible:") }))

@@ -12,17 +12,18 @@ function project() { return Brask.ProjectData }
 // ("GlobalObjectName" by default).
 function switchRows(page, base, steps, options) {
     options = options || {}
+    var newText = qsTr("New")
     var own = { "key": "objectSwitchId", "kind": "pick",
                 "tree": function() { return project().getSwitchTreeJson(page.objectId, true) },
                 "enabledBy": { "key": "objectSwitch" },
                 "newSwitch": { "owner": function() { return page.objectId }, "name": function() { return base },
-                               "step": steps.own } }
+                               "step": steps.own, "text": newText } }
     var common = { "key": "systemSwitchId", "kind": "pick",
                    "tree": function() { return project().getSwitchTreeJson(0, true) },
                    "enabledBy": { "key": "objectSwitch", "value": false },
                    "newSwitch": { "owner": function() { return 0 },
                                   "name": function() { return project().getObjectDataValue(page.objectId, "name") + "_" + base },
-                                  "step": steps.common } }
+                                  "step": steps.common, "text": newText } }
     return [
         { "note": options.label || qsTr("Switch to enable:") },
         { "key": "objectSwitch", "kind": "radio",

@@ -22,7 +22,7 @@ import "../../Js/Tutorial.js" as Tutorial
 //     disabled while it is checked; "branch": "+" or "L" for a button under it
 //     ("indent" for one under it without a mark);
 //     "beside": { "key", "label" } for a check box of another key beside the button (or a field of
-//     any kind given by "kind", with its own "enabledBy");
+//     any kind given by "kind", with its own "enabledBy"), its label after it and "more" fields after that;
 //     with "reportsChecked" the report comes whenever a button becomes checked, loading included;
 //     several radio rows of one key each show some of its buttons, with the rows of each under it
 //   { "key", "label", "kind": "number", "min", "max", "decimals", "slider": colour, "sliderSize": [w, h] }
@@ -33,8 +33,8 @@ import "../../Js/Tutorial.js" as Tutorial
 //     "firstWhenUnlisted", "name", "width" }  with firstWhenUnlisted the first entry shows while the value
 //     is none of them; "name" and "width" give the drop-down another object name and its own width
 //   { "key", "label", "kind": "pick", "tree": function() -> tree JSON,
-//     "newSwitch": { "owner": object id function, "name": function, "step" } }  an id, "None" first,
-//     with "New" making a switch of that owner and choosing it, in one step;
+//     "newSwitch": { "owner": object id function, "name": function, "step", "text" } }  an id, "None" first,
+//     with a button of the text making a switch of that owner and choosing it, in one step;
 //     or "create": function(), "createHint": text    with "New" calling create and the hint beside it;
 //     "none": the text of the "None" entry
 //   { "key", "label", "kind": "menu", "tree": function() -> tree JSON, "none": text,
@@ -95,12 +95,17 @@ Column {
         return ({ "+": qsTr("+"), "|": qsTr("|"), "L": qsTr("L") })[branch]
     }
 
-    // The fields a radio row shows beside its buttons.
+    // The fields a radio row shows beside its buttons, with those after them.
     function besideFields(field) {
         if (field.kind !== "radio")
             return []
-        return field.choices.map(function(choice) { return (choice[3] || {}).beside })
-                            .filter(function(beside) { return beside !== undefined })
+        var shown = []
+        field.choices.forEach(function(choice) {
+            var beside = (choice[3] || {}).beside
+            if (beside !== undefined)
+                shown = shown.concat([beside], beside.more || [])
+        })
+        return shown
     }
 
     function reload() {
@@ -438,6 +443,18 @@ Column {
                         text: visible ? radios.options(index).beside.label : ""
                         anchors.verticalCenter: parent.verticalCenter
                     }
+                    Repeater {
+                        id: besideMore
+                        readonly property var fields: radios.options(index).beside !== undefined
+                                                      ? radios.options(index).beside.more || [] : []
+                        model: fields.length
+                        Loader {
+                            sourceComponent: form.controlOf(besideMore.fields[index].kind)
+                            enabled: form.holds(field.enabledBy)
+                            anchors.verticalCenter: parent.verticalCenter
+                            property var field: besideMore.fields[index]
+                        }
+                    }
                 }
             }
             Connections { target: form; function onLoaded() { radios.load() } }
@@ -546,7 +563,7 @@ Column {
         Button {
             objectName: field.key + "New"
             visible: field.newSwitch !== undefined || field.create !== undefined
-            text: qsTr("New")
+            text: field.newSwitch !== undefined ? field.newSwitch.text : qsTr("New")
             onClicked: field.create !== undefined ? field.create() : form.newSwitch(field)
         }
         Label {

@@ -19,7 +19,7 @@ ObjectSettingListPage {
     fields: [
         { "section": qsTr("Basic settings") },
         { "key": "name", "kind": "text" },
-        { "key": "viewport", "label": qsTr("Kind:"), "kind": "radio",
+        { "key": "viewport", "kind": "radio",
           "choices": [[true, qsTr("Viewport"), "Viewport"], [false, qsTr("Light"), "Light"]] }]
         .concat(Choices.switchRows(page, qsTr("ViewLight"), Choices.kSwitchSteps,
             { "label": qsTr("Switch to enable a viewport/light:") }))
