@@ -689,7 +689,7 @@ TEST_F(ObjCommandEditTest, AConnectionPointIsSetUnderEitherOfItsNames)
 }
 
 // A payload that is no object is refused with the failure of the reader's first member access,
-// told as a debug line under the reader's name.
+// told as a debug line by the JSON helper and again under the reader's name.
 TEST(ObjCommandTest, APayloadThatIsNoObjectIsRefusedWithItsReadersFirstFailure)
 {
     struct Case { int type; QJsonValue payload; const char *told; };
@@ -706,7 +706,8 @@ TEST(ObjCommandTest, APayloadThatIsNoObjectIsRefusedWithItsReadersFirstFailure)
         std::unique_ptr<ObjCommandPayload> read(
                 ObjCommandPayload::fromJson(ObjCommandPayload::kindOfType(c.type), JsonWrapper(c.payload)));
         EXPECT_EQ(read, nullptr) << c.type;
-        EXPECT_EQ(capture.count(c.told), 1) << c.type << " " << c.told;
+        EXPECT_GE(capture.count(c.told), 1) << c.type << " " << c.told;
+        EXPECT_EQ(capture.count("JsonWrapper::errorHandler"), 1) << c.type;
         EXPECT_TRUE(capture.warnings().isEmpty()) << capture.warningText().toStdString();
     }
 }

@@ -349,7 +349,7 @@ ObjCommandPayload *ObjCommandPayload::fromJson(int kind, const JsonWrapper &json
             }
         } else {
             if (!json.isObject())
-                throw JsonWrapperException(notObjectFailure(kind));
+                JsonWrapper::errorHandler(notObjectFailure(kind));
             payload->readFields(FieldValue::object(json));
         }
     } catch (const JsonWrapperException &exception) {
