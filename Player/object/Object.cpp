@@ -915,6 +915,12 @@ bool Object::checkAttackableObject(Object* other) const
              other->getId() == parent->getId());
 }
 
+bool Object::isSameObject(const Object* other) const
+{
+    return other && getId() == other->getId() && getLayerId() == other->getLayerId() &&
+           getSceneLayer() == other->getSceneLayer();
+}
+
 bool Object::hasTouchedSlopeOfType(int type) const
 {
     cocos2d::__Array* touched = getSlopeTouchedList();
