@@ -46,11 +46,8 @@ bool mayAttack(Object* attacker, Object* target)
     if (!play || !targetDefinition)
         return false;
     const int type = targetDefinition->getType();
-    if (!((type == 0 && play->getHitPlayerGroup()) || (type == 1 && play->getHitEnemyGroup())))
-        return false;
-    Object* parent = attacker->getOwnParentObject();
-    const data::ObjectData* definition = attacker->getObjectData();
-    return !(parent && parent->getId() == target->getId() && definition && definition->getUnattackableToParent());
+    return ((type == 0 && play->getHitPlayerGroup()) || (type == 1 && play->getHitEnemyGroup())) &&
+           attacker->checkAttackableObject(target);
 }
 
 bool hasWallAreas(Object* object)

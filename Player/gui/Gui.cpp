@@ -11,8 +11,7 @@ namespace vexa {
 
 bool Gui::checkRemove(Object* object)
 {
-    return object && _object && _object->getId() == object->getId() &&
-           _object->getLayerId() == object->getLayerId() && _object->getSceneLayer() == object->getSceneLayer();
+    return _object && _object->isSameObject(object);
 }
 
 cocos2d::Vec2 Gui::getPositionTransform(const cocos2d::Vec2& position) const

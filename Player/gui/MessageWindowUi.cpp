@@ -73,7 +73,7 @@ void MessageWindowUi::remove()
 
 bool MessageWindowUi::checkRemove(Object* object)
 {
-    return Gui::checkRemove(object) || (_lockedObject && object && _lockedObject->getId() == object->getId());
+    return Gui::checkRemove(object) || (_lockedObject && _lockedObject->isSameObject(object));
 }
 
 } // namespace vexa

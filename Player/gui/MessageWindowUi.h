@@ -15,7 +15,7 @@ class TextData;
 class MessageWindowUi : public Gui {
 public:
     void remove() override;
-    // Also true for an object of the kind of the locked object, which takes the window with it.
+    // Also true for the locked object, which takes the window with it.
     bool checkRemove(Object* object) override;
     bool getObjectStop() override { return getGameStop() || stopsObjects(); }
 

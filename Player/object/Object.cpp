@@ -911,8 +911,13 @@ void Object::changeParentObject(Object* parent, const cocos2d::Vec2& offset, int
 bool Object::checkAttackableObject(Object* other) const
 {
     Object* parent = getOwnParentObject();
-    return !(parent && other && getObjectData() && getObjectData()->getUnattackableToParent() &&
-             other->getId() == parent->getId());
+    return !(parent && getObjectData() && getObjectData()->getUnattackableToParent() && parent->isSameObject(other));
+}
+
+bool Object::isSameObject(const Object* other) const
+{
+    return other && getId() == other->getId() && getLayerId() == other->getLayerId() &&
+           getSceneLayer() == other->getSceneLayer();
 }
 
 bool Object::hasTouchedSlopeOfType(int type) const

@@ -282,6 +282,9 @@ public:
     void leaveFamily();
     // False only for a child whose definition may not attack its parent, asked about the parent.
     bool checkAttackableObject(Object* other) const;
+    // Whether the other is this very object: every layer numbers its objects from 0, so the
+    // number alone names one object only together with its layer.
+    bool isSameObject(const Object* other) const;
     // Whether a loop part carries the object along on its own.
     bool isMovingAutoOnLoop() const { return _loopMoveActive && getObjectLoopMove()->getMovingAuto(); }
     // Whether a course carries the object this frame: walls neither stop nor snap it then.

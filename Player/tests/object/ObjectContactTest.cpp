@@ -575,6 +575,39 @@ TEST_F(ObjectContactTest, ObjectsOnDifferentLayersRecordNoContact)
     }
 }
 
+// A child that may not attack its parent keeps its parent when it changes layers; each layer
+// numbers its objects from 0, so there it meets an object of its parent's number that it may attack.
+TEST_F(ObjectContactTest, AChildThatChangedLayersAttacksTheNamesakeOfItsParent)
+{
+    build("[" + placedJson(100, 1, 400, 880) + "," + placedJson(101, 1, 120, 880) + "," +
+              placedJson(102, 1, 100, 880, 1) + "]",
+          floorAndWall(), R"("hitPlayerGroup": true, "hp": 100, "maxHp": 100, "unattackableToParent": true)", true,
+          true);
+    vexa::Object* parent = placed(100);
+    vexa::Object* child = placed(101);
+    vexa::SceneLayer* back = _scene->getSceneLayer(2);
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->getObjectList()->count(), 1);
+    auto* namesake = static_cast<vexa::Object*>(back->getObjectList()->getObjectAtIndex(0));
+    ASSERT_EQ(namesake->getId(), parent->getId());
+    parent->addChildObject(child, child->getPosition() - parent->getPosition(), -1);
+    back->takeObject(child);
+    ASSERT_EQ(child->getOwnParentObject(), parent) << "the child keeps its parent on its new layer";
+    ASSERT_EQ(child->getId(), 1u);
+    EXPECT_TRUE(child->checkAttackableObject(namesake));
+    EXPECT_FALSE(child->checkAttackableObject(parent));
+    tick(_scene, 1);
+    auto names = [](const vexa::ObjectContactList* list, vexa::Object* other) {
+        int count = 0;
+        for (const vexa::ObjectContactList::Contact& entry : *list)
+            count += entry.object == other ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(names(namesake->getCollisionHitAttackList(), child), 1) << "the child attacked the namesake";
+    EXPECT_EQ(names(child->getCollisionAttackHitList(), namesake), 1);
+    EXPECT_EQ(names(child->getCollisionHitAttackList(), namesake), 1) << "and the namesake the child";
+}
+
 TEST_F(ObjectContactTest, WallAreasOfAnotherObjectPushAnAreaBackOutOfThem)
 {
     auto* group = vexa::WallHitInfoGroup::create(nullptr);

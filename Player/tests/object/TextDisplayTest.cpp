@@ -161,8 +161,14 @@ protected:
                                      displayJson(5, true, 1, 0, 0, 1, 100, 100, true) + "]";
         game.objects = "[" + objectJson(1, "[" + actionJson(1) + "]", "[]", displays) + "," +
                        objectJson(2, "[" + actionJson(1, "[" + messageCommand() + "]") + "]") + "]";
+        // Scene 2 places the talker twice on its first layer and once on its second, where it is
+        // numbered like the first layer's first.
         game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "A", "tile": {}})",
-                                      "[" + placedJson(5, 1, 100, 100) + "," + placedJson(6, 2, 300, 200) + "]") + "]";
+                                      "[" + placedJson(5, 1, 100, 100) + "," + placedJson(6, 2, 300, 200) + "]") + "," +
+                      sceneJson(2, R"("layer1": {"name": "A", "tile": {}}, "layer2": {"name": "B", "tile": {}})",
+                                "[" + placedJson(7, 2, 100, 100) + "," + placedJson(8, 2, 300, 200) + "," +
+                                    placedJson(9, 2, 200, 300, 1) + "]") +
+                      "]";
         game.screenWidth = 640;
         game.screenHeight = 480;
         loadGame(game);
@@ -381,6 +387,38 @@ TEST_F(TextDisplayTest, TheTextCommandOpensAWindowThatStopsTheGameAndClosesByTim
     EXPECT_TRUE(GuiManager::getInstance()->getGameStop()) << "shown for one second";
     tick(scene, 30);
     EXPECT_FALSE(GuiManager::getInstance()->getGameStop()) << "closed after a second of updates";
+    EXPECT_EQ(window->getParent(), nullptr);
+    window->release();
+}
+
+// Each layer numbers its objects from 0: a window locked to an object goes with that object,
+// not with one of the same number on another layer.
+TEST_F(TextDisplayTest, AWindowGoesWithItsLockedObjectNotWithItsNamesakeOnAnotherLayer)
+{
+    ASSERT_NE(buildScene(2), nullptr);
+    GameManager::getInstance()->setCurrentScene(_scene);
+    cocos2d::__Array* first = _scene->getSceneLayer(1)->getObjectList();
+    ASSERT_EQ(first->count(), 2);
+    ASSERT_EQ(_scene->getSceneLayer(2)->getObjectList()->count(), 1);
+    auto* locked = static_cast<vexa::Object*>(first->getObjectAtIndex(0));
+    auto* talker = static_cast<vexa::Object*>(first->getObjectAtIndex(1));
+    auto* namesake = static_cast<vexa::Object*>(_scene->getSceneLayer(2)->getObjectList()->getObjectAtIndex(0));
+    ASSERT_EQ(namesake->getId(), locked->getId());
+    rapidjson::Document document;
+    document.Parse(messageCommand().c_str());
+    auto* settings = vexa::data::ObjectCommandMessageShowData::create(document);
+    ASSERT_NE(settings, nullptr);
+    GuiManager* guis = GuiManager::getInstance();
+    const ssize_t before = guis->getGuiList()->count();
+    guis->addActionCommandMessageGui(talker, locked, settings);
+    ASSERT_EQ(guis->getGuiList()->count(), before + 1) << "the window opened";
+    auto* window = dynamic_cast<vexa::ActionCommandMessageTextUi*>(guis->getGuiList()->getLastObject());
+    ASSERT_NE(window, nullptr);
+    window->retain();
+    guis->removeGui(namesake);
+    EXPECT_TRUE(guis->getGuiList()->containsObject(window)) << "the namesake leaves the window";
+    guis->removeGui(locked);
+    EXPECT_FALSE(guis->getGuiList()->containsObject(window)) << "the locked object takes it";
     EXPECT_EQ(window->getParent(), nullptr);
     window->release();
 }
