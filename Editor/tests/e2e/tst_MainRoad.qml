@@ -3819,9 +3819,22 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
+    // The transition page with its flow tab in front: an earlier undo of a portal edit leaves
+    // the page on its portal tab.
+    function showFlowTab() {
+        shell.setRegion(Gui.RegionTransition)
+        var tabs = null
+        tryVerify(function() { tabs = testFiles.visibleObject(shell, "TransitionFlowPortal"); return tabs !== null },
+                  jobTimeout, "the transition page shows no tabs")
+        for (var i = 0; i < tabs.count; i++) {
+            if (tabs.getTab(i).objectName === "Flow")
+                tabs.currentIndex = i
+        }
+    }
+
     // The flow page lists the project's scenes beside the flow, ready to be dragged onto it.
     function test_2d_theFlowPageListsTheScenes() {
-        shell.setRegion(Gui.RegionTransition)
+        showFlowTab()
         var list = null
         tryVerify(function() { list = testFiles.visibleObject(shell, "transitionSceneList"); return list !== null },
                   jobTimeout, "the flow page shows no scene list")
@@ -3839,7 +3852,7 @@ TestCase {
     // placed where it is dropped; its screen is then dragged with the mouse on the real canvas.
     // The drop and the drag are one undo step each.
     function test_2da_objflow_aSceneIsDraggedOntoTheFlowAndItsScreenMoved() {
-        shell.setRegion(Gui.RegionTransition)
+        showFlowTab()
         var list = null
         tryVerify(function() { list = testFiles.visibleObject(shell, "transitionSceneList"); return list !== null },
                   jobTimeout, "the flow page shows no scene list")
@@ -3915,7 +3928,7 @@ TestCase {
     // The flow canvas zooms with its slider. A scene chosen in the list while it has no screen is
     // kept for the canvas's menu, which places it.
     function test_2db_flowrest_theFlowZoomsAndPlacesTheChosenScene() {
-        shell.setRegion(Gui.RegionTransition)
+        showFlowTab()
         var list = null
         tryVerify(function() { list = testFiles.visibleObject(shell, "transitionSceneList"); return list !== null },
                   jobTimeout, "the flow page shows no scene list")
