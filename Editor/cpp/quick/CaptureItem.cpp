@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QImage>
 #include <QPixmap>
+#include <QSGRendererInterface>
 #include <QScreen>
 
 namespace {
@@ -38,6 +39,14 @@ QImage CaptureItem::scaledPicture(const QImage &picture, const QSize &targetSize
     return picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
+bool CaptureItem::rendersHidden(const QQuickWindow &window)
+{
+    // Qt renders a hidden window off screen through OpenGL only; for a window of another
+    // backend it takes that path on a guess about the render context and can crash.
+    const QSGRendererInterface *renderer = window.rendererInterface();
+    return renderer && renderer->graphicsApi() == QSGRendererInterface::OpenGL;
+}
+
 void CaptureItem::doGrabToImage(const QSize &targetSize, int sceneId, const QString &propertyName)
 {
     qDebug() << kSource << "CaptureItem::doGrabToImage" << targetSize << sceneId << propertyName;
@@ -50,10 +59,10 @@ void CaptureItem::doGrabToImage(const QSize &targetSize, int sceneId, const QStr
     // visibility it had.
     const bool wasVisible = shown->isVisible();
     shown->hide();
-    QImage picture = shown->grabWindow();
+    QImage picture = rendersHidden(*shown) ? shown->grabWindow() : QImage();
     shown->setVisible(wasVisible);
-    // The software scene graph renders nothing for a window hidden after it was shown: then the
-    // shown window is grabbed, and where that is empty too, what the screen shows of it.
+    // Where the hidden window gave no picture (another backend, or nothing rendered), the shown
+    // window is grabbed, and where that is empty too, what the screen shows of it.
     if (picture.isNull() && shown->isVisible())
         picture = shown->grabWindow();
     if (picture.isNull() && shown->isVisible() && shown->screen())

@@ -38,6 +38,8 @@ signals:
     void captured(bool success);
 
 private:
+    // Whether grabbing the window while it is hidden renders its scene (OpenGL only).
+    static bool rendersHidden(const QQuickWindow &window);
     // Stores the picture in the remembered scene and tells the outcome.
     void storePicture(const QImage &picture, const char *operation);
 

@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSGRendererInterface>
 
 namespace {
 
@@ -191,6 +192,31 @@ TEST_F(SceneCaptureDrawingTest, TheCaptureItemStoresItsWindowsPictureAtTheTarget
     CaptureItem alone;
     alone.doGrabToImage(QSize(), kScene, "imageCache");
     EXPECT_EQ(outcomes.size(), 7) << "without a window nothing follows";
+}
+
+// Qt renders a hidden window off screen through OpenGL only: under the software renderer it
+// took that path on a guess about the render context and crashed now and then. There the
+// capture renders nothing while the window is hidden and grabs the shown one.
+TEST_F(SceneCaptureDrawingTest, UnderTheSoftwareRendererAHiddenWindowIsNeverRendered)
+{
+    BlueCaptureWindow shown;
+    QQuickWindow &own = shown.window;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
+    if (own.rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        GTEST_SKIP() << "OpenGL renders the hidden window off screen";
+    int hiddenSyncs = 0;
+    QObject::connect(
+            &own, &QQuickWindow::beforeSynchronizing, &own, [&] { hiddenSyncs += !own.isVisible(); },
+            Qt::DirectConnection);
+
+    shown.item.doGrabToImage(QSize(), kScene, "imageCache");
+    EXPECT_EQ(hiddenSyncs, 0) << "the scene was rendered while the window was hidden";
+    EXPECT_EQ(QColor(scene->getValue("imageCache").value<QImage>().pixel(0, 0)), QColor(Qt::blue));
+
+    own.hide();
+    shown.item.doGrabToImage(QSize(), kScene, "imageCache");
+    EXPECT_EQ(hiddenSyncs, 0) << "a hidden window is not rendered either";
+    EXPECT_EQ(shown.outcomes, QList<bool>({ true, false }));
 }
 
 // A grab of the capture item that its owner started is stored, once ready, under the scene and
