@@ -202,6 +202,7 @@ ProjectData::ProjectData(QQuickItem *parent)
     // moc sees the record only declared, so the property's type is registered here.
     qRegisterMetaType<PlayerCharacterData *>();
     mCollections->forEachCollection([](auto &collection) { collection.root.folder = true; });
+    pluginScriptEngine();
     // Each tick hands on the jump link and the capture requests that have come in since.
     mTimer.setParent(this);
     mTimer.setInterval(kTimerInterval);

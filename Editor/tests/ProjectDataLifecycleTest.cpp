@@ -3,6 +3,7 @@
 #include "ProjectData/PluginData.h"
 #include "ProjectData/SeData.h"
 #include "ProjectData/TreeItem.h"
+#include "MessageCapture.h"
 #include "SignalCounter.h"
 #include "UndoRedo.h"
 
@@ -29,11 +30,14 @@ protected:
 
 } // namespace
 
-// The project offers the whole signal set of a progress dialog's job.
-TEST(ProjectDataConstructionTest, OffersEveryProgressSignal)
+// The plug-in engine is ready before any project loads, and the project offers the whole
+// signal set of a progress dialog's job.
+TEST(ProjectDataConstructionTest, SetsUpTheScriptEngineAndOffersEveryProgressSignal)
 {
     UndoRedo undoRedo;
+    MessageCapture messages;
     ProjectData project;
+    EXPECT_EQ(messages.count("Vexa.ui"), 1) << "the set-up logs the API object";
     for (const char *signal : { "progressChanged()", "errorChanged()", "finished()", "scriptRequested()",
                                 "messageChanged(QString)" })
         EXPECT_GE(project.metaObject()->indexOfSignal(signal), 0) << signal;
