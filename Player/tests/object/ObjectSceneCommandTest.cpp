@@ -151,6 +151,7 @@ TEST_F(ObjectSceneCommandTest, GameSpeedByTouchTakesAToucherOnAnotherLayerThatSh
     ASSERT_EQ(targets->count(), 1);
     EXPECT_EQ(targets->getObjectAtIndex(0), other);
     EXPECT_FLOAT_EQ(speed->getObjectTimeScale(other), 0.5f);
+    EXPECT_FLOAT_EQ(speed->getObjectTimeScale(actor), 1.0f) << "the actor only shares its number";
 }
 
 TEST_F(ObjectSceneCommandTest, TimerCountsTheActorsVariableDownFromItsStart)
