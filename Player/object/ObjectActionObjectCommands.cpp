@@ -242,7 +242,7 @@ void ObjectAction::appendLitObjects(std::vector<Object*>& locked, cocos2d::__Arr
             scale.y, kFanPoints);
         for (ssize_t i = 0; i < candidates->count(); ++i) {
             auto* other = static_cast<Object*>(candidates->getObjectAtIndex(i));
-            if (other->getId() == _object->getId() || contains(locked, other))
+            if (other->isSameObject(_object) || contains(locked, other))
                 continue;
             if (PolygonShape::intersectsFunPolygonShape(fan, engineBox(other, scene)))
                 locked.push_back(other);

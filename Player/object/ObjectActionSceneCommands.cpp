@@ -250,7 +250,7 @@ void ObjectAction::appendObjectsTouching(cocos2d::__Array* targets, bool exclude
     for (ssize_t i = 0; objects && i < objects->count(); ++i) {
         auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
         const int type = object->getObjectData() ? object->getObjectData()->getType() : -1;
-        if (object->getId() == _object->getId() || (excludePlayers && type == 0) || (excludeEnemies && type == 1))
+        if (object->isSameObject(_object) || (excludePlayers && type == 0) || (excludeEnemies && type == 1))
             continue;
         // Once for each hit record that names the acting object.
         for (const ObjectContactList::Contact& hit : *object->getCollisionHitHitList()) {

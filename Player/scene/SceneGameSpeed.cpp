@@ -92,7 +92,7 @@ bool SceneGameSpeed::isTarget(const Object* object) const
     case kTargetSameIdInList2:
         for (ssize_t i = 0; list && i < list->count(); ++i) {
             auto* other = dynamic_cast<Object*>(list->getObjectAtIndex(i));
-            if (other && other->getId() == object->getId())
+            if (other && other->isSameObject(object))
                 return true;
         }
         return false;

@@ -25,7 +25,7 @@ std::string lock(const std::string& extra)
 // at 200 and 300) and 3 (player group, at 400) stand by. The scene has two layers.
 class ObjectOnObjectsCommandTest : public SceneTest {
 protected:
-    void build(const std::string& commands, const std::string& actorExtra = "")
+    void build(const std::string& commands, const std::string& actorExtra = "", const std::string& morePlaced = "")
     {
         GameParts game;
         game.objects = "[" +
@@ -38,7 +38,7 @@ protected:
         game.scenes = "[" +
                       sceneJson(1, R"("layer1": {"name": "A", "tile": {}}, "layer2": {"name": "B", "tile": {}})",
                                 "[" + placedJson(5, 1, 100, 100) + "," + placedJson(6, 2, 200, 100) + "," +
-                                    placedJson(7, 2, 300, 100) + "," + placedJson(8, 3, 400, 100) + "]") +
+                                    placedJson(7, 2, 300, 100) + "," + placedJson(8, 3, 400, 100) + morePlaced + "]") +
                       "]";
         loadGame(game);
         ASSERT_NE(buildScene(1), nullptr);
@@ -108,6 +108,24 @@ TEST_F(ObjectOnObjectsCommandTest, LockTakesWhatTheSwitchedOnLightsReach)
     EXPECT_TRUE(lockedByActor(6)) << "100 px to the right, inside the light";
     EXPECT_FALSE(lockedByActor(7)) << "200 px away, beyond the light";
     EXPECT_FALSE(lockedByActor(8)) << "the far light is switched off";
+}
+
+// Each layer numbers its objects from 0: the enemy on layer 2 has the actor's number.
+TEST_F(ObjectOnObjectsCommandTest, LockTakesALitObjectOnAnotherLayerThatSharesTheActorsNumber)
+{
+    const std::string light = R"(, "viewportLightSettingFlag": true, "viewportLightSettingList": [
+        {"id": 1, "objectSwitch": true, "objectSwitchId": -1, "angleRange": 90, "radius": 150, "scaleX": 100,
+         "scaleY": 100, "rotation": 90, "positionType": 0}])";
+    build(lock(R"("lockViewportLightObject": true, "objectType": 0, "objectTypeByType": 0)"), light,
+          "," + placedJson(9, 2, 150, 100, 1));
+    vexa::Object* namesake = byInstance(9);
+    ASSERT_NE(namesake, nullptr);
+    ASSERT_NE(namesake->getSceneLayer(), actor->getSceneLayer());
+    ASSERT_EQ(namesake->getId(), actor->getId());
+    tick(_scene, 1);
+    EXPECT_TRUE(lockedByActor(9)) << "50 px to the right, inside the light";
+    EXPECT_TRUE(lockedByActor(6));
+    EXPECT_FALSE(actor->getPlayObjectData()->getLock()) << "the actor never locks itself";
 }
 
 TEST_F(ObjectOnObjectsCommandTest, LockComparingWithAMissingSingleInstanceLocksNothing)

@@ -134,6 +134,26 @@ TEST_F(ObjectSceneCommandTest, GameSpeedByTouchTakesTheObjectsWhoseHitsNameTheAc
     EXPECT_FLOAT_EQ(speed->getObjectTimeScale(actor), 1.0f);
 }
 
+// Each layer numbers its objects from 0: the enemy on layer 2 has the actor's number. Each layer's
+// scan clears its own objects' hits, so after a layer move a hit list may name an object now elsewhere.
+TEST_F(ObjectSceneCommandTest, GameSpeedByTouchTakesAToucherOnAnotherLayerThatSharesTheActorsNumber)
+{
+    vexa::Scene* scene = play(gameSpeed(50, true, 2, 0, -1, -1));
+    ASSERT_NE(scene, nullptr);
+    vexa::Object* actor = instance(5);
+    vexa::Object* other = instance(7);
+    ASSERT_NE(other->getSceneLayer(), actor->getSceneLayer());
+    ASSERT_EQ(other->getId(), actor->getId());
+    other->getCollisionHitHitList()->add(actor, 0);
+    tick(scene, 1);
+    vexa::SceneGameSpeed* speed = scene->getGameSpeed();
+    cocos2d::__Array* targets = speed->getTargetObjectList();
+    ASSERT_EQ(targets->count(), 1);
+    EXPECT_EQ(targets->getObjectAtIndex(0), other);
+    EXPECT_FLOAT_EQ(speed->getObjectTimeScale(other), 0.5f);
+    EXPECT_FLOAT_EQ(speed->getObjectTimeScale(actor), 1.0f) << "the actor only shares its number";
+}
+
 TEST_F(ObjectSceneCommandTest, TimerCountsTheActorsVariableDownFromItsStart)
 {
     const std::string start =

@@ -158,6 +158,27 @@ TEST_F(SceneTest, GameSpeedSlowsOnlyTheTargetedObjects)
     EXPECT_EQ(speed->getTargetObjectList()->count(), 0) << "a removed object leaves the targets, which kept it alive";
 }
 
+// Each layer numbers its objects from 0, so the player on layer 1 shares its number with the
+// enemy on layer 2; the touched and the locked targets slow that enemy alone.
+TEST_F(SceneTest, GameSpeedByTouchOrLockSlowsNoNamesakeOnAnotherLayer)
+{
+    loadGame(playerAndEnemies());
+    vexa::Scene* scene = buildScene(1);
+    ASSERT_NE(scene, nullptr);
+    vexa::SceneGameSpeed* speed = scene->getGameSpeed();
+    vexa::Object* player = objectWithInstance(scene, 11);
+    vexa::Object* otherEnemy = objectWithInstance(scene, 13);
+    ASSERT_TRUE(player && otherEnemy);
+    ASSERT_EQ(player->getId(), otherEnemy->getId());
+    speed->set(50.0f, 100.0f, 100.0f, 100.0f, 0, true);
+    speed->getTargetObjectList()->addObject(otherEnemy);
+    for (int targettingType : {2, 3}) {
+        speed->setObjectTarget(true, targettingType, 0, 0);
+        EXPECT_FLOAT_EQ(speed->getObjectTimeScale(otherEnemy), 0.5f) << targettingType;
+        EXPECT_FLOAT_EQ(speed->getObjectTimeScale(player), 1.0f) << targettingType;
+    }
+}
+
 TEST_F(SceneTest, TheEnvironmentUpdatesBeforeTheLayersInTheSameTick)
 {
     loadGame(playerAndEnemies());
