@@ -391,7 +391,7 @@ void ProjectData::setModified(bool modified)
     if (mModified == modified)
         return;
     mModified = modified;
-    emit modifiedChanged(modified);
+    emit modifiedChanged();
 }
 
 void ProjectData::setProjectLoaded(bool loaded)

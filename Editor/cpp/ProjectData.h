@@ -1125,7 +1125,7 @@ public slots:
 signals:
     void logSizeChanged(quint32 size);
     void projectNameChanged();
-    void modifiedChanged(bool modified);
+    void modifiedChanged();
     void projectLoadedChanged();
     void projectSaved();
     // A new project folder was made, directly or by a background job.
@@ -1164,7 +1164,7 @@ signals:
     // The runtime could not be started; the text says why.
     void playerStartFailed(const QString &reason);
     void cancelOperationRequested();
-    void sceneLayerRefreshRequested(int sceneId, int layerId);
+    void sceneLayerRefreshRequested(int sceneId, int layerIndex);
     // A cell of a layer was first written by its edit command, or by a plug-in: the canvas redraws it.
     void sceneLayerTileChanged(int sceneId, int layerIndex, int screenTileX, int screenTileY);
     void setLayoutDrawModeRequested(int drawMode);

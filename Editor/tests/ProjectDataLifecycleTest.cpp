@@ -31,7 +31,7 @@ protected:
 } // namespace
 
 // The plug-in engine is ready before any project loads, and the project offers the whole
-// signal set of a progress dialog's job.
+// signal set of a progress dialog's job; its modified state is told without a value.
 TEST(ProjectDataConstructionTest, SetsUpTheScriptEngineAndOffersEveryProgressSignal)
 {
     UndoRedo undoRedo;
@@ -39,7 +39,7 @@ TEST(ProjectDataConstructionTest, SetsUpTheScriptEngineAndOffersEveryProgressSig
     ProjectData project;
     EXPECT_EQ(messages.count("Vexa.ui"), 1) << "the set-up logs the API object";
     for (const char *signal : { "progressChanged()", "errorChanged()", "finished()", "scriptRequested()",
-                                "messageChanged(QString)" })
+                                "messageChanged(QString)", "modifiedChanged()" })
         EXPECT_GE(project.metaObject()->indexOfSignal(signal), 0) << signal;
 }
 

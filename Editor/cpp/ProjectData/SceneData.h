@@ -200,6 +200,13 @@ public slots:
     // Writes a drawn picture of the scene (layer -1) or of a layer to its cache file; false
     // when the file could not be written.
     bool storeCachedImage(int layer, const QImage &image) { return setCachedImage(layer, image); }
+    // The picture under a cached-image name ("imageCache", "layerImageCache" and the layer
+    // index); false for another name or when its file could not be written.
+    bool storeCachedImage(const QString &property, const QImage &image)
+    {
+        const int layer = cachedImageLayer(property);
+        return layer != -2 && setCachedImage(layer, image);
+    }
 
 private:
     QSet<int> mBoundingSet;

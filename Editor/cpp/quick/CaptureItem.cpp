@@ -19,7 +19,7 @@ const char *const kSource = "cpp/quick/CaptureItem";
 CaptureItem::CaptureItem(QQuickItem *parent)
     : QuickItem(parent)
 {
-    qDebug() << kSource << "CaptureItem::CaptureItem";
+    qDebug() << kSource << "CaptureItem::CaptureItem" << __LINE__;
     setFlag(ItemHasContents);
     setImplicitSize(16, 16);
     setTransformOrigin(TopLeft);
@@ -27,7 +27,7 @@ CaptureItem::CaptureItem(QQuickItem *parent)
 
 CaptureItem::~CaptureItem()
 {
-    qDebug() << kSource << "CaptureItem::~CaptureItem";
+    qDebug() << kSource << "CaptureItem::~CaptureItem" << __LINE__;
 }
 
 QImage CaptureItem::scaledPicture(const QImage &picture, const QSize &targetSize)
@@ -49,7 +49,7 @@ bool CaptureItem::rendersHidden(const QQuickWindow &window)
 
 void CaptureItem::doGrabToImage(const QSize &targetSize, int sceneId, const QString &propertyName)
 {
-    qDebug() << kSource << "CaptureItem::doGrabToImage" << targetSize << sceneId << propertyName;
+    qDebug() << kSource << "CaptureItem::doGrabToImage" << __LINE__ << targetSize << sceneId << propertyName;
     QQuickWindow *shown = window();
     if (!shown)
         return;
@@ -79,7 +79,7 @@ void CaptureItem::setPendingGrab(const QSharedPointer<QQuickItemGrabResult> &gra
 
 void CaptureItem::onReady()
 {
-    qDebug() << kSource << "CaptureItem::onReady" << mSceneId << mPropertyName << !mPendingGrab.isNull();
+    qDebug() << kSource << "CaptureItem::onReady" << __LINE__ << mSceneId << mPropertyName << !mPendingGrab.isNull();
     if (!mPendingGrab)
         return;
     const QImage picture = mPendingGrab->image();
@@ -92,17 +92,22 @@ void CaptureItem::storePicture(const QImage &picture, const char *operation)
     ProjectData *project = ProjectData::instance();
     SceneData *scene = project ? project->collection<SceneData>().getData(mSceneId) : nullptr;
     if (!scene) {
-        qWarning() << kSource << operation << "SceneData not found" << mSceneId;
+        qWarning() << kSource << operation << __LINE__ << "SceneData not found" << mSceneId;
         emit captured(false);
         return;
     }
     // A window that could not be rendered gives no picture: that is no capture.
     if (picture.isNull()) {
-        qWarning() << kSource << operation << "nothing grabbed" << mSceneId;
+        qWarning() << kSource << operation << __LINE__ << "nothing grabbed" << mSceneId;
         emit captured(false);
         return;
     }
-    scene->setValue(mPropertyName, picture);
+    // A picture that did not reach its cache file is no capture.
+    if (!scene->storeCachedImage(mPropertyName, picture)) {
+        qWarning() << kSource << operation << __LINE__ << "cache not written" << mSceneId << mPropertyName;
+        emit captured(false);
+        return;
+    }
     if (mPropertyName == "imageCache")
         emit project->sceneImageCacheUpdated(mSceneId);
     emit captured(true);

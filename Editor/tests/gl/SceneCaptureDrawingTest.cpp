@@ -5,6 +5,9 @@
 #include "quick/Gui.h"
 #include "quick/QmlModule.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -147,6 +150,25 @@ TEST_F(SceneCaptureDrawingTest, PartsShowButCamerasCoursesSlopesAndLoopsStayOut)
     create(0, 0, Gui::ItemTypeSceneOthers, Gui::OthersTypeCamera);
     create(40, 100, Gui::ItemTypeSceneOthers, Gui::OthersTypeLineCourse);
     EXPECT_EQ(captured(-1, {}), withParts) << "the guides leave the picture as it was";
+}
+
+// A picture that cannot reach the cache file is told as a failed capture, and the views hear
+// of no new picture.
+TEST_F(SceneCaptureDrawingTest, APictureTheCacheCannotTakeIsNoCapture)
+{
+    const QString cache = QFileInfo(scene->getImageCachePath(-1)).absolutePath();
+    QDir(cache).removeRecursively();
+    QFile blocker(cache);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    BlueCaptureWindow shown;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+    SignalCounter updated(&project, &ProjectData::sceneImageCacheUpdated);
+    shown.item.doGrabToImage(QSize(), kScene, "imageCache");
+    shown.item.doGrabToImage(QSize(), kScene, "layerImageCache0");
+    EXPECT_EQ(shown.outcomes, QList<bool>({ false, false }));
+    EXPECT_EQ(updated.count(), 0);
+    QFile::remove(cache);
 }
 
 // The capture item grabs the window it sits in, scaled to the target size, and stores the
