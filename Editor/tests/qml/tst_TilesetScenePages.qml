@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Window 2.15
 import Brask.qel 1.0
 import "../../qml/MainWindow/Tileset/TilesetPageLogic.js" as Logic
 import "../../qml/Js/JsTool.js" as JsTool
@@ -458,6 +459,8 @@ TestCase {
         dialog.chosen.connect(function(x, y) { picked.push([x, y]) })
         dialog.open(-1, [1, 0, 2, 3])
         compare(dialog.chosenTile, [[1, 0, 2, 2]], "a block of the caller's size")
+        compare(dialog.modality, Qt.WindowModal, "the other windows stay usable")
+        compare(dialog.transientParent, testCase.Window.window, "modal to the window it was opened from")
         var view = findChild(dialog.contentItem, "tilesetImageItem")
         while (view && view.tileDoubleClicked === undefined)
             view = view.parent

@@ -14,7 +14,7 @@ C.DialogWindow {
     title: qsTr("Tile select")
     width: 320
     height: 240
-    modality: Qt.ApplicationModal
+    modality: Qt.WindowModal
     property int blockWidth: 1
     property int blockHeight: 1
     // The block as [x0, y0, x1, y1]; empty before one is placed.
