@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Window 2.15
 import Brask.qel 1.0
 import "../../qml/MainWindow/Tileset/TilesetPageLogic.js" as Logic
 import "../../qml/Js/JsTool.js" as JsTool
@@ -458,6 +459,8 @@ TestCase {
         dialog.chosen.connect(function(x, y) { picked.push([x, y]) })
         dialog.open(-1, [1, 0, 2, 3])
         compare(dialog.chosenTile, [[1, 0, 2, 2]], "a block of the caller's size")
+        compare(dialog.modality, Qt.WindowModal, "the other windows stay usable")
+        compare(dialog.transientParent, testCase.Window.window, "modal to the window it was opened from")
         var view = findChild(dialog.contentItem, "tilesetImageItem")
         while (view && view.tileDoubleClicked === undefined)
             view = view.parent
@@ -467,6 +470,15 @@ TestCase {
         view.tileDoubleClicked()
         compare(picked, [[3, 2]])
         verify(!dialog.visible)
+
+        // A zoom drops the block the image shows: nothing is handed on until one is placed again.
+        dialog.open(-1, [1, 0, 2, 3])
+        findChild(view, "tilesetImageZoom").zoomIn()
+        tryVerify(function() { return view.scaling > 1 }, 5000, "no zoom")
+        compare(dialog.chosenTile, [])
+        verify(!findChild(dialog.contentItem, "OK").enabled)
+        findChild(view, "tilesetImageZoom").setScaling(1)
+        dialog.close()
     }
 
     // The wall settings preview the selected block only while one rectangle is selected.
@@ -685,6 +697,59 @@ TestCase {
         UndoRedo.undo()
         view.reload()
         compare(keys.data(keys.index(1, 0), keys.RoleSelection), [[0, 0, 1, 1]])
+        UndoRedo.clear()
+    }
+
+    // A zoom or a new tile size cuts the image anew and drops the image's selection: the page
+    // and its tabs drop it too, so that no tab edits tiles no longer shown selected.
+    function test_aZoomOrANewTileSizeDropsTheSelectionEverywhere_data() {
+        return [{ tag: "zoom" }, { tag: "tile size" }]
+    }
+    function test_aZoomOrANewTileSizeDropsTheSelectionEverywhere(data) {
+        UndoRedo.clear()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/Tileset.qml"), testCase,
+                                         { "width": 600, "height": 400 })
+        var id = page.createTileset([["name", "zoomed"], ["tilesetType", 1], ["imageId", -1], ["memo", ""],
+                                     ["pluginId", -1], ["pluginParam", ""]])
+        verify(id >= 0)
+        UndoRedo.beginSequence("setup")
+        ProjectData.setTilesetDataValue(id, "horzTileCount", 4)
+        ProjectData.setTilesetDataValue(id, "vertTileCount", 4)
+        UndoRedo.endSequence()
+        tryCompare(page, "tilesetId", id)
+        page.updateSettings()
+        var pane = findChild(page, "tilesetImagePane")
+        var item = findChild(pane, "tilesetImageItem")
+        var gimmick = page.detail(2)
+        verify(gimmick)
+        pane.selectionEdited([[1, 1, 2, 1]])
+        compare(item.selectionList.length, 1)
+        compare(gimmick.selection, [[1, 1, 2, 1]])
+
+        var tileWidth = ProjectData.tileWidth
+        if (data.tag === "zoom") {
+            findChild(pane, "tilesetImageZoom").zoomIn()
+            tryVerify(function() { return item.scaling > 1 }, 5000, "no zoom")
+        } else {
+            ProjectData.tileWidth = tileWidth * 2
+        }
+        compare(item.selectionList.length, 0, "the image drops its selection")
+        compare(page.selection, [], "the page drops it too")
+        compare(gimmick.selection, [])
+        compare(page.detail(0).selection, [], "the basic settings show none selected")
+
+        var last = UndoRedo.lastTransactionName()
+        gimmick.write("setTilesetGimmickMoveType", function() { item.setPlayerMoveType(3) })
+        compare(UndoRedo.lastTransactionName(), last, "no edit without a selection")
+        compare(ProjectData.getTilesetTileValueMulti(id, [[1, 1, 2, 1]], "playerMoveType")[1], 0)
+
+        pane.selectionEdited([[1, 1, 2, 1]])
+        gimmick.write("setTilesetGimmickMoveType", function() { item.setPlayerMoveType(3) })
+        compare(item.getPlayerMoveType(), 3, "a new selection is edited again")
+        ProjectData.tileWidth = tileWidth
+        findChild(pane, "tilesetImageZoom").setScaling(1)
+        while (UndoRedo.canUndo)
+            UndoRedo.undo()
         UndoRedo.clear()
     }
 }

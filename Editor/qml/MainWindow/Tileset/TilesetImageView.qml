@@ -66,6 +66,22 @@ Item {
     onSelectionChanged: sendSelection()
     onLinkInfoChanged: reload()
 
+    // A zoom or a new tile size cuts the image anew and the item drops its selection: its
+    // holder drops it too, so that no detail edits tiles no longer shown selected.
+    function dropSelection() {
+        if (selection.length > 0)
+            selectionEdited([])
+    }
+    Connections {
+        target: image
+        function onScalingChanged() { root.dropSelection() }
+    }
+    Connections {
+        target: ProjectData
+        function onTileWidthChanged() { root.dropSelection() }
+        function onTileHeightChanged() { root.dropSelection() }
+    }
+
     function corners() {
         var flat = []
         for (var i = 0; i < selection.length; i++)

@@ -14,7 +14,7 @@ C.DialogWindow {
     title: qsTr("Tile select")
     width: 320
     height: 240
-    modality: Qt.ApplicationModal
+    modality: Qt.WindowModal
     property int blockWidth: 1
     property int blockHeight: 1
     // The block as [x0, y0, x1, y1]; empty before one is placed.
@@ -54,12 +54,10 @@ C.DialogWindow {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top; margins: 4 }
         selection: dialog.chosenTile
         editable: false
-        // The tile under the pointer places the block's corner.
+        // The tile under the pointer places the block's corner; a zoom drops the block.
         onSelectionEdited: {
-            if (tiles.length > 0) {
-                var last = tiles[tiles.length - 1]
-                dialog.chosenTile = dialog.blockAt(last[2], last[3])
-            }
+            var last = tiles[tiles.length - 1]
+            dialog.chosenTile = last ? dialog.blockAt(last[2], last[3]) : []
         }
         onTileDoubleClicked: dialog.accept()
     }
