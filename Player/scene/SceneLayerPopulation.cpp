@@ -54,6 +54,13 @@ bool listsPart(cocos2d::__Array* list, int sceneId, unsigned int partId)
     return false;
 }
 
+// A touched object is listed once for each contact naming the actor.
+void removeEveryCopy(cocos2d::__Array* list, Object* object)
+{
+    while (list->containsObject(object))
+        list->removeObject(object);
+}
+
 } // namespace
 
 int SceneLayer::sceneId() const
@@ -561,7 +568,7 @@ void SceneLayer::removeObject(Object* object, bool keepNothing)
     removeChild(object, true);
     // Leaving the layer, its collision components took its nodes out of the wall detection.
     if (SceneGameSpeed* speed = getScene() ? getScene()->getGameSpeed() : nullptr)
-        speed->getTargetObjectList()->removeObject(object);
+        removeEveryCopy(speed->getTargetObjectList(), object);
     object->release();
 }
 

@@ -134,6 +134,25 @@ TEST_F(ObjectSceneCommandTest, GameSpeedByTouchTakesTheObjectsWhoseHitsNameTheAc
     EXPECT_FLOAT_EQ(speed->getObjectTimeScale(actor), 1.0f);
 }
 
+// Two overlapping hit areas give two records, so the toucher is listed twice; leaving its layer
+// must take it out of the targets altogether.
+TEST_F(ObjectSceneCommandTest, AnObjectTouchedTwiceIsNoLongerSlowedAfterALayerMove)
+{
+    vexa::Scene* scene = play(gameSpeed(50, true, 2, 0, -1, -1));
+    ASSERT_NE(scene, nullptr);
+    vexa::Object* actor = instance(5);
+    vexa::Object* touched = instance(6);
+    touched->getCollisionHitHitList()->add(actor, 0);
+    touched->getCollisionHitHitList()->add(actor, 1);
+    tick(scene, 1);
+    vexa::SceneGameSpeed* speed = scene->getGameSpeed();
+    ASSERT_FLOAT_EQ(speed->getObjectTimeScale(touched), 0.5f);
+    scene->getSceneLayer(2)->takeObject(touched);
+    ASSERT_EQ(touched->getSceneLayer(), scene->getSceneLayer(2));
+    EXPECT_FALSE(speed->getTargetObjectList()->containsObject(touched));
+    EXPECT_FLOAT_EQ(speed->getObjectTimeScale(touched), 1.0f);
+}
+
 // Each layer numbers its objects from 0: the enemy on layer 2 has the actor's number. Each layer's
 // scan clears its own objects' hits, so after a layer move a hit list may name an object now elsewhere.
 TEST_F(ObjectSceneCommandTest, GameSpeedByTouchTakesAToucherOnAnotherLayerThatSharesTheActorsNumber)
