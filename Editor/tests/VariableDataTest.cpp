@@ -128,6 +128,26 @@ TEST_F(VariableDataTest, JsonRoundTripAndTolerantReading)
     }
 }
 
+// Edits and reads of text items leave their traces in the debug log.
+TEST_F(VariableDataTest, SettingAValueAndReadingATextAreLogged)
+{
+    VariableData variable;
+    MessageCapture capture;
+    variable.setValue(0, "initialValue", 4.5);
+    ASSERT_EQ(capture.count("VariableData::setValue"), 1);
+    const QString line = capture.debugLines().first();
+    EXPECT_TRUE(line.contains(" 2 ") && line.contains("4.5")) << line.toStdString();
+
+    const QString text = R"({"id": 2001, "name": "lives"})";
+    std::unique_ptr<VariableData> read(VariableData::fromJson(text));
+    ASSERT_TRUE(read);
+    const QStringList lines = capture.debugLines().filter("VariableData::fromJson");
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].endsWith(text)) << "the text as given: " << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains("\"name\": \"lives\"") && lines[1].endsWith("false false"))
+            << "the document read back, neither empty nor null: " << lines[1].toStdString();
+}
+
 TEST_F(VariableDataTest, NonFiniteInitialValuesAreRefused)
 {
     VariableData *variable = addVariable(0, 2001, "a");

@@ -4555,8 +4555,8 @@ Change it anyway?</source>
         <translation>初期値：</translation>
     </message>
     <message>
-        <source>Saved</source>
-        <translation>保存する</translation>
+        <source>not saved in play data</source>
+        <translation>プレイデータに保存しない</translation>
     </message>
     <message>
         <source>Memo:</source>

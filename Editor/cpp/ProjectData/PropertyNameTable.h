@@ -17,6 +17,8 @@ public:
     int indexOf(const QString &name) const;
     // Empty for an index outside the table.
     QString name(int index) const { return mNames.value(index); }
+    // "ImageData::setValue" for the function "setValue", for log lines.
+    QString qualified(const char *function) const { return mClassName + "::" + function; }
 
     // The warning for an index outside the table, or one that cannot be set.
     void warnInvalidIndex(const char *function, int index) const;

@@ -4,6 +4,8 @@
 #include "RecordJson.h"
 #include "tool/JsonWrapper.h"
 
+#include <QDebug>
+
 namespace {
 
 const int kLastBuiltInId = 999;
@@ -62,6 +64,7 @@ QVariant SwitchVariableRecord::getValue(const QString &property) const
 
 void SwitchVariableRecord::setValue(int owner, int index, const QVariant &value)
 {
+    qDebug() << propertyTable().qualified("setValue") << index << value;
     switch (index) {
     case Id: setId(value.toInt()); break;
     case Name: setName(owner, value.toString()); break;

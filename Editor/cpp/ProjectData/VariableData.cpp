@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QJsonDocument>
 
 #include <cmath>
 #include <iterator>
@@ -227,5 +228,9 @@ VariableData *VariableData::fromJson(const JsonWrapper &json)
 
 VariableData *VariableData::fromJson(const QString &text)
 {
+    qDebug().noquote() << "VariableData::fromJson" << __LINE__ << text;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    qDebug().noquote() << "VariableData::fromJson" << __LINE__ << QString::fromUtf8(document.toJson(QJsonDocument::Indented))
+                       << document.isEmpty() << document.isNull();
     return fromJson(JsonWrapper(text));
 }

@@ -1302,6 +1302,20 @@ void TreeListModel::moveIdListIntoIndex(const QModelIndex &folderIndex, const QL
     MoveTreeItemCommand::Register(mDataType, idList, false, rowId(folderIndex), link, params);
 }
 
+bool TreeListModel::isNameFixed(int id) const
+{
+    auto builtIn = [&](auto *kind) {
+        const auto *list = treeList<Kind<decltype(kind)>>(mDataType);
+        const auto *record = list ? list->getData(id) : nullptr;
+        return record && record->preset != 0;
+    };
+    if (mDataType == ProjectData::DataTypeSwitch)
+        return builtIn(static_cast<SwitchData *>(nullptr));
+    if (mDataType == ProjectData::DataTypeVariable)
+        return builtIn(static_cast<VariableData *>(nullptr));
+    return false;
+}
+
 void TreeListModel::changeItemName(const QModelIndex &index, const QString &name)
 {
     if (!canEdit("TreeListModel::changeItemName"))

@@ -160,6 +160,8 @@ public:
     Q_INVOKABLE bool isCopyable(const QList<int> &idList) const;
     // A scene part that may not go on its own: the last camera of its scene.
     Q_INVOKABLE bool isLastCamera(int id) const;
+    // A built-in switch or variable takes its listed name again at every load.
+    Q_INVOKABLE bool isNameFixed(int id) const;
 
     QStandardItem *findItemById(int id) const;
     QStandardItem *topItem() const;

@@ -511,8 +511,8 @@ Item {
                              : pane.dataType === ProjectData.DataTypePlugin
                                ? function(id, folder) { return folder ? ListIcons.folder : "../../icon/plugin.png" } : null
             textChangedCallback: pane.rename
-            // The menu scene keeps its name.
-            nameChangeableCallback: function(id) { return id !== pane.kind.fixedId }
+            // The menu scene keeps its name, and so do built-in switches and variables.
+            nameChangeableCallback: function(id) { return id !== pane.kind.fixedId && !treeModel.isNameFixed(id) }
             nameChangeable: pane.renamable
             multiple: !pane.flowSceneList
             // A scene goes onto the flow once, and a folder never.

@@ -60,6 +60,7 @@ Item {
         Component { id: aroundComponent; ObjectAroundCharacterViewSetting { width: 900; height: 700 } }
         Component { id: basicComponent; ObjectBasicSetting { width: 900; height: 700 } }
         Component { id: switchComponent; MaterialSwitch { width: 900; height: 700 } }
+        Component { id: variableComponent; MaterialVariable { width: 900; height: 700 } }
         Component { id: displayComponent; ObjectDisplayParentChildSetting { width: 900; height: 700 } }
         Component { id: directionComponent; ObjectMoveDispDirectionSetting { width: 900; height: 700 } }
         Component { id: commonActionComponent; ObjectCommonActionSetting { width: 900; height: 700 } }
@@ -1736,6 +1737,8 @@ Item {
             verify(page.valid)
             verify(!page.userSwitch)
             verify(!findChild(page, "switchNameInput").enabled)
+            verify(!page.switchList.treeListView.canRename(1), "the list renames a built-in switch")
+            verify(page.switchList.treeListView.canRename(id))
         }
 
         // The switch list adds and renames switches under their own names.
@@ -1761,6 +1764,86 @@ Item {
             page.setValue("initialValue", false, "switchInitialValue")
             UndoRedo.undo()
             compare(ProjectData.getSwitchDataValue(objectId, id, "initialValue"), false, "one undo takes both back")
+            verify(!UndoRedo.canUndo)
+        }
+
+        // ---- Object variables on the material tab
+
+        function variablePage() {
+            var page = createTemporaryObject(variableComponent, area)
+            page.ownerId = objectId
+            return page
+        }
+
+        function chooseVariable(page, id) {
+            page.variableList.refreshPartial()
+            page.variableList.setSelectedIdList([id])
+            tryCompare(page, "variableId", id)
+            tryCompare(page, "valid", true)
+        }
+
+        // Built-in variables keep their name, flag and memo, on the page and in the list, since
+        // a load gives them their listed names again; a read-only one keeps its initial value too.
+        function test_builtInVariablesKeepTheirNamesFlagsAndMemos_data() {
+            return [
+                { tag: "HP", id: 2, initialValue: true },
+                { tag: "Object ID, read-only", id: 1, initialValue: false }
+            ]
+        }
+        function test_builtInVariablesKeepTheirNamesFlagsAndMemos(data) {
+            var page = variablePage()
+            chooseVariable(page, data.id)
+            var name = page.values.name
+            verify(!page.userVariable)
+            verify(!findChild(page, "variableNameInput").enabled, "the name field is editable")
+            verify(!findChild(page, "variableNotSavedInput").enabled, "the flag is editable")
+            verify(!findChild(page, "memoInput").enabled, "the memo is editable")
+            compare(findChild(page, "initialValueInput").enabled, data.initialValue)
+            verify(!page.variableList.treeListView.canRename(data.id), "the list renames a built-in variable")
+            compare(page.setName("renamed"), -1)
+            page.setValue("toBeSaved", false, "variableToBeSaved")
+            compare(ProjectData.getVariableDataValue(objectId, data.id, "name"), name)
+            compare(ProjectData.getVariableDataValue(objectId, data.id, "toBeSaved"), true)
+            verify(!UndoRedo.canUndo)
+        }
+
+        // A user variable: its name, flag and memo are open, in the list too; the box shows the
+        // flag's inverse.
+        function test_aUserVariablesNameFlagAndMemoAreEdited() {
+            var page = variablePage()
+            var id = page.addVariable()
+            verify(id >= 0)
+            UndoRedo.clear()
+            chooseVariable(page, id)
+            verify(page.userVariable)
+            verify(findChild(page, "variableNameInput").enabled)
+            verify(findChild(page, "memoInput").enabled)
+            verify(page.variableList.treeListView.canRename(id))
+            var box = findChild(page, "variableNotSavedInput")
+            verify(box.enabled)
+            compare(box.text, "not saved in play data")
+            verify(!box.checked, "a new variable is saved")
+            mouseClick(box)
+            compare(UndoRedo.lastTransactionName(), "variableToBeSaved")
+            compare(ProjectData.getVariableDataValue(objectId, id, "toBeSaved"), false, "not saved is the inverse")
+            tryCompare(box, "checked", true)
+            var renamed = page.setName("lives")
+            verify(renamed >= 0)
+            compare(UndoRedo.lastTransactionName(), "variableName")
+            compare(ProjectData.getVariableDataValue(objectId, renamed, "name"), "lives")
+        }
+
+        // Quick edits of one variable's initial value are one step.
+        function test_quickInitialValueEditsMergeIntoOneStep() {
+            var page = variablePage()
+            var id = page.addVariable()
+            UndoRedo.clear()
+            chooseVariable(page, id)
+            page.setValue("initialValue", 3, "variableInitialValue")
+            page.setValue("initialValue", 4, "variableInitialValue")
+            compare(ProjectData.getVariableDataValue(objectId, id, "initialValue"), 4)
+            UndoRedo.undo()
+            compare(ProjectData.getVariableDataValue(objectId, id, "initialValue"), 0, "one undo takes both back")
             verify(!UndoRedo.canUndo)
         }
 

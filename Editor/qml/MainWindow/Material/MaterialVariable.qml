@@ -6,8 +6,9 @@ import Brask.qel 1.0
 import "../../Controls"
 
 // The variables of the project or of an object: the owner, the list, and the chosen
-// variable's name, its range and decimals, initial value, "saved" flag and memo. Built-in variables
-// are read-only; a renamed variable may change its id, which the page follows.
+// variable's name, its range and decimals, initial value, "not saved in play data" flag and memo.
+// Built-in variables keep their name, flag and memo (a load gives them their listed names again);
+// read-only ones their initial value too. A renamed variable may change its id, which the page follows.
 Item {
     id: page
     property alias ownerId: ownerSelector.ownerId
@@ -34,21 +35,31 @@ Item {
         valid = ok
     }
 
-    readonly property bool editable: valid && values.readOnly !== true && values.preset !== true
+    readonly property bool userVariable: valid && values.preset === 0
+    readonly property bool initialValueEditable: valid && values.readOnly !== true
 
-    function setValue(name, value, sequence) {
+    // The initial value and the flag are single transactions, so quick edits of one variable
+    // merge into one step; a memo is a step of its own.
+    function setValue(name, value, transaction) {
+        var editable = name === "initialValue" ? initialValueEditable : userVariable
         if (!editable || values[name] === value)
             return
-        UndoRedo.beginSequence(sequence)
+        if (name === "memo")
+            UndoRedo.beginSequence(transaction)
+        else
+            UndoRedo.beginSingle(transaction)
         ProjectData.setVariableDataValue(ownerId, variableId, name, value)
-        UndoRedo.endSequence()
+        if (name === "memo")
+            UndoRedo.endSequence()
+        else
+            UndoRedo.endSingle()
         refresh()
     }
 
     // The variable's id after the rename, or -1 when the name is refused: one that another
     // variable of the owner holds, or an empty one.
     function setName(name) {
-        if (!editable || name === values.name || name === "")
+        if (!userVariable || name === values.name || name === "")
             return -1
         if (ProjectData.isVariableNameBatting(ownerId, variableId, name)) {
             if (typeof applicationWindow !== "undefined" && applicationWindow !== null)
@@ -112,12 +123,13 @@ Item {
         anchors.top: parent.top
         anchors.right: parent.right
         columns: 2
-        enabled: page.editable
+        enabled: page.valid
 
         Q.Label { text: qsTr("Name:") }
         Q.TextField {
             objectName: "variableNameInput"
             Layout.fillWidth: true
+            enabled: page.userVariable
             text: page.valid ? page.values.name : ""
             onEditingFinished: page.setName(text)
         }
@@ -136,6 +148,7 @@ Item {
         C.SpinBox {
             objectName: "initialValueInput"
             width: 150
+            enabled: page.initialValueEditable
             minimumValue: page.valid ? page.values.minimumValue : 0
             maximumValue: page.valid ? page.values.maximumValue : 0
             decimals: page.valid ? page.values.decimals : 0
@@ -144,12 +157,13 @@ Item {
         }
         Item { width: 1; height: 1 }
         C.CheckBox {
-            objectName: "toBeSavedInput"
-            text: qsTr("Saved")
-            checked: page.valid && page.values.toBeSaved === true
+            objectName: "variableNotSavedInput"
+            text: qsTr("not saved in play data")
+            enabled: page.userVariable
+            checked: page.valid && page.values.toBeSaved !== true
             onClicked: {
-                page.setValue("toBeSaved", checked, "variableToBeSaved")
-                checked = Qt.binding(function() { return page.valid && page.values.toBeSaved === true })
+                page.setValue("toBeSaved", !checked, "variableToBeSaved")
+                checked = Qt.binding(function() { return page.valid && page.values.toBeSaved !== true })
             }
         }
         Q.Label { text: qsTr("Memo:"); Layout.alignment: Qt.AlignTop }
@@ -157,6 +171,7 @@ Item {
             objectName: "memoInput"
             Layout.fillWidth: true
             Layout.preferredHeight: 100
+            enabled: page.userVariable
             text: page.valid ? page.values.memo : ""
             onActiveFocusChanged: if (!activeFocus) page.setValue("memo", text, "variableMemo")
         }
