@@ -390,6 +390,22 @@ TEST_F(ObjectJsonTest, AnUnreadableObjectIsNotedAsADebugLine)
     EXPECT_TRUE(capture.warnings().filter("ObjectData::fromJson").isEmpty()) << qPrintable(capture.warningText());
 }
 
+// A stored common action group replaces the default one with its own id and name, but the
+// finders still take the common id for it.
+TEST_F(ObjectJsonTest, AReadCommonActionGroupIsFoundUnderTheCommonIdAndItsOwn)
+{
+    QJsonObject json = fixtureJson();
+    json.insert("commonActionGroup", QJsonObject { { "id", 12 }, { "name", "G" }, { "actionIdList", QJsonArray() },
+                                                   { "x", 0.0 }, { "y", 0.0 }, { "width", 64.0 }, { "height", 64.0 } });
+    std::unique_ptr<ObjectData> object = readObject(json);
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->commonActionGroup.id(), 12);
+    EXPECT_EQ(object->commonActionGroup.getValue("name").toString(), "G");
+    EXPECT_EQ(object->getActionGroup(ObjectData::kCommonActionGroupId), &object->commonActionGroup);
+    EXPECT_EQ(object->getActionGroup(12), &object->commonActionGroup) << "the id it was stored with";
+    EXPECT_FALSE(object->getActionGroup(13));
+}
+
 // Each graph list hands on the colour of its last record once it is read, even when the object
 // fails further on; an empty list leaves the colour as it was.
 TEST_F(ObjectJsonTest, EachReadGraphListHandsOnItsLastColour)
