@@ -404,6 +404,13 @@ TEST_F(ObjectJsonTest, AReadCommonActionGroupIsFoundUnderTheCommonIdAndItsOwn)
     EXPECT_EQ(object->getActionGroup(ObjectData::kCommonActionGroupId), &object->commonActionGroup);
     EXPECT_EQ(object->getActionGroup(12), &object->commonActionGroup) << "the id it was stored with";
     EXPECT_FALSE(object->getActionGroup(13));
+
+    ObjectData *open = object.release();
+    project.collection<ObjectData>().appendData(open);
+    undoRedo.beginSequence("move");
+    project.setObjectActionGroupValue(open->id, ObjectData::kCommonActionGroupId, "x", 40.0);
+    undoRedo.endSequence();
+    EXPECT_EQ(open->commonActionGroup.getValue("x").toDouble(), 40.0) << "an edit under the common id reaches it";
 }
 
 // Each graph list hands on the colour of its last record once it is read, even when the object
