@@ -1,5 +1,6 @@
 #include "ActionGraphFixture.h"
 #include "MessageCapture.h"
+#include "StarterSample.h"
 #include "ProjectData.h"
 #include "ProjectData/ActionGraphUpkeep.h"
 #include "ProjectData/ObjectData.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -275,6 +277,30 @@ TEST_F(ActionGraphUpkeepTest, ReadLinksWhoseEndsMissTheirBoxesStartAndEndOnThem)
         ASSERT_TRUE(read) << c.what;
         EXPECT_EQ(read->getActionLink(1)->coordList, c.expected) << c.what;
     }
+}
+
+// The sample's walker draws its pairs of opposite links as parallel lines that start and end
+// on the boxes away from the crossing points; opening the sample must not slant them.
+TEST_F(ActionGraphUpkeepTest, ReadingTheStarterSampleKeepsEveryLinkAsStored)
+{
+    QFile file(starterSampleFolder() + "/data/project.json");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray objects = QJsonDocument::fromJson(file.readAll()).object().value("objectList").toArray();
+    ASSERT_FALSE(objects.isEmpty());
+    int links = 0;
+    for (const QJsonValue &stored : objects) {
+        std::unique_ptr<ObjectData> read(ObjectData::fromJson(JsonWrapper(QJsonDocument(stored.toObject()))));
+        ASSERT_TRUE(read) << stored.toObject().value("name").toString().toStdString();
+        for (const QJsonValue &storedLink : stored.toObject().value("actionLinkList").toArray()) {
+            QList<QPoint> points;
+            for (const QJsonValue &point : storedLink.toObject().value("coordList").toArray())
+                points.append(QPoint(point.toArray().at(0).toInt(), point.toArray().at(1).toInt()));
+            const int id = storedLink.toObject().value("id").toInt();
+            EXPECT_EQ(read->getActionLink(id)->coordList, points) << read->name.toStdString() << " link " << id;
+            links++;
+        }
+    }
+    EXPECT_EQ(links, 18);
 }
 
 TEST_F(ActionGraphUpkeepTest, ReadLinksToGroupsFitAndLinksToMissingBoxesStay)

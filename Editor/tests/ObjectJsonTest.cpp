@@ -390,6 +390,29 @@ TEST_F(ObjectJsonTest, AnUnreadableObjectIsNotedAsADebugLine)
     EXPECT_TRUE(capture.warnings().filter("ObjectData::fromJson").isEmpty()) << qPrintable(capture.warningText());
 }
 
+// A stored common action group replaces the default one with its own id and name, but the
+// finders still take the common id for it.
+TEST_F(ObjectJsonTest, AReadCommonActionGroupIsFoundUnderTheCommonIdAndItsOwn)
+{
+    QJsonObject json = fixtureJson();
+    json.insert("commonActionGroup", QJsonObject { { "id", 12 }, { "name", "G" }, { "actionIdList", QJsonArray() },
+                                                   { "x", 0.0 }, { "y", 0.0 }, { "width", 64.0 }, { "height", 64.0 } });
+    std::unique_ptr<ObjectData> object = readObject(json);
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->commonActionGroup.id(), 12);
+    EXPECT_EQ(object->commonActionGroup.getValue("name").toString(), "G");
+    EXPECT_EQ(object->getActionGroup(ObjectData::kCommonActionGroupId), &object->commonActionGroup);
+    EXPECT_EQ(object->getActionGroup(12), &object->commonActionGroup) << "the id it was stored with";
+    EXPECT_FALSE(object->getActionGroup(13));
+
+    ObjectData *open = object.release();
+    project.collection<ObjectData>().appendData(open);
+    undoRedo.beginSequence("move");
+    project.setObjectActionGroupValue(open->id, ObjectData::kCommonActionGroupId, "x", 40.0);
+    undoRedo.endSequence();
+    EXPECT_EQ(open->commonActionGroup.getValue("x").toDouble(), 40.0) << "an edit under the common id reaches it";
+}
+
 // Each graph list hands on the colour of its last record once it is read, even when the object
 // fails further on; an empty list leaves the colour as it was.
 TEST_F(ObjectJsonTest, EachReadGraphListHandsOnItsLastColour)

@@ -405,7 +405,9 @@ ObjActionGroup *ObjectData::getActionGroup(int groupId)
 {
     if (ObjActionGroup *group = findById(actionGroupList, groupId))
         return group;
-    return groupId == commonActionGroup.id() ? &commonActionGroup : nullptr;
+    // A read group may carry an id of its own; the common id still means it everywhere.
+    const bool common = groupId == kCommonActionGroupId || groupId == commonActionGroup.id();
+    return common ? &commonActionGroup : nullptr;
 }
 
 const ObjActionGroup *ObjectData::getActionGroup(int groupId) const
