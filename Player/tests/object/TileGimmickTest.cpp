@@ -181,8 +181,10 @@ TEST_F(TileGimmickTest, AChangedTileTakesTheWallsAndDataOfItsNewCell)
 
 TEST_F(TileGimmickTest, ATileThatBecomesAnEffectTileIsFoundInALayerThatHadNone)
 {
-    // Cell 3 changes the move speed of an object that touches it.
-    build(R"("playerMoveType": 0, "changeTileType": 2, "changeTileX": 3, "changeTileY": 0)", "[]", tileJson(5, 5, 1),
+    // Cell 3 changes the move speed of an object that touches it; the gimmick acts on no object
+    // itself, or its friction would be an effect.
+    build(R"("playerMoveType": 0, "changeTileType": 2, "changeTileX": 3, "changeTileY": 0, "playerFlag": false,
+             "enemyFlag": false)", "[]", tileJson(5, 5, 1),
           R"("jumpInitialSpeed": 0)", "", R"(, "3": {"conditionType": 1, "moveSpeedChanged": true, "moveSpeedChange": 50})");
     const vexa::data::ProjectData* project = GameManager::getInstance()->getProjectData();
     const float tw = static_cast<float>(project->getTileWidth());
