@@ -248,6 +248,36 @@ TEST_F(TileGimmickTest, AnObjectMarksTheTileItStandsOnAndTheTilesItsAttackMeets)
     EXPECT_TRUE(block->getTouchAttackBox());
 }
 
+TEST_F(TileGimmickTest, ATouchGimmickAfterADeadlyTileIsNotSetOff)
+{
+    // The runner lands across cells 5 and 6 of the floor. Cell 6 is a gimmick that goes off while
+    // touched; cell 5, met first, is a plain block or one that kills what touches it.
+    const struct {
+        const char* name;
+        bool deadly;
+    } cases[] = {{"after a plain block", false}, {"after a deadly block", true}};
+    for (const auto& c : cases) {
+        std::string tiles = tileJson(5, 29, c.deadly ? 3 : 0) + "," + tileJson(6, 29, 1);
+        for (int column = 0; column < 12; ++column) {
+            if (column != 5 && column != 6)
+                tiles += "," + tileJson(column, 29, 0);
+        }
+        build(R"("playerMoveType": 1, "changeTileType": 1)", "[" + placedJson(10, 1, 180, 880) + "]", tiles,
+              R"("jumpInitialSpeed": 0)", "",
+              R"(, "3": {"conditionType": 0, "getDead": true, "playerMoveType": 4, "changeTileType": 1})");
+        bool fired = false;
+        for (int i = 0; i < 120 && !fired && layer->getObjectList()->count() > 0; ++i) {
+            tick(_scene, 1);
+            fired = commonSwitch(1)->getValue();
+        }
+        tick(_scene, 1);
+        fired = fired || commonSwitch(1)->getValue();
+        EXPECT_EQ(fired, !c.deadly) << c.name;
+        EXPECT_EQ(layer->getObjectList()->count(), c.deadly ? 0 : 1) << c.name << ": the deadly block ends the runner";
+        commonSwitch(1)->setValue(false);
+    }
+}
+
 TEST_F(TileGimmickTest, ATouchGimmickWithoutWallsGoesOffUnderTheCentreOfAnObjectItActsOn)
 {
     // Cell 2 has no walls and changes the HP of an overlapping centre; its gimmick fires while
