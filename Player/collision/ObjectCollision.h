@@ -139,11 +139,15 @@ public:
     // Both answer whether the object is to disappear (no later tile or slope is looked at then).
     static bool applyTileEffects(Object* object, const std::vector<data::TileData*>& tiles, int conditionType);
     static bool applySlopeEffects(Object* object, cocos2d::__Array* slopes);
+    // The wall tiles in the cells the rectangle covers, which the object's wall area touches: sets
+    // off the gimmicks the object's group sets off and applies the touch effects, cell by cell.
+    // True when the object is to disappear; the tiles after the deadly one are left alone.
+    bool touchTiles(SceneLayer* layer, const cocos2d::Rect& area);
     // Marks the drawn tiles of the layer in the cells the rectangle covers for their gimmicks:
-    // Touch the wall tiles of gimmick tilesets that objects of that group set off, CentreTouch
-    // likewise the tiles there that act on an overlapping centre, Attack every wall tile with tile
-    // data, Overlap any tile of a gimmick tileset that the group sets off.
-    enum class GimmickMark { Touch, CentreTouch, Attack, Overlap };
+    // CentreTouch the tiles of gimmick tilesets that objects of that group set off and that act
+    // on an overlapping centre, Attack every wall tile with tile data, Overlap any tile of a
+    // gimmick tileset that the group sets off.
+    enum class GimmickMark { CentreTouch, Attack, Overlap };
     static void markGimmickTiles(SceneLayer* layer, const cocos2d::Rect& area, int objectType, GimmickMark mark);
     // The overlap effects of the tiles under the object's centre moved by correction, from every
     // layer of the object's layer's kind; true when the object is to disappear.
@@ -317,6 +321,8 @@ protected:
     ObjectCollision() = default;
 
 private:
+    // One tile of applyTileEffects.
+    static bool applyTileEffect(Object* object, const data::TileData* data, int conditionType);
     // collectEffectTiles without emptying found first.
     static void appendEffectTiles(SceneLayer* layer, const cocos2d::Rect& area, int conditionType,
                                   std::vector<data::TileData*>& found);

@@ -130,6 +130,30 @@ void ObjectCollision::appendEffectTiles(SceneLayer* layer, const cocos2d::Rect& 
         });
 }
 
+bool ObjectCollision::touchTiles(SceneLayer* layer, const cocos2d::Rect& area)
+{
+    const bool gimmicks = hasGimmickTiles(layer);
+    const bool effects = hasEffectTiles(layer);
+    if (!gimmicks && !effects)
+        return false;
+    const data::ObjectData* definition = _object->getObjectData();
+    const int objectType = definition ? definition->getType() : -1;
+    bool dead = false;
+    // Cell by cell, a tile is set off before its effects act; a deadly one ends the walk there.
+    walkPlacedTileCells(
+        layer, area,
+        [&](TileMap* map, int column, int row, const cocos2d::Rect&) {
+            if (dead || map->getWallBit(column, row) == 0)
+                return;
+            Tile* tile = gimmicks ? map->getTileSprite(column, row) : nullptr;
+            if (tile && tile->isGimmickTriggeredBy(objectType))
+                tile->setTouchTrigger(true);
+            const data::TileData* data = effects ? map->getTouchTileData(column, row) : nullptr;
+            dead = data && applyTileEffect(_object, data, 0);
+        });
+    return dead;
+}
+
 void ObjectCollision::markGimmickTiles(SceneLayer* layer, const cocos2d::Rect& area, int objectType, GimmickMark mark)
 {
     if (mark != GimmickMark::Attack && !hasGimmickTiles(layer))
@@ -138,14 +162,9 @@ void ObjectCollision::markGimmickTiles(SceneLayer* layer, const cocos2d::Rect& a
         layer, area,
         [&](TileMap* map, int column, int row, const cocos2d::Rect&) {
             Tile* tile = map->getTileSprite(column, row);
-            const bool wallMet = mark == GimmickMark::Touch || mark == GimmickMark::Attack;
-            if (!tile || (wallMet && map->getWallBit(column, row) == 0))
+            if (!tile || (mark == GimmickMark::Attack && map->getWallBit(column, row) == 0))
                 return;
             switch (mark) {
-            case GimmickMark::Touch:
-                if (tile->isGimmickTriggeredBy(objectType))
-                    tile->setTouchTrigger(true);
-                break;
             case GimmickMark::CentreTouch:
                 if (map->getTileData2(column, row) && tile->isGimmickTriggeredBy(objectType))
                     tile->setTouchTrigger(true);
@@ -227,21 +246,27 @@ void ObjectCollision::checkAttackHitWall()
 
 bool ObjectCollision::applyTileEffects(Object* object, const std::vector<data::TileData*>& tiles, int conditionType)
 {
-    const data::ObjectData* definition = object->getObjectData();
-    data::PlayObjectData* play = object->getPlayObjectData();
     for (data::TileData* data : tiles) {
-        if (!appliesTo(definition, data->getPlayerFlag(), data->getEnemyFlag()) ||
-            data->getConditionType() != conditionType)
-            continue;
-        if (applyCommonEffects(object, data))
+        if (applyTileEffect(object, data, conditionType))
             return true;
-        if (data->getHpChanged() && play) {
-            const double hp = play->getHp() + data->getHpChange();
-            play->setHp(hp > 0.0 ? std::min(hp, static_cast<double>(definition->getMaxHp())) : 0.0);
-        }
-        if (data->getAreaAttributeFlag() && play)
-            play->setSystemVariableData(data::PlayObjectData::AreaAttributeId, data->getAreaAttribute());
     }
+    return false;
+}
+
+bool ObjectCollision::applyTileEffect(Object* object, const data::TileData* data, int conditionType)
+{
+    const data::ObjectData* definition = object->getObjectData();
+    if (!appliesTo(definition, data->getPlayerFlag(), data->getEnemyFlag()) || data->getConditionType() != conditionType)
+        return false;
+    if (applyCommonEffects(object, data))
+        return true;
+    data::PlayObjectData* play = object->getPlayObjectData();
+    if (data->getHpChanged() && play) {
+        const double hp = play->getHp() + data->getHpChange();
+        play->setHp(hp > 0.0 ? std::min(hp, static_cast<double>(definition->getMaxHp())) : 0.0);
+    }
+    if (data->getAreaAttributeFlag() && play)
+        play->setSystemVariableData(data::PlayObjectData::AreaAttributeId, data->getAreaAttribute());
     return false;
 }
 

@@ -550,9 +550,7 @@ cocos2d::Vec2 ObjectCollision::newUpdateWallHitInfo(WallHitInfo& record, int ind
     // Tiles the object passes through are touched for the link conditions only.
     result.tileWallBit |= meetsTiles ? touching : 0;
     if (meetsTiles && touching && !result.dead) {
-        markGimmickTiles(layer, around, definition ? definition->getType() : -1, GimmickMark::Touch);
-        collectEffectTiles(layer, around, 0, lists.effectTiles);
-        result.dead = applyTileEffects(_object, lists.effectTiles, 0);
+        result.dead = touchTiles(layer, around);
     }
     result.linkConditionTileWallBit |= touching;
     result.aheadTileWallBit |= aheadTileWallBits(grid, resolved, sceneMove,

@@ -125,8 +125,9 @@ void ObjectMovement::checkWallAndFloor(bool& wall, bool& floor, const std::vecto
     cocos2d::Rect box = lookAheadBox(areas);
     const data::ObjectData* definition = _object->getObjectData();
     const bool playerGroup = definition && definition->getType() == data::ObjectData::PlayerGroup;
-    // Wide enough to hold the tiles under the lowered box too.
-    std::vector<TileWall> tiles = ObjectCollision::collectTileWalls(_object->getSceneLayer(), grown(box, 2.0f));
+    // The tiles of the cells the box covers: the floor is looked for among them only, so an object
+    // floating a unit or more above the tiles has none under it.
+    std::vector<TileWall> tiles = ObjectCollision::collectTileWalls(_object->getSceneLayer(), box);
     // Limit tiles stop player-group objects only.
     tiles.erase(std::remove_if(tiles.begin(), tiles.end(),
                                [playerGroup](const TileWall& tile) { return tile.limit != TileWall::None && !playerGroup; }),

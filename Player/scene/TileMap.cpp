@@ -41,10 +41,11 @@ bool actsOnObjects(const data::TileData* d)
     return hasEffects(d);
 }
 
-// Tiles whose effects come through the wall areas that touch them.
+// Tiles whose effects come through the wall areas that touch them. Every such tile that acts on
+// an object type has an effect: it gives its friction to an object that physics moves.
 data::TileData* touchEffects(data::TileData* d)
 {
-    return d && d->getConditionType() == 0 && hasEffects(d) ? d : nullptr;
+    return d && d->getConditionType() == 0 && (d->getPlayerFlag() || d->getEnemyFlag()) ? d : nullptr;
 }
 
 } // namespace

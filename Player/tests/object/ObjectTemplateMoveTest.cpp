@@ -204,8 +204,12 @@ TEST_F(ObjectTemplateMoveTest, TheLookAheadFindsWallsInTheWayAndFloorsUnderTheLe
         {true, 630.0f, 320.0f, {-2.0f, 0.0f}, false, true, "the leading edge still over the floor"},
         {false, 630.0f, 320.0f, {2.0f, 0.0f}, false, false, "ledges count without tile collision too"},
         {true, 368.0f, 320.0f, {2.0f, 0.0f}, false, true, "the box is a unit short of the area's edge"},
-        {true, 416.5f, 320.0f, {-2.0f, 0.0f}, true, true,
-         "half a unit right of the block: the box starts at the whole unit, on the block's face"},
+        {true, 416.5f, 320.0f, {-2.0f, 0.0f}, false, true,
+         "half a unit right of the block: the box starts at the whole unit, on the block's face, in the next cell"},
+        {true, 415.5f, 320.0f, {-2.0f, 0.0f}, true, true, "the box's whole unit inside the block"},
+        {true, 200.0f, 320.5f, {2.0f, 0.0f}, false, true, "half a unit above the floor: the box's whole unit is on it"},
+        {true, 200.0f, 321.0f, {2.0f, 0.0f}, false, false, "a unit above the floor: its cells are outside the box"},
+        {true, 200.0f, 321.5f, {-2.0f, 0.0f}, false, false, "and with a fraction more"},
         {true, 624.5f, 320.0f, {2.0f, 0.0f}, false, true, "the leading strip ends a unit short of the area's edge"},
     };
     for (const auto& c : cases) {

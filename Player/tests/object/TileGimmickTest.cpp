@@ -181,8 +181,10 @@ TEST_F(TileGimmickTest, AChangedTileTakesTheWallsAndDataOfItsNewCell)
 
 TEST_F(TileGimmickTest, ATileThatBecomesAnEffectTileIsFoundInALayerThatHadNone)
 {
-    // Cell 3 changes the move speed of an object that touches it.
-    build(R"("playerMoveType": 0, "changeTileType": 2, "changeTileX": 3, "changeTileY": 0)", "[]", tileJson(5, 5, 1),
+    // Cell 3 changes the move speed of an object that touches it; the gimmick acts on no object
+    // itself, or its friction would be an effect.
+    build(R"("playerMoveType": 0, "changeTileType": 2, "changeTileX": 3, "changeTileY": 0, "playerFlag": false,
+             "enemyFlag": false)", "[]", tileJson(5, 5, 1),
           R"("jumpInitialSpeed": 0)", "", R"(, "3": {"conditionType": 1, "moveSpeedChanged": true, "moveSpeedChange": 50})");
     const vexa::data::ProjectData* project = GameManager::getInstance()->getProjectData();
     const float tw = static_cast<float>(project->getTileWidth());
@@ -244,6 +246,36 @@ TEST_F(TileGimmickTest, AnObjectMarksTheTileItStandsOnAndTheTilesItsAttackMeets)
     runner()->getPlayObjectData()->setHitTileGroup(true);
     runner()->wallCollisionCorrection();
     EXPECT_TRUE(block->getTouchAttackBox());
+}
+
+TEST_F(TileGimmickTest, ATouchGimmickAfterADeadlyTileIsNotSetOff)
+{
+    // The runner lands across cells 5 and 6 of the floor. Cell 6 is a gimmick that goes off while
+    // touched; cell 5, met first, is a plain block or one that kills what touches it.
+    const struct {
+        const char* name;
+        bool deadly;
+    } cases[] = {{"after a plain block", false}, {"after a deadly block", true}};
+    for (const auto& c : cases) {
+        std::string tiles = tileJson(5, 29, c.deadly ? 3 : 0) + "," + tileJson(6, 29, 1);
+        for (int column = 0; column < 12; ++column) {
+            if (column != 5 && column != 6)
+                tiles += "," + tileJson(column, 29, 0);
+        }
+        build(R"("playerMoveType": 1, "changeTileType": 1)", "[" + placedJson(10, 1, 180, 880) + "]", tiles,
+              R"("jumpInitialSpeed": 0)", "",
+              R"(, "3": {"conditionType": 0, "getDead": true, "playerMoveType": 4, "changeTileType": 1})");
+        bool fired = false;
+        for (int i = 0; i < 120 && !fired && layer->getObjectList()->count() > 0; ++i) {
+            tick(_scene, 1);
+            fired = commonSwitch(1)->getValue();
+        }
+        tick(_scene, 1);
+        fired = fired || commonSwitch(1)->getValue();
+        EXPECT_EQ(fired, !c.deadly) << c.name;
+        EXPECT_EQ(layer->getObjectList()->count(), c.deadly ? 0 : 1) << c.name << ": the deadly block ends the runner";
+        commonSwitch(1)->setValue(false);
+    }
 }
 
 TEST_F(TileGimmickTest, ATouchGimmickWithoutWallsGoesOffUnderTheCentreOfAnObjectItActsOn)
