@@ -23,6 +23,19 @@ protected:
         return QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object();
     }
 
+    // Link 1 from action 1 to action 2 with a key-input condition, group 3 holding action 2, and
+    // common action setting 4.
+    void loadLinkGroupAndCommonSetting()
+    {
+        using namespace actiongraph;
+        load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64) }, { link(1, end(A, 1), end(A, 2), 0) },
+                        { group(3, { 2 }) }));
+        ObjCommonActionSetting setting;
+        setting.setField("id", 4);
+        object->commonActionSettingList.append(setting);
+        object->getActionLink(1)->inputConditionList.append(LinkInputCondition());
+    }
+
     // Links 1 and 2, hidden, from the members of group 7 to action 3, drawn as bunch link 9.
     void loadBunchOfTwoLinks()
     {
@@ -287,13 +300,7 @@ TEST_F(ProjectDataObjectActionsTest, GroupEditsJumpToThePageThatShowsTheGroup)
 // command, and the record stays as it was.
 TEST_F(ProjectDataObjectActionsTest, InsideATransactionAnyKeyIsPushed)
 {
-    using namespace actiongraph;
-    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64) }, { link(1, end(A, 1), end(A, 2), 0) },
-                    { group(3, { 2 }) }));
-    ObjCommonActionSetting setting;
-    setting.setField("id", 4);
-    object->commonActionSettingList.append(setting);
-    object->getActionLink(1)->inputConditionList.append(LinkInputCondition());
+    loadLinkGroupAndCommonSetting();
     const QString before = object->toJson(QString(), QString(), false, false, false);
     const struct {
         const char *edit;
@@ -324,13 +331,7 @@ TEST_F(ProjectDataObjectActionsTest, InsideATransactionAnyKeyIsPushed)
 // key-input condition is never compared.
 TEST_F(ProjectDataObjectActionsTest, TheComparisonTellsTheKeysTheRecordDoesNotReport)
 {
-    using namespace actiongraph;
-    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64) }, { link(1, end(A, 1), end(A, 2), 0) },
-                    { group(3, { 2 }) }));
-    ObjCommonActionSetting setting;
-    setting.setField("id", 4);
-    object->commonActionSettingList.append(setting);
-    object->getActionLink(1)->inputConditionList.append(LinkInputCondition());
+    loadLinkGroupAndCommonSetting();
     const char *const action = "ObjAction::getValue";
     const char *const group = "ObjActionGroup::getValue";
     const char *const link = "ObjActionLink::getValue";

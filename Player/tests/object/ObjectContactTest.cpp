@@ -102,6 +102,14 @@ protected:
         }
         return nullptr;
     }
+    // How often the list names the other object.
+    static int names(const vexa::ObjectContactList* list, vexa::Object* other)
+    {
+        int count = 0;
+        for (const vexa::ObjectContactList::Contact& entry : *list)
+            count += entry.object == other ? 1 : 0;
+        return count;
+    }
     static cocos2d::Rect wall(vexa::Object* o)
     {
         std::vector<vexa::Vertex4> quads;
@@ -402,12 +410,6 @@ TEST_F(ObjectContactTest, AttackAndHitContactsAreRecordedOnBothObjectsOncePerTic
     ASSERT_TRUE(a->isRunning());
     ASSERT_EQ(layer->getCollisionDetaction()->getNodeList()->size(), 2u) << "both objects take part";
     tick(_scene, 1);
-    auto names = [](const vexa::ObjectContactList* list, vexa::Object* other) {
-        int count = 0;
-        for (const vexa::ObjectContactList::Contact& entry : *list)
-            count += entry.object == other ? 1 : 0;
-        return count;
-    };
     EXPECT_EQ(names(a->getCollisionAttackHitList(), b), 1) << "a hit b with its attack area";
     EXPECT_EQ(names(b->getCollisionHitAttackList(), a), 1);
     EXPECT_EQ(names(b->getCollisionAttackHitList(), a), 1) << "and the reverse";
@@ -597,12 +599,6 @@ TEST_F(ObjectContactTest, AChildThatChangedLayersAttacksTheNamesakeOfItsParent)
     EXPECT_TRUE(child->checkAttackableObject(namesake));
     EXPECT_FALSE(child->checkAttackableObject(parent));
     tick(_scene, 1);
-    auto names = [](const vexa::ObjectContactList* list, vexa::Object* other) {
-        int count = 0;
-        for (const vexa::ObjectContactList::Contact& entry : *list)
-            count += entry.object == other ? 1 : 0;
-        return count;
-    };
     EXPECT_EQ(names(namesake->getCollisionHitAttackList(), child), 1) << "the child attacked the namesake";
     EXPECT_EQ(names(child->getCollisionAttackHitList(), namesake), 1);
     EXPECT_EQ(names(child->getCollisionHitAttackList(), namesake), 1) << "and the namesake the child";
