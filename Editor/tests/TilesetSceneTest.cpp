@@ -280,6 +280,22 @@ TEST_F(TilesetSceneTest, TilesetJsonKeepsWallsAndSettingsOfTheGridOnly)
             << "members follow each other without a blank";
 }
 
+// The player reads a missing move type or change type as 0, which fires at once and removes the
+// tile: every tile the editor writes, gimmick or not, must carry both.
+TEST_F(TilesetSceneTest, APlainWallTileWritesTheGimmickThatLeavesItInPlace)
+{
+    tileset->setWallSetting(1, 0, 15, false);
+    tileset->setTileValue(1, 0, "physicsOn", true);
+    tileset->setTileValue(1, 0, "physicsFriction", 0.8);
+    for (bool excludeUnused : { false, true }) {
+        const QJsonObject tile = parsed(tileset->toJson(QString(), QString(), false, excludeUnused))
+                                         .value("tileData").toObject().value("1").toObject();
+        ASSERT_FALSE(tile.isEmpty()) << excludeUnused;
+        EXPECT_EQ(tile.value("playerMoveType").toInt(-1), 0) << excludeUnused;
+        EXPECT_EQ(tile.value("changeTileType").toInt(-1), 1) << excludeUnused;
+    }
+}
+
 TEST(TilesetGridTest, CountsAreBoundByTheirCellsSoThatWideStripsKeepEveryColumn)
 {
     const int most = TilesetData::kMaxTileCells;
