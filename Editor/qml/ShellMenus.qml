@@ -149,8 +149,8 @@ Item {
             onTriggered: applicationWindow.redo()
         }
         Q.MenuSeparator {}
-        ActiveMenuItem { text: qsTr("&Import"); itemName: "importMi"; tutorialName: "Import"; needsInput: false }
-        ActiveMenuItem { text: qsTr("&Export"); itemName: "exportMi"; tutorialName: "Export"; needsInput: false }
+        ActiveMenuItem { text: qsTr("&Import"); itemName: "importMi"; tutorialName: "Import" }
+        ActiveMenuItem { text: qsTr("&Export"); itemName: "exportMi"; tutorialName: "Export" }
         Q.MenuSeparator {}
         Q.MenuItem {
             text: qsTr("Play test")
@@ -261,8 +261,7 @@ Item {
     component ActiveMenuItem: Q.MenuItem {
         property string itemName
         property string tutorialName
-        property bool needsInput: true
-        enabled: (!needsInput || menuBar.inputEnabled) && applicationWindow.activeMenuItemEnabled(itemName)
+        enabled: menuBar.inputEnabled && applicationWindow.activeMenuItemEnabled(itemName)
         onTriggered: menuBar.act(tutorialName, function() { applicationWindow.triggerActiveMenuItem(itemName) })
     }
 

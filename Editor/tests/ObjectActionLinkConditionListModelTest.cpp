@@ -1,4 +1,5 @@
 #include "ActionGraphFixture.h"
+#include "MessageCapture.h"
 #include "quick/ObjectActionLinkConditionListModel.h"
 
 #include <QJsonDocument>
@@ -30,6 +31,15 @@ protected:
         model.setItemId(5);
         model.setLinkId(1);
         undoRedo.clear();
+    }
+
+    static int indexOfCondition(const QList<ObjActionLinkCondition> &list, int id)
+    {
+        for (int index = 0; index < list.size(); index++) {
+            if (list.at(index).intField("id") == id)
+                return index;
+        }
+        return -1;
     }
 
     QList<int> ids(int linkId) const
@@ -87,6 +97,63 @@ TEST_F(ObjectActionLinkConditionListModelTest, EditsReachEveryMemberAndNewCondit
     EXPECT_TRUE(ids(3).isEmpty());
     EXPECT_FALSE(object->getActionLink(2)->getLinkCondition(1)->boolField("ignored"));
     EXPECT_FALSE(settings.isNull());
+}
+
+// A condition the edited link lacks is edited nowhere; a member link that lacks it is passed
+// over, except by the AND/OR choice, which ends there.
+TEST_F(ObjectActionLinkConditionListModelTest, AMissingConditionEndsOrSkipsTheEdit)
+{
+    model.setNotFlag(2, true);
+    model.applyTo(2, "{ \"probability\": 70 }");
+    const ObjActionLinkCondition *own = object->getActionLink(2)->getLinkCondition(2);
+    EXPECT_FALSE(own->boolField("notFlag")) << "the bunch has no condition 2";
+    EXPECT_NE(own->payload()->intField("probability"), 70);
+
+    const QJsonObject picked { { QString::number(kMotionFinished), QString("{}") } };
+    model.appendNew(QString::fromUtf8(QJsonDocument(picked).toJson()), QVariantList { kMotionFinished }, true);
+    ASSERT_EQ(ids(3), QList<int>({ 3 }));
+    // The members are edited in the order the bunch holds them: the first one lacks the condition.
+    const QSet<int> &members = object->getActionLink(1)->actionLinkIdList;
+    const int first = *members.cbegin(), second = first == 2 ? 3 : 2;
+    QList<ObjActionLinkCondition> &lacking = object->getActionLink(first)->linkConditionList;
+    lacking.removeAt(indexOfCondition(lacking, 3));
+    model.setIgnored(3, true);
+    model.applyCondAndTo(3, false);
+    const ObjActionLinkCondition *other = object->getActionLink(second)->getLinkCondition(3);
+    EXPECT_TRUE(other->boolField("ignored")) << "passed over the first member";
+    EXPECT_TRUE(other->boolField("condAnd")) << "ended at the first member";
+    EXPECT_FALSE(object->getActionLink(1)->getLinkCondition(3)->boolField("condAnd"));
+}
+
+// What a missing object or link is told as, and the roles read through an instance.
+TEST_F(ObjectActionLinkConditionListModelTest, MissingPartsAreToldByNameAndRolesAreProperties)
+{
+    {
+        MessageCapture messages;
+        ObjectActionLinkConditionListModel fresh;
+        EXPECT_TRUE(messages.hasWarning("linkData not found")) << "the constructor reads the link";
+        EXPECT_EQ(fresh.property("RoleId").toInt(), 257);
+        EXPECT_EQ(fresh.property("RoleNotFlag").toInt(), 261);
+        EXPECT_EQ(fresh.property("RoleName").toInt(), 0);
+    }
+    struct Case {
+        int itemId, linkId;
+        const char *warning;
+    };
+    const Case cases[] = { { 99, 1, "object id not found" }, { 5, 99, "link id not found" } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.warning);
+        ObjectActionLinkConditionListModel other;
+        other.setItemId(c.itemId);
+        other.setLinkId(c.linkId);
+        MessageCapture messages;
+        EXPECT_TRUE(other.getJson(1).isEmpty());
+        other.deleteById(1);
+        EXPECT_EQ(messages.count(c.warning), 2) << messages.warningText().toStdString();
+        EXPECT_FALSE(messages.hasWarning("linkData not found"));
+        EXPECT_FALSE(messages.hasWarning("condition id not found"));
+    }
+    EXPECT_EQ(ids(1), QList<int>({ 1 }));
 }
 
 // A built-in and a plug-in condition: an edit of its settings is undone alone and redone.

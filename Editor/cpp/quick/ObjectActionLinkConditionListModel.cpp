@@ -20,6 +20,7 @@ const char *const kSource = "cpp/quick/ObjectActionLinkConditionListModel";
 ObjectActionLinkConditionListModel::ObjectActionLinkConditionListModel(QObject *parent)
     : ObjectActionLinkListModel(parent)
 {
+    refresh();
 }
 
 QHash<int, QByteArray> ObjectActionLinkConditionListModel::roleNames() const
@@ -42,7 +43,7 @@ QStandardItem *ObjectActionLinkConditionListModel::makeRow(const ObjActionLinkCo
 void ObjectActionLinkConditionListModel::refresh()
 {
     removeRows(0, rowCount());
-    const QList<ObjActionLink *> found = links();
+    const QList<ObjActionLink *> found = linksToEdit();
     if (found.isEmpty())
         return;
     for (const ObjActionLinkCondition &condition : qAsConst(found.first()->linkConditionList))
@@ -64,17 +65,20 @@ void ObjectActionLinkConditionListModel::updateRow(int id)
     }
 }
 
-void ObjectActionLinkConditionListModel::setCommonField(int id, const char *key, int role, const QVariant &value)
+void ObjectActionLinkConditionListModel::setCommonField(int id, const char *key, int role, const QVariant &value,
+                                                        bool stopAtMissingMember)
 {
     for (int row = 0; row < rowCount(); row++) {
         if (item(row)->data(RoleId).toInt() == id)
             item(row)->setData(value, role);
     }
-    const QList<ObjActionLink *> found = links();
+    const QList<ObjActionLink *> found = linksToEdit();
     for (int i = 0; i < found.size(); i++) {
         const int index = indexOfId(found.at(i)->linkConditionList, id);
         if (index < 0) {
             qWarning() << kSource << "linkCondition not found" << itemId() << linkId() << id;
+            if (i == 0 || stopAtMissingMember)
+                return;
             continue;
         }
         found.at(i)->linkConditionList[index].setValue(itemId(), settingIdOf(i), linkIdOf(i, *found.at(i)), key,
@@ -84,17 +88,17 @@ void ObjectActionLinkConditionListModel::setCommonField(int id, const char *key,
 
 void ObjectActionLinkConditionListModel::setIgnored(int id, bool ignored)
 {
-    setCommonField(id, "ignored", RoleIgnored, ignored);
+    setCommonField(id, "ignored", RoleIgnored, ignored, false);
 }
 
 void ObjectActionLinkConditionListModel::setNotFlag(int id, bool notFlag)
 {
-    setCommonField(id, "notFlag", RoleNotFlag, notFlag);
+    setCommonField(id, "notFlag", RoleNotFlag, notFlag, false);
 }
 
 void ObjectActionLinkConditionListModel::applyCondAndTo(int id, bool condAnd)
 {
-    setCommonField(id, "condAnd", RoleCondAnd, condAnd);
+    setCommonField(id, "condAnd", RoleCondAnd, condAnd, true);
 }
 
 void ObjectActionLinkConditionListModel::applySettings(ObjActionLink &link, int position, int id, const QString &jsonStr)
@@ -119,10 +123,12 @@ void ObjectActionLinkConditionListModel::applySettings(ObjActionLink &link, int 
 
 void ObjectActionLinkConditionListModel::applyTo(int id, const QString &jsonStr)
 {
-    const QList<ObjActionLink *> found = links();
+    const QList<ObjActionLink *> found = linksToEdit();
     for (int i = 0; i < found.size(); i++) {
         if (indexOfId(found.at(i)->linkConditionList, id) < 0) {
             qWarning() << kSource << "linkCondition not found" << itemId() << linkId() << id;
+            if (i == 0)
+                return;
             continue;
         }
         applySettings(*found.at(i), i, id, jsonStr);
@@ -132,7 +138,7 @@ void ObjectActionLinkConditionListModel::applyTo(int id, const QString &jsonStr)
 
 void ObjectActionLinkConditionListModel::appendNew(const QString &jsonStr, const QVariant &order, bool condAnd)
 {
-    const QList<ObjActionLink *> found = links();
+    const QList<ObjActionLink *> found = linksToEdit();
     if (found.isEmpty())
         return;
     try {
@@ -166,7 +172,7 @@ void ObjectActionLinkConditionListModel::appendNew(const QString &jsonStr, const
 void ObjectActionLinkConditionListModel::deleteById(int id)
 {
     removeFirstRowOf(id);
-    const QList<ObjActionLink *> found = links();
+    const QList<ObjActionLink *> found = linksToDelete();
     for (int i = 0; i < found.size(); i++) {
         const int index = indexOfId(found.at(i)->linkConditionList, id);
         if (index >= 0)
@@ -176,8 +182,10 @@ void ObjectActionLinkConditionListModel::deleteById(int id)
 
 QString ObjectActionLinkConditionListModel::getJson(int id) const
 {
-    const QList<ObjActionLink *> found = links();
-    const ObjActionLinkCondition *condition = found.isEmpty() ? nullptr : found.first()->getLinkCondition(id);
+    const QList<ObjActionLink *> found = linksToDelete();
+    if (found.isEmpty())
+        return QString();
+    const ObjActionLinkCondition *condition = found.first()->getLinkCondition(id);
     if (!condition) {
         qWarning() << kSource << "condition id not found" << id;
         return QString();

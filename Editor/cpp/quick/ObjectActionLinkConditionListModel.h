@@ -13,6 +13,13 @@ class ObjActionLinkCondition;
 class ObjectActionLinkConditionListModel : public ObjectActionLinkListModel
 {
     Q_OBJECT
+    // The roles, also for QML that holds an instance.
+    Q_PROPERTY(int RoleName READ roleName CONSTANT)
+    Q_PROPERTY(int RoleId READ roleId CONSTANT)
+    Q_PROPERTY(int RoleIgnored READ roleIgnored CONSTANT)
+    Q_PROPERTY(int RoleType READ roleType CONSTANT)
+    Q_PROPERTY(int RoleCondAnd READ roleCondAnd CONSTANT)
+    Q_PROPERTY(int RoleNotFlag READ roleNotFlag CONSTANT)
 public:
     enum Role { RoleName = Qt::DisplayRole, RoleId = 257, RoleIgnored = 258, RoleType = 259, RoleCondAnd = 260,
                 RoleNotFlag = 261 };
@@ -20,6 +27,12 @@ public:
 
     explicit ObjectActionLinkConditionListModel(QObject *parent = nullptr);
     QHash<int, QByteArray> roleNames() const override;
+    int roleName() const { return RoleName; }
+    int roleId() const { return RoleId; }
+    int roleIgnored() const { return RoleIgnored; }
+    int roleType() const { return RoleType; }
+    int roleCondAnd() const { return RoleCondAnd; }
+    int roleNotFlag() const { return RoleNotFlag; }
 
     void refresh() override;
     Q_INVOKABLE void setIgnored(int id, bool ignored);
@@ -40,7 +53,9 @@ public:
 
 private:
     QStandardItem *makeRow(const ObjActionLinkCondition &condition) const;
-    void setCommonField(int id, const char *key, int role, const QVariant &value);
+    // A member link that lacks the condition is passed over, or with stopAtMissingMember ends the
+    // edit there.
+    void setCommonField(int id, const char *key, int role, const QVariant &value, bool stopAtMissingMember);
     void applySettings(ObjActionLink &link, int position, int id, const QString &jsonStr);
     void updateRow(int id);
 };

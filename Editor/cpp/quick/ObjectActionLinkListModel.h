@@ -42,7 +42,7 @@ protected:
     QList<ObjActionLink *> links() const { return findLinks(mItemId >= 0 && mLinkId >= 0); }
     // As links(), for an edit: a missing link is told also while no object or link is set.
     QList<ObjActionLink *> linksToEdit() const { return findLinks(true); }
-    // As linksToEdit(), for a delete: the warning names what is missing, the object, the common
+    // As linksToEdit(), for a delete or a read: the warning names what is missing, the object, the common
     // action setting or the link.
     QList<ObjActionLink *> linksToDelete() const;
     // The common action setting that owns the link at this place of links(); -1 for a link of

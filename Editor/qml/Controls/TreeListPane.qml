@@ -283,8 +283,8 @@ Item {
     }
 
     readonly property bool exchangeable: editable && kind.importText !== ""
-    // Exporting lists items, not folders; the menu scene stays in its project.
-    readonly property bool exportable: exchangeable && hasSelection && !treeView.selectedIsFolder
+    // A folder as the current row exports nothing; the menu scene stays in its project.
+    readonly property bool exportable: exchangeable && hasSelection && !treeView.currentIsFolder
             && selectedIdList.indexOf(kind.fixedId) < 0
 
     function importItems() {

@@ -32,6 +32,9 @@ Q.TreeView {
     property int focusId: -1
     // One of the selected rows is a folder.
     property bool selectedIsFolder: false
+    // The current row is a folder.
+    readonly property bool currentIsFolder: selectionModel.currentIndex.valid
+            && treeListModel.data(selectionModel.currentIndex, treeListModel.RoleFolder) === true
     // The next automatic selection (or every one) also gives the view the keyboard focus, so
     // that the Edit menu acts on the row just added.
     property bool autoActiveFocus: false

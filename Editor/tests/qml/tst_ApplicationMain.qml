@@ -75,6 +75,23 @@ TestCase {
         verify(shell.menuEnabled)
     }
 
+    // Edit > Import and Export run the focused menu's entries, and only while input is open.
+    function test_5b_importAndExportFollowTheInputMask() {
+        shell.menuBar.addEntries()
+        tryVerify(function() { return shell.menuBar.menus.length > 0 })
+        var edit = shell.menuBar.menus.filter(function(menu) { return menu.objectName === "Edit" })[0]
+        var entries = Array.prototype.slice.call(edit.items).filter(function(entry) { return entry.text === "&Import" || entry.text === "&Export" })
+        compare(entries.length, 2)
+        var before = shell.activeMenu
+        shell.activeMenu = { importMi: { enabled: true }, exportMi: { enabled: true } }
+        entries.forEach(function(entry) { verify(entry.enabled, entry.text) })
+        shell.disableInput()
+        entries.forEach(function(entry) { verify(!entry.enabled, entry.text + " while input is masked") })
+        shell.enableInput()
+        entries.forEach(function(entry) { verify(entry.enabled, entry.text) })
+        shell.activeMenu = before
+    }
+
     function test_6_backToTheProjectScreen() {
         shell.setRegion(Gui.RegionProjectSelect)
         verify(shell.projectSelect.visible)

@@ -106,6 +106,25 @@ Item {
             verify(pane.treeListModel.exists(id))
         }
 
+        // Only a folder as the current row turns the export off; a folder chosen beside it does not.
+        function test_theExportFollowsTheCurrentRow() {
+            var pane = createTemporaryObject(paneComponent, area)
+            var id = pane.addItem(null, "traveller")
+            var folder = pane.addFolder()
+            verify(id >= 0 && folder >= 0)
+            var cases = [{ ids: [id, folder], current: id, exportable: true },
+                         { ids: [folder, id], current: folder, exportable: false }]
+            for (var i = 0; i < cases.length; i++) {
+                pane.setSelectedIdList(cases[i].ids)
+                var tree = pane.treeListView
+                tryVerify(function() {
+                    return tree.selection.currentIndex.valid && tree.treeListModel.data(tree.selection.currentIndex,
+                            tree.treeListModel.RoleId) === cases[i].current
+                })
+                compare(pane.contextMenu.exportMi.enabled, cases[i].exportable, "current " + cases[i].current)
+            }
+        }
+
         // The save dialog offers the archive's own suffix; other names stay possible.
         function test_theExportOffersTheArchiveSuffix() {
             var pane = createTemporaryObject(paneComponent, area)
