@@ -320,6 +320,21 @@ Item {
             compare(box.width, findChild(page, "settingList").width - 40)
         }
 
+        // With no object chosen a list shows no records, not those of the object before.
+        function test_aListWithoutAnObjectIsEmpty_data() {
+            return [lightComponent, invincibleComponent, damagedComponent, effectComponent, connectComponent,
+                    bulletComponent].map(function(component, i) { return { tag: "page" + i, component: component } })
+        }
+        function test_aListWithoutAnObjectIsEmpty(data) {
+            var page = createTemporaryObject(data.component, area, { "objectId": objectId })
+            page.appendNew()
+            verify(page.listModel.rowCount() > 0)
+            page.objectId = -1
+            compare(page.listModel.rowCount(), 0, "the former object's records are listed")
+            page.objectId = objectId
+            verify(page.listModel.rowCount() > 0, "the object's records did not come back")
+        }
+
         // "+" on a list longer than its view scrolls to the new record once it is laid out.
         function test_theNewRecordComesIntoSight() {
             var page = createTemporaryObject(bulletComponent, area, { "objectId": objectId, "height": 200 })
