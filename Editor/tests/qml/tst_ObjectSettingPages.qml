@@ -571,6 +571,7 @@ Item {
         // Each check box carries its own text rather than standing untitled after a label.
         function test_checkBoxesCarryTheirText_data() {
             var bullet = "ObjectFireBulletSetting", connect = "ObjectConnectSetting", display = "ObjectDisplayParentChildSetting"
+            var light = "ObjectViewportLightSetting", invincible = "ObjectInvincibleSetting", damaged = "ObjectDamagedSetting"
             return [
                 ["bullet", "bulletChild", bullet, "Make bullet be a child"],
                 ["bullet", "dispBulletUnlimited", bullet, "Unlimited"],
@@ -593,7 +594,16 @@ Item {
                 ["display", "unattackableToParent", display, "None"],
                 ["display", "takeoverDispDirection", display, "Display direction"], ["display", "takeoverAngle", display, "Angle"],
                 ["display", "takeoverScaling", display, "Scaling"], ["display", "takeoverIntensity", display, "Filter effects"],
-                ["variable", "useParentVariable", "ObjectAdditionalDisplayVariableDialog", "Use a parent variable of the same name"]
+                ["variable", "useParentVariable", "ObjectAdditionalDisplayVariableDialog", "Use a parent variable of the same name"],
+                ["light", "coloring", light, "Paint by a color"], ["light", "defocusCircumferenceFlag", light, "Defocus circumference"],
+                ["invincible", "infinite", invincible, "Inifite"], ["invincible", "filterEffectFlag", invincible, "Filter effect"],
+                ["invincible", "wink", invincible, "Winks while invincible"],
+                ["invincible", "finishWink", invincible, "Winks before losing invincible"],
+                ["invincible", "wallAreaAttack", invincible, "Treat wall area as attack area"],
+                ["invincible", "playBgm", invincible, "Change BGM while invincible"],
+                ["damaged", "useCoffeeScript", damaged, "Use CoffeeScript"], ["damaged", "critical", damaged, "Critical(%)"],
+                ["damaged", "filterEffectFlag", damaged, "Filter effect"], ["damaged", "wink", damaged, "Winks while getting damage"],
+                ["damaged", "playSe", damaged, "Play SE when getting damage"]
             ].map(function(c) { return { tag: c[0] + " " + c[1], page: c[0], key: c[1], text: qsTranslate(c[2], c[3]) } })
         }
         function test_checkBoxesCarryTheirText(data) {

@@ -51,7 +51,7 @@ import "../../Js/Tutorial.js" as Tutorial
 //     click calls open, which edits what the text shows
 //   { "kind": "frames", "frames": [[fields], ...] }   framed groups of fields side by side
 //   { "key", "label", "kind": "script" }               a script; an edit takes "useCoffeeScript" off
-//   { "key", "label", "kind": "coffee", "source" }     compiles the source's CoffeeScript when checked
+//   { "key", "text", "kind": "coffee", "source" }      compiles the source's CoffeeScript when checked
 // and optionally "name", another object name for a number or a choice, "sideLabel", a short
 // text right before the control ("X"), "more": further fields shown in the same row after it
 // (each with its own "sideLabel" and "enabledBy"), "hint", a text after the control, "branch": "+", "|" or "L"
@@ -789,6 +789,7 @@ Column {
         CheckBox {
             id: coffee
             objectName: field.key
+            text: field.text || ""
             function load() { checked = form.values[field.key] === true }
             onClicked: form.compileScript(field, checked)
             Connections { target: form; function onLoaded() { coffee.load() } }
