@@ -418,6 +418,7 @@ Column {
                     RadioButton {
                         id: button
                         objectName: field.key + field.choices[index][0] + (radios.options(index).covers ? "Any" : "")
+                        reportsChecks: false
                         enabled: !(radios.options(index).lockedWhileHeld && checked)
                         anchors.verticalCenter: parent.verticalCenter
                         text: (radios.options(index).branch ? form.branchMark(radios.options(index).branch) + " " : "")
@@ -562,6 +563,7 @@ Column {
         spacing: 4
         Button {
             objectName: field.key + "New"
+            reportsClicks: false
             visible: field.newSwitch !== undefined || field.create !== undefined
             text: field.newSwitch !== undefined ? field.newSwitch.text : qsTr("New")
             onClicked: field.create !== undefined ? field.create() : form.newSwitch(field)

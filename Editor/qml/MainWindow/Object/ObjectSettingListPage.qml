@@ -175,6 +175,7 @@ Item {
                         height: 32
                         Button {
                             objectName: "plusButton"
+                            reportsClicks: false
                             width: 28
                             height: 28
                             iconSource: "../../../icon/plus.png"
@@ -195,6 +196,7 @@ Item {
                         height: 32
                         Button {
                             objectName: "minusButton"
+                            reportsClicks: false
                             width: 28
                             height: 28
                             iconSource: "../../../icon/minus.png"
