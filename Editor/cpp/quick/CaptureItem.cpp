@@ -67,7 +67,11 @@ void CaptureItem::doGrabToImage(const QSize &targetSize, int sceneId, const QStr
         picture = shown->grabWindow();
     if (picture.isNull() && shown->isVisible() && shown->screen())
         picture = shown->screen()->grabWindow(shown->winId()).toImage();
-    storePicture(scaledPicture(picture, targetSize), "CaptureItem::doGrabToImage");
+    if (!storePicture(scaledPicture(picture, targetSize), "CaptureItem::doGrabToImage"))
+        return;
+    if (mPropertyName == "imageCache")
+        emit ProjectData::instance()->sceneImageCacheUpdated(mSceneId);
+    emit captured(true);
 }
 
 void CaptureItem::setPendingGrab(const QSharedPointer<QQuickItemGrabResult> &grab)
@@ -84,31 +88,30 @@ void CaptureItem::onReady()
         return;
     const QImage picture = mPendingGrab->image();
     mPendingGrab.reset();
-    storePicture(picture, "CaptureItem::onReady");
+    if (storePicture(picture, "CaptureItem::onReady"))
+        emit captured(true);
 }
 
-void CaptureItem::storePicture(const QImage &picture, const char *operation)
+bool CaptureItem::storePicture(const QImage &picture, const char *operation)
 {
     ProjectData *project = ProjectData::instance();
     SceneData *scene = project ? project->collection<SceneData>().getData(mSceneId) : nullptr;
     if (!scene) {
         qWarning() << kSource << operation << __LINE__ << "SceneData not found" << mSceneId;
         emit captured(false);
-        return;
+        return false;
     }
     // A window that could not be rendered gives no picture: that is no capture.
     if (picture.isNull()) {
         qWarning() << kSource << operation << __LINE__ << "nothing grabbed" << mSceneId;
         emit captured(false);
-        return;
+        return false;
     }
     // A picture that did not reach its cache file is no capture.
     if (!scene->storeCachedImage(mPropertyName, picture)) {
         qWarning() << kSource << operation << __LINE__ << "cache not written" << mSceneId << mPropertyName;
         emit captured(false);
-        return;
+        return false;
     }
-    if (mPropertyName == "imageCache")
-        emit project->sceneImageCacheUpdated(mSceneId);
-    emit captured(true);
+    return true;
 }

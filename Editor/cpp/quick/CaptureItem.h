@@ -40,8 +40,8 @@ signals:
 private:
     // Whether grabbing the window while it is hidden renders its scene (OpenGL only).
     static bool rendersHidden(const QQuickWindow &window);
-    // Stores the picture in the remembered scene and tells the outcome.
-    void storePicture(const QImage &picture, const char *operation);
+    // Stores the picture in the remembered scene; a failure is told through captured(false).
+    bool storePicture(const QImage &picture, const char *operation);
 
     int mSceneId = -1;
     QString mPropertyName;

@@ -15,12 +15,14 @@ Q.RadioButton {
             color: control.enabled ? Theme.normalText : Theme.disabledText
         }
     }
+    // Off on a radio whose page reports its choices itself, under the tutorial's names.
+    property bool reportsChecks: true
     // Every change raises the hand, so the tutorial maker sees where it happened; only a named
     // radio reports it.
     onCheckedChanged: {
         if (typeof applicationWindow !== "undefined")
             applicationWindow.raiseHand(radioButton)
-        if (objectName !== "")
+        if (objectName !== "" && reportsChecks)
             Tutorial.report("onButtonClicked", objectName)
     }
     TrackingHook { control: radioButton }

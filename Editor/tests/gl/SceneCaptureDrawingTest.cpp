@@ -260,8 +260,16 @@ TEST_F(SceneCaptureDrawingTest, APendingGrabOfTheCaptureItemIsStoredWhenReady)
     EXPECT_EQ(scene->getValue("layerImageCache1").value<QImage>().size(), QSize(64, 48))
             << "the item's own grab at its size, under the remembered name";
 
-    item.doGrabToImage(QSize(), -1, "layerImageCache1");
+    item.doGrabToImage(QSize(16, 16), kScene, "imageCache");
+    SignalCounter updated(&project, &ProjectData::sceneImageCacheUpdated);
     item.setPendingGrab(item.grabToImage());
     ASSERT_TRUE(waitFor([&] { return outcomes.size() == 4; }));
-    EXPECT_EQ(outcomes.mid(2), QList<bool>({ false, false })) << "no scene: no capture";
+    EXPECT_EQ(outcomes.mid(2), QList<bool>({ true, true }));
+    EXPECT_EQ(scene->getValue("imageCache").value<QImage>().size(), QSize(64, 48));
+    EXPECT_EQ(updated.count(), 0) << "a ready grab tells only its own outcome";
+
+    item.doGrabToImage(QSize(), -1, "layerImageCache1");
+    item.setPendingGrab(item.grabToImage());
+    ASSERT_TRUE(waitFor([&] { return outcomes.size() == 6; }));
+    EXPECT_EQ(outcomes.mid(4), QList<bool>({ false, false })) << "no scene: no capture";
 }

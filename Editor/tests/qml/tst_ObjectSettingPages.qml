@@ -321,6 +321,21 @@ Item {
             compare(box.width, findChild(page, "settingList").width - 40)
         }
 
+        // With no object chosen a list shows no records, not those of the object before.
+        function test_aListWithoutAnObjectIsEmpty_data() {
+            return [lightComponent, invincibleComponent, damagedComponent, effectComponent, connectComponent,
+                    bulletComponent].map(function(component, i) { return { tag: "page" + i, component: component } })
+        }
+        function test_aListWithoutAnObjectIsEmpty(data) {
+            var page = createTemporaryObject(data.component, area, { "objectId": objectId })
+            page.appendNew()
+            verify(page.listModel.rowCount() > 0)
+            page.objectId = -1
+            compare(page.listModel.rowCount(), 0, "the former object's records are listed")
+            page.objectId = objectId
+            verify(page.listModel.rowCount() > 0, "the object's records did not come back")
+        }
+
         // "+" on a list longer than its view scrolls to the new record once it is laid out.
         function test_theNewRecordComesIntoSight() {
             var page = createTemporaryObject(bulletComponent, area, { "objectId": objectId, "height": 200 })
@@ -557,6 +572,7 @@ Item {
         // Each check box carries its own text rather than standing untitled after a label.
         function test_checkBoxesCarryTheirText_data() {
             var bullet = "ObjectFireBulletSetting", connect = "ObjectConnectSetting", display = "ObjectDisplayParentChildSetting"
+            var light = "ObjectViewportLightSetting", invincible = "ObjectInvincibleSetting", damaged = "ObjectDamagedSetting"
             return [
                 ["bullet", "bulletChild", bullet, "Make bullet be a child"],
                 ["bullet", "dispBulletUnlimited", bullet, "Unlimited"],
@@ -579,7 +595,16 @@ Item {
                 ["display", "unattackableToParent", display, "None"],
                 ["display", "takeoverDispDirection", display, "Display direction"], ["display", "takeoverAngle", display, "Angle"],
                 ["display", "takeoverScaling", display, "Scaling"], ["display", "takeoverIntensity", display, "Filter effects"],
-                ["variable", "useParentVariable", "ObjectAdditionalDisplayVariableDialog", "Use a parent variable of the same name"]
+                ["variable", "useParentVariable", "ObjectAdditionalDisplayVariableDialog", "Use a parent variable of the same name"],
+                ["light", "coloring", light, "Paint by a color"], ["light", "defocusCircumferenceFlag", light, "Defocus circumference"],
+                ["invincible", "infinite", invincible, "Inifite"], ["invincible", "filterEffectFlag", invincible, "Filter effect"],
+                ["invincible", "wink", invincible, "Winks while invincible"],
+                ["invincible", "finishWink", invincible, "Winks before losing invincible"],
+                ["invincible", "wallAreaAttack", invincible, "Treat wall area as attack area"],
+                ["invincible", "playBgm", invincible, "Change BGM while invincible"],
+                ["damaged", "useCoffeeScript", damaged, "Use CoffeeScript"], ["damaged", "critical", damaged, "Critical(%)"],
+                ["damaged", "filterEffectFlag", damaged, "Filter effect"], ["damaged", "wink", damaged, "Winks while getting damage"],
+                ["damaged", "playSe", damaged, "Play SE when getting damage"]
             ].map(function(c) { return { tag: c[0] + " " + c[1], page: c[0], key: c[1], text: qsTranslate(c[2], c[3]) } })
         }
         function test_checkBoxesCarryTheirText(data) {

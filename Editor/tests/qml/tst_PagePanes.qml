@@ -630,6 +630,46 @@ Item {
             list.setSelectedIdList([])
         }
 
+        // The viewport light, invincibility and damage pages live with their tabs: the record
+        // chosen before another tab is still chosen on coming back.
+        function test_aRecordPageKeepsItsChoiceWhileItsTabStays_data() {
+            return [
+                { tag: "viewport light", flag: "viewportLightSettingFlag", tab: "viewportLight", page: "objectViewportLightSetting" },
+                { tag: "invincibility", flag: "invincibleSettingFlag", tab: "invincible", page: "objectInvincibleSetting" },
+                { tag: "damage", flag: "damagedSettingFlag", tab: "damaged", page: "objectDamagedSetting" }
+            ]
+        }
+        function test_aRecordPageKeepsItsChoiceWhileItsTabStays(data) {
+            var objectPage = page("Object/Object")
+            var list = findChild(objectPage, "objectList")
+            var id = inSequence(function() {
+                var on = list.treeListModel.addItem(list.treeListModel.getRootIndex(), "records")
+                ProjectData.setObjectDataValue(on, data.flag, true)
+                return on
+            })
+            list.refreshPartial()
+            list.setSelectedIdList([id])
+            var button = findChild(objectPage, data.tab + "Tab")
+            tryVerify(function() { return button.visible && button.enabled }, 1000, "the tab is not offered")
+            mouseClick(button)
+            tryCompare(objectPage, "currentTab", data.tab)
+            var shown = findChild(objectPage, data.page)
+            verify(shown !== null)
+            shown.appendNew()
+            var second = shown.focusId
+            shown.appendNew()
+            shown.focusId = second
+            verify(second >= 0 && shown.listModel.rowCount() >= 2, "no second record")
+
+            mouseClick(findChild(objectPage, "basicTab"))
+            tryCompare(objectPage, "currentTab", "basic")
+            compare(findChild(objectPage, data.page), shown, "the page went when its tab was left")
+            mouseClick(button)
+            tryCompare(objectPage, "currentTab", data.tab)
+            compare(findChild(objectPage, data.page).focusId, second, "the chosen record was lost")
+            list.setSelectedIdList([])
+        }
+
         // The action program's toggles and its list pane are kept between sessions, each under
         // a settings group of its own.
         function test_theActionProgramKeepsItsTogglesAndListPane() {

@@ -36,6 +36,8 @@ Item {
         function runJob(text, model, cancellable, start, done, container) {}
         property var actionProgramPreviews: []
         function startActionProgramPreview(objectId, owner, done) { actionProgramPreviews.push(objectId) }
+        property var objectPreviews: []
+        function startObjectPreview(objectId, actionId, owner, done, settingCallback) { objectPreviews.push(objectId) }
         function appendShortcutHandler(handler) {}
         function removeShortcutHandler(handler) {}
     }
@@ -154,6 +156,10 @@ Item {
                 Tutorial.report = report
             }
             return seen
+        }
+
+        function buttonReports(use) {
+            return reportsDuring(use).filter(function(report) { return report[0] === "onButtonClicked" })
         }
 
         function reportNames(reports) { return reports.map(function(report) { return report[0] }) }
@@ -564,6 +570,37 @@ Item {
             compare(ProjectData.getObjectDataValue(objectId, "moveType"), 0)
             compare(ProjectData.getObjectFireBulletValue(objectId, bullet.focusId, "initialBulletLocus"), 2,
                     "the Direction radio changed the direction it covers")
+        }
+
+        // The viewport light page's list, switch, radio and preview buttons report only the names
+        // the page gives them, once per use, and loading a record reports no button.
+        function test_aRecordPageReportsOnlyItsOwnNames() {
+            var objects = createTemporaryObject(objectsComponent, testCase)
+            var objectId = inSequence(function() { return objects.addItem(objects.getRootIndex(), "lights") })
+            var component = Qt.createComponent("../../qml/MainWindow/Object/ObjectViewportLightSetting.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var light = createTemporaryObject(component, area, { "objectId": objectId, "width": 900, "height": 700 })
+            var click = function(item, name) {
+                var control = findChild(item, name)
+                verify(control !== null, "no " + name)
+                return buttonReports(function() { control.clicked() })
+            }
+            compare(click(light, "plusButton"), [["onButtonClicked", "+"]])
+            var first = light.focusId
+            light.appendNew()
+            var second = light.focusId
+            inSequence(function() { ProjectData.setObjectViewportLightValue(objectId, second, "viewport", false) })
+            light.focusId = first
+            light.focusId = second
+            verify(!findChild(light.form, "viewporttrue").checked, "the second record was not loaded")
+            compare(buttonReports(function() { light.focusId = first }), [], "loading a record reported")
+            compare(buttonReports(function() { mouseClick(findChild(light.form, "viewportfalse")) }),
+                    [["onButtonClicked", "Light"]])
+            compare(click(light.form, "objectSwitchIdNew"), [["onButtonClicked", "New"]])
+            compare(click(light, "previewButton"), [["onButtonClicked", "Preview"]])
+            compare(applicationWindow.objectPreviews, [objectId])
+            tryVerify(function() { return findChild(light, "minusButton") !== null }, 1000, "no row is laid out")
+            compare(click(light, "minusButton"), [["onButtonClicked", "-"]])
         }
 
         // The move type is reported whenever another one becomes checked, also by loading an object.

@@ -47,10 +47,10 @@ Item {
         { "name": "moveDispDirection", "title": qsTr("Display direction"), "flag": "moveDispDirectionSettingFlag" },
         { "name": "commonAction", "title": qsTr("Common actions"), "flag": "commonActionSettingFlag" },
         { "name": "physics", "title": qsTr("Physics"), "flag": "physicsSettingFlag", "button": "objectPhysicsButton" },
-        { "name": "viewportLight", "title": qsTr("Viewport light"), "flag": "viewportLightSettingFlag" },
+        { "name": "viewportLight", "title": qsTr("Viewport light"), "flag": "viewportLightSettingFlag", "lives": true },
         { "name": "aroundCharacterView", "title": qsTr("Around character view"), "flag": "aroundCharacterViewSettingFlag" },
-        { "name": "invincible", "title": qsTr("Invincible"), "flag": "invincibleSettingFlag" },
-        { "name": "damaged", "title": qsTr("Damaged"), "flag": "damagedSettingFlag" },
+        { "name": "invincible", "title": qsTr("Invincible"), "flag": "invincibleSettingFlag", "lives": true },
+        { "name": "damaged", "title": qsTr("Damaged"), "flag": "damagedSettingFlag", "lives": true },
         { "name": "additionalSetting", "title": "\u2699", "button": "objectAdditionalSettingButton" }]
 
     function unload() {
@@ -78,6 +78,16 @@ Item {
         return tabEnabled(tab) || keptTabs[tab.name] === true
     }
 
+    function tabNamed(name) {
+        return tabs.filter(function(tab) { return tab.name === name })[0]
+    }
+
+    // A page whose tab keeps it lives as long as the tab is shown, not only while it is current.
+    function pageLives(name) {
+        var tab = tabNamed(name)
+        return tab !== undefined && tab.lives === true && tabShown(tab)
+    }
+
     // A tab that stays is kept from the first time its group is on; a tab whose group was
     // switched off gives way to the action program.
     function readFlags() {
@@ -92,7 +102,7 @@ Item {
         settingFlags = read
         if (JSON.stringify(kept) !== JSON.stringify(keptTabs))
             keptTabs = kept
-        var current = tabs.filter(function(tab) { return tab.name === page.currentTab })[0]
+        var current = tabNamed(page.currentTab)
         if (!current || !tabEnabled(current))
             currentTab = "actionProgram"
     }
@@ -504,11 +514,11 @@ Item {
                 { "name": "aroundCharacterView", "source": "ObjectAroundCharacterViewSetting.qml" },
                 { "name": "invincible", "source": "ObjectInvincibleSetting.qml" },
                 { "name": "damaged", "source": "ObjectDamagedSetting.qml" }]
-            // A page lives while its tab is the current one, or while its tab stays.
+            // A page lives while its tab is the current one, or while its tab stays or keeps it.
             Loader {
                 objectName: "settingPageLoader"
                 anchors.fill: parent
-                active: visible || page.keptTabs[modelData.name] === true
+                active: visible || page.keptTabs[modelData.name] === true || page.pageLives(modelData.name)
                 visible: page.currentTab === modelData.name
                 source: modelData.source
                 onLoaded: item.objectId = Qt.binding(function() { return page.objectId })

@@ -26,8 +26,9 @@ Button {
     // The action program's button: its own chain, which sends neither an action nor a setting.
     property bool actionProgram: false
     property bool paused: false
-    // What a click reports to the tutorial manager.
+    // What a click reports to the tutorial manager, in place of the button's name.
     property string tutorialName: "Preview"
+    reportsClicks: false
     readonly property bool running: pausesRunning && ProjectData.playerInstanceId >= 0
     readonly property bool available: typeof applicationWindow !== "undefined"
                                       && typeof applicationWindow.startObjectPreview === "function"

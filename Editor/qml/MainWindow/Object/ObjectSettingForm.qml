@@ -51,7 +51,7 @@ import "../../Js/Tutorial.js" as Tutorial
 //     click calls open, which edits what the text shows
 //   { "kind": "frames", "frames": [[fields], ...] }   framed groups of fields side by side
 //   { "key", "label", "kind": "script" }               a script; an edit takes "useCoffeeScript" off
-//   { "key", "label", "kind": "coffee", "source" }     compiles the source's CoffeeScript when checked
+//   { "key", "text", "kind": "coffee", "source" }      compiles the source's CoffeeScript when checked
 // and optionally "name", another object name for a number or a choice, "sideLabel", a short
 // text right before the control ("X"), "more": further fields shown in the same row after it
 // (each with its own "sideLabel" and "enabledBy"), "hint", a text after the control, "branch": "+", "|" or "L"
@@ -418,6 +418,7 @@ Column {
                     RadioButton {
                         id: button
                         objectName: field.key + field.choices[index][0] + (radios.options(index).covers ? "Any" : "")
+                        reportsChecks: false
                         enabled: !(radios.options(index).lockedWhileHeld && checked)
                         anchors.verticalCenter: parent.verticalCenter
                         text: (radios.options(index).branch ? form.branchMark(radios.options(index).branch) + " " : "")
@@ -562,6 +563,7 @@ Column {
         spacing: 4
         Button {
             objectName: field.key + "New"
+            reportsClicks: false
             visible: field.newSwitch !== undefined || field.create !== undefined
             text: field.newSwitch !== undefined ? field.newSwitch.text : qsTr("New")
             onClicked: field.create !== undefined ? field.create() : form.newSwitch(field)
@@ -789,6 +791,7 @@ Column {
         CheckBox {
             id: coffee
             objectName: field.key
+            text: field.text || ""
             function load() { checked = form.values[field.key] === true }
             onClicked: form.compileScript(field, checked)
             Connections { target: form; function onLoaded() { coffee.load() } }

@@ -55,7 +55,14 @@ Item {
     // comes into sight.
     property bool showsFocusedRow: false
     function updateSettings() {
-        if (!listModel || objectId < 0 || (idleWhileDisabled && !enabled))
+        if (!listModel)
+            return
+        // Without an object the list shows no records, not those of the object before.
+        if (objectId < 0) {
+            listModel.itemId = -1
+            return
+        }
+        if (idleWhileDisabled && !enabled)
             return
         var kept = listView.contentY
         listModel.itemId = objectId
@@ -168,6 +175,7 @@ Item {
                         height: 32
                         Button {
                             objectName: "plusButton"
+                            reportsClicks: false
                             width: 28
                             height: 28
                             iconSource: "../../../icon/plus.png"
@@ -188,6 +196,7 @@ Item {
                         height: 32
                         Button {
                             objectName: "minusButton"
+                            reportsClicks: false
                             width: 28
                             height: 28
                             iconSource: "../../../icon/minus.png"

@@ -31,7 +31,7 @@ ObjectSettingListPage {
         { "key": "scaleX", "label": qsTr("Scale(%):"), "sideLabel": "X", "kind": "number",
           "more": [{ "key": "scaleY", "sideLabel": "Y", "kind": "number" }] },
         { "key": "rotation", "label": qsTr("Rotation:"), "kind": "dial" },
-        { "key": "coloring", "label": qsTr("Paint by a color"), "kind": "bool" },
+        { "key": "coloring", "text": qsTr("Paint by a color"), "kind": "bool" },
         { "key": "a", "label": qsTr("Opacity:"), "kind": "number", "min": 0, "max": 255, "slider": "black",
           "branch": "+", "enabledBy": { "key": "coloring" } },
         { "key": "r", "label": qsTr("Color:"), "kind": "number", "min": 0, "max": 255, "slider": "red",
@@ -39,7 +39,7 @@ ObjectSettingListPage {
           "more": [{ "key": "g", "kind": "number", "min": 0, "max": 255, "slider": "green" },
                    { "key": "b", "kind": "number", "min": 0, "max": 255, "slider": "blue" }] },
         { "note": qsTr("Option:") },
-        { "key": "defocusCircumferenceFlag", "label": qsTr("Defocus circumference"), "kind": "bool" },
+        { "key": "defocusCircumferenceFlag", "text": qsTr("Defocus circumference"), "kind": "bool" },
         { "key": "defocusCircumference", "label": "", "kind": "number", "min": 0, "max": 100, "slider": "gray" },
         { "section": qsTr("Connection") }])
         .concat(Choices.positionRows(page))
