@@ -255,6 +255,13 @@ QVariant SwitchVariableAccess::variableValue(int objectId, int id, const QString
         if (propertyName == QLatin1String("initialValue") && id == 6)
             return mProject.getPlayerCount();
     }
+    if (objectId > 0 && id < kFirstNonSystemId) {
+        // An object's built-in variables answer from the object's own fields, so that its
+        // settings pages and its variable page show one value, range and decimals.
+        const ObjectData *object = mProject.collection<ObjectData>().getData(objectId);
+        if (object && object->variableList.getData(id))
+            return object->getVariableDataValue(id, propertyName);
+    }
     return ownerValue<VariableData>(objectId, id, propertyName);
 }
 

@@ -1858,6 +1858,42 @@ Item {
             compare(ProjectData.getVariableDataValue(objectId, renamed, "name"), "lives")
         }
 
+        // A built-in variable shows what the object holds: HP is a whole number of at least 0,
+        // and the page shows the object's hp, also after a fraction was typed.
+        function test_aBuiltInVariableShowsTheObjectsValue() {
+            steps(function() { ProjectData.setObjectDataValue(objectId, "hp", 7) })
+            UndoRedo.clear()
+            var page = variablePage()
+            chooseVariable(page, 2)
+            compare(page.values.decimals, 0)
+            compare(page.values.minimumValue, 0)
+            compare(page.values.initialValue, 7)
+            var input = findChild(page, "initialValueInput")
+            compare(input.decimals, 0)
+            compare(input.value, 7)
+            page.setValue("initialValue", 2.7, "variableInitialValue")
+            compare(ProjectData.getObjectDataValue(objectId, "hp"), 3)
+            compare(page.values.initialValue, 3, "the page and the object show one value")
+        }
+
+        // An empty name is refused and the field shows the kept name again.
+        function test_anEmptyNameBringsTheKeptNameBack() {
+            var page = variablePage()
+            var id = page.addVariable()
+            UndoRedo.clear()
+            chooseVariable(page, id)
+            var name = page.values.name
+            var field = findChild(page, "variableNameInput")
+            field.forceActiveFocus()
+            field.selectAll()
+            keyClick(Qt.Key_Delete)
+            compare(field.text, "")
+            keyClick(Qt.Key_Return)
+            compare(ProjectData.getVariableDataValue(objectId, id, "name"), name)
+            tryCompare(field, "text", name)
+            verify(!UndoRedo.canUndo)
+        }
+
         // Quick edits of one variable's initial value are one step.
         function test_quickInitialValueEditsMergeIntoOneStep() {
             var page = variablePage()

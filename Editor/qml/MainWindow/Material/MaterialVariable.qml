@@ -57,10 +57,14 @@ Item {
     }
 
     // The variable's id after the rename, or -1 when the name is refused: one that another
-    // variable of the owner holds, or an empty one.
+    // variable of the owner holds, or an empty one; the field then shows the kept name again.
     function setName(name) {
-        if (!userVariable || name === values.name || name === "")
+        if (!userVariable || name === values.name)
             return -1
+        if (name === "") {
+            refresh()
+            return -1
+        }
         if (ProjectData.isVariableNameBatting(ownerId, variableId, name)) {
             if (typeof applicationWindow !== "undefined" && applicationWindow !== null)
                 applicationWindow.alert(qsTr("There is the same variable name."), null, page)
