@@ -1792,6 +1792,27 @@ Item {
             verify(!UndoRedo.canUndo)
         }
 
+        // An emptied name field shows the switch's kept name again.
+        function test_anEmptySwitchNameBringsTheKeptNameBack() {
+            var page = createTemporaryObject(switchComponent, area)
+            page.ownerId = objectId
+            var id = steps(function() { return ProjectData.addSwitch(objectId, "door") })
+            UndoRedo.clear()
+            page.switchList.refreshPartial()
+            page.switchList.setSelectedIdList([id])
+            tryCompare(page, "valid", true)
+            var name = page.values.name
+            var field = findChild(page, "switchNameInput")
+            field.forceActiveFocus()
+            field.selectAll()
+            keyClick(Qt.Key_Delete)
+            compare(field.text, "")
+            keyClick(Qt.Key_Return)
+            compare(ProjectData.getSwitchDataValue(objectId, id, "name"), name)
+            tryCompare(field, "text", name)
+            verify(!UndoRedo.canUndo)
+        }
+
         // ---- Object variables on the material tab
 
         function variablePage() {

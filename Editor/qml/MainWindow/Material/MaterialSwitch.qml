@@ -48,10 +48,14 @@ Item {
     }
 
     // The switch's id after the rename, or -1 when the name is refused: one that another
-    // switch of the owner holds, or an empty one.
+    // switch of the owner holds, or an empty one; the field then shows the kept name again.
     function setName(name, sequence) {
-        if (!userSwitch || name === values.name || name === "")
+        if (!userSwitch || name === values.name)
             return -1
+        if (name === "") {
+            refresh()
+            return -1
+        }
         if (ProjectData.isSwitchNameBatting(ownerId, switchId, name)) {
             if (typeof applicationWindow !== "undefined" && applicationWindow !== null)
                 applicationWindow.alert(qsTr("There is the same switch name."), null, page)
