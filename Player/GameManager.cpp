@@ -1553,10 +1553,10 @@ vexa::Object* GameManager::createRestoredObject(vexa::SceneLayer* layer, int obj
 bool GameManager::takeNotReappearRecord(int sceneId, int scenePartsId, int objectId)
 {
     cocos2d::__Array* records = getNotReappearObjectList();
-    for (ssize_t i = 0; records && scenePartsId > 0 && i < records->count(); ++i) {
+    for (ssize_t i = 0; records && i < records->count(); ++i) {
         auto* record = dynamic_cast<vexa::data::ObjectReappearData*>(records->getObjectAtIndex(i));
-        if (record && record->getSceneId() == sceneId &&
-            record->getScenePartsId() == static_cast<unsigned int>(scenePartsId) && record->getObjectId() == objectId) {
+        if (record && record->isOfPart(sceneId, static_cast<unsigned int>(scenePartsId)) &&
+            record->getObjectId() == objectId) {
             records->removeObjectAtIndex(i);
             return true;
         }
@@ -1667,8 +1667,9 @@ void GameManager::restoreCreatedObjects(const rapidjson::Value& entries)
         const int scenePartsId = intMember(entry, "scenePartsId", -1);
         if (vexa::Object* found = firstUnmatched(here.objects, objectId, -1, matched))
             restore(found, here.layer, entry);
-        else if (takeNotReappearRecord(sceneId, scenePartsId, objectId) ||
-                 here.layer->takeUncreatedPart(sceneId, scenePartsId, objectId))
+        // An object made in play has no part: it takes neither note and is made anew.
+        else if (scenePartsId > 0 && (takeNotReappearRecord(sceneId, scenePartsId, objectId) ||
+                                      here.layer->takeUncreatedPart(sceneId, scenePartsId, objectId)))
             createRestoredObject(here.layer, objectId, entry);
         else
             pending.push_back(&entry);

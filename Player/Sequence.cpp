@@ -36,13 +36,6 @@ Sequence* Sequence::create(const cocos2d::Vector<cocos2d::FiniteTimeAction*>& ac
     return cocos2d::createAutoreleased<Sequence>([&actions](Sequence* sequence) { return sequence->init(actions); });
 }
 
-Sequence::~Sequence()
-{
-    _actions.clear();
-    _durationRates.clear();
-    _startRates.clear();
-}
-
 bool Sequence::initWithVariableList(cocos2d::FiniteTimeAction* action1, va_list args)
 {
     if (!action1)

@@ -19,7 +19,7 @@ public:
     static Sequence* create(cocos2d::FiniteTimeAction* action1, ...) __attribute__((sentinel));
     static Sequence* createWithVariableList(cocos2d::FiniteTimeAction* action1, va_list args);
     static Sequence* create(const cocos2d::Vector<cocos2d::FiniteTimeAction*>& actions);
-    ~Sequence() override;
+    ~Sequence() override = default;
 
     bool init(const cocos2d::Vector<cocos2d::FiniteTimeAction*>& actions);
     bool initWithVariableList(cocos2d::FiniteTimeAction* action1, va_list args);

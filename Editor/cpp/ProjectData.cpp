@@ -2693,9 +2693,7 @@ QString ProjectData::scriptVersion()
 
 void ProjectData::initScript()
 {
-    if (!mScriptEngine)
-        pluginScriptEngine();
-    else if (mScriptEngine->initScript(scriptVersion()))
+    if (pluginScriptEngine().initScript(scriptVersion()))
         installScriptObjects();
 }
 

@@ -132,9 +132,6 @@ public:
     // act on objects, in the cells the rectangle covers.
     static std::vector<data::TileData*> collectEffectTiles(SceneLayer* layer, const cocos2d::Rect& area,
                                                            int conditionType);
-    // The same into found, emptied first.
-    static void collectEffectTiles(SceneLayer* layer, const cocos2d::Rect& area, int conditionType,
-                                   std::vector<data::TileData*>& found);
     // Condition 0: tiles whose effects act on a touching wall area, 1: on an overlapping centre.
     // Both answer whether the object is to disappear (no later tile or slope is looked at then).
     static bool applyTileEffects(Object* object, const std::vector<data::TileData*>& tiles, int conditionType);

@@ -103,15 +103,8 @@ std::vector<data::TileData*> ObjectCollision::collectEffectTiles(SceneLayer* lay
                                                                  int conditionType)
 {
     std::vector<data::TileData*> found;
-    collectEffectTiles(layer, area, conditionType, found);
-    return found;
-}
-
-void ObjectCollision::collectEffectTiles(SceneLayer* layer, const cocos2d::Rect& area, int conditionType,
-                                         std::vector<data::TileData*>& found)
-{
-    found.clear();
     appendEffectTiles(layer, area, conditionType, found);
+    return found;
 }
 
 void ObjectCollision::appendEffectTiles(SceneLayer* layer, const cocos2d::Rect& area, int conditionType,

@@ -12,6 +12,11 @@ namespace data {
 class ObjectReappearData : public cocos2d::Ref {
 public:
     static ObjectReappearData* create();
+    // Whether the note is of the scene's placed part.
+    bool isOfPart(int sceneId, unsigned int partId) const
+    {
+        return getSceneId() == sceneId && getScenePartsId() == partId;
+    }
 
     VEXA_VALUE(int, SceneId, -1)
     VEXA_VALUE(unsigned int, ScenePartsId, 0)

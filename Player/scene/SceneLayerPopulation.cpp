@@ -48,7 +48,7 @@ bool listsPart(cocos2d::__Array* list, int sceneId, unsigned int partId)
 {
     for (ssize_t i = 0; list && i < list->count(); ++i) {
         auto* record = dynamic_cast<data::ObjectReappearData*>(list->getObjectAtIndex(i));
-        if (record && record->getSceneId() == sceneId && record->getScenePartsId() == partId)
+        if (record && record->isOfPart(sceneId, partId))
             return true;
     }
     return false;
@@ -398,7 +398,7 @@ Object* SceneLayer::createTakeoverStatesObject(ObjectTakeoverStatesData* record,
 
 bool SceneLayer::takeUncreatedPart(int sceneId, int scenePartsId, int objectId)
 {
-    cocos2d::__Array* parts = sceneId == this->sceneId() && scenePartsId > 0 ? getUncreateObjectList() : nullptr;
+    cocos2d::__Array* parts = sceneId == this->sceneId() ? getUncreateObjectList() : nullptr;
     for (ssize_t i = 0; parts && i < parts->count(); ++i) {
         auto* part = static_cast<data::ScenePartObjectData*>(parts->getObjectAtIndex(i));
         if (static_cast<int>(part->getId()) == scenePartsId && part->getObjectId() == objectId) {

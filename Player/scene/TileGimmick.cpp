@@ -39,9 +39,10 @@ namespace {
 // Owner ids of switch and variable entries: the common ones, and the objects on the tile.
 constexpr int kCommon = 0;
 constexpr int kOnTile = -6;
-// Qualifiers: every instance, or the object type's single instance.
-constexpr int kAllInstances = -2;
-constexpr int kSingleInstance = -1;
+// Qualifiers: every instance, or the object type's single instance (conditions and assignments
+// number them alike).
+constexpr int kAllInstances = data::TileSwitchVariableConditionData::AllInstances;
+constexpr int kSingleInstance = data::TileSwitchVariableConditionData::SingleInstance;
 
 data::PlayData* playData()
 {
@@ -255,11 +256,11 @@ std::vector<data::PlayObjectData*> gimmickTargets(Scene* scene, int layerType, i
 bool comparedValue(data::TileSwitchVariableConditionData* c, data::PlayData* play, double& value)
 {
     value = 0.0;
-    if (c->getCompareValueType() == 0) {
+    if (c->getCompareValueType() == data::TileSwitchVariableConditionData::CompareWithValue) {
         value = c->getComparedValue();
-    } else if (c->getCompareValueType() == 2) {
+    } else if (c->getCompareValueType() == data::TileSwitchVariableConditionData::CompareWithNaN) {
         value = data::PlayVariableData::NO_VALUE;
-    } else if (c->getCompareValueType() == 1) {
+    } else if (c->getCompareValueType() == data::TileSwitchVariableConditionData::CompareWithVariable) {
         data::PlayVariableData* source = nullptr;
         if (c->getComparedVariableObjectId() == kCommon) {
             source = play ? play->getCommonVariableData(c->getComparedVariableId()) : nullptr;

@@ -174,9 +174,10 @@ ReferenceEditWalk::CommandVisit objectCommandReset(ReferenceEditWalk &walk, int 
             return;
         }
         const QString text = resetListWithout(command, objectId);
+        if (text.isEmpty())
+            return;
         ObjCommand edited = command;
-        if (!text.isEmpty())
-            ObjectData::applyJson(ownerId, containerType, containerId, edited, JsonWrapper(text));
+        ObjectData::applyJson(ownerId, containerType, containerId, edited, JsonWrapper(text));
     };
 }
 

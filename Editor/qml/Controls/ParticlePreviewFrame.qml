@@ -11,7 +11,6 @@ Rectangle {
     property real zoom: 1
     property bool playing: false
     property int turn: 0
-    readonly property alias image: image
     width: Math.round(image.implicitWidth * zoom)
     height: Math.round(image.implicitHeight * zoom)
     color: "black"

@@ -49,15 +49,13 @@ QC.TabView {
             updateCallback()
     }
 
-    // The host hears of each input flag that now reads otherwise, also on loading a link.
+    // The host hears when an input flag now reads otherwise, also on loading a link.
     function followInputs() {
         var now = [value("noInput") === true, value("useInput") === true]
         var before = shownInputs
         shownInputs = now
-        for (var i = 0; i < now.length; i++) {
-            if (now[i] !== before[i])
-                inputsChanged()
-        }
+        if (now[0] !== before[0] || now[1] !== before[1])
+            inputsChanged()
     }
 
     function updateSettings() {
